@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/calendar.h"
+
+namespace curio {
+
+// The game's time of day, which is also its "server time". It starts at a given moment and moves by ticks alone.
+class Clock {
+ public:
+  // `utc_offset` is the number of seconds by which the device's time zone is ahead of GMT.
+  explicit Clock(Timestamp start, int utc_offset = 0) : start_(start), utc_offset_(utc_offset) {}
+
+  void Advance(double seconds) { uptime_ += seconds; }
+
+  Timestamp Now() const;
+  double PreciseNow() const { return static_cast<double>(start_ + debug_offset_) + uptime_; }
+  // What the device's wall clock shows, for `FormatDateTime` and for comparing with local dates.
+  Timestamp LocalNow() const { return Now() + utc_offset_; }
+  CalendarTime Gmt() const { return ToCalendar(Now()); }
+  CalendarTime Local() const { return ToCalendar(LocalNow()); }
+
+  // Seconds since the run began; the debug offset does not move it.
+  double uptime() const { return uptime_; }
+  int utc_offset() const { return utc_offset_; }
+
+  // Lets a developer, or a test, jump through time. In whole seconds; it is not saved.
+  Timestamp debug_offset() const { return debug_offset_; }
+  void SetDebugOffset(Timestamp seconds) { debug_offset_ = seconds; }
+
+ private:
+  Timestamp start_;
+  int utc_offset_;
+  Timestamp debug_offset_ = 0;
+  double uptime_ = 0;
+};
+
+}  // namespace curio

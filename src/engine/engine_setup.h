@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/calendar.h"
+#include "engine/device_profile.h"
+#include "engine/trace.h"
+
+namespace curio {
+
+class ContentSource;
+class Host;
+class Metrics;
+class SoundOutput;
+
+// All that the engine takes from the outside world. What is pointed to must outlive it.
+struct EngineSetup {
+  ContentSource* content = nullptr;     // Required.
+  Metrics* metrics = nullptr;           // Required.
+  SoundOutput* sound_output = nullptr;  // Null without a sound device.
+  Host* host = nullptr;                 // Null without a window.
+  DeviceProfile device = {};
+  std::uint64_t seed = 0;
+  Timestamp start_time = 0;
+  int utc_offset = 0;  // Seconds by which local time is ahead of GMT.
+  Trace::Sink trace_sink = {};
+};
+
+}  // namespace curio
