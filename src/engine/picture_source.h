@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/geometry.h"
+
+namespace curio {
+
+struct PictureClip {
+  Seconds length = 0;
+  int frames = 1;
+  // Where children with an animation tag stand, in the object's own space.
+  std::map<std::string, Vec2, std::less<>> points;
+};
+
+// What a resource name stands for, with aliases resolved.
+struct Picture {
+  enum class Kind { kSvg, kPng, kGlyph };
+
+  Kind kind = Kind::kSvg;
+  // The file's name on disk, or the emoji in UTF-8.
+  std::string source;
+  // In layout units. A file is stretched to it; a glyph is fitted into it.
+  Size size;
+  std::map<std::string, PictureClip, std::less<>> clips;
+};
+
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+
+  // The picture of a resource such as "assets/content/items/key", or null. It lasts as long as the source.
+  virtual const Picture* FindPicture(std::string_view resource) const = 0;
+};
+
+}  // namespace curio

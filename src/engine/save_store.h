@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "base/value.h"
+
+namespace curio {
+
+struct LoadedSave {
+  // Absent for a new player, and when no whole save was left.
+  std::optional<Value> state;
+  // The latest save could not be read. `state`, if present, is the last good one.
+  bool was_damaged = false;
+};
+
+// Keeps the player's state between runs. Actions inside the state are not kept.
+class SaveStore {
+ public:
+  virtual ~SaveStore() = default;
+
+  virtual LoadedSave Load() = 0;
+
+  // Replaces the saved state, all or nothing. After a failure the earlier save is still whole.
+  [[nodiscard]] virtual bool Write(const Value& state) = 0;
+};
+
+// A save that lasts as long as the object, for tests and tools.
+class MemorySaveStore final : public SaveStore {
+ public:
+  LoadedSave Load() override { return saved_; }
+
+  bool Write(const Value& state) override {
+    if (writes_fail_) return false;
+    saved_ = {.state = state, .was_damaged = false};
+    ++write_count_;
+    return true;
+  }
+
+  void SetWritesFail(bool fail) { writes_fail_ = fail; }
+  void MarkDamaged() { saved_.was_damaged = true; }
+  int write_count() const { return write_count_; }
+
+ private:
+  LoadedSave saved_;
+  bool writes_fail_ = false;
+  int write_count_ = 0;
+};
+
+}  // namespace curio
