@@ -67,13 +67,21 @@ void Messages::Subscribe(std::string_view message, HandlerId id, Handler handler
 }
 
 HandlerId Messages::Subscribe(std::string_view message, Handler handler) {
-  const HandlerId token(this, ++state_->last_serial);
+  const HandlerId token = NewToken();
   Subscribe(message, token, std::move(handler));
   return token;
 }
 
+HandlerId Messages::NewToken(const void* owner) { return {owner ? owner : this, ++state_->last_serial}; }
+
 void Messages::Unsubscribe(std::string_view message, HandlerId id) {
   std::erase_if(state_->ChannelOf(message).subscriptions, [&](const Subscription& entry) { return entry.id == id; });
+}
+
+void Messages::UnsubscribeOwner(const void* owner) {
+  for (auto& [name, channel] : state_->channels) {
+    std::erase_if(channel.subscriptions, [&](const Subscription& entry) { return entry.id.owner() == owner; });
+  }
 }
 
 bool Messages::IsSubscribed(std::string_view message, HandlerId id) const {

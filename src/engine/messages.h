@@ -24,6 +24,7 @@ class HandlerId {
     std::memcpy(bits_.data(), &method, sizeof method);
   }
 
+  const void* owner() const { return owner_; }
   bool operator==(const HandlerId&) const = default;
 
  private:
@@ -52,7 +53,10 @@ class Messages {
   void Subscribe(std::string_view message, HandlerId id, Handler handler);
   // For a closure: the answer is the token that ends the subscription.
   HandlerId Subscribe(std::string_view message, Handler handler);
+  // An id that no other subscriber has. UnsubscribeOwner(owner) ends what is subscribed under it.
+  HandlerId NewToken(const void* owner = nullptr);
   void Unsubscribe(std::string_view message, HandlerId id);
+  void UnsubscribeOwner(const void* owner);
   bool IsSubscribed(std::string_view message, HandlerId id) const;
   std::size_t SubscriptionCount() const;
 

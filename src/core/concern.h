@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/text.h"
+#include "base/value.h"
+#include "core/core.h"
+#include "engine/engine_user.h"
+
+namespace curio::core {
+
+// One concern of the offline core: the economy, the quests, the store. It keeps its state in the player's collections,
+// writes them first, then sends its events, then answers.
+class Concern : public EngineUser {
+ public:
+  explicit Concern(Core& core) : EngineUser(core.engine()), core_(core) {}
+  ~Concern() override = default;
+
+  // Registers what it answers and listens to, and publishes its part of `qm`. The save is not loaded yet.
+  virtual void Connect() {}
+  // Gives a new player the first records, before any concern's Start.
+  virtual void SetUpNewPlayer() {}
+  // Runs once the player's collections stand, before the game layer starts.
+  virtual void Start() {}
+  virtual void Tick(double /*seconds*/) {}
+
+ protected:
+  Core& core() const { return core_; }
+
+  // Another concern: Get<Economy>().Spend(price).
+  template <class T>
+  T& Get() const {
+    return core_.Get<T>();
+  }
+
+  template <class Group>
+  Group& Qm() const {
+    return core_.qm().Get<Group>();
+  }
+
+  // The member function takes the message's parameters as `const Value&`, or nothing.
+  template <class Self, class... Params>
+  void Answer(std::string_view request, Value (Self::*method)(Params...)) {
+    messages().SetResponder(request, Bind(method));
+  }
+  template <class Self, class... Params>
+  void Listen(std::string_view message, void (Self::*method)(Params...)) {
+    messages().Subscribe(message, IdOf(method), Bind(method));
+  }
+
+  // For what a real service would answer later: sends on the next tick.
+  void SendLater(std::string message, Value params = {}) const;
+
+  static Value Accepted() { return Record{{"result", true}}; }
+  static Value Refused() { return Record{{"result", false}}; }
+
+ private:
+  Core& core_;
+};
+
+}  // namespace curio::core
