@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/runtime/component.h"
+
+namespace curio {
+
+// In the order of loading, which is how the device numbers them.
+enum class Cursor { kNull, kDefault, kLoupe, kGet, kHand, kUse, kDown, kUp, kLeft, kRight, kFinger };
+
+class Cursors : public Component {
+ public:
+  using Component::Component;
+
+  void LoadStandardCursors();
+  // iOS shows the default cursor in place of every special one.
+  void SetCursorType(Cursor cursor);
+};
+
+}  // namespace curio
