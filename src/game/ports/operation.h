@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 #include "base/callback.h"
@@ -29,6 +29,11 @@ class Operation;
 // An operation that is not published does nothing, answers a default value and is a miss.
 template <class Result, class... Args>
 class Operation<Result(Args...)> {
+  static_assert(sizeof...(Args) <= 6, "gather the arguments in a struct");
+  struct Unused {};
+  template <std::size_t kIndex>
+  using Arg = std::tuple_element_t<kIndex, std::tuple<Args..., Unused, Unused, Unused, Unused, Unused, Unused>>;
+
  public:
   // `owner` is the registered name of the module that publishes it; empty for the core.
   Operation(const OperationGroup* group, const char* owner, const char* name)
@@ -42,19 +47,19 @@ class Operation<Result(Args...)> {
 
   bool IsPublished() const { return !function_.IsEmpty(); }
 
-  Result operator()(Args... args) const {
+  // Trailing arguments that are left out take their type's default value. The parameters are spelt out, not deduced,
+  // so that an argument can be written in braces: DialogCommonShow(kind, "nolevel", {.from = "social", .level = 4}).
+  Result operator()(Arg<0> a = {}, Arg<1> b = {}, Arg<2> c = {}, Arg<3> d = {}, Arg<4> e = {}, Arg<5> f = {}) const {
     if (!function_) group_->on_unpublished(owner_, name_);
-    return function_(static_cast<Args&&>(args)...);
-  }
-
-  // Trailing arguments that are left out take their type's default value.
-  template <class... Given>
-  requires(sizeof...(Given) < sizeof...(Args)) Result operator()(Given&&... given) const {
-    using Next = std::remove_cvref_t<std::tuple_element_t<sizeof...(Given), std::tuple<Args...>>>;
-    return (*this)(static_cast<Given&&>(given)..., Next{});
+    return Call(std::tie(a, b, c, d, e, f), std::index_sequence_for<Args...>());
   }
 
  private:
+  template <class Given, std::size_t... kIndices>
+  Result Call([[maybe_unused]] const Given& given, std::index_sequence<kIndices...>) const {
+    return function_(static_cast<Args&&>(std::get<kIndices>(given))...);
+  }
+
   const OperationGroup* group_;
   const char* owner_;
   const char* name_;
