@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/ports/operation.h"
+
+namespace curio {
+
+// The seasonal catchable that a room gets as the player enters it.
+struct CatchablePlacement {
+  std::string room;
+  std::string group;
+};
+
+struct CollectionOperations : OperationGroup {
+  // A cheat group is answered only while a developer has switched that event's catchables on and narrowed the groups.
+  Operation<void(const CatchablePlacement& placement)> CreateHalloweenGhost{this, "int_halloween_ghost",
+                                                                            "CreateHalloweenGhost"};
+  Operation<std::optional<std::string>()> GetHalloweenCheatGroupe{this, "int_halloween_ghost",
+                                                                  "GetHalloweenCheatGroupe"};
+  Operation<std::optional<std::string>()> GetLastHalloweenGhost{this, "int_halloween_ghost", "GetLastHalloweenGhost"};
+  Operation<void(const CatchablePlacement& placement)> CreateChristmasGlobe{this, "int_christmas_globe",
+                                                                            "CreateChristmasGlobe"};
+  Operation<std::optional<std::string>()> GetChristmasCheatGroupe{this, "int_christmas_globe",
+                                                                  "GetChristmasCheatGroupe"};
+  Operation<std::optional<std::string>()> GetLastChristmasGlobe{this, "int_christmas_globe", "GetLastChristmasGlobe"};
+  Operation<void(const CatchablePlacement& placement)> CreateSpringEgg{this, "int_spring_egg", "CreateSpringEgg"};
+  Operation<std::optional<std::string>()> GetSpringCheatGroupe{this, "int_spring_egg", "GetSpringCheatGroupe"};
+  Operation<std::optional<std::string>()> GetLastSpringEgg{this, "int_spring_egg", "GetLastSpringEgg"};
+
+  Operation<void()> DeleteListFlyMorphs{this, "int_morphs", "DeleteListFlyMorphs"};
+
+  // The player's own album when no user is given.
+  Operation<void(std::optional<std::string> user_id)> DialogAlbumghostsShow{this, "int_dialog_albumghosts",
+                                                                            "DialogAlbumghostsShow"};
+  Operation<void(std::optional<std::string> user_id)> DialogAlbumBallsShow{this, "int_dialog_albumballs",
+                                                                           "DialogAlbumBallsShow"};
+  Operation<void(std::optional<std::string> user_id)> DialogAlbumEggsShow{this, "int_dialog_albumeggs",
+                                                                          "DialogAlbumEggsShow"};
+
+  Operation<void()> DialogAmuletsShow{this, "int_dialog_amulets", "DialogAmuletsShow"};
+  Operation<bool()> IsDialogPlayerAvatarsShowed{this, "int_dialog_player_avatars", "IsDialogPlayerAvatarsShowed"};
+};
+
+}  // namespace curio

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/callback.h"
+#include "game/ports/operation.h"
+#include "game/ports/overlay_arrow.h"
+
+namespace curio {
+
+struct QuestOperations : OperationGroup {
+  // `is_char` opens the dialog as at the giver, where a finished quest can be handed in.
+  Operation<void(const std::string& quest, bool is_char)> DialogQuestShow{this, "int_dialog_quest", "DialogQuestShow"};
+  // The state ("QS_Started"...) of the quest shown last; empty before the first.
+  Operation<std::string()> GetStateDialogQuest{this, "int_dialog_quest", "GetStateDialogQuest"};
+  Operation<std::string()> GetStateDialogDailyQuest{this, "int_dialog_daily_quest", "GetStateDialogDailyQuest"};
+  Operation<void()> DialogGenerationQuestShow{this, "int_dialog_generation_quest", "DialogGenerationQuestShow"};
+
+  Operation<void()> PanelQuestsShow{this, "int_panel_quests", "PanelQuestsShow"};
+  Operation<void()> PanelQuestsHide{this, "int_panel_quests", "PanelQuestsHide"};
+  Operation<void(const std::string& quest)> PanelQuestsUpdate{this, "int_panel_quests", "PanelQuestsUpdate"};
+  Operation<std::optional<std::string>()> PanelQuestsGetGenQuest{this, "int_panel_quests", "PanelQuestsGetGenQuest"};
+
+  Operation<void()> DailyQuestsShow{this, "int_daily_quests", "DailyQuestsShow"};
+  Operation<void()> DailyQuestsHide{this, "int_daily_quests", "DailyQuestsHide"};
+
+  Operation<void()> PanelMonthlyTasksFreeze{this, "int_panel_monthly_tasks", "PanelMonthlyTasksFreeze"};
+  Operation<void()> PanelMonthlyTasksUnFreeze{this, "int_panel_monthly_tasks", "PanelMonthlyTasksUnFreeze"};
+
+  // Waits for a quiet moment on the map. `on_tap` must hide the guide itself; an empty character is the raven.
+  Operation<void(const std::string& text, Action on_tap, bool transparent, const std::string& character,
+                 const std::vector<OverlayArrow>& arrows)>
+      GuideShow{this, "int_guide", "GuideShow"};
+  Operation<void(Action done)> GuideHide{this, "int_guide", "GuideHide"};
+  Operation<bool()> IsGuideShow{this, "int_guide", "IsGuideShow"};
+};
+
+}  // namespace curio

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/callback.h"
+#include "game/ports/operation.h"
+
+namespace curio {
+
+struct SettingsOperations : OperationGroup {
+  Operation<void()> DialogSettingsShow{this, "int_dialog_settings", "DialogSettingsShow"};
+  Operation<bool()> GetSysCursor{this, "int_dialog_settings", "GetSysCursor"};
+  Operation<void(bool on)> SetSysCursor{this, "int_dialog_settings", "SetSysCursor"};
+
+  // `start` runs once the dialog shows, and never if the player declines the download.
+  Operation<void(Action start, std::int64_t size_bytes)> DialogContentDownloadShow{this, "int_dialog_content_download",
+                                                                                   "DialogContentDownloadShow"};
+};
+
+}  // namespace curio

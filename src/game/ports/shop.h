@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/geometry.h"
+#include "game/ports/item_price.h"
+#include "game/ports/operation.h"
+
+namespace curio {
+
+// One offer to watch an advertisement. The type's own defaults are written over these fields.
+struct RewardedVideoParams {
+  struct Item {
+    std::string name;
+    int count = 0;
+  };
+
+  std::string type;  // "VID_CooldownHO"...
+  Vec2 pos;
+  Vec2 scale{1, 1};
+  std::string text;  // for a type without a label of its own
+  std::string item;
+  int count = 0;
+  double value = 0;         // seconds off a cooldown, or a percentage of `items`
+  std::vector<Item> items;  // the base rewards of the percent types
+  std::string token;        // whose cooldown it is
+  Seconds cur_time = 0;     // what is left of that cooldown
+};
+
+struct CooldownResetParams {
+  std::string id_header = "Empty";
+  std::string id_description = "Info";
+  ItemPrice price{"diamond", 0};
+  Callback<Seconds()> func_gettime;
+  Action func_accept;  // does the charging; the dialog closes after it
+  Action func_reject;  // runs in place of closing
+};
+
+struct ShopOperations : OperationGroup {
+  // Opens on the coin tab for "coins", and on the diamond tab for anything else.
+  Operation<void(const std::string& currency)> DialogBankShow{this, "int_dialog_bank", "DialogBankShow"};
+
+  Operation<void(std::optional<std::string> bundle_id)> DialogBundleSalesShow{this, "int_dialog_bundle_sales",
+                                                                              "DialogBundleSalesShow"};
+  Operation<void()> DialogBundleSalesHide{this, "int_dialog_bundle_sales", "DialogBundleSalesHide"};
+  Operation<void()> DialogBundleSalesUpdate{this, "int_dialog_bundle_sales", "DialogBundleSalesUpdate"};
+  Operation<bool()> DialogBundleSalesOpened{this, "int_dialog_bundle_sales", "DialogBundleSalesOpened"};
+  Operation<bool()> DialogBundleSalesHasTime{this, "int_dialog_bundle_sales", "DialogBundleSalesHasTime"};
+
+  Operation<void(const std::string& currency, int missing)> DialogNomoneyShow{this, "int_dialog_nomoney",
+                                                                              "DialogNomoneyShow"};
+  Operation<void()> DialogSalesShow{this, "int_dialog_sales", "DialogSalesShow"};
+  Operation<void()> DialogDailyBonusHide{this, "int_dialog_daily_bonus", "DialogDailyBonusHide"};
+  Operation<bool()> IsDialogDailyBonusShowed{this, "int_dialog_daily_bonus", "IsDialogDailyBonusShowed"};
+  Operation<void(const CooldownResetParams& params)> DialogCooldownResetShow{this, "int_dialog_cooldown_reset",
+                                                                             "DialogCooldownResetShow"};
+  Operation<void()> DialogCooldownResetHide{this, "int_dialog_cooldown_reset", "DialogCooldownResetHide"};
+  Operation<void(const std::string& item, Action accept, Action reject)> DialogBuySlotItemShow{
+      this, "int_dialog_buy_slotitem", "DialogBuySlotItemShow"};
+  Operation<void()> DialogBuySlotItemHide{this, "int_dialog_buy_slotitem", "DialogBuySlotItemHide"};
+  Operation<bool()> IsDialogBuySlotItemShowed{this, "int_dialog_buy_slotitem", "IsDialogBuySlotItemShowed"};
+  Operation<void(const ItemPrice& price, Action accept, Action reject)> DialogChestUnlockShow{
+      this, "int_dialog_chest_unlock", "DialogChestUnlockShow"};
+  Operation<void()> DialogChestUnlockHide{this, "int_dialog_chest_unlock", "DialogChestUnlockHide"};
+
+  Operation<void(const std::string& parent, const RewardedVideoParams& params)> ShowBtnRewardedVideo{
+      this, "int_video", "ShowBtnRewardedVideo"};
+  // Every offer when no type is given.
+  Operation<void(std::optional<std::string> type)> HideBtnRewardedVideo{this, "int_video", "HideBtnRewardedVideo"};
+};
+
+}  // namespace curio

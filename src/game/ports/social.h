@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/value.h"
+#include "game/ports/operation.h"
+
+namespace curio {
+
+struct SocialOperations : OperationGroup {
+  Operation<void()> DialogmailShow{this, "int_dialog_mail", "DialogmailShow"};
+  Operation<void()> DialogInviteFriendFacebookShow{this, "int_dialog_invite_friend_facebook",
+                                                   "DialogInviteFriendFacebookShow"};
+  // The message as the event "notificationgame:event_show_message" carries it.
+  Operation<void(const Value& message)> DialogNotificationShow{this, "int_dialog_notification",
+                                                               "DialogNotificationShow"};
+  Operation<bool()> IsDialogLetterShowed{this, "int_dialog_letter", "IsDialogLetterShowed"};
+  Operation<void()> DialogLetterHide{this, "int_dialog_letter", "DialogLetterHide"};
+  Operation<bool()> IsDialogSendItemShowed{this, "int_dialog_send_item", "IsDialogSendItemShowed"};
+  Operation<void()> DialogSendItemHide{this, "int_dialog_send_item", "DialogSendItemHide"};
+};
+
+}  // namespace curio
