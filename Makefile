@@ -1,0 +1,62 @@
+# The everyday commands. Each installs the Debian packages that it lacks.
+
+JOBS ?= $(shell nproc)
+# The preset that `make gallery` and `make smoke` build with. CI names "asan", so as to build only once.
+PRESET ?= dev
+
+# $(call build,PRESET,TARGET)
+define build
+	@tools/install-packages build
+	@test -f build/$(1)/build.ninja || cmake --preset $(1)
+	cmake --build --preset $(1) --parallel $(JOBS) --target $(2)
+endef
+
+.DEFAULT_GOAL := help
+.NOTPARALLEL:
+.PHONY: help run test gallery smoke soak bench lint format sounds clean
+
+help: ## list these commands
+	@sed -n 's/^\([a-z]*\):.*## /make \1\t/p' Makefile | expand -t 15
+
+run: ## build the game and play; options go in ARGS, as in ARGS="--size 1600x1200"
+	$(call build,release,curio)
+	build/release/curio $(ARGS)
+
+test: ## run all tests under AddressSanitizer and UBSan
+	$(call build,asan,all)
+	ctest --preset asan --parallel $(JOBS) --no-tests=error
+
+gallery: ## paint every screen, dialog and control into build/gallery/
+	$(call build,$(PRESET),gallery)
+	rm -rf build/gallery
+	tools/run-shards $(JOBS) build/$(PRESET)/gallery
+
+smoke: ## start the real program on a virtual display, click in it and stop it
+	$(call build,$(PRESET),curio)
+	@tools/install-packages smoke
+	tools/smoke-test build/$(PRESET)/curio
+
+soak: ## let a random player make 100,000 inputs, under the sanitizers
+	$(call build,asan,game_tests)
+	CURIO_SOAK_INPUTS=100000 tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Soak*'
+
+bench: ## run the benchmarks and hold them to their limits
+	$(call build,release,curio_bench)
+	cd build/release && ./curio_bench --benchmark_repetitions=5 --benchmark_min_time=0.1 \
+		--benchmark_enable_random_interleaving=true
+
+lint: ## check the format and the floors
+	@tools/install-packages lint
+	tools/check-floors
+	tools/format --check
+
+format: ## format every C++ file
+	@tools/install-packages lint
+	tools/format
+
+sounds: ## synthesise the sounds anew
+	@tools/install-packages sounds
+	tools/make-sounds
+
+clean: ## remove all that was built
+	rm -rf build
