@@ -14,7 +14,7 @@ namespace curio {
 class Scene;
 
 struct LayoutObject {
-  ObjectKind kind{};
+  Kind kind = Kind::kPlain;
   std::string name;
   ObjectProperties properties;
   std::optional<TapWiring> tap;

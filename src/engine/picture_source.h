@@ -11,6 +11,7 @@ namespace curio {
 struct PictureClip {
   Seconds length = 0;
   int frames = 1;
+  bool loops = false;
   // Where children with an animation tag stand, in the object's own space.
   std::map<std::string, Vec2, std::less<>> points;
 };
