@@ -4,6 +4,9 @@
 
 namespace curio {
 
+// Sixty ticks of a sixtieth add up to a hair under a second. What is this close to due counts as due.
+inline constexpr double kTimeTolerance = 1e-6;
+
 // The game's time of day, which is also its "server time". It starts at a given moment and moves by ticks alone.
 class Clock {
  public:

@@ -53,9 +53,9 @@ class Engine {
   void Restore(const Value& snapshot);
 
  private:
-  struct Services;
+  struct State;
 
-  std::unique_ptr<Services> services_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace curio

@@ -1,0 +1,32 @@
+#include "engine/documents/documents.h"
+
+#include "engine/documents/collection_store.h"
+#include "engine/documents/query_runner.h"
+
+namespace curio {
+
+Documents::Documents(ContentSource& source) : store_(std::make_unique<CollectionStore>(source)) {}
+
+Documents::~Documents() = default;
+
+DbAnswer Documents::Run(const DbQuery& query) { return QueryRunner(*store_, ContentAccess::kRegistered).Run(query); }
+
+DbAnswer Documents::RunPrivileged(const DbQuery& query) { return QueryRunner(*store_, ContentAccess::kAll).Run(query); }
+
+DbAnswer Documents::Upsert(std::string_view collection, const Value& key, const Value& fields) {
+  DbQuery update = DbQuery::UpdateAll(collection, fields);
+  if (update.key_field().empty()) return {};
+  DbAnswer answer = Run(update.Like(key));
+  if (!answer.ok() || answer.result.Int() > 0) return answer;
+  return Run(DbQuery::Insert(collection, Value(fields).Set(update.key_field(), key)));
+}
+
+void Documents::RegisterReadonly(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) store_->Register(path);
+}
+
+Value Documents::Snapshot() const { return store_->Snapshot(); }
+
+void Documents::Restore(const Value& snapshot) { store_->Restore(snapshot); }
+
+}  // namespace curio
