@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,13 +46,11 @@ class Cmn : public Component {
   Vec2 CorrectCoords(Vec2 position) const { return screen_.CorrectCoords(position); }
   void WaitingShow(std::optional<int> depth = {}) { waiting_.WaitingShow(depth); }
   void WaitingHide() { waiting_.WaitingHide(); }
-  void SetCursorType(Cursor cursor) { cursors_.SetCursorType(cursor); }
+  void SetCursorType(CursorType cursor) { cursors_.SetCursorType(cursor); }
 
   // Loads the module at `path` unless it is loaded. True when a module is registered as `name` afterwards.
   bool LoadMod(std::string_view path, std::string_view name);
-  // LoadMod, followed by the module's Init if it is there.
-  bool LoadAndInit(std::string_view path, std::string_view name);
-  // LoadAndInit, after which the object of the module's name hangs under the rooms hub.
+  // LoadMod and the module's Init, after which the object of the module's name hangs under the rooms hub.
   bool LoadRoom(std::string_view path, std::string_view name);
 
   // Layouts can only name what is to happen. A command is such a name, given an action for this level.

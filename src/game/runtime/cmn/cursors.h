@@ -5,7 +5,7 @@
 namespace curio {
 
 // In the order of loading, which is how the device numbers them.
-enum class Cursor { kNull, kDefault, kLoupe, kGet, kHand, kUse, kDown, kUp, kLeft, kRight, kFinger };
+enum class CursorType { kNull, kDefault, kLoupe, kGet, kHand, kUse, kDown, kUp, kLeft, kRight, kFinger };
 
 class Cursors : public Component {
  public:
@@ -13,7 +13,7 @@ class Cursors : public Component {
 
   void LoadStandardCursors();
   // iOS shows the default cursor in place of every special one.
-  void SetCursorType(Cursor cursor);
+  void SetCursorType(CursorType cursor);
 };
 
 }  // namespace curio
