@@ -1,0 +1,17 @@
+#include "game/database/shop_queries.h"
+
+#include "engine/device.h"
+#include "engine/engine.h"
+
+namespace curio {
+
+Value ShopQueries::GetBankSlotInfo(std::string_view lot) const {
+  const Device& device = engine().device();
+  if (device.IsIos()) return Lookup("lots:name_ios", lot);
+  if (device.IsAndroid()) return Lookup("lots:name_android", lot);
+  return Lookup("lots:name", lot);
+}
+
+std::vector<Value> ShopQueries::GetAllBankSlotInfo() const { return All("lots:name"); }
+
+}  // namespace curio
