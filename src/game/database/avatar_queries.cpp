@@ -39,8 +39,9 @@ std::optional<std::string> AvatarQueries::GetAvatarDefaultRes() const {
 Value AvatarQueries::GetAvatarOffset(std::string_view name) const { return Lookup("items:name", name, "offset"); }
 
 std::vector<AvatarPictures> AvatarQueries::GetAvatarList() const {
-  return Each(Rows(DbQuery::FindAll("items:type").Like("IT_Avatar")),
-              [](const Value& avatar) { return AvatarPictures{avatar["name"].Text(), avatar["res"].Texts()}; });
+  return Each(Rows(DbQuery::FindAll("items:type").Like("IT_Avatar")), [](const Value& avatar) {
+    return AvatarPictures{avatar["name"].Text(), avatar["res"].Texts()};
+  });
 }
 
 Value AvatarQueries::Avatar(std::string_view name) const {

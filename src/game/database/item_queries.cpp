@@ -55,7 +55,7 @@ std::vector<Value> ItemQueries::GetItemsByType(std::string_view type) const {
 }
 
 ItemPrice ItemQueries::GetItemPrice(std::string_view name) const {
-  return ParseItemPrice(Lookup("items:name", name, "price")).value_or(ItemPrice{});
+  return ParseItemPrice(Lookup("items:name", name, "price")).value_or(ItemPrice{"none", 0});
 }
 
 std::vector<ItemInfo> ItemQueries::GetUnlockedItems() const { return Each(Rows(HeldItems()), ParseHeldItem); }

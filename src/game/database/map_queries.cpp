@@ -33,7 +33,9 @@ std::optional<MapObjectStatus> MapQueries::GetMapObjectInfo(std::string_view nam
 }
 
 std::vector<MapEntry> MapQueries::GetMapObjects() const {
-  return Each(All("map:name"), [](const Value& object) { return MapEntry{object["name"].Text(), object["type"].Text()}; });
+  return Each(All("map:name"), [](const Value& object) {
+    return MapEntry{object["name"].Text(), object["type"].Text()};
+  });
 }
 
 std::vector<RegionStart> MapQueries::GetRegionAndStartRoom() const {

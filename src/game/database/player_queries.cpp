@@ -33,13 +33,17 @@ std::optional<PlayerInfo> PlayerQueries::GetPlayerInfo() const { return IfFound(
 
 std::optional<int> PlayerQueries::GetPlayerLevel() const { return Single("player/info", "level").AsInt(); }
 
-std::optional<int> PlayerQueries::GetPlayerCoins() const { return Lookup("player/items:name", "coin", "count").AsInt(); }
+std::optional<int> PlayerQueries::GetPlayerCoins() const {
+  return Lookup("player/items:name", "coin", "count").AsInt();
+}
 
 std::optional<int> PlayerQueries::GetPlayerDiamonds() const {
   return Lookup("player/items:name", "diamond", "count").AsInt();
 }
 
-int PlayerQueries::GetPlayerCompletedHo() const { return Lookup("player/statistics:name", "completedHo", "value").Int(); }
+int PlayerQueries::GetPlayerCompletedHo() const {
+  return Lookup("player/statistics:name", "completedHo", "value").Int();
+}
 
 std::optional<double> PlayerQueries::GetPlayerStatisticHo(std::string_view statistic) const {
   return Lookup("player/statistics:name", statistic, "value").AsNumber();
@@ -49,7 +53,9 @@ std::vector<Value> PlayerQueries::GetPlayerModifiers() const { return All("playe
 
 bool PlayerQueries::IsPlayerVip() const { return IsVip(Single("player/info", "vip")); }
 
-std::optional<bool> PlayerQueries::GetPlayerFacebookStatus() const { return Single("player/info", "facebook").AsFlag(); }
+std::optional<bool> PlayerQueries::GetPlayerFacebookStatus() const {
+  return Single("player/info", "facebook").AsFlag();
+}
 
 std::string PlayerQueries::GetPlayerFacebookName() const { return Single("player/info", "facebook_name").Text("-"); }
 

@@ -1,9 +1,23 @@
 #include "game/database/register_modules.h"
 
+#include "game/database/access.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::database {
+namespace {
 
-void RegisterModules([[maybe_unused]] Catalog& catalog) {}
+// The queries are there all the time; loading this module says that the content behind them is, too.
+class DatabaseModule : public DataModule {
+ public:
+  using DataModule::DataModule;
+
+  void Init() override { database().Init(); }
+};
+
+}  // namespace
+
+void RegisterModules(Catalog& catalog) {
+  catalog.Add<DatabaseModule>("assets/content/scripts/mod_database", "database");
+}
 
 }  // namespace curio::database

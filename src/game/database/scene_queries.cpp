@@ -26,7 +26,8 @@ PlayerSceneInfo SceneQueries::GetPlayerZzInfo(std::string_view zone) const {
 }
 
 std::optional<HoModification> SceneQueries::GetModificationHoMode(std::string_view scene) const {
-  return IfFound(Lookup("player/ho:name", scene), [](const Value& saved) { return HoModification{saved["mode"].AsText()}; });
+  return IfFound(Lookup("player/ho:name", scene),
+                 [](const Value& saved) { return HoModification{saved["mode"].AsText()}; });
 }
 
 void SceneQueries::SetModificationHoMode(std::string_view scene, std::string_view mode) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/value.h"
+#include "game/ports/item_price.h"
 
 namespace curio {
 
@@ -19,13 +20,6 @@ struct ItemCount {
 // Reads a list of {name, count}, in which an absent count is 1.
 std::vector<ItemCount> ParseItemCounts(const Value& list);
 Value ToValue(const std::vector<ItemCount>& items);
-
-struct ItemPrice {
-  std::string currency = "none";  // the item paid with
-  int count = 0;
-
-  bool operator==(const ItemPrice&) const = default;
-};
 
 // Nothing unless the value is a record.
 std::optional<ItemPrice> ParseItemPrice(const Value& price);

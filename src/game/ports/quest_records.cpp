@@ -47,7 +47,8 @@ void LockWaitingTasks(std::vector<QuestTaskInfo>& tasks) {
 
 QuestReward ParseQuestReward(const Value& reward) {
   QuestReward parsed{reward["experience"].Int(), reward["gold"].Int(), reward["diamonds"].Int(), {}};
-  for (const Value& item : reward["items"].Items()) parsed.items.push_back({item["name"].Text(), item["count"].Int(1), ""});
+  for (const Value& item : reward["items"].Items())
+    parsed.items.push_back({item["name"].Text(), item["count"].Int(1), ""});
   return parsed;
 }
 
