@@ -1,0 +1,110 @@
+#include "storage/content_pack.h"
+
+#include <utility>
+
+#include "base/text.h"
+#include "storage/json.h"
+#include "storage/layout/expansion.h"
+#include "storage/layout/layout_reader.h"
+
+namespace curio::storage {
+namespace {
+
+constexpr std::string_view kTemplatesFolder = "assets/content/templates/";
+constexpr std::string_view kStringsFolder = "assets/content/strings/";
+constexpr std::string_view kDatabaseFolder = "assets/content/database/";
+
+std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
+
+Value JoinCollection(const std::vector<std::string>& files) {
+  std::vector<Value> records;
+  for (const std::string& file : files) {
+    for (JsonEntry& entry : ParseJson(SourceFile(file), Value::Kind::kList)) {
+      if (!entry.value.IsRecord()) throw ContentError(entry.place, "a collection holds only records");
+      records.push_back(std::move(entry.value));
+    }
+  }
+  return records;
+}
+
+StringTable JoinStrings(const std::vector<std::string>& files) {
+  StringTable table;
+  std::map<std::string, Place> places;
+  for (const std::string& file : files) {
+    for (const JsonEntry& entry : ParseJson(SourceFile(file), Value::Kind::kRecord)) {
+      if (!entry.value.IsText()) throw ContentError(entry.place, "\"" + entry.key + "\" must be a text");
+      if (const auto [first, is_new] = places.try_emplace(entry.key, entry.place); !is_new) {
+        throw ContentError(entry.place, "\"" + entry.key + "\" is already defined at " + first->second.ToText());
+      }
+      table.emplace_back(entry.key, entry.value.Text());
+    }
+  }
+  return table;
+}
+
+template <class Cache, class Join>
+std::optional<typename Cache::mapped_type> ReadOnce(Cache& cache, std::string_view path,
+                                                    const std::vector<std::string>& files, Join join) {
+  if (files.empty()) return std::nullopt;
+  const auto found = cache.find(path);
+  return (found != cache.end() ? found : cache.emplace(path, join(files)).first)->second;
+}
+
+}  // namespace
+
+ContentPack::ContentPack(const std::string& assets_directory) : assets_(assets_directory), pictures_(assets_) {
+  for (const std::string& path : assets_.List(kTemplatesFolder, ".xml")) {
+    Element file = ParseXml(SourceFile(*assets_.Locate(path)), "templates");
+    for (Element& definition : file.children) templates_.Define(std::move(definition));
+  }
+}
+
+void ContentPack::Validate() {
+  for (const std::string& path : assets_.List(kContentPrefix, ".xml")) {
+    if (!path.starts_with(kTemplatesFolder)) Find(Before(path, '.'));
+  }
+  for (const std::string& path : assets_.List(kContentPrefix, ".json")) {
+    if (!path.starts_with(PictureIndex::kFolder)) ValidateData(path);
+  }
+}
+
+void ContentPack::ValidateData(const std::string& file_path) {
+  const std::string path = Before(file_path, '.');
+  if (path.starts_with(kStringsFolder)) {
+    // Below the top, a file is one piece of its folder's table, and no id may stand in two pieces.
+    const bool is_piece = path.find('/', kStringsFolder.size()) != std::string::npos;
+    ReadStringTable(is_piece ? Before(path, '/') : path);
+  } else if (!path.starts_with(kDatabaseFolder) &&
+             Trim(SourceFile(*assets_.Locate(file_path)).text()).starts_with('{')) {
+    ReadStringTable(path);
+  } else {
+    ReadCollection(path);
+  }
+}
+
+const Layout* ContentPack::Find(std::string_view module_path) {
+  if (const auto found = layouts_.find(module_path); found != layouts_.end()) return &found->second;
+  const std::string* file = assets_.Locate(Concat(module_path, ".xml"));
+  if (file == nullptr) return nullptr;
+  Layout layout = ReadLayout(ExpandLayout(ParseXml(SourceFile(*file), "layout"), templates_));
+  return &layouts_.emplace(module_path, std::move(layout)).first->second;
+}
+
+std::optional<Value> ContentPack::ReadCollection(std::string_view path) {
+  return ReadOnce(collections_, path, DataFiles(path), JoinCollection);
+}
+
+std::optional<StringTable> ContentPack::ReadStringTable(std::string_view path) {
+  return ReadOnce(string_tables_, path, DataFiles(path), JoinStrings);
+}
+
+std::vector<std::string> ContentPack::DataFiles(std::string_view path) const {
+  std::vector<std::string> files;
+  if (const std::string* whole = assets_.Locate(Concat(path, ".json"))) files.push_back(*whole);
+  for (const std::string& piece : assets_.List(Concat(path, '/'), ".json")) {
+    if (Before(piece, '/') == path) files.push_back(*assets_.Locate(piece));
+  }
+  return files;
+}
+
+}  // namespace curio::storage

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content_source.h"
+#include "engine/layout.h"
+#include "storage/asset_folder.h"
+#include "storage/layout/template_library.h"
+#include "storage/picture_index.h"
+
+namespace curio::storage {
+
+// The pack on disk, in the formats of docs/content.md. Each file is parsed at most once, so one pack can serve many
+// runs. Every operation throws ContentError when it meets a malformed file; after Validate none is left to meet.
+class ContentPack final : public ContentSource, public LayoutSource {
+ public:
+  // `assets_directory` is the folder that holds "content".
+  explicit ContentPack(const std::string& assets_directory);
+
+  // Reads every layout, collection and string table now.
+  void Validate();
+
+  const Layout* Find(std::string_view module_path) override;
+  std::optional<Value> ReadCollection(std::string_view path) override;
+  std::optional<StringTable> ReadStringTable(std::string_view path) override;
+
+  const PictureIndex& pictures() const { return pictures_; }
+  const AssetFolder& assets() const { return assets_; }
+
+ private:
+  template <class T>
+  using Cache = std::map<std::string, T, std::less<>>;
+
+  // The files on disk that make up a collection or a string table.
+  std::vector<std::string> DataFiles(std::string_view path) const;
+  void ValidateData(const std::string& file_path);
+
+  AssetFolder assets_;
+  PictureIndex pictures_;
+  TemplateLibrary templates_;
+  Cache<Layout> layouts_;
+  Cache<Value> collections_;
+  Cache<StringTable> string_tables_;
+};
+
+}  // namespace curio::storage

@@ -1,0 +1,145 @@
+#include "storage/picture_index.h"
+
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "storage/json.h"
+#include "storage/picture_size.h"
+
+namespace curio::storage {
+namespace {
+
+constexpr Size kDefaultGlyphSize{64, 64};
+constexpr std::string_view kGlyphSizeKey = "$size";
+
+using Pictures = std::map<std::string, Picture, std::less<>>;
+
+// One entry of an index file. With neither a glyph nor an alias it describes the file of its name.
+struct Entry {
+  Place place;
+  std::string glyph;
+  std::string alias;
+  std::optional<Size> size;
+  decltype(Picture::clips) clips;
+};
+using Entries = std::map<std::string, Entry>;
+
+Vec2 ReadPair(const Value& value, const Place& place) {
+  if (value.size() != 2 || !value.At(0).IsNumber() || !value.At(1).IsNumber()) {
+    throw ContentError(place, "expected two numbers, not " + value.Describe());
+  }
+  return {value.At(0).Number(), value.At(1).Number()};
+}
+
+Size ReadSize(const Value& value, const Place& place) {
+  const Vec2 size = value.IsNumber() ? Vec2{value.Number(), value.Number()} : ReadPair(value, place);
+  if (size.x <= 0 || size.y <= 0) throw ContentError(place, "a size must be above 0");
+  return {size.x, size.y};
+}
+
+PictureClip ReadClip(const Value& value, const Place& place) {
+  PictureClip clip;
+  for (const auto& [key, field] : value.Fields()) {
+    if (key == "length") {
+      clip.length = field.Number();
+    } else if (key == "frames") {
+      clip.frames = field.Int();
+    } else if (key == "loops") {
+      clip.loops = field.Flag();
+    } else if (key == "points") {
+      for (const auto& [name, point] : field.Fields()) clip.points[name] = ReadPair(point, place);
+    } else {
+      throw ContentError(place, "a clip has no field \"" + key + "\"");
+    }
+  }
+  if (clip.length <= 0 || clip.frames < 1) throw ContentError(place, "a clip's length and frames must be above 0");
+  return clip;
+}
+
+Entry ReadEntry(const JsonEntry& json, Size glyph_size) {
+  Value fields = json.value;
+  if (const std::string_view text = json.value.TextView(); !text.empty()) {
+    fields = Record{{std::isalpha(static_cast<unsigned char>(text.front())) != 0 ? "alias" : "glyph", text}};
+  }
+  if (!fields.IsRecord()) throw ContentError(json.place, "expected a glyph, an alias or a record");
+
+  Entry entry;
+  entry.place = json.place;
+  for (const auto& [key, field] : fields.Fields()) {
+    if (key == "glyph") {
+      entry.glyph = field.Text();
+    } else if (key == "alias") {
+      entry.alias = WithContentPrefix(field.Text());
+    } else if (key == "size") {
+      entry.size = ReadSize(field, json.place);
+    } else if (key == "clips") {
+      for (const auto& [name, clip] : field.Fields()) entry.clips[name] = ReadClip(clip, json.place);
+    } else {
+      throw ContentError(json.place, "a picture has no field \"" + key + "\"");
+    }
+  }
+  if (!entry.glyph.empty() && !entry.alias.empty()) throw ContentError(json.place, "both a glyph and an alias");
+  if (!entry.glyph.empty() && !entry.size) entry.size = glyph_size;
+  return entry;
+}
+
+void ReadIndexFile(const SourceFile& file, Entries& entries) {
+  Size glyph_size = kDefaultGlyphSize;
+  for (const JsonEntry& json : ParseJson(file, Value::Kind::kRecord)) {
+    if (json.key == kGlyphSizeKey) {
+      glyph_size = ReadSize(json.value, json.place);
+      continue;
+    }
+    const auto [entry, is_new] = entries.try_emplace(WithContentPrefix(json.key), ReadEntry(json, glyph_size));
+    if (!is_new) {
+      throw ContentError(json.place, "\"" + json.key + "\" is already defined at " + entry->second.place.ToText());
+    }
+  }
+}
+
+void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Kind kind, Pictures& pictures) {
+  for (const std::string& path : assets.List(kContentPrefix, extension)) {
+    const SourceFile file(*assets.Locate(path));
+    const Size size = kind == Picture::Kind::kSvg ? SvgSize(file) : PngSize(file);
+    pictures.try_emplace(path.substr(0, path.size() - extension.size()), Picture{kind, file.name(), size, {}});
+  }
+}
+
+// Moves one entry from `pending` to `pictures`, after the one it is an alias of. A circle of aliases thus ends at a
+// name that is in neither.
+void Resolve(Entries::iterator which, Entries& pending, Pictures& pictures) {
+  const auto node = pending.extract(which);
+  const std::string& name = node.key();
+  const Entry& entry = node.mapped();
+  if (const auto target = pending.find(entry.alias); target != pending.end()) Resolve(target, pending, pictures);
+
+  Picture picture{Picture::Kind::kGlyph, entry.glyph, {}, {}};
+  if (entry.glyph.empty()) {
+    const std::string& base = entry.alias.empty() ? name : entry.alias;
+    const auto found = pictures.find(base);
+    if (found == pictures.end()) throw ContentError(entry.place, "there is no picture \"" + base + "\"");
+    picture = found->second;
+  }
+  picture.size = entry.size.value_or(picture.size);
+  if (!entry.clips.empty()) picture.clips = entry.clips;
+  pictures[name] = std::move(picture);
+}
+
+}  // namespace
+
+PictureIndex::PictureIndex(const AssetFolder& assets) {
+  AddFiles(assets, ".svg", Picture::Kind::kSvg, pictures_);
+  AddFiles(assets, ".png", Picture::Kind::kPng, pictures_);
+  Entries pending;
+  for (const std::string& path : assets.List(kFolder, ".json"))
+    ReadIndexFile(SourceFile(*assets.Locate(path)), pending);
+  while (!pending.empty()) Resolve(pending.begin(), pending, pictures_);
+}
+
+const Picture* PictureIndex::FindPicture(std::string_view resource) const {
+  const auto found = pictures_.find(resource);
+  return found == pictures_.end() ? nullptr : &found->second;
+}
+
+}  // namespace curio::storage

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/picture_source.h"
+#include "storage/asset_folder.h"
+
+namespace curio::storage {
+
+// Every picture of the pack: its SVG and PNG files, and the glyphs, aliases and clips of the index files.
+class PictureIndex final : public PictureSource {
+ public:
+  static constexpr std::string_view kFolder = "assets/content/pictures/";
+
+  // Reads all of them at once. Throws ContentError.
+  explicit PictureIndex(const AssetFolder& assets);
+
+  const Picture* FindPicture(std::string_view resource) const override;
+
+ private:
+  std::map<std::string, Picture, std::less<>> pictures_;
+};
+
+}  // namespace curio::storage
