@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/layout/expansion.h"
 #include "storage/layout/layout_reader.h"
@@ -27,16 +28,12 @@ Value JoinCollection(const std::vector<std::string>& files) {
   return records;
 }
 
-StringTable JoinStrings(const std::vector<std::string>& files) {
+StringTable JoinStrings(const std::vector<std::string>& files, Definitions definitions) {
   StringTable table;
-  std::map<std::string, Place> places;
   for (const std::string& file : files) {
     for (const JsonEntry& entry : ParseJson(SourceFile(file), Value::Kind::kRecord)) {
       if (!entry.value.IsText()) throw ContentError(entry.place, "\"" + entry.key + "\" must be a text");
-      if (const auto [first, is_new] = places.try_emplace(entry.key, entry.place); !is_new) {
-        throw ContentError(entry.place, "\"" + entry.key + "\" is already defined at " + first->second.ToText());
-      }
-      table.emplace_back(entry.key, entry.value.Text());
+      if (definitions.Add(entry.key, entry.place)) table.emplace_back(entry.key, entry.value.Text());
     }
   }
   return table;
@@ -52,7 +49,8 @@ std::optional<typename Cache::mapped_type> ReadOnce(Cache& cache, std::string_vi
 
 }  // namespace
 
-ContentPack::ContentPack(const std::string& assets_directory) : assets_(assets_directory), pictures_(assets_) {
+ContentPack::ContentPack(const std::string& assets_directory)
+    : assets_(assets_directory), pictures_(assets_, warnings_) {
   for (const std::string& path : assets_.List(kTemplatesFolder, ".xml")) {
     Element file = ParseXml(SourceFile(*assets_.Locate(path)), "templates");
     for (Element& definition : file.children) templates_.Define(std::move(definition));
@@ -71,7 +69,7 @@ void ContentPack::Validate() {
 void ContentPack::ValidateData(const std::string& file_path) {
   const std::string path = Before(file_path, '.');
   if (path.starts_with(kStringsFolder)) {
-    // Below the top, a file is one piece of its folder's table, and no id may stand in two pieces.
+    // Below the top, a file is one piece of its folder's table.
     const bool is_piece = path.find('/', kStringsFolder.size()) != std::string::npos;
     ReadStringTable(is_piece ? Before(path, '/') : path);
   } else if (!path.starts_with(kDatabaseFolder) &&
@@ -95,7 +93,8 @@ std::optional<Value> ContentPack::ReadCollection(std::string_view path) {
 }
 
 std::optional<StringTable> ContentPack::ReadStringTable(std::string_view path) {
-  return ReadOnce(string_tables_, path, DataFiles(path), JoinStrings);
+  return ReadOnce(string_tables_, path, DataFiles(path),
+                  [this](const auto& files) { return JoinStrings(files, Definitions(warnings_)); });
 }
 
 std::vector<std::string> ContentPack::DataFiles(std::string_view path) const {

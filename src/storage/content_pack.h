@@ -30,6 +30,8 @@ class ContentPack final : public ContentSource, public LayoutSource {
 
   const PictureIndex& pictures() const { return pictures_; }
   const AssetFolder& assets() const { return assets_; }
+  // The strings and pictures, among those read so far, that two files define.
+  const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
   template <class T>
@@ -39,6 +41,7 @@ class ContentPack final : public ContentSource, public LayoutSource {
   std::vector<std::string> DataFiles(std::string_view path) const;
   void ValidateData(const std::string& file_path);
 
+  std::vector<std::string> warnings_;
   AssetFolder assets_;
   PictureIndex pictures_;
   TemplateLibrary templates_;

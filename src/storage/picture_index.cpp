@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/picture_size.h"
 
@@ -84,17 +85,15 @@ Entry ReadEntry(const JsonEntry& json, Size glyph_size) {
   return entry;
 }
 
-void ReadIndexFile(const SourceFile& file, Entries& entries) {
+void ReadIndexFile(const SourceFile& file, Definitions& definitions, Entries& entries) {
   Size glyph_size = kDefaultGlyphSize;
   for (const JsonEntry& json : ParseJson(file, Value::Kind::kRecord)) {
     if (json.key == kGlyphSizeKey) {
       glyph_size = ReadSize(json.value, json.place);
       continue;
     }
-    const auto [entry, is_new] = entries.try_emplace(WithContentPrefix(json.key), ReadEntry(json, glyph_size));
-    if (!is_new) {
-      throw ContentError(json.place, "\"" + json.key + "\" is already defined at " + entry->second.place.ToText());
-    }
+    const std::string name = WithContentPrefix(json.key);
+    if (definitions.Add(name, json.place)) entries.emplace(name, ReadEntry(json, glyph_size));
   }
 }
 
@@ -128,12 +127,14 @@ void Resolve(Entries::iterator which, Entries& pending, Pictures& pictures) {
 
 }  // namespace
 
-PictureIndex::PictureIndex(const AssetFolder& assets) {
+PictureIndex::PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings) {
   AddFiles(assets, ".svg", Picture::Kind::kSvg, pictures_);
   AddFiles(assets, ".png", Picture::Kind::kPng, pictures_);
   Entries pending;
-  for (const std::string& path : assets.List(kFolder, ".json"))
-    ReadIndexFile(SourceFile(*assets.Locate(path)), pending);
+  Definitions definitions(warnings);
+  for (const std::string& path : assets.List(kFolder, ".json")) {
+    ReadIndexFile(SourceFile(*assets.Locate(path)), definitions, pending);
+  }
   while (!pending.empty()) Resolve(pending.begin(), pending, pictures_);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/picture_source.h"
 #include "storage/asset_folder.h"
@@ -14,8 +15,8 @@ class PictureIndex final : public PictureSource {
  public:
   static constexpr std::string_view kFolder = "assets/content/pictures/";
 
-  // Reads all of them at once. Throws ContentError.
-  explicit PictureIndex(const AssetFolder& assets);
+  // Reads all of them at once, adding to `warnings` for each name defined twice. Throws ContentError.
+  PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings);
 
   const Picture* FindPicture(std::string_view resource) const override;
 

@@ -117,6 +117,10 @@ class Arithmetic {
 };
 
 std::string Evaluate(std::string_view expression, const Variables& variables) {
+  // "{0}" is a text's own parameter, which the engine fills in.
+  if (expression.size() == 1 && std::isdigit(static_cast<unsigned char>(expression[0])) != 0) {
+    return "{" + std::string(expression) + "}";
+  }
   // Tried first, so that a parameter such as "font-size" is not read as a subtraction.
   if (const auto found = variables.find(expression); found != variables.end()) return found->second;
   return Print(Arithmetic(expression, variables).Evaluate());

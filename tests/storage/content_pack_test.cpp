@@ -1,0 +1,129 @@
+#include "storage/content_pack.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "engine/fixed_metrics.h"
+#include "storage/scratch_folder.h"
+
+namespace curio::storage {
+namespace {
+
+TEST(ContentPackTest, JoinsPiecesInNameOrderAndParsesThemOnce) {
+  const ScratchFolder folder;
+  folder.Write("content/database/items/b.json", R"([{"name": "key", "price": {"coin": 2.5}, "tags": [true]}])");
+  folder.Write("content/database/items/a.json", R"([{"name": "lamp"}])");
+  folder.Write("content/database/items/deeper/c.json", R"([{"name": "other"}])");
+  folder.Write("content/database/items_sets.json", "[]");
+  folder.Write("content/strings/interface/hud.json", R"({"str_ok": "Très bien"})");
+  ContentPack pack(folder.path());
+  pack.Validate();
+
+  const Value items =
+      List{Record{{"name", "lamp"}}, Record{{"name", "key"}, {"price", Record{{"coin", 2.5}}}, {"tags", List{true}}}};
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/items").value(), items);
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/items_sets").value(), List());
+  EXPECT_EQ(pack.ReadStringTable("assets/content/strings/interface"), (StringTable{{"str_ok", "Très bien"}}));
+  EXPECT_FALSE(pack.ReadCollection("assets/content/database/item"));
+
+  folder.Write("content/database/items/a.json", "changed meanwhile");
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/items").value(), items);
+}
+
+TEST(ContentPackTest, OfTwoDefinitionsTheFirstHoldsAndTheSecondIsNoted) {
+  const ScratchFolder folder;
+  folder.Write("content/strings/interface/a.json", R"({"str_ok": "OK"})");
+  folder.Write("content/strings/interface/b.json", R"({"str_ok": "Fine"})");
+  folder.Write("content/pictures/a.json", R"({"key": "🔑"})");
+  folder.Write("content/pictures/b.json", R"({"assets/content/key": "🦉"})");
+  ContentPack pack(folder.path());
+  pack.Validate();
+
+  EXPECT_EQ(pack.ReadStringTable("assets/content/strings/interface"), (StringTable{{"str_ok", "OK"}}));
+  EXPECT_EQ(pack.pictures().FindPicture("assets/content/key")->source, "🔑");
+  EXPECT_THAT(pack.warnings(),
+              testing::ElementsAre(testing::HasSubstr("pictures/b.json:1"), testing::HasSubstr("interface/b.json:1")));
+}
+
+TEST(ContentPackTest, TheShippedPackIsWellFormedAndDefinesNothingTwice) {
+  ContentPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
+  pack.Validate();
+  EXPECT_EQ(Join(pack.warnings(), "\n"), "");
+}
+
+TEST(ContentPackTest, NoPathLeavesThePack) {
+  const ScratchFolder folder;
+  folder.Write("assets/content/a.json", "[]");
+  folder.Write("secret.json", "[]");
+  folder.Write("secret.xml", "<layout/>");
+  std::filesystem::create_symlink(folder / "secret.json", folder / "assets/content/link.json");
+  ContentPack pack(folder / "assets/");
+
+  EXPECT_TRUE(pack.ReadCollection("assets/content/a"));
+  for (const std::string& path : {Concat("assets/content/../../secret"), Concat("assets/content/link"),
+                                  (folder / "secret").string(), Concat("../secret"), Concat("")}) {
+    EXPECT_FALSE(pack.ReadCollection(path)) << path;
+    EXPECT_EQ(pack.Find(path), nullptr) << path;
+  }
+  EXPECT_THROW(ContentPack(folder / "elsewhere"), ContentError);
+}
+
+TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
+  const ScratchFolder folder;
+  folder.Write("content/plate.svg", "<?xml version='1.0'?><svg width='120px' height='40' viewBox='0 0 12 4'/>");
+  folder.Write("content/bar.svg", "<svg width='100%' viewBox='0,0,30,8'/>");
+  folder.Write("content/photo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x90\0\0\0\xc8", 24));
+  folder.Write("content/pictures/a.json", R"({"$size": 96, "a_key": "key", "key": "🔑",
+      "a_plate": {"alias": "assets/content/plate", "size": [300, 60]},
+      "plate": {"clips": {"open": {"length": 1.5, "frames": 6, "points": {"knob": [3, -4]}}}}})");
+  folder.Write("content/pictures/b.json", R"({"owl": "🦉"})");
+  const ContentPack pack(folder.path());
+  const FixedMetrics metrics(pack.pictures());
+
+  const std::pair<const char*, Size> sizes[] = {{"plate", {120, 40}}, {"bar", {30, 8}},  {"photo", {400, 200}},
+                                                {"a_key", {96, 96}},  {"owl", {64, 64}}, {"a_plate", {300, 60}}};
+  for (const auto& [name, size] : sizes) EXPECT_EQ(metrics.PictureSize(WithContentPrefix(name)), size) << name;
+  EXPECT_FALSE(metrics.PictureSize("assets/content/absent"));
+  EXPECT_EQ(pack.pictures().FindPicture("assets/content/a_key")->source, "🔑");
+  EXPECT_EQ(pack.pictures().FindPicture("assets/content/a_plate")->source, folder / "content/plate.svg");
+  EXPECT_EQ(metrics.Clip("assets/content/a_plate", "open").value().length, 1.5);
+  EXPECT_EQ(metrics.ClipPoint("assets/content/plate", "open", 0, "knob"), (Vec2{3, -4}));
+  EXPECT_FALSE(metrics.Clip("assets/content/plate", "close"));
+}
+
+TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"database/items.json", "[{},\n{\"name\" 1},\n{}]", ":2: syntax error"},
+      {"database/items.json", "[{},\n{}", ":2: syntax error"},
+      {"database/items.json", "", ":1: syntax error"},
+      {"database/items.json", "{}", ":1: the file must hold a list"},
+      {"database/items/a.json", "[{},\n7\n]", ":2: a collection holds only records"},
+      {"database/items/a.json", "[{\"a\": 1,\n\"a\": 2}]", ":2: \"a\" is written twice"},
+      {"strings/interface/b.json", "{\n\"str_no\": 1}", ":2: \"str_no\" must be a text"},
+      {"strings/interface/b.json", "{\n\"str_no\": \"\xff\"}", ":2: syntax error"},
+      {"rooms/rm_a/strings.json", "{\n\"str_no\": []}", ":2: \"str_no\" must be a text"},
+      {"pictures/a.json", "{\n\"a\": \"absent\"}", ":2: there is no picture"},
+      {"pictures/a.json", "{\"a\": \"b\",\n\"b\": \"a\"}", ":2: there is no picture"},
+      {"pictures/a.json", "{\n\"a\": {\"glyph\": \"🔑\", \"size\": 0}}", ":2: a size must be above 0"},
+      {"pictures/a.json", "{\n\"a\": {\"glif\": \"🔑\"}}", ":2: a picture has no field"},
+      {"a.svg", "<svg>\n<g></svg>", ":2: Start-end tags mismatch"},
+      {"a.svg", "<svg/>", ":1: <svg> needs a width"},
+      {"a.png", "GIF89a", ": not a PNG"},
+      {"templates/a.xml", "<templates>\n<object/></templates>", ":2: expected <template> or <style>"},
+      {"interface/mod_a.xml", "\n<templates/>", ":2: the file must hold one <layout>"},
+      {"interface/mod_a.xml", "", ":1: No document element"},
+  };
+  for (const auto& mistake : cases) {
+    const ScratchFolder folder;
+    folder.Write(Concat("content/", mistake.file), mistake.text);
+    EXPECT_THAT([&] { ContentPack(folder.path()).Validate(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(Concat(mistake.file, mistake.message))));
+  }
+}
+
+}  // namespace
+}  // namespace curio::storage
