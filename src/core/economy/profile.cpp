@@ -1,0 +1,79 @@
+#include "core/economy/profile.h"
+
+#include <algorithm>
+
+#include "core/economy/economy.h"
+#include "core/progress.h"
+#include "engine/device.h"
+
+namespace curio::core {
+namespace {
+constexpr int kLevelStep = 80;
+constexpr int kMostExperience = 1'000'000'000;
+
+// The top panel derives a level's lower bound from this same rule.
+int LevelSpan(int level) { return kLevelStep * (level + 1); }
+}  // namespace
+
+void Profile::Connect() { Answer("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience); }
+
+void Profile::SetUpNewPlayer() {
+  records().PutSingle("player/info", Record{{"name", "Seeker"},
+                                            {"avatar", "nobody"},
+                                            {"level", 0},
+                                            {"experience", 0},
+                                            {"experience_max", LevelSpan(0)}});
+}
+
+int Profile::Level() const { return records().Single("player/info")["level"].Int(); }
+
+void Profile::AddExperience(int amount) {
+  if (amount < 1) return;
+  const Value info = records().Single("player/info");
+  const int experience = std::min(info["experience"].Int() + std::min(amount, kMostExperience), kMostExperience);
+  const int old_level = info["level"].Int();
+  int level = old_level;
+  int next_level_at = info["experience_max"].Int();
+  while (experience >= next_level_at) next_level_at += LevelSpan(++level);
+  records().PutSingle("player/info",
+                      Record{{"level", level}, {"experience", experience}, {"experience_max", next_level_at}});
+
+  // New bounds must travel with the changed experience, or the panel ignores them.
+  Value stats = Record{{"exp", experience}};
+  if (level > old_level)
+    stats.Set("exp_min", next_level_at - LevelSpan(level)).Set("exp_max", next_level_at).Set("level", level);
+  MessageSend("Event_Logic_PlayerStatsChanged", stats);
+  for (int reached = old_level + 1; reached <= level; ++reached) CelebrateLevel(reached);
+}
+
+int Profile::Statistic(std::string_view name) const {
+  return records().Find("player/statistics:name", name)["value"].Int();
+}
+
+void Profile::AddToStatistic(std::string_view name, int amount) {
+  records().Put("player/statistics:name", name, Record{{"value", Statistic(name) + amount}});
+}
+
+void Profile::CelebrateLevel(int level) {
+  // The table's last row serves every level beyond it.
+  Value rewards = List{};
+  for (const Value& row : records().All("logic_settings_player_levels:level")) {
+    if (row["level"].Int() <= level) rewards = row["rewards"];
+  }
+  const std::vector<ItemCount> items = ParseItemCounts(rewards);
+  Get<Economy>().Add(items);
+  MessageSend("Event_Logic_PlayerLevelUp", Record{{"level", level}, {"rewards", ToValue(items)}});
+  Get<Progress>().Report({DeedKind::kReachLevel, ""});
+  core().SaveSoon();
+}
+
+Value Profile::OnCheatGetExperience(const Value& params) {
+  // The start-up repairs use this request in every build, to lift a stuck player over certain levels.
+  const std::vector<Value> stuck_levels = records().Setting("experience_repair_levels").Items();
+  const bool is_repair = std::find(stuck_levels.begin(), stuck_levels.end(), Value(Level())) != stuck_levels.end();
+  if (params["count"].Int() < 1 || !(is_repair || device().IsDeveloper())) return Refused();
+  AddExperience(params["count"].Int());
+  return Accepted();
+}
+
+}  // namespace curio::core

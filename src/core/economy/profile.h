@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/concern.h"
+
+namespace curio::core {
+
+// The player's own record, "player/info": experience and level-ups. Also keeps the statistics.
+class Profile : public Concern {
+ public:
+  using Concern::Concern;
+
+  void Connect() override;
+  void SetUpNewPlayer() override;
+
+  // Counted from 0.
+  int Level() const;
+  // Each level gained is announced, and its rewards are credited at once.
+  void AddExperience(int amount);
+
+  int Statistic(std::string_view name) const;
+  void AddToStatistic(std::string_view name, int amount = 1);
+
+ private:
+  void CelebrateLevel(int level);
+  Value OnCheatGetExperience(const Value& params);
+};
+
+}  // namespace curio::core

@@ -1,0 +1,103 @@
+#include "core/quests/quest_log.h"
+
+#include <algorithm>
+
+#include "core/economy/economy.h"
+#include "core/economy/profile.h"
+#include "core/map/map_objects.h"
+
+namespace curio::core {
+namespace {
+constexpr std::string_view kAvailable = "player/quests_available:name";
+constexpr std::string_view kCurrent = "player/quests_current:name";
+constexpr std::string_view kCompleted = "player/quests_completed:name";
+
+void Judge(std::vector<QuestTaskInfo>& tasks) {
+  for (QuestTaskInfo& task : tasks) task.completed = task.count_current >= task.count_need;
+  LockWaitingTasks(tasks);
+}
+
+bool HasFollower(const QuestTaskInfo& task, const std::vector<QuestTaskInfo>& tasks) {
+  return std::any_of(tasks.begin(), tasks.end(), [&task](const auto& other) { return other.previous == task.name; });
+}
+}  // namespace
+
+QuestState QuestLog::State(std::string_view quest) const {
+  // The layer adds names to the completed list by itself, so that list overrules the others.
+  if (IsCompleted(quest)) return QuestState::kCompleted;
+  if (records().Find(kAvailable, quest).IsSet()) return QuestState::kAvailable;
+  return ParseQuestState(records().Find(kCurrent, quest)["state"].TextView());
+}
+
+bool QuestLog::IsCompleted(std::string_view quest) const { return records().Find(kCompleted, quest).IsSet(); }
+
+bool QuestLog::AreMet(const Prerequisites& prerequisites) const {
+  for (const std::string& quest : prerequisites.completed) {
+    if (!IsCompleted(quest)) return false;
+  }
+  for (const std::string& quest : prerequisites.started) {
+    if (!IsCompleted(quest) && !IsCurrent(State(quest))) return false;
+  }
+  return Get<Profile>().Level() >= prerequisites.level && !IsOvertaken(prerequisites);
+}
+
+bool QuestLog::IsOvertaken(const Prerequisites& prerequisites) const {
+  return std::any_of(prerequisites.until.begin(), prerequisites.until.end(),
+                     [this](const std::string& quest) { return IsCompleted(quest); });
+}
+
+void QuestLog::Store(std::string_view quest, QuestState state, const std::vector<QuestTaskInfo>& tasks) {
+  records().Remove(kAvailable, quest);
+  if (IsCurrent(state)) {
+    Value counts = List{};
+    for (const QuestTaskInfo& task : tasks) counts.Append(Record{{"name", task.name}, {"count", task.count_current}});
+    records().Put(kCurrent, quest, Record{{"state", QuestStateName(state)}, {"tasks", counts}});
+    return;
+  }
+  records().Remove(kCurrent, quest);
+  if (state == QuestState::kNotAvailable) return;
+  records().Put(state == QuestState::kAvailable ? kAvailable : kCompleted, quest, Record{{"name", quest}});
+}
+
+std::vector<QuestTaskInfo> QuestLog::SavedTasks(const QuestRule& quest) const {
+  const Value saved = records().Find(kCurrent, quest.name)["tasks"];
+  std::vector<QuestTaskInfo> tasks = quest.tasks;
+  // By name, since the pack may have changed its tasks under a saved game.
+  for (QuestTaskInfo& task : tasks) {
+    for (const Value& count : saved.Items()) {
+      if (count["name"].TextView() == task.name) task.count_current = count["count"].Int();
+    }
+  }
+  Judge(tasks);
+  return tasks;
+}
+
+std::vector<QuestTaskInfo> QuestLog::MeasuredTasks(const QuestRule& quest) const {
+  std::vector<QuestTaskInfo> tasks = SavedTasks(quest);
+  for (QuestTaskInfo& task : tasks) {
+    // "Find the key" stays done while "use the key" takes it away.
+    if (task.completed && HasFollower(task, tasks)) continue;
+    if (const std::optional<int> measured = Measure(task)) task.count_current = std::min(*measured, task.count_need);
+  }
+  Judge(tasks);
+  return tasks;
+}
+
+std::optional<int> QuestLog::Measure(const QuestTaskInfo& task) const {
+  const std::string& type = task.type;
+  if (type == "QTT_GetItem") return Get<Economy>().Count(task.target);
+  if (type == "QTT_GetGold") return Get<Economy>().Count("coin");
+  if (type == "QTT_GetDiamonds") return Get<Economy>().Count("diamond");
+  if (type == "QTT_GetLevel") return Get<Profile>().Level();
+  if (type == "QTT_UnlockBuilding") return Get<MapObjects>().IsOwned(task.target) ? 1 : 0;
+  if (type == "QTT_CompleteQuest" || type == "QTT_CompleteQuestList") {
+    const std::vector<std::string> quests = Split(task.target, '-');
+    return std::count_if(quests.begin(), quests.end(), [this](const std::string& quest) { return IsCompleted(quest); });
+  }
+  // A player who stands in the room need not leave it and come back.
+  if (type == "QTT_EnterLocation" && !task.locked && task.target == Get<MapObjects>().CurrentRoom())
+    return std::max(task.count_current, 1);
+  return std::nullopt;
+}
+
+}  // namespace curio::core

@@ -1,0 +1,38 @@
+#include "core/quests/task_rules.h"
+
+#include "core/progress.h"
+
+namespace curio::core {
+namespace {
+
+struct CountedType {
+  std::string_view type;
+  DeedKind deed;
+};
+
+constexpr CountedType kCountedTypes[] = {
+    {"QTT_EnterLocation", DeedKind::kEnterLocation},
+    {"QTT_MapObjectClick", DeedKind::kClickObject},
+    {"QTT_CompleteHO", DeedKind::kCompleteScene},
+    {"QTT_CompleteZZ", DeedKind::kCompleteZone},
+    {"QTT_OpenMTG", DeedKind::kOpenSet},
+    {"QTT_PlaceMTGPart", DeedKind::kPlaceSetPart},
+    {"QTT_UseMTG", DeedKind::kUseSet},
+    {"GQTT_GetItem", DeedKind::kGainItem},
+    {"GQTT_CompleteHo", DeedKind::kCompleteScene},
+    {"GQTT_CompleteZz", DeedKind::kCompleteZone},
+    {"DQTT_GetItem", DeedKind::kGainItem},
+    {"DQTT_CompleteHo", DeedKind::kCompleteScene},
+    {"DQTT_CompleteZz", DeedKind::kCompleteZone},
+};
+
+}  // namespace
+
+bool DeedCountsFor(const Deed& deed, std::string_view task_type, std::string_view target) {
+  for (const CountedType& counted : kCountedTypes) {
+    if (counted.type == task_type) return counted.deed == deed.kind && (target.empty() || target == deed.target);
+  }
+  return false;
+}
+
+}  // namespace curio::core
