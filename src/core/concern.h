@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/value.h"
 #include "core/core.h"
+#include "core/records.h"
 #include "engine/engine_user.h"
 
 namespace curio::core {
@@ -26,6 +27,7 @@ class Concern : public EngineUser {
 
  protected:
   Core& core() const { return core_; }
+  Records records() const { return Records(documents()); }
 
   // Another concern: Get<Economy>().Spend(price).
   template <class T>

@@ -1,11 +1,24 @@
 #include "core/concern.h"
 #include "core/core.h"
+#include "core/economy/economy.h"
+#include "core/economy/profile.h"
+#include "core/economy/rewards.h"
+#include "core/map/map_objects.h"
+#include "core/quests/generated_quests.h"
+#include "core/quests/quests.h"
 
 namespace curio::core {
 
 // In the order in which they connect, start and tick.
 std::vector<Concern*> Core::MakeConcerns() {
   std::vector<Concern*> all;
+  all.push_back(&Get<Profile>());
+  all.push_back(&Get<Economy>());
+  all.push_back(&Get<Rewards>());
+  all.push_back(&Get<MapObjects>());
+  // Quests start last: their first actions may use any other concern.
+  all.push_back(&Get<Quests>());
+  all.push_back(&Get<GeneratedQuests>());
   return all;
 }
 

@@ -35,7 +35,8 @@ std::vector<ItemCount> Totals(const std::vector<ItemCount>& cost) {
   std::vector<ItemCount> totals;
   for (const ItemCount& part : cost) {
     if (part.count < 1) continue;
-    const auto same = std::find_if(totals.begin(), totals.end(), [&](const auto& sum) { return sum.name == part.name; });
+    const auto same =
+        std::find_if(totals.begin(), totals.end(), [&](const auto& sum) { return sum.name == part.name; });
     if (same == totals.end()) {
       totals.push_back(part);
     } else {

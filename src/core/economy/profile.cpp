@@ -18,11 +18,10 @@ int LevelSpan(int level) { return kLevelStep * (level + 1); }
 void Profile::Connect() { Answer("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience); }
 
 void Profile::SetUpNewPlayer() {
-  records().PutSingle("player/info", Record{{"name", "Seeker"},
-                                            {"avatar", "nobody"},
-                                            {"level", 0},
-                                            {"experience", 0},
-                                            {"experience_max", LevelSpan(0)}});
+  records().PutSingle(
+      "player/info",
+      Record{
+          {"name", "Seeker"}, {"avatar", "nobody"}, {"level", 0}, {"experience", 0}, {"experience_max", LevelSpan(0)}});
 }
 
 int Profile::Level() const { return records().Single("player/info")["level"].Int(); }

@@ -26,7 +26,8 @@ void MapObjects::Connect() {
 
   Actions& actions = Get<Actions>();
   actions.Define("offer_object", [this](const Value& action) { Offer(action["name"].Text()); });
-  actions.Define("own_object", [this](const Value& action) { SetState(action["name"].Text(), MapObjectState::kOwned); });
+  actions.Define("own_object",
+                 [this](const Value& action) { SetState(action["name"].Text(), MapObjectState::kOwned); });
   actions.Define("withdraw_object",
                  [this](const Value& action) { SetState(action["name"].Text(), MapObjectState::kUnavailable); });
 }

@@ -55,7 +55,8 @@ void Quests::Complete(std::string_view quest) {
 QuestLog& Quests::log() const { return Get<QuestLog>(); }
 
 const QuestRule* Quests::FindRule(std::string_view quest) const {
-  const auto rule = std::find_if(rules_.begin(), rules_.end(), [quest](const auto& each) { return each.name == quest; });
+  const auto rule =
+      std::find_if(rules_.begin(), rules_.end(), [quest](const auto& each) { return each.name == quest; });
   return rule == rules_.end() ? nullptr : &*rule;
 }
 
