@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/geometry.h"
+#include "desktop/draw/bitmap.h"
+#include "engine/picture_source.h"
+#include "engine/scene/draw_list.h"
+
+namespace curio::desktop {
+
+class Fonts;
+
+// Something that can be drawn into a bitmap of any size. It refers to what it was made from, and is not to be kept.
+struct Artwork {
+  // Equal for two that look alike.
+  std::string id;
+  // What it covers, in its object's space.
+  Rect rect;
+  // `scale` is the pixels to a unit of `rect`, before they were rounded to `size`.
+  std::function<Bitmap(PixelSize size, Vec2 scale)> draw;
+};
+
+Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts);
+// All the lines, with their outline and shadow. There must be a run.
+Artwork TextArtwork(const TextDraw& text, const Fonts& fonts);
+// In white, one unit wide, around (0, 0).
+Artwork ParticleArtwork(ParticleShape shape);
+
+}  // namespace curio::desktop

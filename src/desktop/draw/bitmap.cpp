@@ -1,0 +1,144 @@
+#include "desktop/draw/bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace curio::desktop {
+namespace {
+
+constexpr double kLongest = 1e6;
+
+// The source pixels that make one resized pixel, and their shares.
+struct Taps {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+// The Catmull-Rom curve, which keeps edges crisper than a plain average does.
+double Kernel(double distance) {
+  const double d = std::abs(distance);
+  if (d < 1) return (1.5 * d - 2.5) * d * d + 1;
+  return d < 2 ? ((-0.5 * d + 2.5) * d - 4) * d + 2 : 0;
+}
+
+Taps TapsAt(int index, int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  const double spread = std::max(step, 1.0);
+  const double centre = (index + 0.5) * step - 0.5;
+  Taps taps{std::max(0, static_cast<int>(std::ceil(centre - 2 * spread))), {}};
+  const int last = std::min(from - 1, static_cast<int>(centre + 2 * spread));
+  float total = 0;
+  for (int i = taps.first; i <= last; ++i) total += taps.weights.emplace_back(Kernel((i - centre) / spread));
+  for (float& weight : taps.weights) weight /= total;
+  return taps;
+}
+
+Pixel Weighted(const Pixel* row, const Taps& taps) {
+  std::array<float, 4> sums = {0.5f, 0.5f, 0.5f, 0.5f};
+  const Pixel* pixel = row + taps.first;
+  for (const float weight : taps.weights) {
+    for (int channel = 0; channel < 4; ++channel) sums[channel] += weight * (*pixel >> 8 * channel & 0xff);
+    ++pixel;
+  }
+  // The curve overshoots at edges, and no colour may exceed its alpha.
+  const int alpha = std::clamp(static_cast<int>(sums[3]), 0, 255);
+  Pixel result = static_cast<Pixel>(alpha) << 24;
+  for (int channel = 0; channel < 3; ++channel) {
+    result |= std::clamp(static_cast<int>(sums[channel]), 0, alpha) << 8 * channel;
+  }
+  return result;
+}
+
+// Resizes the rows and writes them as columns, so that doing it twice resizes both axes.
+Bitmap ResizedAndTransposed(const Bitmap& source, int width) {
+  Bitmap result({source.height(), width});
+  for (int x = 0; x < width; ++x) {
+    const Taps taps = TapsAt(x, source.width(), width);
+    for (int y = 0; y < source.height(); ++y) result.Row(x)[y] = Weighted(source.Row(y), taps);
+  }
+  return result;
+}
+
+Pixel Unmultiplied(Pixel pixel) {
+  const Pixel alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  Pixel result = alpha << 24;
+  for (const int shift : {0, 8, 16}) result |= std::min(255u, (pixel >> shift & 0xff) * 255 / alpha) << shift;
+  return result;
+}
+
+Pixel* SurfaceRow(SDL_Surface& surface, int y) {
+  return static_cast<Pixel*>(surface.pixels) + static_cast<std::size_t>(y) * (surface.pitch / sizeof(Pixel));
+}
+
+}  // namespace
+
+Pixel MakePixel(double red, double green, double blue, double alpha) {
+  const auto byte = [](double part) {
+    return static_cast<Pixel>(std::lround(std::clamp(part, 0.0, 1.0) * 255)) & 0xff;
+  };
+  return Faded(kBlack | byte(red) << 16 | byte(green) << 8 | byte(blue), byte(alpha));
+}
+
+int WholePixels(double length) { return length > 1 ? static_cast<int>(std::lround(std::min(length, kLongest))) : 1; }
+
+PixelBox PixelBox::Within(const PixelBox& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {}
+
+Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
+  const Surface plain(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!plain) throw SdlError("cannot convert a picture");
+  Bitmap result({plain->w, plain->h});
+  for (int y = 0; y < plain->h; ++y) {
+    const Pixel* row = SurfaceRow(*plain, y);
+    std::transform(row, row + plain->w, result.Row(y), [](Pixel pixel) { return Faded(pixel | kBlack, pixel >> 24); });
+  }
+  return result;
+}
+
+Bitmap Bitmap::Resized(PixelSize size) const {
+  if (size == size_ || empty()) return *this;
+  return ResizedAndTransposed(ResizedAndTransposed(*this, size.width), size.height);
+}
+
+Bitmap Bitmap::Padded(int margin) const {
+  Bitmap result({width() + 2 * margin, height() + 2 * margin});
+  for (int y = 0; y < height(); ++y) std::copy_n(Row(y), width(), result.Row(y + margin) + margin);
+  return result;
+}
+
+Bitmap Bitmap::Silhouette(Pixel color, double radius) const {
+  Bitmap result(size_);
+  const int reach = static_cast<int>(std::ceil(radius));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const auto cover = static_cast<Pixel>(256 * std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 1.0));
+      for (int y = std::max(0, dy); y < height() + std::min(0, dy); ++y) {
+        const Pixel* from = Row(y - dy);
+        Pixel* to = result.Row(y);
+        const int end = width() + std::min(0, dx);
+        for (int x = std::max(0, dx); x < end; ++x) to[x] = std::max(to[x], (from[x - dx] >> 24) * cover >> 8);
+      }
+    }
+  }
+  for (Pixel& pixel : result.pixels_) pixel = Faded(color, pixel);
+  return result;
+}
+
+void Bitmap::Overlay(const Bitmap& top) {
+  std::transform(top.pixels_.begin(), top.pixels_.end(), pixels_.begin(), pixels_.begin(), Over);
+}
+
+Surface Bitmap::ToSurface() const {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) throw SdlError("cannot make room for a picture");
+  for (int y = 0; y < height(); ++y) std::transform(Row(y), Row(y) + width(), SurfaceRow(*surface, y), Unmultiplied);
+  return surface;
+}
+
+}  // namespace curio::desktop

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "desktop/sdl.h"
+
+namespace curio::desktop {
+
+// 0xAARRGGBB, with the colour already multiplied by the alpha. Filtering such pixels cannot drag the colour of the
+// transparent ones into an edge, which is where dark fringes come from.
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel kBlack = 0xff000000;
+inline constexpr Pixel kWhite = 0xffffffff;
+
+// A pixel from a plain colour and its opacity, each from 0 to 1.
+Pixel MakePixel(double red, double green, double blue, double alpha);
+
+// `pixel` times `factor` / 255, worked out two channels at a time.
+constexpr Pixel Faded(Pixel pixel, std::uint32_t factor) {
+  const Pixel even = (pixel & 0x00ff00ff) * factor + 0x00800080;
+  const Pixel odd = (pixel >> 8 & 0x00ff00ff) * factor + 0x00800080;
+  return ((even + (even >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff) | ((odd + (odd >> 8 & 0x00ff00ff)) & 0xff00ff00);
+}
+
+constexpr Pixel Over(Pixel top, Pixel bottom) { return top + Faded(bottom, 255 - (top >> 24)); }
+
+// The nearest whole number of pixels to a length, but at least one.
+int WholePixels(double length);
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  auto operator<=>(const PixelSize&) const = default;
+};
+
+// The pixels from (left, top) up to, but without, (right, bottom).
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  PixelSize size() const { return {right - left, bottom - top}; }
+  bool empty() const { return right <= left || bottom <= top; }
+  PixelBox Within(const PixelBox& other) const;
+  bool operator==(const PixelBox&) const = default;
+};
+
+// A picture in memory. A new one is transparent.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  explicit Bitmap(PixelSize size);
+  static Bitmap FromSurface(SDL_Surface& surface);
+
+  PixelSize size() const { return size_; }
+  int width() const { return size_.width; }
+  int height() const { return size_.height; }
+  bool empty() const { return pixels_.empty(); }
+  std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
+
+  // Every source pixel counts, however far the picture shrinks.
+  Bitmap Resized(PixelSize size) const;
+  // With a transparent margin all round.
+  Bitmap Padded(int margin) const;
+  // The shape alone in one colour, grown by `radius` pixels with round corners: an outline or a shadow.
+  Bitmap Silhouette(Pixel color, double radius) const;
+  // Lays a picture of the same size over this one.
+  void Overlay(const Bitmap& top);
+  // A copy with plain alpha, as SDL's cursors, icons and files have it.
+  Surface ToSurface() const;
+
+ private:
+  PixelSize size_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace curio::desktop

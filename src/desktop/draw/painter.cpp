@@ -1,0 +1,226 @@
+#include "desktop/draw/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "desktop/draw/viewport.h"
+
+namespace curio::desktop {
+namespace {
+
+constexpr double kLeastAlpha = 0.5 / 255;
+constexpr double kLeastScale = 1e-4;
+// Filtering softens a turned picture; a somewhat larger print makes up for it.
+constexpr double kTurnedOversize = 1.25;
+constexpr double kMostRepeats = 256;
+
+using Corners = std::array<Corner, 4>;
+
+Vec2 ScaleOf(const Transform& transform) {
+  return {std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)};
+}
+
+bool IsUpright(const Transform& transform) { return std::abs(transform.b) + std::abs(transform.c) < kLeastScale; }
+
+// Shows the part `source` of a bitmap over `rect`.
+Corners CornersOf(const Transform& transform, const Rect& rect, const Rect& source) {
+  const auto corner = [&](double across, double down) {
+    const Vec2 place = transform.Apply({rect.x + across * rect.w, rect.y + down * rect.h});
+    return Corner{place.x, place.y, source.x + across * source.w, source.y + down * source.h};
+  };
+  return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+}
+
+Rect Whole(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
+
+// Moved to whole pixels. Pictures that meet still do; the nudge sees to it that rounding errors cannot part them.
+Corners Snapped(Corners corners) {
+  for (Corner& corner : corners) {
+    corner.x = std::floor(corner.x + 0.501);
+    corner.y = std::floor(corner.y + 0.501);
+  }
+  return corners;
+}
+
+bool Shows(const Rect& bounds, const PixelBox& clip) {
+  return bounds.Right() > clip.left && bounds.x < clip.right && bounds.Bottom() > clip.top && bounds.y < clip.bottom;
+}
+
+// The edges of the three slices along one axis. Rims that do not fit into the length give way alike.
+std::array<double, 4> Slices(double start, double length, double first_rim, double last_rim) {
+  const double fit =
+      first_rim + last_rim > std::abs(length) ? length / (first_rim + last_rim) : std::copysign(1, length);
+  return {start, start + first_rim * fit, start + length - last_rim * fit, start + length};
+}
+
+// The part of a polygon where `side` * (v - `limit`) is not negative.
+std::vector<Corner> CutAtV(const std::vector<Corner>& polygon, double limit, double side) {
+  std::vector<Corner> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& a = polygon[i];
+    const Corner& b = polygon[(i + 1) % polygon.size()];
+    if (side * (a.v - limit) >= 0) kept.push_back(a);
+    if ((a.v - limit) * (b.v - limit) >= 0) continue;
+    const double share = (limit - a.v) / (b.v - a.v);
+    kept.push_back({std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share), std::lerp(a.u, b.u, share), limit});
+  }
+  return kept;
+}
+
+std::shared_ptr<const Bitmap> WhitePixel() {
+  auto bitmap = std::make_shared<Bitmap>(PixelSize{1, 1});
+  *bitmap->Row(0) = kWhite;
+  return bitmap;
+}
+
+}  // namespace
+
+Painter::Painter(const PictureSource& pictures, const Fonts& fonts)
+    : pictures_(pictures), fonts_(fonts), white_(WhitePixel()) {}
+
+Frame Painter::Paint(const DrawList& list, PixelSize window) {
+  const Viewport viewport(list.screen, window);
+  prints_.BeginFrame();
+  frame_.size = window;
+  for (const DrawItem& item : list.items) {
+    const Pen pen{viewport.to_window() * item.transform, item.clip ? viewport.Cover(*item.clip) : viewport.box(),
+                  item.color, item.alpha};
+    const Vec2 scale = ScaleOf(pen.transform);
+    if (pen.alpha < kLeastAlpha || pen.clip.empty() || !(scale.x > kLeastScale && scale.y > kLeastScale)) continue;
+    std::visit([&](const auto& content) { Draw(pen, content); }, item.content);
+  }
+  return std::exchange(frame_, {});
+}
+
+void Painter::Draw(const Pen& pen, const PictureDraw& draw) {
+  const Picture* picture = pictures_.FindPicture(draw.resource);
+  if (picture == nullptr || draw.rect.Normalized().IsEmpty()) return;
+  if (draw.border) {
+    DrawNineSlices(pen, *picture, draw.rect, *draw.border);
+  } else {
+    DrawArtwork(pen, PictureArtwork(*picture, draw.rect, fonts_));
+  }
+}
+
+void Painter::Draw(const Pen& pen, const GridDraw& draw) {
+  const Picture* picture = pictures_.FindPicture(draw.resource);
+  if (picture == nullptr || draw.columns < 2) return;
+  const auto bitmap =
+      prints_.Near(PictureArtwork(*picture, Rect::Centered(picture->size), fonts_), ScaleOf(pen.transform));
+  const auto corner = [&](std::size_t index) {
+    const GridVertex& vertex = draw.vertices[index];
+    const Vec2 place = pen.transform.Apply({vertex.x, vertex.y});
+    return Corner{place.x, place.y, vertex.u, vertex.v};
+  };
+  const auto columns = static_cast<std::size_t>(draw.columns);
+  for (std::size_t i = 0; i + columns + 1 < draw.vertices.size(); ++i) {
+    if (i % columns == columns - 1) continue;
+    DrawRepeating(pen, bitmap, {corner(i), corner(i + 1), corner(i + columns + 1)});
+    DrawRepeating(pen, bitmap, {corner(i), corner(i + columns + 1), corner(i + columns)});
+  }
+}
+
+void Painter::Draw(const Pen& pen, const TextDraw& draw) {
+  if (!draw.runs.empty() && draw.font_size > 0) DrawArtwork(pen, TextArtwork(draw, fonts_));
+  if (draw.caret) {
+    Pen ink = pen;
+    ink.color = pen.color * draw.style->color;
+    Add(ink, white_, CornersOf(pen.transform, *draw.caret, Whole(*white_)));
+  }
+}
+
+void Painter::Draw(const Pen& pen, const ParticlesDraw& draw) {
+  const Artwork artwork = ParticleArtwork(draw.shape);
+  const Vec2 scale = ScaleOf(pen.transform);
+  for (const ParticleSprite& particle : draw.particles) {
+    if (particle.size <= 0) continue;
+    const Pen own{pen.transform, pen.clip, pen.color * particle.color, pen.alpha * particle.alpha, draw.additive};
+    const auto bitmap = prints_.Near(artwork, scale * particle.size);
+    const Rect rect = Rect::Centered({particle.size, particle.size}, particle.position);
+    Add(own, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
+  }
+}
+
+void Painter::DrawArtwork(const Pen& pen, const Artwork& artwork) {
+  const Rect& rect = artwork.rect;
+  const Vec2 scale = ScaleOf(pen.transform);
+  // Asked of what is out of sight too, so that it is known to be moving when it slides in.
+  const bool still = prints_.StandsStill(artwork, pen.transform);
+  if (!Shows(pen.transform.Bounds(rect), pen.clip)) return;
+
+  if (!IsUpright(pen.transform)) {
+    const auto bitmap = prints_.Near(artwork, scale * kTurnedOversize, 1);
+    const Size pixel{rect.w / (bitmap->width() - 2), rect.h / (bitmap->height() - 2)};
+    const Rect with_margin = Rect::Centered({rect.w + 2 * pixel.w, rect.h + 2 * pixel.h}, rect.Center());
+    Add(pen, bitmap, CornersOf(pen.transform, with_margin, Whole(*bitmap)));
+  } else if (still) {
+    const Corners place = Snapped(CornersOf(pen.transform, rect, {}));
+    const PixelSize size{WholePixels(std::abs(place[2].x - place[0].x)),
+                         WholePixels(std::abs(place[2].y - place[0].y))};
+    const auto bitmap = prints_.Exact(artwork, size, scale);
+    Add(pen, bitmap, Snapped(CornersOf(pen.transform, rect, Whole(*bitmap))));
+  } else {
+    const auto bitmap = prints_.Near(artwork, scale);
+    Add(pen, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
+  }
+}
+
+void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border) {
+  const Size size = picture.size;
+  const Artwork artwork = PictureArtwork(picture, {rect.x, rect.y, size.w, size.h}, fonts_);
+  const bool still = prints_.StandsStill(artwork, pen.transform) && IsUpright(pen.transform);
+  if (!Shows(pen.transform.Bounds(rect), pen.clip)) return;
+  const Vec2 scale = ScaleOf(pen.transform);
+  const auto bitmap =
+      still ? prints_.Exact(artwork, {WholePixels(size.w * scale.x), WholePixels(size.h * scale.y)}, scale)
+            : prints_.Near(artwork, scale);
+
+  // The rims are made whole pixels of the bitmap, so that at rest the corners are copied as they are.
+  const Vec2 density{bitmap->width() / size.w, bitmap->height() / size.h};
+  const Border rim{std::round(border.left * density.x), std::round(border.top * density.y),
+                   std::round(border.right * density.x), std::round(border.bottom * density.y)};
+  const Vec2 shown = still && Distance(density, scale) < 0.1 ? scale : density;
+  const auto xs = Slices(rect.x, rect.w, rim.left / shown.x, rim.right / shown.x);
+  const auto ys = Slices(rect.y, rect.h, rim.top / shown.y, rim.bottom / shown.y);
+  const auto us = Slices(0, bitmap->width(), rim.left, rim.right);
+  const auto vs = Slices(0, bitmap->height(), rim.top, rim.bottom);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const auto cell = [&](const auto& across, const auto& down) {
+        return Rect{across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
+      };
+      Rect source = cell(us, vs);
+      // Stretched, the middle would smear the rim's last pixel far into itself; so it keeps half a pixel clear.
+      if (column == 1 && source.w >= 1) source = {source.x + 0.5, source.y, source.w - 1, source.h};
+      if (row == 1 && source.h >= 1) source = {source.x, source.y + 0.5, source.w, source.h - 1};
+      const Corners corners = CornersOf(pen.transform, cell(xs, ys), source);
+      Add(pen, bitmap, still ? Snapped(corners) : corners);
+    }
+  }
+}
+
+// `triangle` has its places in the picture in fractions. It is cut wherever v passes a whole number.
+void Painter::DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap,
+                            const std::vector<Corner>& triangle) {
+  const auto [low, high] = std::minmax({triangle[0].v, triangle[1].v, triangle[2].v});
+  const double first = std::floor(low);
+  const double count = std::clamp(std::ceil(high) - first, 1.0, kMostRepeats);
+  for (int i = 0; i < count; ++i) {
+    std::vector<Corner> part = CutAtV(CutAtV(triangle, first + i, 1), first + i + 1, -1);
+    for (Corner& corner : part) {
+      corner.u *= bitmap->width();
+      corner.v = (corner.v - first - i) * bitmap->height();
+    }
+    for (std::size_t last = 2; last < part.size(); ++last)
+      Add(pen, bitmap, {part[0], part[last - 1], part[last], part[last]});
+  }
+}
+
+void Painter::Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Corners& corners) {
+  if (bitmap->empty()) return;
+  const Pixel tint = MakePixel(pen.color.r, pen.color.g, pen.color.b, pen.alpha);
+  frame_.patches.push_back({bitmap, corners, pen.clip, tint, pen.additive});
+}
+
+}  // namespace curio::desktop

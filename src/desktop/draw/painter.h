@@ -1,0 +1,43 @@
+#pragma once
+
+#include "desktop/draw/frame.h"
+#include "desktop/draw/prints.h"
+#include "engine/scene/draw_list.h"
+
+namespace curio::desktop {
+
+// Turns what the scene wants drawn into a frame for a window of some size. Keep one for all frames: it holds the
+// bitmaps, and knows what is moving.
+class Painter {
+ public:
+  Painter(const PictureSource& pictures, const Fonts& fonts);
+
+  Frame Paint(const DrawList& list, PixelSize window);
+
+ private:
+  // What holds for all of one item.
+  struct Pen {
+    Transform transform;  // To the window's pixels.
+    PixelBox clip;
+    Color color;
+    double alpha = 1;
+    bool additive = false;
+  };
+
+  void Draw(const Pen& pen, const PictureDraw& draw);
+  void Draw(const Pen& pen, const GridDraw& draw);
+  void Draw(const Pen& pen, const TextDraw& draw);
+  void Draw(const Pen& pen, const ParticlesDraw& draw);
+  void DrawArtwork(const Pen& pen, const Artwork& artwork);
+  void DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border);
+  void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::vector<Corner>& triangle);
+  void Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::array<Corner, 4>& corners);
+
+  const PictureSource& pictures_;
+  const Fonts& fonts_;
+  Prints prints_;
+  std::shared_ptr<const Bitmap> white_;
+  Frame frame_;
+};
+
+}  // namespace curio::desktop

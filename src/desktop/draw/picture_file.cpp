@@ -1,0 +1,87 @@
+#include "desktop/draw/picture_file.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/text.h"
+
+namespace curio::desktop {
+namespace {
+
+// Stretched further than this, strokes and round gradients would come out wrong if the SVG itself were stretched.
+constexpr double kMostDistortion = 1.1;
+constexpr double kMostInterimPixels = 4e6;
+
+// The text of an SVG file, to be drawn at any size. SDL_image would keep its proportions and round its size; so the
+// size is written into the opening tag instead, where the later of two like attributes wins.
+class Svg {
+ public:
+  explicit Svg(const std::string& file) {
+    std::ostringstream stream;
+    stream << std::ifstream(file).rdbuf();
+    const std::string text = stream.str();
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = text.find('>', start);
+    if (end == std::string::npos) return;
+    tag_ = text.substr(start, end - start);
+    rest_ = text.substr(end);
+  }
+
+  Bitmap Draw(PixelSize size) const {
+    std::istringstream box(ReplaceAll(Attribute("viewBox"), ",", " "));
+    double left = 0, top = 0, width = 0, height = 0;
+    if (!(box >> left >> top >> width >> height)) {
+      width = std::atof(Attribute("width").c_str());
+      height = std::atof(Attribute("height").c_str());
+    }
+    if (!(width > 0 && height > 0)) return {};
+
+    const PixelSize drawn = InterimSize(width, height, size);
+    const std::string text = Concat(tag_, " viewBox='", left, ' ', top, ' ', width, ' ', height, "' width='",
+                                    drawn.width, "' height='", drawn.height, "' preserveAspectRatio='none'", rest_);
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
+    const Surface surface(IMG_LoadSVG_RW(stream.get()));
+    return surface ? Bitmap::FromSurface(*surface).Resized(size) : Bitmap();
+  }
+
+ private:
+  static PixelSize InterimSize(double width, double height, PixelSize size) {
+    const auto [least, most] = std::minmax({size.width / width, size.height / height});
+    if (most / least <= kMostDistortion) return size;
+    const double scale = std::min(most, std::sqrt(kMostInterimPixels / (width * height)));
+    return {WholePixels(width * scale), WholePixels(height * scale)};
+  }
+
+  std::string Attribute(const std::string& name) const {
+    for (std::size_t at = tag_.find(name + "="); at != std::string::npos; at = tag_.find(name + "=", at + 1)) {
+      const std::size_t quote = at + name.size() + 1;
+      if (tag_[at - 1] > ' ' || quote >= tag_.size()) continue;
+      return tag_.substr(quote + 1, tag_.find(tag_[quote], quote + 1) - quote - 1);
+    }
+    return "";
+  }
+
+  std::string tag_;  // The opening tag, without its ">".
+  std::string rest_;
+};
+
+}  // namespace
+
+Bitmap LoadPictureFile(const std::string& file, PixelSize size) {
+  if (file.ends_with(".svg")) return Svg(file).Draw(size);
+  const Surface surface(IMG_Load(file.c_str()));
+  return surface ? Bitmap::FromSurface(*surface).Resized(size) : Bitmap();
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& file) {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  if (IMG_SavePNG(bitmap.ToSurface().get(), file.c_str()) != 0) throw SdlError("cannot write " + file);
+}
+
+}  // namespace curio::desktop

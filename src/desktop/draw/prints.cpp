@@ -1,0 +1,72 @@
+#include "desktop/draw/prints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace curio::desktop {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 256 << 20;
+constexpr int kLongestSide = 4096;
+constexpr int kFramesToSettle = 4;
+// A print serves while it is between these multiples of the size shown: below it would blur, above it would shimmer.
+constexpr double kLeastRatio = 0.8;
+constexpr double kMostRatio = 1.8;
+constexpr double kStepsPerDoubling = 2;
+
+// The next scale up of those that prints for moving things are made at.
+double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
+
+PixelSize Scaled(const Rect& rect, Vec2 scale) {
+  return {WholePixels(std::abs(rect.w) * scale.x), WholePixels(std::abs(rect.h) * scale.y)};
+}
+
+}  // namespace
+
+Prints::Prints() : cache_(kBudgetBytes) {}
+
+void Prints::BeginFrame() { before_ = std::exchange(now_, {}); }
+
+bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
+  const std::size_t what = std::hash<std::string>()(artwork.id);
+  std::size_t where = what;
+  const Rect& rect = artwork.rect;
+  for (const double part : {transform.a, transform.d, transform.tx, transform.ty, rect.x, rect.y, rect.w, rect.h}) {
+    where = where * 31 + std::hash<double>()(part);
+  }
+  int frames = before_.artworks.contains(what) ? 0 : kFramesToSettle;
+  if (const auto earlier = before_.frames_still.find(where); earlier != before_.frames_still.end()) {
+    frames = std::min(earlier->second + 1, kFramesToSettle);
+  }
+  now_.artworks.insert(what);
+  now_.frames_still[where] = frames;
+  return frames == kFramesToSettle;
+}
+
+std::shared_ptr<const Bitmap> Prints::Exact(const Artwork& artwork, PixelSize size, Vec2 scale) {
+  return Print(artwork, size, scale, 0);
+}
+
+std::shared_ptr<const Bitmap> Prints::Near(const Artwork& artwork, Vec2 scale, int margin) {
+  const PixelSize least = Scaled(artwork.rect, scale * kLeastRatio);
+  const PixelSize most = Scaled(artwork.rect, scale * kMostRatio);
+  if (auto kept = cache_.FindBetween({artwork.id, margin, least}, {artwork.id, margin, most})) {
+    const int height = kept->height() - 2 * margin;
+    if (height >= least.height && height <= most.height) return kept;
+  }
+  const Vec2 stepped{Stepped(scale.x), Stepped(scale.y)};
+  return Print(artwork, Scaled(artwork.rect, stepped), stepped, margin);
+}
+
+std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin) {
+  const PixelSize allowed{std::min(size.width, kLongestSide), std::min(size.height, kLongestSide)};
+  const Vec2 reduced{scale.x * allowed.width / size.width, scale.y * allowed.height / size.height};
+  return cache_.Get({artwork.id, margin, allowed}, [&] {
+    Bitmap bitmap = artwork.draw(allowed, reduced);
+    if (margin > 0) bitmap = bitmap.Padded(margin);
+    return bitmap;
+  });
+}
+
+}  // namespace curio::desktop

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "desktop/draw/artwork.h"
+#include "desktop/draw/cache.h"
+
+namespace curio::desktop {
+
+// The bitmaps made of artworks. What stands still gets one of exactly its size in the window, to be copied pixel for
+// pixel. What moves, turns or grows makes do with one of about its size, so that a zoom draws only a few.
+class Prints {
+ public:
+  Prints();
+
+  void BeginFrame();
+  // Notes that the artwork is shown so in this frame. True if it has been for some frames, or has just appeared.
+  bool StandsStill(const Artwork& artwork, const Transform& transform);
+
+  // `scale` is the pixels to a unit of the artwork's rectangle. A print of outlandish size comes out smaller.
+  std::shared_ptr<const Bitmap> Exact(const Artwork& artwork, PixelSize size, Vec2 scale);
+  // With `margin` transparent pixels all round, which smooth the edges of a turned picture.
+  std::shared_ptr<const Bitmap> Near(const Artwork& artwork, Vec2 scale, int margin = 0);
+
+ private:
+  struct Key {
+    std::string id;
+    int margin;
+    PixelSize size;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  // What one frame showed, by hashes.
+  struct Shown {
+    std::unordered_set<std::size_t> artworks;
+    std::unordered_map<std::size_t, int> frames_still;
+  };
+
+  std::shared_ptr<const Bitmap> Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin);
+
+  BitmapCache<Key> cache_;
+  Shown now_;
+  Shown before_;
+};
+
+}  // namespace curio::desktop

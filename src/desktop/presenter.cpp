@@ -1,0 +1,129 @@
+#include "desktop/presenter.h"
+
+#include <SDL_opengl.h>
+
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "base/text.h"
+#include "desktop/draw/rasterizer.h"
+
+namespace curio::desktop {
+namespace {
+
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+constexpr std::array kTwoTriangles = {0, 1, 2, 0, 2, 3};
+
+// Our bitmaps' colours are multiplied by their alpha, for which SDL has no ready-made mode.
+SDL_BlendMode BlendMode(bool additive) {
+  const SDL_BlendFactor kept = additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+// Without a graphics card Mesa imitates one, and is several times slower at it than our own rasterizer.
+bool IsImitation() {
+  if (SDL_GL_GetCurrentContext() == nullptr) return false;
+  const auto get_string = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
+  return name != nullptr && (Contains(name, "llvmpipe") || Contains(name, "softpipe"));
+}
+
+class ProcessorPresenter final : public Presenter {
+ public:
+  explicit ProcessorPresenter(SDL_Window& window) : window_(window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_GetCurrentVideoDriver() == std::string_view("x11") ? "0" : "1");
+    if (SDL_GetWindowSurface(&window_) == nullptr) throw SdlError("cannot draw in the window");
+  }
+
+  PixelSize Size() const override {
+    const SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+    return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
+  }
+
+  void Present(const Frame& frame) override {
+    SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+    if (surface == nullptr || frame.size != Size()) return;
+    Rasterize(frame, canvas_);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, canvas_.Row(0),
+                      canvas_.width() * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels,
+                      surface->pitch);
+    SDL_UpdateWindowSurface(&window_);
+  }
+
+ private:
+  SDL_Window& window_;
+  Bitmap canvas_;
+};
+
+class CardPresenter final : public Presenter {
+ public:
+  explicit CardPresenter(Renderer renderer) : renderer_(std::move(renderer)) {}
+
+  PixelSize Size() const override {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+  }
+
+  void Present(const Frame& frame) override {
+    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    for (const Patch& patch : frame.patches) Draw(patch);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+ private:
+  void Draw(const Patch& patch) {
+    SDL_Texture* texture = TextureOf(patch.bitmap);
+    if (texture == nullptr || patch.clip.empty()) return;
+    const auto channel = [&](int shift) { return static_cast<Uint8>(patch.tint >> shift); };
+    const auto point = [](double x, double y) { return SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}; };
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const Corner& corner = patch.corners[i];
+      vertices[i] = {point(corner.x, corner.y),
+                     {channel(16), channel(8), channel(0), channel(24)},
+                     point(corner.u / patch.bitmap->width(), corner.v / patch.bitmap->height())};
+    }
+    const SDL_Rect clip{patch.clip.left, patch.clip.top, patch.clip.size().width, patch.clip.size().height};
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_SetTextureBlendMode(texture, BlendMode(patch.additive));
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), vertices.size(), kTwoTriangles.data(),
+                       kTwoTriangles.size());
+  }
+
+  SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
+    Texture& texture = textures_[bitmap];
+    if (texture) return texture.get();
+    texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    bitmap->width(), bitmap->height()));
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap->Row(0), bitmap->width() * static_cast<int>(sizeof(Pixel)));
+    return texture.get();
+  }
+
+  Renderer renderer_;
+  // A texture lasts as long as its bitmap, so the caches' budgets bound the card's memory too.
+  std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> textures_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> Presenter::For(SDL_Window& window) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver == nullptr || driver != std::string_view("software")) {
+    Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const bool blends = renderer && SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(false)) == 0;
+    if (blends && (driver != nullptr || !IsImitation())) return std::make_unique<CardPresenter>(std::move(renderer));
+  }
+  return std::make_unique<ProcessorPresenter>(window);
+}
+
+}  // namespace curio::desktop

@@ -1,0 +1,198 @@
+#include "desktop/draw/painter.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "desktop/draw/font_metrics.h"
+#include "desktop/draw/picture_file.h"
+#include "desktop/draw/rasterizer.h"
+#include "desktop/draw/viewport.h"
+#include "desktop/snapshot.h"
+
+namespace curio::desktop {
+namespace {
+
+constexpr Pixel kRed = 0xffff0000;
+constexpr Pixel kBlue = 0xff0000ff;
+constexpr Pixel kHalfWhite = 0xff808080;
+
+class PainterTest : public testing::Test, public PictureSource {
+ protected:
+  PainterTest() {
+    std::filesystem::create_directories(folder);
+    AddSvg("white", "<rect width='20' height='20' fill='#fff'/>");
+    AddSvg("red_blue", "<rect width='10' height='20' fill='#f00'/><rect x='10' width='10' height='20' fill='#00f'/>");
+    AddSvg("red_over_blue",
+           "<rect width='20' height='10' fill='#f00'/><rect y='10' width='20' height='10' fill='#00f'/>");
+    AddSvg("frame", "<rect width='20' height='20' fill='#f00'/><rect x='5' y='5' width='10' height='10' fill='#00f'/>");
+    AddSvg("disc", "<circle cx='10' cy='10' r='8' fill='#fff'/>");
+    pictures["apple"] = {Picture::Kind::kGlyph, "🍎", {40, 40}};
+  }
+  ~PainterTest() override { std::filesystem::remove_all(folder); }
+
+  const Picture* FindPicture(std::string_view resource) const override {
+    const auto found = pictures.find(resource);
+    return found == pictures.end() ? nullptr : &found->second;
+  }
+
+  void AddSvg(const std::string& name, const std::string& shapes) {
+    pictures[name] = {Picture::Kind::kSvg, folder + name + ".svg", {20, 20}};
+    std::ofstream(pictures[name].source) << "<svg stroke-width='3' width='20' height='20'>" << shapes << "</svg>";
+  }
+
+  DrawItem& Add(const decltype(DrawItem::content)& content) {
+    return list.items.emplace_back(DrawItem{.content = content});
+  }
+  DrawItem& AddPicture(std::string_view name, Rect rect) { return Add(PictureDraw{.resource = name, .rect = rect}); }
+
+  void Draw(PixelSize window = {100, 100}) { Rasterize(painter.Paint(list, window), canvas); }
+  Pixel At(int x, int y) const { return canvas.Row(y)[x]; }
+
+  std::map<Pixel, int> Colors(PixelBox box) const {
+    std::map<Pixel, int> counts;
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) ++counts[At(x, y)];
+    }
+    return counts;
+  }
+
+  const std::string folder = testing::TempDir() + "curio_painter_" + std::to_string(getpid()) + "/";
+  std::map<std::string, Picture, std::less<>> pictures;
+  Fonts fonts;
+  Painter painter{*this, fonts};
+  DrawList list{.screen = {100, 100}};
+  Bitmap canvas;
+};
+
+TEST_F(PainterTest, WideWindowGetsBarsAndSharpPictures) {
+  AddPicture("red_blue", {-50, 0, 200, 100});
+  Draw({700, 500});
+  EXPECT_EQ(At(99, 250), kBlack);
+  EXPECT_EQ(At(100, 250), kRed);
+  EXPECT_EQ(At(599, 499), kBlue);
+  EXPECT_EQ(At(600, 250), kBlack);
+  EXPECT_EQ(Viewport(list.screen, {700, 500}).ToScreen({350, 50}), (Vec2{50, 10}));
+
+  list.items.clear();
+  AddPicture("red_blue", {0, 0, 100, 100});
+  Draw({700, 500});
+  EXPECT_EQ(At(349, 250), kRed);
+  EXPECT_EQ(At(350, 250), kBlue);
+}
+
+TEST_F(PainterTest, MirrorsTurnsCropsAndTints) {
+  const Rect rect = Rect::Centered({20, 20});
+  AddPicture("red_blue", rect).transform = Transform::Of({20, 20}, {-1, 1}, 0);
+  AddPicture("red_blue", rect).transform = Transform::Of({60, 20}, {1, 1}, kPi / 2);
+  AddPicture("white", rect).transform = Transform::Of({90, 20}, {0, 1}, 0);
+  AddPicture("unknown", {0, 0, 100, 100});
+  DrawItem& cropped = AddPicture("white", {0, 50, 100, 50});
+  cropped.clip = Rect{10, 60, 10, 10};
+  cropped.color = {0, 1, 0};
+  cropped.alpha = 0.5;
+  Draw();
+  EXPECT_EQ(At(15, 20), kBlue);
+  EXPECT_EQ(At(25, 20), kRed);
+  EXPECT_EQ(At(60, 15), kRed);
+  EXPECT_EQ(At(60, 25), kBlue);
+  EXPECT_EQ(At(90, 20), kBlack);
+  EXPECT_EQ(Colors({0, 50, 100, 100}), (std::map<Pixel, int>{{kBlack, 4900}, {0xff008000, 100}}));
+}
+
+TEST_F(PainterTest, SoftEdgesHaveNoDarkFringe) {
+  AddPicture("white", {0, 0, 100, 100});
+  AddPicture("disc", Rect::Centered({20, 20})).transform = Transform::Of({50.3, 50.6}, {3.3, 1.7}, 0.4);
+  Draw();
+  EXPECT_EQ(Colors({0, 0, 100, 100}).size(), 1u);
+}
+
+TEST_F(PainterTest, TranslucentSlicesAndCellsShowNoSeams) {
+  const std::vector<GridVertex> mesh = {{-9, -9, 0, 0},     {40.3, -5, 0.5, 0},     {120, -9, 1, 0},
+                                        {-5, 50.5, 0, 1.3}, {55.5, 41.5, 0.5, 1.3}, {110, 60, 1, 1.3},
+                                        {-9, 120, 0, 2.5},  {45, 130, 0.5, 2.5},    {120, 110, 1, 2.5}};
+  const decltype(DrawItem::content) contents[] = {
+      GridDraw{"white", 3, mesh},
+      PictureDraw{.resource = "white", .rect = {-3.3, -2.7, 107.1, 105.9}, .border = Border{7, 7, 7, 7}}};
+  for (const auto& content : contents) {
+    list.items.clear();
+    Add(content).alpha = 0.5;
+    for (const double shift : {0.0, 0.37}) {
+      list.items[0].transform.tx = shift;
+      Draw({137, 137});
+      EXPECT_EQ(Colors({0, 0, 137, 137}), (std::map<Pixel, int>{{kHalfWhite, 137 * 137}}));
+    }
+  }
+}
+
+TEST_F(PainterTest, NineSlicesKeepTheirRim) {
+  Add(PictureDraw{.resource = "frame", .rect = {0, 0, 100, 60}, .border = Border{5, 5, 5, 5}});
+  Draw({200, 200});
+  EXPECT_EQ(Colors({0, 0, 200, 120}), (std::map<Pixel, int>{{kBlue, 180 * 100}, {kRed, 200 * 120 - 180 * 100}}));
+}
+
+TEST_F(PainterTest, GridRepeatsItsPicture) {
+  const std::vector<GridVertex> strip = {{0, 0, 0, 0}, {100, 0, 1, 0}, {0, 80, 0, 2}, {100, 80, 1, 2}};
+  Add(GridDraw{"red_over_blue", 2, strip});
+  Draw();
+  EXPECT_EQ((std::vector{At(50, 10), At(50, 30), At(50, 50), At(50, 70)}), (std::vector{kRed, kBlue, kRed, kBlue}));
+}
+
+TEST_F(PainterTest, ParticlesAddLight) {
+  const std::vector<ParticleSprite> sparks(3, {.position = {50, 50}, .size = 40, .color = {1, 0, 0}});
+  AddPicture("white", {0, 0, 100, 100}).color = {0, 0, 1};
+  Add(ParticlesDraw{.particles = sparks});
+  Draw();
+  EXPECT_EQ(At(50, 50), kRed | kBlue);
+  EXPECT_EQ(At(31, 31), kBlue);
+}
+
+TEST_F(PainterTest, TextFillsItsMeasuredWidthAtAnyScaleInsideItsOutline) {
+  const double width = FontMetrics(*this, fonts).TextWidth("HIM 10", {.size = 20});
+  const TextStyle style{.outline = 1, .outline_color = {0, 0, 1}};
+  const std::vector<TextRun> runs = {{.text = "HIM 10", .origin = {10, 40}, .width = width, .color = {1, 0, 0}}};
+  Add(TextDraw{&style, 20, runs});
+  Draw({500, 500});
+  const int end = WholePixels((10 + width) * 5);
+  auto colors = Colors({0, 0, 500, 500});
+  EXPECT_GT(colors[kRed], 2000);
+  EXPECT_GT(colors[kBlue], 2000);
+  EXPECT_TRUE(Colors({end - 12, 0, end, 500}).contains(kRed));
+  EXPECT_EQ(Colors({end + 6, 0, 500, 500}).size(), 1u);
+}
+
+TEST_F(PainterTest, ZoomDrawsFewBitmapsAndEndsSharp) {
+  AddPicture("apple", {0, 0, 40, 40});
+  std::set<std::shared_ptr<const Bitmap>> bitmaps;
+  for (int step = 0; step <= 100; ++step) {
+    list.items[0].transform = Transform::Of({}, Vec2{1, 1} * (0.5 + step * 0.0175), 0);
+    bitmaps.insert(painter.Paint(list, {100, 100}).patches.at(0).bitmap);
+  }
+  EXPECT_LE(bitmaps.size(), 5u);
+  for (int frame = 0; frame < 5; ++frame) Draw();
+  EXPECT_EQ(painter.Paint(list, {100, 100}).patches.at(0).bitmap->size(), (PixelSize{90, 90}));
+  EXPECT_GT(At(45, 55) >> 16 & 0xff, 200u);
+}
+
+TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
+  AddPicture("red_blue", {0, 0, 100, 100});
+  Snapshot(*this).Save(list, folder + "new/shot.png", 2);
+  Draw({200, 200});
+  EXPECT_EQ(LoadPictureFile(folder + "new/shot.png", {200, 200}).Row(7)[100], At(100, 7));
+}
+
+TEST(BitmapCacheTest, DropsWhatWasUsedLongestAgo) {
+  BitmapCache<int> cache(100'000);
+  const auto make = [] { return Bitmap({100, 100}); };
+  for (const int key : {1, 2, 1, 3}) cache.Get(key, make);
+  EXPECT_NE(cache.Find(1), nullptr);
+  EXPECT_EQ(cache.Find(2), nullptr);
+  EXPECT_NE(cache.Find(3), nullptr);
+}
+
+}  // namespace
+}  // namespace curio::desktop
