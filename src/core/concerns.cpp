@@ -1,8 +1,10 @@
+#include "core/application.h"
 #include "core/concern.h"
 #include "core/core.h"
 #include "core/economy/economy.h"
 #include "core/economy/profile.h"
 #include "core/economy/rewards.h"
+#include "core/launch.h"
 #include "core/map/map_objects.h"
 #include "core/quests/generated_quests.h"
 #include "core/quests/quests.h"
@@ -12,6 +14,8 @@ namespace curio::core {
 // In the order in which they connect, start and tick.
 std::vector<Concern*> Core::MakeConcerns() {
   std::vector<Concern*> all;
+  all.push_back(&Get<Launch>());
+  all.push_back(&Get<Application>());
   all.push_back(&Get<Profile>());
   all.push_back(&Get<Economy>());
   all.push_back(&Get<Rewards>());

@@ -55,6 +55,7 @@ class Packets {
 
   // Of "game", "server" or "content"; empty for another.
   std::string Version(std::string_view component) const;
+  bool IsNewClientAvailable() const { return new_client_available_; }
   const FeatureList& features() const { return features_; }
 
   // What the service offers.
@@ -62,6 +63,7 @@ class Packets {
   void SetVersion(std::string component, std::string version) { versions_[std::move(component)] = std::move(version); }
   void SetFeature(std::string name, bool on) { features_[std::move(name)] = on; }
   void SetFreeSpace(std::int64_t bytes) { free_space_ = bytes; }
+  void SetNewClientAvailable(bool available) { new_client_available_ = available; }
   void SetManifestChanged(bool changed) { manifest_changed_ = changed; }
   // The next download of the packet breaks off half way, with `kFailed` or `kSaveError`.
   void FailOnce(std::string name, DownloadStatus failure) { failures_.emplace(std::move(name), failure); }
@@ -91,6 +93,7 @@ class Packets {
   std::int64_t free_space_ = std::numeric_limits<std::int64_t>::max();
   bool update_check_pending_ = false;
   bool manifest_changed_ = false;
+  bool new_client_available_ = false;
   std::map<std::string, std::string, std::less<>> versions_;
   FeatureList features_;
 };

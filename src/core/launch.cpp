@@ -1,0 +1,63 @@
+#include "core/launch.h"
+
+#include <utility>
+
+#include "base/random.h"
+#include "engine/documents/documents.h"
+#include "engine/network.h"
+#include "engine/packets.h"
+
+namespace curio::core {
+namespace {
+
+constexpr char kGameVersion[] = "1.0.0";
+constexpr char kContentVersion[] = "1.0";
+constexpr char kServerVersion[] = "offline";
+
+constexpr char kAccount[] = "local/account";
+constexpr int kLowestUserId = 1'000'000;
+constexpr int kHighestUserId = 9'999'999;
+
+}  // namespace
+
+void Launch::Connect() {
+  Listen("Event_Menu_LoadingComplete", &Launch::OnMenuLoaded);
+  Listen("Event_Content_LoadingComplete", &Launch::OnContentLoaded);
+  packets().SetVersion("game", kGameVersion);
+  packets().SetVersion("content", kContentVersion);
+  packets().SetVersion("server", kServerVersion);
+}
+
+void Launch::Start() {
+  SignIn();
+  // The game layer starts after the core, so it is listening by the first tick.
+  if (core().IsNewPlayer()) SendLater("Event_FirstInstall");
+  SendLater("Event_Parts_Ready");
+}
+
+void Launch::SignIn() {
+  Value user_id = documents().Run(DbQuery::Find(kAccount).Select("user_id")).result;
+  if (user_id.IsNothing()) {
+    user_id = random().Int(kLowestUserId, kHighestUserId);
+    documents().Run(DbQuery::Insert(kAccount, Record{{"user_id", user_id}}));
+  }
+  network().SetUserId(user_id.Int64());
+}
+
+void Launch::OnMenuLoaded() {
+  // Only now is the menu listening for it.
+  if (core().WasSaveDamaged() && !std::exchange(damage_reported_, true)) SendLater("Event_Application_StateCorrupted");
+  menu_waiting_ = true;
+  CompleteIfReady();
+}
+
+void Launch::OnContentLoaded() {
+  content_loaded_ = true;
+  CompleteIfReady();
+}
+
+void Launch::CompleteIfReady() {
+  if (content_loaded_ && std::exchange(menu_waiting_, false)) SendLater("Event_Application_LoadingComplete");
+}
+
+}  // namespace curio::core
