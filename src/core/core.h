@@ -20,7 +20,9 @@ class Core {
  public:
   Core(Engine& engine, SaveStore& save_store);
 
-  // Loads the save, or sets up a new player, and starts every concern. Comes before the game layer starts.
+  // Loads the save, or sets up a new player.
+  void Load();
+  // Starts every concern. Comes after Load and before the game layer starts.
   void Start();
   void Tick(double seconds);
 

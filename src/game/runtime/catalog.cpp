@@ -9,6 +9,10 @@ void Catalog::Add(Entry entry) {
   entries_.push_back(std::move(entry));
 }
 
+void Catalog::Remove(std::string_view name) {
+  std::erase_if(entries_, [&](const Entry& entry) { return entry.name == name; });
+}
+
 const Catalog::Entry* Catalog::Find(std::string_view path) const {
   const Entry* family = nullptr;
   for (const Entry& entry : entries_) {

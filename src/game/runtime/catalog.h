@@ -38,6 +38,8 @@ class Catalog {
     Add({std::move(prefix), {}, &Make<M>});
   }
 
+  void Remove(std::string_view name);
+
   // The entry of exactly that path, else of its family, else null.
   const Entry* Find(std::string_view path) const;
   bool HasName(std::string_view name) const;
