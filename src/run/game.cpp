@@ -22,7 +22,7 @@ void ConnectTransporter(Engine& engine) {
     engine.scene().transporter().MoveObject(params["obj_name"].Text(), params["toobj_name"].Text(),
                                             params["end_trig"].GetAction(), params["red_time"].Number());
   });
-  engine.messages().Subscribe("Command_Transporter_StopAll", [&engine] { engine.scene().transporter().StopAll(); });
+  engine.messages().Subscribe("Command_Transporter_StopAnim", [&engine] { engine.scene().transporter().StopAll(); });
 }
 
 }  // namespace
