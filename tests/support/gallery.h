@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/game_test.h"
+
+namespace curio::test {
+
+// A game test on the real fonts that can take pictures. Pages stand beside the tests, in files named *_gallery.cpp.
+class Gallery : public GameTest {
+ protected:
+  Gallery();
+
+  // Paints the screen as it is now to build/gallery/NAME.png.
+  void Snap(std::string_view name);
+};
+
+}  // namespace curio::test

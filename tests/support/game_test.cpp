@@ -1,0 +1,177 @@
+#include "support/game_test.h"
+
+#include "core/economy/economy.h"
+#include "engine/clock.h"
+#include "engine/documents/documents.h"
+#include "engine/fixed_metrics.h"
+#include "engine/messages.h"
+#include "engine/misses.h"
+#include "engine/scene/rooms.h"
+#include "engine/scene/scene.h"
+#include "game/runtime/event_bus.h"
+#include "storage/content_pack.h"
+
+namespace curio::test {
+namespace {
+
+// 2026-06-10 12:00 GMT, a Wednesday outside every seasonal event.
+constexpr Timestamp kStartTime = 1'781'092'800;
+constexpr int kExperiencePerLevel = 80;
+// Nothing before the game level needs finer steps, and every test passes through there.
+constexpr Seconds kLoadingStep = 0.1;
+constexpr Seconds kLoadingLimit = 90;
+constexpr Seconds kSettleTime = 1;
+constexpr int kMostWindowsInARow = 20;
+
+}  // namespace
+
+GameTest::GameTest() : metrics_(std::make_unique<FixedMetrics>(SharedPack().pictures())) {
+  setup.engine = {.content = &content, .metrics = metrics_.get(), .seed = 1, .start_time = kStartTime};
+  setup.layouts = &SharedPack();
+  setup.save_store = &save;
+  setup.before_start = [this](Game& game) { PrepareRun(game); };
+  UseDevice("pc");
+}
+
+GameTest::~GameTest() {
+  for (const std::string& miss : misses_) ADD_FAILURE() << miss;
+}
+
+void GameTest::UseDevice(std::string_view name, std::optional<Size> screen) {
+  setup.engine.device = DeviceProfile::Named(name).value();
+  if (!screen) return;
+  setup.engine.device.screen_width = screen->w;
+  setup.engine.device.screen_height = screen->h;
+}
+
+void GameTest::Launch() {
+  owned_game_.reset();
+  sent_.clear();
+  owned_game_ = std::make_unique<Game>(setup);
+}
+
+void GameTest::PrepareRun(Game& game) {
+  game_ = &game;
+  engine().misses().SetListener([this](const Miss& miss) { misses_.push_back(miss.Describe()); });
+  engine().messages().SetObserver(
+      [this](std::string_view message, const Value& params) { sent_.push_back({std::string(message), params}); });
+  for (const Action& action : std::exchange(before_start_, {})) action();
+}
+
+void GameTest::StartGame() {
+  Launch();
+  PlayThroughLoading();
+}
+
+void GameTest::StartFreePlay(std::string_view room) {
+  setup.catalog.Remove("tutorial");
+  before_start_.insert(before_start_.begin(), [this, room] {
+    if (!game().core().IsNewPlayer()) return;
+    Query(DbQuery::UpdateAll("player/info", Record{{"current_room", room}}));
+    const Value quests = SharedPack().ReadCollection("assets/content/database/quests").value_or(List());
+    const Value as_tested = content.Records("quests");
+    for (const Value& quest : quests.Items()) {
+      if (std::ranges::find(as_tested.Items(), quest) == as_tested.Items().end()) continue;
+      Query(DbQuery::Insert("player/quests_completed", Record{{"name", quest["name"]}}));
+    }
+  });
+  StartGame();
+  CloseAllWindows();
+}
+
+void GameTest::PlayThroughLoading() {
+  const std::size_t earlier = Sent("Event_Loading_Hide").size();
+  if (!player.WaitUntil([&] { return Sent("Event_Loading_Hide").size() > earlier; }, kLoadingLimit, kLoadingStep)) {
+    throw std::runtime_error(Concat("the game did not load; it stands in \"", CurrentRoom(), "\""));
+  }
+  player.Wait(kSettleTime);
+}
+
+void GameTest::Quit(Seconds away) {
+  EXPECT_TRUE(game().Save());
+  setup.engine.start_time = engine().clock().Now() + static_cast<Timestamp>(away);
+  owned_game_.reset();
+  game_ = nullptr;
+}
+
+EventBus& GameTest::bus() const { return Service<EventBus>(); }
+
+Object GameTest::Find(std::string_view name) const { return engine().scene().Find(name); }
+
+bool GameTest::IsShown(std::string_view name) const {
+  const Object object = Find(name);
+  if (!object.IsOnScreen()) return false;
+  for (Object part = object; part.Exists(); part = part.Parent()) {
+    if (part.alpha() <= 0 || part.scale().x == 0 || part.scale().y == 0) return false;
+  }
+  const Vec2 place = object.ScreenPosition();
+  const Size screen = engine().scene().screen_size();
+  return place.x >= 0 && place.x <= screen.w && place.y >= 0 && place.y <= screen.h;
+}
+
+std::string GameTest::CurrentRoom() const { return engine().scene().rooms().current(); }
+
+std::string GameTest::TopWindow() const { return TOPWINDOW; }
+
+bool GameTest::WaitForWindow(std::string_view window, Seconds limit) {
+  return player.WaitUntil([&] { return TopWindow() == window && Find(window).input(); }, limit);
+}
+
+void GameTest::CloseAllWindows() {
+  for (int i = 0; i < kMostWindowsInARow && !TopWindow().empty(); ++i) {
+    HIDEWINDOW;
+    player.Wait(kSettleTime);
+  }
+  EXPECT_EQ(TopWindow(), "") << "this window does not close";
+}
+
+Value GameTest::Query(const DbQuery& query) const { return engine().documents().RunPrivileged(query).result; }
+
+int GameTest::CountOf(std::string_view item) const { return Core<core::Economy>().Count(item); }
+
+void GameTest::GiveItem(std::string_view item, int count) {
+  core::Economy& economy = Core<core::Economy>();
+  ASSERT_TRUE(economy.IsItem(item)) << "there is no item " << item;
+  const int held = economy.Count(item);
+  if (count > held) economy.Add(item, count - held);
+  if (count < held) economy.Take(item, held - count);
+}
+
+void GameTest::SetLevel(int level) {
+  const int floor = kExperiencePerLevel * level * (level + 1) / 2;
+  const int ceiling = floor + kExperiencePerLevel * (level + 1);
+  Query(DbQuery::UpdateAll("player/info", Record{{"level", level}, {"experience", floor}, {"experience_max", ceiling}}));
+}
+
+void GameTest::SkipTime(Seconds time) {
+  Clock& clock = engine().clock();
+  clock.SetDebugOffset(clock.debug_offset() + static_cast<Timestamp>(time));
+  player.Wait(kFrame);
+}
+
+Value GameTest::Send(std::string_view message, const Value& params) { return engine().messages().Send(message, params); }
+
+std::vector<Value> GameTest::Sent(std::string_view message) const {
+  std::vector<Value> found;
+  for (const Field& sent : sent_) {
+    if (sent.key == message) found.push_back(sent.value);
+  }
+  return found;
+}
+
+void GameTest::AnswerOnce(std::string_view request, Value answer) {
+  Messages& messages = engine().messages();
+  const Messages::Responder real = messages.SetResponder(request, {});
+  messages.SetResponder(request, [&messages, name = std::string(request), real, answer] {
+    messages.SetResponder(name, real);
+    return answer;
+  });
+}
+
+const std::vector<Value>& GameTest::Watch(std::string_view event) {
+  std::vector<Value>& firings = watches_.emplace_back();
+  bus().AddSubscriber(event, [&firings](const Value& param) { firings.push_back(param); });
+  return firings;
+}
+
+}  // namespace curio::test
