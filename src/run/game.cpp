@@ -29,7 +29,9 @@ void ConnectTransporter(Engine& engine) {
 
 struct Game::Run {
   explicit Run(const GameSetup& setup)
-      : engine(setup.engine), core(engine, *setup.save_store), context(engine, setup.catalog, *setup.layouts, core.qm()) {}
+      : engine(setup.engine),
+        core(engine, *setup.save_store),
+        context(engine, setup.catalog, *setup.layouts, core.qm()) {}
 
   // The scene's handlers may hold the last reference to a component, which must go while the context stands.
   ~Run() { engine.scene().Reset(); }

@@ -50,8 +50,8 @@ TEST_F(MessagesTest, WhatNothingHandlesIsRefusedAndAMiss) {
   EXPECT_EQ(messages.Send("Request_Unknown")["result"].AsFlag(), false);
   messages.Send("Command_Unknown");
   messages.Send("Event_Unheard");
-  EXPECT_EQ(misses.all(), (std::vector<Miss>{{MissKind::kMessage, "Request_Unknown"},
-                                             {MissKind::kMessage, "Command_Unknown"}}));
+  EXPECT_EQ(misses.all(),
+            (std::vector<Miss>{{MissKind::kMessage, "Request_Unknown"}, {MissKind::kMessage, "Command_Unknown"}}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "core/economy/economy.h"
 #include "engine/clock.h"
 #include "engine/documents/documents.h"
@@ -8,6 +11,7 @@
 #include "engine/misses.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
+#include "game/ports/interface.h"
 #include "game/runtime/event_bus.h"
 #include "storage/content_pack.h"
 
@@ -53,8 +57,9 @@ void GameTest::Launch() {
 void GameTest::PrepareRun(Game& game) {
   game_ = &game;
   engine().misses().SetListener([this](const Miss& miss) { misses_.push_back(miss.Describe()); });
-  engine().messages().SetObserver(
-      [this](std::string_view message, const Value& params) { sent_.push_back({std::string(message), params}); });
+  engine().messages().SetObserver([this](std::string_view message, const Value& params) {
+    sent_.push_back({std::string(message), params});
+  });
   for (const Action& action : std::exchange(before_start_, {})) action();
 }
 
@@ -111,7 +116,10 @@ bool GameTest::IsShown(std::string_view name) const {
 
 std::string GameTest::CurrentRoom() const { return engine().scene().rooms().current(); }
 
-std::string GameTest::TopWindow() const { return TOPWINDOW; }
+std::string GameTest::TopWindow() const {
+  const auto& top_window = Int<InterfaceOperations>().GetWindowShown;
+  return top_window.IsPublished() ? top_window() : std::string();
+}
 
 bool GameTest::WaitForWindow(std::string_view window, Seconds limit) {
   return player.WaitUntil([&] { return TopWindow() == window && Find(window).input(); }, limit);
@@ -119,7 +127,7 @@ bool GameTest::WaitForWindow(std::string_view window, Seconds limit) {
 
 void GameTest::CloseAllWindows() {
   for (int i = 0; i < kMostWindowsInARow && !TopWindow().empty(); ++i) {
-    HIDEWINDOW;
+    Int<InterfaceOperations>().HideWindowShown();
     player.Wait(kSettleTime);
   }
   EXPECT_EQ(TopWindow(), "") << "this window does not close";
@@ -140,7 +148,8 @@ void GameTest::GiveItem(std::string_view item, int count) {
 void GameTest::SetLevel(int level) {
   const int floor = kExperiencePerLevel * level * (level + 1) / 2;
   const int ceiling = floor + kExperiencePerLevel * (level + 1);
-  Query(DbQuery::UpdateAll("player/info", Record{{"level", level}, {"experience", floor}, {"experience_max", ceiling}}));
+  Query(
+      DbQuery::UpdateAll("player/info", Record{{"level", level}, {"experience", floor}, {"experience_max", ceiling}}));
 }
 
 void GameTest::SkipTime(Seconds time) {
@@ -149,7 +158,9 @@ void GameTest::SkipTime(Seconds time) {
   player.Wait(kFrame);
 }
 
-Value GameTest::Send(std::string_view message, const Value& params) { return engine().messages().Send(message, params); }
+Value GameTest::Send(std::string_view message, const Value& params) {
+  return engine().messages().Send(message, params);
+}
 
 std::vector<Value> GameTest::Sent(std::string_view message) const {
   std::vector<Value> found;

@@ -38,7 +38,7 @@ class GameTest : public testing::Test {
 
   // "pc" unless told; also "mac", "ios", "iphone", "iphonex" and "android". The size counts on phones only.
   void UseDevice(std::string_view name, std::optional<Size> screen = {});
-  // Runs when a new player's collections stand, before the core and the layer start.
+  // Runs at the next launch, when the player's collections stand but the core and the layer have not started.
   void BeforeStart(Action action) { before_start_.push_back(std::move(action)); }
 
   // Starting
