@@ -78,6 +78,9 @@ class CardPresenter final : public Presenter {
     SDL_RenderPresent(renderer_.get());
   }
 
+  // Where the driver cannot, SDL waits in its stead.
+  bool WaitsForRefresh() const override { return true; }
+
  private:
   void Draw(const Patch& patch) {
     SDL_Texture* texture = TextureOf(patch.bitmap);

@@ -17,6 +17,7 @@ class Presenter {
   // The window's size in real pixels.
   virtual PixelSize Size() const = 0;
   virtual void Present(const Frame& frame) = 0;
+  virtual bool WaitsForRefresh() const { return false; }
 };
 
 }  // namespace curio::desktop

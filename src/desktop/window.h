@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "desktop/cursors.h"
+#include "desktop/draw/font_metrics.h"
+#include "desktop/draw/painter.h"
+#include "desktop/presenter.h"
+#include "engine/device.h"
+
+namespace curio::desktop {
+
+// The game's resizable window. While it exists, SIGINT and SIGTERM count as a request to close it.
+class Window final : public Host {
+ public:
+  struct Setup {
+    std::string assets;
+    Size screen;               // What the game lays out on.
+    std::optional<Size> size;  // Without one, the window is fitted to the desktop.
+  };
+
+  // Throws if there is no display. `pictures` must outlive it.
+  Window(const Setup& setup, const PictureSource& pictures);
+
+  Metrics& metrics() { return metrics_; }
+
+  // Draws, unless the window already shows just that. True if it has waited for the display's next refresh.
+  bool Show(const DrawList& list);
+  // Has the next frame drawn even if it is like the last.
+  void Invalidate() { shown_ = {}; }
+  // From a point of the window, as mouse events give it, to the game's screen.
+  Vec2 ToScreen(Vec2 point) const;
+  // In the units of mouse events.
+  Size size() const;
+  double RefreshRate() const;
+  // Whether a switch to or from full screen has failed since this was last asked.
+  bool TakeFullScreenFailure() { return std::exchange(full_screen_failed_, false); }
+
+  void SetFullScreen(bool full_screen) override;
+  void ShowCursor(const Cursor& cursor, bool use_system) override { cursors_.Show(cursor, use_system); }
+  void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+
+ private:
+  // SDL's video, for as long as this lives.
+  struct Display {
+    Display();
+    ~Display() { SDL_Quit(); }
+  };
+
+  Display display_;
+  Size screen_;
+  Fonts fonts_;
+  FontMetrics metrics_;
+  Painter painter_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  std::unique_ptr<Presenter> presenter_;
+  Cursors cursors_;
+  Frame shown_;
+  bool full_screen_failed_ = false;
+};
+
+}  // namespace curio::desktop
