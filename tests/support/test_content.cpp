@@ -41,7 +41,8 @@ bool TestContent::IsChanged(std::string_view collection) const { return changed_
 
 std::optional<Value> TestContent::ReadCollection(std::string_view path) {
   const auto changed = changed_.find(path);
-  return changed != changed_.end() ? changed->second : SharedPack().ReadCollection(path);
+  if (changed != changed_.end()) return changed->second;
+  return SharedPack().ReadCollection(path);
 }
 
 std::optional<StringTable> TestContent::ReadStringTable(std::string_view path) {
