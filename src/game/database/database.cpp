@@ -45,7 +45,7 @@ constexpr std::string_view kRebalanceSets[][2] = {{"quests_1_before", "quests_2_
 constexpr int kNewInstallRebalance = 2;
 }  // namespace
 
-Database::Database(Context& context) : engine_(context.engine()) {}
+Database::Database(Context& context) : Database(context.engine()) {}
 
 void Database::Init() {
   engine_.trace().Write("[database.Init]");

@@ -29,6 +29,7 @@ class TournamentQueries;
 class Database {
  public:
   explicit Database(Context& context);
+  explicit Database(Engine& engine) : engine_(engine) {}
 
   // Ends the time before the content is ready. Registers nothing.
   void Init();
