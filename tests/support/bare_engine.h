@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "engine/engine_setup.h"
 #include "engine/fixed_metrics.h"
 #include "storage/content_pack.h"
-#include "support/assets.h"
 
 namespace curio::test {
 
@@ -20,7 +20,7 @@ class BareEngine : private ContentSource {
       : engine_({.content = this, .metrics = &metrics_, .device = std::move(device)}) {}
 
   static storage::ContentPack& pack() {
-    static storage::ContentPack shared(AssetsDirectory());
+    static storage::ContentPack shared(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
     return shared;
   }
 
