@@ -19,11 +19,11 @@ class EconomyTest : public RulesTest {
                                  Record{{"name", "wand"}, {"price", price(4)}},
                                  Record{{"name", "seal"}, {"locked", true}, {"day_limit", 3}},
                                  Record{{"name", "surprise"}, {"choices", List{"wand"}}}};
-    collections_["logic_settings_player_levels"] =
-        List{Record{{"level", 1}, {"rewards", ToValue({{"coin", 10}})}},
-             Record{{"level", 2}, {"rewards", ToValue({{"wand", 1}})}}};
+    collections_["logic_settings_player_levels"] = List{Record{{"level", 1}, {"rewards", ToValue({{"coin", 10}})}},
+                                                        Record{{"level", 2}, {"rewards", ToValue({{"wand", 1}})}}};
     collections_["map"] = List{
-        Record{{"name", "rm_gate"}, {"type", "room"}, {"unlock_level", 1}, {"unlock_coins", 100}, {"unlock_item", "seal"}},
+        Record{
+            {"name", "rm_gate"}, {"type", "room"}, {"unlock_level", 1}, {"unlock_coins", 100}, {"unlock_item", "seal"}},
         Record{{"name", "ho_yard"}, {"type", "ho"}, {"start_state", "MOS_Owned"}}};
     Launch();
   }
@@ -46,11 +46,10 @@ TEST_F(EconomyTest, APurchaseIsChargedCreditedAndAnnounced) {
 }
 
 TEST_F(EconomyTest, ARefusedPurchaseChangesNothing) {
-  for (const Value& request :
-       std::vector<Value>{Record{{"name", "wand"}, {"count", 0}}, Record{{"name", "wand"}, {"count", -2}},
-                          Record{{"name", "wand"}, {"count", 1 << 30}}, Record{{"name", "wand"}, {"currency", "seal"}},
-                          Record{{"name", "seal"}}, Record{{"name", "nonsense"}}, Record{},
-                          Record{{"name", "wand"}, {"count", 6}}}) {
+  for (const Value& request : std::vector<Value>{
+           Record{{"name", "wand"}, {"count", 0}}, Record{{"name", "wand"}, {"count", -2}},
+           Record{{"name", "wand"}, {"count", 1 << 30}}, Record{{"name", "wand"}, {"currency", "seal"}},
+           Record{{"name", "seal"}}, Record{{"name", "nonsense"}}, Record{}, Record{{"name", "wand"}, {"count", 6}}}) {
     EXPECT_FALSE(Send("Request_Logic_TryBuyItem", request)["result"].Flag(true)) << request;
   }
   EXPECT_EQ(Count("wand"), 0);

@@ -61,8 +61,8 @@ TEST_F(QuestsTest, AStoryQuestIsOfferedAcceptedWorkedAndHandedIn) {
 
   Report(DeedKind::kCompleteScene, "ho_carriage");
   for (int twice = 0; twice < 2; ++twice) SendName("Event_Logic_QuestCompleteConfirmed", "story");
-  EXPECT_THAT(TakeEvents(), ElementsAre("QuestTaskCompleted story", "QuestReadyToComplete story", "QuestCompleted story",
-                                        "QuestAvailable next"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("QuestTaskCompleted story", "QuestReadyToComplete story",
+                                        "QuestCompleted story", "QuestAvailable next"));
   CollectRewards();
   EXPECT_EQ(Count("feather"), 2);
   EXPECT_EQ(bare_->All("player/info").at(0)["experience"], 30);
@@ -70,14 +70,17 @@ TEST_F(QuestsTest, AStoryQuestIsOfferedAcceptedWorkedAndHandedIn) {
 }
 
 TEST_F(QuestsTest, TutorialQuestsChainByData) {
-  LaunchWith(List{
-      Hidden("get").Set("on_start", Do("drop_reward", "compass")).Set("tasks", List{Task("t", "QTT_GetItem", "compass")}),
-      Hidden("open").Set("requires", List{"get"}).Set("auto_complete", true),
-      Hidden("tap_1st").Set("requires", List{"open"}),
-      Hidden("tap").Set("requires_started", List{"tap_1st"}).Set("tasks", List{Task("t", "QTT_CompleteQuest", "tap_1st")}),
-      Hidden("owned").Set("tasks", List{Task("t", "QTT_UnlockBuilding", "rm_castlegate")}),
-      Hidden("unseen").Set("until", List{"owned"}),
-      Hidden("level").Set("requires_level", 1).Set("tasks", List{Task("t", "QTT_GetLevel", "", 2)})});
+  LaunchWith(List{Hidden("get")
+                      .Set("on_start", Do("drop_reward", "compass"))
+                      .Set("tasks", List{Task("t", "QTT_GetItem", "compass")}),
+                  Hidden("open").Set("requires", List{"get"}).Set("auto_complete", true),
+                  Hidden("tap_1st").Set("requires", List{"open"}),
+                  Hidden("tap")
+                      .Set("requires_started", List{"tap_1st"})
+                      .Set("tasks", List{Task("t", "QTT_CompleteQuest", "tap_1st")}),
+                  Hidden("owned").Set("tasks", List{Task("t", "QTT_UnlockBuilding", "rm_castlegate")}),
+                  Hidden("unseen").Set("until", List{"owned"}),
+                  Hidden("level").Set("requires_level", 1).Set("tasks", List{Task("t", "QTT_GetLevel", "", 2)})});
   SendName("Command_Logic_TryCompleteQuest", "tap_1st");  // too early
   Restart();
   EXPECT_EQ(bare_->All("player/rewards").size(), 1u);
@@ -112,10 +115,11 @@ TEST_F(QuestsTest, ARequestFromInsideAnEventIsServedBeforeSuccessorsStart) {
 
 TEST_F(QuestsTest, LosingAnItemUndoesItsTaskUnlessAnotherBuildsOnIt) {
   const Value hold = Task("hold", "QTT_GetItem", "phoenixkey");
-  LaunchWith(List{Record{{"name", "bring"}, {"auto_start", true}, {"tasks", List{hold}}},
-                  Record{{"name", "use"},
-                         {"auto_start", true},
-                         {"tasks", List{hold, Task("open", "QTT_CompleteZZ", "zz_cromlech").Set("previous", "hold")}}}});
+  LaunchWith(
+      List{Record{{"name", "bring"}, {"auto_start", true}, {"tasks", List{hold}}},
+           Record{{"name", "use"},
+                  {"auto_start", true},
+                  {"tasks", List{hold, Task("open", "QTT_CompleteZZ", "zz_cromlech").Set("previous", "hold")}}}});
   Get<Economy>().Add("phoenixkey", 1);
   EXPECT_EQ(State("bring"), kReadyToComplete);
 

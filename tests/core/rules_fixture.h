@@ -28,7 +28,8 @@ class RulesTest : public testing::Test {
     core_.reset();
     bare_ = std::make_unique<test::BareEngine>();
     for (const auto& [name, records] : collections_) bare_->Replace(name, records);
-    messages().SetObserver([this](std::string_view message, const Value& params) { sent_.emplace_back(message, params); });
+    messages().SetObserver(
+        [this](std::string_view message, const Value& params) { sent_.emplace_back(message, params); });
     core_ = std::make_unique<Core>(bare_->engine(), save_);
     core_->Load();
     core_->Start();

@@ -128,8 +128,9 @@ TEST_F(DatabaseTest, QuestTasksShowHoldingsBeforeTheStartAndSavedCountsAfter) {
   EXPECT_EQ(quest.reward.value().items.at(0).res, "assets/content/items/wand");
 
   // The third saved task has no count, and the fourth is missing.
-  Insert("player/quests_current",
-         Named("q").Set("state", "QS_Started").Set("tasks", List{Record{{"count", 4}}, Record{{"count", 1}}, Record{}}));
+  Insert(
+      "player/quests_current",
+      Named("q").Set("state", "QS_Started").Set("tasks", List{Record{{"count", 4}}, Record{{"count", 1}}, Record{}}));
   quest = database_.quests().GetQuestInfo("q").value();
   std::vector<int> counts;
   for (const QuestTaskInfo& task : quest.tasks) {
@@ -149,8 +150,9 @@ TEST_F(DatabaseTest, NetworkFriendsAreListedOnlyWhenAllowed) {
   Insert("social/friends", Named("Ann").Set("from", "facebook"));
   Insert("social/friends", Named("Bob"));
   for (const bool allowed : {false, true}) {
-    engine().messages().SetResponder("Request_Social_IsFacebookFriendsAllowed",
-                                     [allowed] { return Record{{"result", allowed}}; });
+    engine().messages().SetResponder("Request_Social_IsFacebookFriendsAllowed", [allowed] {
+      return Record{{"result", allowed}};
+    });
     EXPECT_EQ(database_.social().GetFriends("all").size(), allowed ? 2u : 1u);
   }
 }
