@@ -104,6 +104,15 @@ TEST_F(PainterTest, MirrorsTurnsCropsAndTints) {
   EXPECT_EQ(Colors({0, 50, 100, 100}), (std::map<Pixel, int>{{kBlack, 4900}, {0xff008000, 100}}));
 }
 
+TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {
+  for (const std::string end : {"y2='1'", "y2='100%'", "y2='20' gradientUnits='userSpaceOnUse'"}) {
+    AddSvg("dusk", "<linearGradient id='g' x2='0' " + end +
+                       "><stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#00f'/></linearGradient>"
+                       "<rect width='20' height='20' fill='url(#g)'/>");
+    EXPECT_NEAR(LoadPictureFile(pictures["dusk"].source, {100, 100}).Row(50)[50] & 0xff, 128, 4) << end;
+  }
+}
+
 TEST_F(PainterTest, SoftEdgesHaveNoDarkFringe) {
   AddPicture("white", {0, 0, 100, 100});
   AddPicture("disc", Rect::Centered({20, 20})).transform = Transform::Of({50.3, 50.6}, {3.3, 1.7}, 0.4);

@@ -18,6 +18,32 @@ namespace {
 constexpr double kMostDistortion = 1.1;
 constexpr double kMostInterimPixels = 4e6;
 
+std::string Attribute(const std::string& tag, const std::string& name) {
+  for (std::size_t at = tag.find(name + "=", 1); at != std::string::npos; at = tag.find(name + "=", at + 1)) {
+    const std::size_t quote = at + name.size() + 1;
+    if (tag[at - 1] > ' ' || quote >= tag.size()) continue;
+    return tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
+  }
+  return "";
+}
+
+// A gradient's y2="1" means the bottom of the shape, but SDL_image reads it as one pixel; "100%" it understands.
+std::string WithGradientsInPercent(std::string text) {
+  for (const char* element : {"<linearGradient", "<radialGradient"}) {
+    for (std::size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) {
+      std::string tag = text.substr(at, text.find('>', at) - at);
+      if (tag.ends_with('/')) tag.pop_back();
+      if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+      for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+        const std::string value = Attribute(tag, name);
+        if (value.empty() || value.ends_with('%')) continue;
+        text.insert(at + tag.size(), Concat(' ', name, "='", std::atof(value.c_str()) * 100, "%'"));
+      }
+    }
+  }
+  return text;
+}
+
 // The text of an SVG file, to be drawn at any size. SDL_image would keep its proportions and round its size; so the
 // size is written into the opening tag instead, where the later of two like attributes wins.
 class Svg {
@@ -30,15 +56,15 @@ class Svg {
     const std::size_t end = text.find('>', start);
     if (end == std::string::npos) return;
     tag_ = text.substr(start, end - start);
-    rest_ = text.substr(end);
+    rest_ = WithGradientsInPercent(text.substr(end));
   }
 
   Bitmap Draw(PixelSize size) const {
-    std::istringstream box(ReplaceAll(Attribute("viewBox"), ",", " "));
+    std::istringstream box(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
     double left = 0, top = 0, width = 0, height = 0;
     if (!(box >> left >> top >> width >> height)) {
-      width = std::atof(Attribute("width").c_str());
-      height = std::atof(Attribute("height").c_str());
+      width = std::atof(Attribute(tag_, "width").c_str());
+      height = std::atof(Attribute(tag_, "height").c_str());
     }
     if (!(width > 0 && height > 0)) return {};
 
@@ -56,15 +82,6 @@ class Svg {
     if (most / least <= kMostDistortion) return size;
     const double scale = std::min(most, std::sqrt(kMostInterimPixels / (width * height)));
     return {WholePixels(width * scale), WholePixels(height * scale)};
-  }
-
-  std::string Attribute(const std::string& name) const {
-    for (std::size_t at = tag_.find(name + "="); at != std::string::npos; at = tag_.find(name + "=", at + 1)) {
-      const std::size_t quote = at + name.size() + 1;
-      if (tag_[at - 1] > ' ' || quote >= tag_.size()) continue;
-      return tag_.substr(quote + 1, tag_.find(tag_[quote], quote + 1) - quote - 1);
-    }
-    return "";
   }
 
   std::string tag_;  // The opening tag, without its ">".
