@@ -2,12 +2,16 @@
 #include "core/concern.h"
 #include "core/core.h"
 #include "core/economy/economy.h"
+#include "core/economy/modifiers.h"
 #include "core/economy/profile.h"
 #include "core/economy/rewards.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
 #include "core/quests/generated_quests.h"
 #include "core/quests/quests.h"
+#include "core/server/content_service.h"
+#include "core/server/heartbeat.h"
+#include "core/server/milestones.h"
 
 namespace curio::core {
 
@@ -16,8 +20,12 @@ std::vector<Concern*> Core::MakeConcerns() {
   std::vector<Concern*> all;
   all.push_back(&Get<Launch>());
   all.push_back(&Get<Application>());
+  all.push_back(&Get<ContentService>());
+  all.push_back(&Get<Heartbeat>());
+  all.push_back(&Get<Milestones>());
   all.push_back(&Get<Profile>());
   all.push_back(&Get<Economy>());
+  all.push_back(&Get<Modifiers>());
   all.push_back(&Get<Rewards>());
   all.push_back(&Get<MapObjects>());
   // Quests start last: their first actions may use any other concern.

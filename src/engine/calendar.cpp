@@ -1,6 +1,7 @@
 #include "engine/calendar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 #include "base/text.h"
@@ -10,16 +11,8 @@ namespace {
 
 namespace chrono = std::chrono;
 
-// A '0' stands for any digit.
-constexpr std::string_view kDateTimePattern = "0000-00-00 00:00:00";
-
 chrono::sys_days FirstOfMonth(int year, int month) {
   return (chrono::year(year) / chrono::January + chrono::months(month - 1)) / 1;
-}
-
-bool FitsPattern(std::string_view text) {
-  return std::equal(text.begin(), text.end(), kDateTimePattern.begin(), kDateTimePattern.end(),
-                    [](char c, char wanted) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
 }
 
 }  // namespace
@@ -57,13 +50,20 @@ std::string FormatDateTime(Timestamp time) {
 }
 
 std::optional<Timestamp> ParseDateTime(std::string_view text) {
-  if (!FitsPattern(text)) return std::nullopt;
-  const auto number = [text](int from, int length) { return std::stoi(std::string(text.substr(from, length))); };
-  const Timestamp time =
-      ToTimestamp({number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)});
-  // A field out of range has carried over, and so reads back differently.
-  if (FormatDateTime(time) != text) return std::nullopt;
-  return time;
+  const std::optional<Timestamp> time = ParseDigitRuns(text);
+  // Another form, or a field out of range, reads back differently.
+  return time && FormatDateTime(*time) == text ? time : std::nullopt;
+}
+
+std::optional<Timestamp> ParseDigitRuns(std::string_view text) {
+  CalendarTime time;
+  for (int* field : {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second}) {
+    text.remove_prefix(std::min(text.find_first_of("0123456789"), text.size()));
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *field);
+    if (error != std::errc()) return std::nullopt;
+    text.remove_prefix(end - text.data());
+  }
+  return ToTimestamp(time);
 }
 
 }  // namespace curio

@@ -34,5 +34,7 @@ int DaysInMonth(int year, int month);
 // To and from "yyyy-mm-dd hh:mm:ss". A text that is no real date and time gives no value.
 std::string FormatDateTime(Timestamp time);
 std::optional<Timestamp> ParseDateTime(std::string_view text);
+// The lenient form: the first six runs of digits are year, month, day, hour, minute and second, whatever parts them.
+std::optional<Timestamp> ParseDigitRuns(std::string_view text);
 
 }  // namespace curio

@@ -1,9 +1,40 @@
 #include "game/models/register_modules.h"
 
+#include "game/models/amulet_model.h"
+#include "game/models/content_model.h"
+#include "game/models/feature_model.h"
+#include "game/models/mail_model.h"
+#include "game/models/mini_event_model.h"
+#include "game/models/motivation_model.h"
+#include "game/models/notification_controller.h"
+#include "game/models/notification_model.h"
+#include "game/models/tourney_notifications.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::models {
+namespace {
 
-void RegisterModules([[maybe_unused]] Catalog& catalog) {}
+constexpr std::string_view kScripts = "assets/content/scripts/mod_";
+constexpr std::string_view kModels = "assets/content/scripts/models/mod_";
+constexpr std::string_view kControllers = "assets/content/scripts/controllers/mod_";
+
+template <class M>
+void Add(Catalog& catalog, std::string_view prefix, std::string_view name = M::kName) {
+  catalog.Add<M>(Concat(prefix, name), std::string(name));
+}
+
+}  // namespace
+
+void RegisterModules(Catalog& catalog) {
+  Add<AmuletModel>(catalog, kModels);
+  Add<ContentModel>(catalog, kModels);
+  Add<FeatureModel>(catalog, kModels);
+  Add<MailModel>(catalog, kModels);
+  Add<MiniEventModel>(catalog, kModels);
+  Add<MotivationModel>(catalog, kModels);
+  Add<NotificationModel>(catalog, kModels);
+  Add<NotificationController>(catalog, kControllers, "notificationgamecontroller");
+  Add<TourneyNotifications>(catalog, kScripts);
+}
 
 }  // namespace curio::models
