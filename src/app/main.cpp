@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+
+#include "app/options.h"
+#include "app/play.h"
+#include "desktop/speaker.h"
+#include "desktop/window.h"
+#include "engine/engine.h"
+#include "engine/misses.h"
+#include "run/game.h"
+#include "storage/content_pack.h"
+#include "storage/save/sqlite_save_store.h"
+
+namespace curio {
+namespace {
+
+void Report(std::string_view line) {
+  std::fprintf(stderr, "curio: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void SetClock(EngineSetup& engine) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  engine.start_time = now;
+  engine.utc_offset = static_cast<int>(local.tm_gmtoff);
+}
+
+// False if the game could not be saved at the end.
+bool Run(const Options& options) {
+  // The save is opened last, so that a bad pack or a missing display leaves it untouched.
+  storage::ContentPack pack(options.assets_directory);
+  pack.Validate();
+  const Size screen{options.device.screen_width, options.device.screen_height};
+  desktop::Window window({options.assets_directory, screen, options.window_size}, pack.pictures());
+  const auto speaker = desktop::Speaker::Open(options.assets_directory + "/content/audio");
+  storage::SqliteSaveStore save_store(options.save_directory, Report);
+
+  GameSetup setup{.engine = {.content = &pack,
+                             .metrics = &window.metrics(),
+                             .sound_output = speaker.get(),
+                             .host = &window,
+                             .device = options.device,
+                             .seed = options.seed},
+                  .layouts = &pack,
+                  .save_store = &save_store};
+  SetClock(setup.engine);
+  if (options.device.developer) {
+    for (const std::string& warning : pack.warnings()) Report(warning);
+    setup.engine.trace_sink = Report;
+    setup.before_start = [](Game& game) {
+      game.engine().misses().SetListener([](const Miss& miss) { Report(miss.Describe()); });
+    };
+  }
+  Game game(std::move(setup));
+  Play(game, window);
+  return game.Save();
+}
+
+}  // namespace
+}  // namespace curio
+
+int main(int argc, char** argv) {
+  try {
+    const auto parsed = curio::ParseOptions(argc, argv);
+    if (const auto* status = std::get_if<curio::ExitStatus>(&parsed)) return status->code;
+    return curio::Run(std::get<curio::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    curio::Report(error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,105 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "base/text.h"
+
+namespace curio {
+namespace {
+
+constexpr int kBadOption = 2;
+constexpr int kLeastSide = 200;
+constexpr int kMostSide = 8192;
+
+template <typename Number>
+std::optional<Number> ParseWhole(const std::string& text) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+Size ParseSize(const std::string& text) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const auto side = [&](std::size_t index) -> double {
+    const int pixels = sides.size() == 2 ? ParseWhole<int>(sides[index]).value_or(0) : 0;
+    if (pixels >= kLeastSide && pixels <= kMostSide) return pixels;
+    throw CLI::ValidationError("--size", Concat(text, " is not WxH with each from ", kLeastSide, " to ", kMostSide));
+  };
+  return {side(0), side(1)};
+}
+
+// CLI11 would take "-1" for the greatest number.
+std::uint64_t ParseSeed(const std::string& text) {
+  if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
+  throw CLI::ValidationError("--seed", text + " is not a whole number from 0 up");
+}
+
+std::string DefaultSaveDirectory() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return Concat(data, "/curio");
+  if (const char* home = std::getenv("HOME"); home && *home) return Concat(home, "/.local/share/curio");
+  throw CLI::ValidationError("--save-dir", "it is needed, since HOME is not set");
+}
+
+// The build puts a link to the pack beside the program.
+std::string DefaultAssetsDirectory() {
+  std::error_code error;
+  return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "assets").string();
+}
+
+DeviceProfile ChosenDevice(const std::string& name, const std::optional<Size>& size) {
+  DeviceProfile device = DeviceProfile::Named(name).value();
+  // A computer scales one layout to any window; a phone or a tablet lays out on its real screen.
+  if (size && (device.platform == Platform::kIos || device.platform == Platform::kAndroid)) {
+    device.screen_width = size->w;
+    device.screen_height = size->h;
+  }
+  return device;
+}
+
+}  // namespace
+
+std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
+  Options options{.assets_directory = DefaultAssetsDirectory(), .seed = std::random_device()()};
+  std::string device = "pc";
+  bool developer = false;
+  bool editor = false;
+
+  CLI::App app("Curio, a hidden-object adventure.", "curio");
+  app.footer("F11 switches to full screen and back. On \"android\", Escape is the back key.");
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return Concat("curio: ", error.what(), " (see --help)\n"); });
+  app.set_version_flag("--version", "curio " CURIO_VERSION);
+  app.add_option("--save-dir", options.save_directory, "Where the game is saved (default: ~/.local/share/curio)")
+      ->type_name("DIR");
+  app.add_option("--assets", options.assets_directory, "The content pack (default: \"assets\" beside the program)")
+      ->type_name("DIR");
+  app.add_option("--device", device, "The device to behave as (default: pc)")
+      ->check(CLI::IsMember({"pc", "mac", "ios", "iphone", "iphonex", "android"}))
+      ->type_name("NAME");
+  app.add_option_function<std::string>(
+         "--size", [&](const std::string& text) { options.window_size = ParseSize(text); },
+         "The size of the window, and of a phone's or tablet's screen")
+      ->type_name("WxH");
+  app.add_flag("--developer", developer, "Allow cheats and hot keys, and log diagnostics");
+  app.add_flag("--editor", editor, "Behave as inside the editor");
+  app.add_option_function<std::string>(
+         "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); }, "Make the game's luck repeatable")
+      ->type_name("N");
+  try {
+    app.parse(argc, argv);
+    if (options.save_directory.empty()) options.save_directory = DefaultSaveDirectory();
+  } catch (const CLI::ParseError& error) {
+    return ExitStatus{app.exit(error) == 0 ? EXIT_SUCCESS : kBadOption};
+  }
+  options.device = ChosenDevice(device, options.window_size);
+  options.device.developer = developer;
+  options.device.editor = editor;
+  return options;
+}
+
+}  // namespace curio

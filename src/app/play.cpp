@@ -1,0 +1,71 @@
+#include "app/play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "desktop/controls.h"
+#include "desktop/window.h"
+#include "engine/engine.h"
+#include "engine/messages.h"
+#include "engine/scene/scene.h"
+#include "run/game.h"
+
+namespace curio {
+namespace {
+
+using Duration = std::chrono::duration<Seconds>;
+
+// A hitch, as when a room is first painted, must not swallow the animation that follows it.
+constexpr Seconds kLongestStep = 0.1;
+// A gap this long means that the machine slept, and cooldowns run on through that.
+constexpr Seconds kShortestSleep = 10;
+
+// How far the game moves on at each frame. It follows the wall clock, as the steady one stands still during sleep.
+class Stopwatch {
+ public:
+  Seconds Lap() {
+    const auto now = std::chrono::system_clock::now();
+    const Seconds elapsed = Duration(now - std::exchange(last_, now)).count();
+    return elapsed >= kShortestSleep ? elapsed : std::clamp(elapsed, 0.0, kLongestStep);
+  }
+
+ private:
+  std::chrono::system_clock::time_point last_ = std::chrono::system_clock::now();
+};
+
+void Obey(const desktop::Requests& requests, Game& game) {
+  Device& device = game.engine().device();
+  if (requests.quit) device.RequestQuit();
+  if (requests.back) game.PressBack();
+  if (requests.toggle_full_screen) device.SetFullScreen(!device.full_screen());
+  if (!device.IsDeveloper()) return;
+  for (const int key : requests.keys)
+    game.engine().messages().Send("Event_Logic_CheatKeyPressed", Record{{"key", key}});
+}
+
+void ReportFullScreenFailure(Engine& engine, desktop::Window& window) {
+  engine.device().SetFullScreen(!engine.device().full_screen());
+  window.TakeFullScreenFailure();  // Should going back fail too, that is no second piece of news.
+  engine.messages().Send("Event_Application_ScreenModeToggleFailed");
+}
+
+}  // namespace
+
+void Play(Game& game, desktop::Window& window) {
+  desktop::Controls controls(window, !game.engine().device().IsMobile());
+  DrawList list;
+  Stopwatch stopwatch;
+  while (!game.IsQuitRequested()) {
+    const auto next_frame = std::chrono::steady_clock::now() + Duration(1 / window.RefreshRate());
+    Obey(controls.Poll(game.engine().scene().input()), game);
+    if (game.IsQuitRequested()) break;
+    if (window.TakeFullScreenFailure()) ReportFullScreenFailure(game.engine(), window);
+    game.Tick(stopwatch.Lap());
+    game.engine().scene().Draw(list);
+    if (!window.Show(list)) std::this_thread::sleep_until(next_frame);
+  }
+}
+
+}  // namespace curio
