@@ -1,0 +1,148 @@
+#include "engine/scene/scene_fixture.h"
+
+namespace curio::test {
+namespace {
+
+using AnimationTest = SceneFixture;
+
+TEST_F(AnimationTest, EachKeyShapesTheStretchThatEndsAtIt) {
+  const std::pair<Ease, double> cases[] = {
+      {Ease::kLinear, 25}, {Ease::kIn, 6.25}, {Ease::kOut, 43.75}, {Ease::kInOut, 15.625}};
+  for (const auto& [ease, expected] : cases) {
+    const Object a = Make("a").Animate(Channel::kX, {{0, -8}, {0.5, Ease::kIn, 0}, {1.5, ease, 100}});
+    EXPECT_EQ(a.x(), -8);
+    Wait(0.75);
+    EXPECT_NEAR(a.x(), expected, 1e-6);
+  }
+}
+
+TEST_F(AnimationTest, AReplacedStoppedOrDeletedTrackNeverEnds) {
+  const Object a = Make("a");
+  a.AnimateTo(Channel::kX, 100, 1, Ease::kLinear, Note("replaced"));
+  a.AnimateTo(Channel::kY, 100, 1, Ease::kLinear, Note("stopped"));
+  const Object b = Make("b").Animate(Channel::kAlpha, {{1, 0}}, Note("deleted"));
+  Wait(0.5);
+  a.Stop(Channel::kY).AnimateTo(Channel::kX, 0, 0, Ease::kLinear, Note("instant"));
+  b.Delete();
+  Make("b");
+  EXPECT_EQ(TakeLog(), "");
+  Wait(1);
+  EXPECT_EQ(TakeLog(), "instant");
+  EXPECT_THAT(a.position(), IsAt(0, 50));
+}
+
+TEST_F(AnimationTest, EndActionsSeeAllValuesAndMayDeleteAnything) {
+  const Object a = Make("a");
+  const Object b = Make("b");
+  double seen = 0;
+  a.Animate(Channel::kX, {{0.3, 1}}, [&] {
+    seen = b.x();
+    a.Delete();
+    b.Delete();
+  });
+  b.AnimateTo(Channel::kX, 7, 0.3, Ease::kOut, Note("b"));
+  Wait(0.3);
+  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(AnimationTest, TheTwoAxisChannelWinsAndBothEnd) {
+  const Object a = Make("a").AnimateTo(Channel::kPosition, {10, 10}, 1, Ease::kLinear, Note("both"));
+  a.Animate(Channel::kY, {{0, 500}, {2, 100}}, Note("y"));
+  EXPECT_EQ(a.y(), 0);
+  Wait(0.5);
+  EXPECT_THAT(a.position(), IsAt(5, 5));
+  Wait(1.5);
+  EXPECT_THAT(a.position(), IsAt(10, 100));
+  EXPECT_EQ(TakeLog(), "both y");
+}
+
+TEST_F(AnimationTest, RelativeTracksAreDroppedAtAStopAndKeptAtTheEnd) {
+  const Object a = Make("a").SetY(100).SetScale(2);
+  a.AnimateWith(Channel::kY, {{0, 0}, {1, -20}}, {.loop = true, .delay = 0.5, .relative = true});
+  a.AnimateWith(Channel::kScale, {{0, 1}, {1, 1.5}}, {.relative = true});
+  Wait(2);
+  EXPECT_THAT(a.ScreenPosition(), IsAt(0, 90));
+  a.StopAnimations();
+  EXPECT_THAT(a.ToScreen({1, 0}), IsAt(3, 100));
+}
+
+TEST_F(AnimationTest, OnlyInactivityStopsTime) {
+  const Object parent = Make("parent").SetActive(false);
+  const Object a = Make("a").SetVisible(false).AttachTo(parent).Animate(Channel::kX, {{0.5, 1}}, Note("track"));
+  a.StartTimer(0.5, Note("timer"));
+  Wait(1);
+  EXPECT_EQ(TakeLog(), "");
+  a.Detach();
+  Wait(0.5);
+  EXPECT_EQ(TakeLog(), "track timer");
+}
+
+TEST_F(AnimationTest, ClipsPlayOnceOrLoopAndCarryTaggedChildren) {
+  const Object chest = Box("chest").PlayClip("open", Note("open"));
+  const Object gem = Make("gem").SetAnimationTag("lid").AttachTo(chest);
+  Box("other").PlayClip("unknown", Note("unknown"));
+  Wait(0.5);
+  EXPECT_EQ(TakeLog(), "unknown");
+  EXPECT_THAT(gem.ScreenPosition(), IsAt(0, -5));
+  Wait(2);
+  EXPECT_EQ(TakeLog(), "open");
+  EXPECT_EQ(chest.frame(), 9);
+
+  chest.SetFrame(8).SetPlaying(true);
+  Wait(0.2);
+  EXPECT_EQ(TakeLog(), "open");
+  chest.LoopClip("open");
+  Wait(2.3);
+  EXPECT_EQ(chest.frame(), 3);
+  EXPECT_TRUE(chest.playing());
+}
+
+TEST_F(AnimationTest, ATimerFiresOnceAndARestartReplacesItsEnd) {
+  const Object timer = Make("timer", Kind::kTimer).StartTimer(0.5, Note("old"));
+  Wait(0.4);
+  timer.StartTimer(0.5, Note("new"));
+  Wait(0.4);
+  EXPECT_NEAR(timer.TimeLeft(), 0.1, 1e-6);
+  Wait(2);
+  EXPECT_EQ(TakeLog(), "new");
+  EXPECT_FALSE(timer.playing());
+
+  timer.StartTimer(0, [&] { timer.Delete(); });
+  Wait(0.1);
+  EXPECT_FALSE(timer.Exists());
+}
+
+TEST_F(AnimationTest, ARepeatingTimerKeepsItsOvershootButFiresOnceATick) {
+  const Object timer = Make("timer", Kind::kTimer);
+  for (const auto& [period, expected] : {std::pair{0.017, 116}, std::pair{0.001, 119}}) {
+    int count = 0;
+    timer.StartTimer(period, [&, again = period] {
+      ++count;
+      timer.StartTimer(again);
+    });
+    Wait(119 * kFrame);
+    EXPECT_EQ(count, expected);
+  }
+}
+
+TEST_F(AnimationTest, ParticlesStopSoftlyOrAtOnceAndATrailStaysBehind) {
+  const Object trail = Make("trail", Kind::kParticles).SetResource("effects/star_trail").StartParticles();
+  Wait(0.2);
+  trail.StopParticles().SetX(500);
+  Wait(kFrame);
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_NEAR(std::get<ParticlesDraw>(Drawn()[0].content).particles[0].position.x, -500, 40);
+  Wait(1);
+  EXPECT_TRUE(Drawn().empty());
+
+  trail.SetResource("effects/burst").RestartParticles();
+  Wait(0.1);
+  EXPECT_FALSE(trail.playing());
+  EXPECT_FALSE(Drawn().empty());
+  trail.StopParticlesAtOnce();
+  EXPECT_TRUE(Drawn().empty());
+}
+
+}  // namespace
+}  // namespace curio::test
