@@ -20,6 +20,12 @@ void StartClip(Node& node, Stage& stage, std::string_view clip, bool loop, Actio
   stage.playback.Seek(node, 0);
 }
 
+// Stopping what is missing is no miss.
+Object StopPlaying(Object object) {
+  object.IfPresent().SetPlaying(false);
+  return object;
+}
+
 }  // namespace
 
 Object Object::AnimateTo(Channel channel, KeyValue to, Seconds time, Ease ease, Action end) const {
@@ -92,16 +98,13 @@ Object Object::StartTimer(Seconds time, Action end) const {
 
 Object Object::StartTimer(Seconds time) const { return StartTimer(time, properties().end_action); }
 
-Object Object::StopTimer() const {
-  IfPresent().SetPlaying(false);
-  return *this;
-}
+Object Object::StopTimer() const { return StopPlaying(*this); }
 
 Seconds Object::TimeLeft() const { return Exists() ? std::max(node()->props.time - node()->playhead.elapsed, 0.0) : 0; }
 
 Object Object::StartParticles() const { return SetPlaying(true); }
 Object Object::RestartParticles() const { return StopParticlesAtOnce().StartParticles(); }
-Object Object::StopParticles() const { return StopTimer(); }
+Object Object::StopParticles() const { return StopPlaying(*this); }
 
 Object Object::StopParticlesAtOnce() const {
   if (Exists()) node()->emitter.reset();

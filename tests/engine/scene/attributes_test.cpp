@@ -25,10 +25,18 @@ TEST_F(AttributesTest, ReadsEachFormOfValue) {
 
 TEST_F(AttributesTest, RefusesBadValues) {
   ObjectProperties props;
-  const std::pair<const char*, const char*> attributes[] = {
-      {"x", "1px"},         {"pos", "1"},      {"visible", "yes"},    {"color", "#12345g"},
-      {"frame", "1.5"},     {"crop", "1 2 3"}, {"align", "middle"},   {"border", "1 2 3"},
-      {"grid", "0 1 / 0"},  {"grid", "0 1"},   {"grid", "0 1 / 0 1; 0 1 2 / 0 1"}, {"grid", "999999= 0 1 / 0 1"}};
+  const std::pair<const char*, const char*> attributes[] = {{"x", "1px"},
+                                                            {"pos", "1"},
+                                                            {"visible", "yes"},
+                                                            {"color", "#12345g"},
+                                                            {"frame", "1.5"},
+                                                            {"crop", "1 2 3"},
+                                                            {"align", "middle"},
+                                                            {"border", "1 2 3"},
+                                                            {"grid", "0 1 / 0"},
+                                                            {"grid", "0 1"},
+                                                            {"grid", "0 1 / 0 1; 0 1 2 / 0 1"},
+                                                            {"grid", "999999= 0 1 / 0 1"}};
   for (const auto& [name, text] : attributes) {
     EXPECT_EQ(SetAttribute(props, name, text), AttributeResult::kBadValue) << name << "=" << text;
   }

@@ -7,8 +7,8 @@ class InputTest : public SceneFixture {
  protected:
   Object Button(const std::string& name, Vec2 position) {
     const Object button = Box(name, position);
-    for (const auto& [trigger, sign] : {std::pair{Trigger::kPress, "press"}, {Trigger::kRelease, "release"},
-                                        {Trigger::kLeave, "leave"}}) {
+    for (const auto& [trigger, sign] :
+         {std::pair{Trigger::kPress, "press"}, {Trigger::kRelease, "release"}, {Trigger::kLeave, "leave"}}) {
       button.SetHandler(trigger, Note(Concat(sign, ":", name)));
     }
     return button;
@@ -121,8 +121,8 @@ TEST_F(InputTest, AListComesToRestOnACellOrAtItsEnd) {
   const struct {
     int cells;
     double cell_size, travel, rest;
-  } cases[] = {{10, 100, -160, 2}, {10, 100, 200, 0}, {10, 100, -900, 6}, {3, 100, -200, 0},
-               {4, 160, -220, 1.5}, {3, 400, -20, 1}, {3, 400, -900, 1}};
+  } cases[] = {{10, 100, -160, 2},  {10, 100, 200, 0}, {10, 100, -900, 6}, {3, 100, -200, 0},
+               {4, 160, -220, 1.5}, {3, 400, -20, 1},  {3, 400, -900, 1}};
   for (const auto& c : cases) {
     const Object list = List(c.cells, c.cell_size);
     Drag({300, 100}, {300 + c.travel, 100});

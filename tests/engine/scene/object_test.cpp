@@ -76,7 +76,8 @@ TEST_F(ObjectTest, PositionsConvertBetweenSpaces) {
 }
 
 TEST_F(ObjectTest, DrawsBackToFrontWithWhatAncestorsHandDown) {
-  const Object window = Make("window").SetPosition(100, 100).SetAlpha(0.5).SetColor({1, 0.5, 1}).SetCrop({0, 0, 50, 40});
+  const Object window =
+      Make("window").SetPosition(100, 100).SetAlpha(0.5).SetColor({1, 0.5, 1}).SetCrop({0, 0, 50, 40});
   const Object first = Box("first", {1, 0}).SetAlpha(0.5).AttachTo(window);
   Box("second", {2, 0}).SetActive(false).AttachTo(window);
   Box("behind", {3, 0}).SetZ(-1).AttachTo(window);

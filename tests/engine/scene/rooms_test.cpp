@@ -1,5 +1,5 @@
-#include "engine/scene/transporter.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/scene/transporter.h"
 
 namespace curio::test {
 namespace {
@@ -8,8 +8,10 @@ class RoomsTest : public SceneFixture {
  protected:
   Object Room(const std::string& name) {
     const Object room = Button(name).AttachTo(scene.rooms_hub());
-    for (const auto& [trigger, word] : {std::pair{Trigger::kBeforeOpen, "opening"}, {Trigger::kOpened, "opened"},
-                                        {Trigger::kBeforeClose, "closing"}, {Trigger::kClosed, "closed"}}) {
+    for (const auto& [trigger, word] : {std::pair{Trigger::kBeforeOpen, "opening"},
+                                        {Trigger::kOpened, "opened"},
+                                        {Trigger::kBeforeClose, "closing"},
+                                        {Trigger::kClosed, "closed"}}) {
       room.SetHandler(trigger, Note(Concat(word, ":", name)));
     }
     return room;

@@ -25,7 +25,9 @@ class SceneFixture : public testing::Test, protected BareScene {
 
   void TearDown() override { EXPECT_EQ(TakeMisses(), ""); }
 
-  Object Make(std::string_view name, Kind kind = Kind::kPlain) { return scene.Create(kind, name, scene.interface_layer()); }
+  Object Make(std::string_view name, Kind kind = Kind::kPlain) {
+    return scene.Create(kind, name, scene.interface_layer());
+  }
   // A sprite of 100 by 60.
   Object Box(std::string_view name, Vec2 position = {}) {
     return Make(name, Kind::kSprite).SetResource("box").SetPosition(position);

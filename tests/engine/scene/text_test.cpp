@@ -16,7 +16,8 @@ class TextTest : public SceneFixture {
     std::string lines;
     const TextDraw shown = Shown();
     double y = shown.runs.front().origin.y;
-    for (const TextRun& run : shown.runs) lines += (std::exchange(y, run.origin.y) == run.origin.y ? "" : "|") + run.text;
+    for (const TextRun& run : shown.runs)
+      lines += (std::exchange(y, run.origin.y) == run.origin.y ? "" : "|") + run.text;
     return lines;
   }
 };
