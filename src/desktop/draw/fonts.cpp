@@ -44,10 +44,10 @@ std::string Field(const FcPattern* pattern, const char* name) {
   return FcPatternGetString(pattern, name, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
 }
 
-Face OpenFace(FT_Library freetype, const std::string& name, const std::string& package) {
+Face OpenFace(FT_Library freetype, FcConfig* installed, const std::string& name, const std::string& package) {
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
   const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, nullptr));
-  const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), fields.get()));
+  const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(installed, wanted.get(), fields.get()));
   const std::string file = found && found->nfont > 0 ? Field(found->fonts[0], FC_FILE) : "";
   FT_Face shapes = nullptr;
   if (file.empty() || FT_New_Face(freetype, file.c_str(), 0, &shapes) != 0) {
@@ -180,7 +180,10 @@ Fonts::Fonts() : library_(std::make_unique<Library>()) {
   FT_Library freetype = nullptr;
   if (FT_Init_FreeType(&freetype) != 0) throw std::runtime_error("cannot start FreeType");
   library_->freetype.reset(freetype);
-  const auto open = [&](const std::string& name, const char* package) { return OpenFace(freetype, name, package); };
+  const Owned<FcConfig, FcConfigDestroy> installed(FcInitLoadConfigAndFonts());
+  const auto open = [&](const std::string& name, const char* package) {
+    return OpenFace(freetype, installed.get(), name, package);
+  };
   const auto serif = [&](const std::string& style) {
     return open("Vollkorn:fullname=Vollkorn " + style, "fonts-vollkorn");
   };
