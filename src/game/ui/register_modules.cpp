@@ -1,9 +1,28 @@
 #include "game/ui/register_modules.h"
 
 #include "game/runtime/catalog.h"
+#include "game/ui/controls.h"
+#include "game/ui/framework.h"
+#include "game/ui/windows.h"
 
 namespace curio::ui {
+namespace {
 
-void RegisterModules([[maybe_unused]] Catalog& catalog) {}
+// A service keeps its state in the level. Its module only brings the layout and starts it.
+template <class Service>
+class ServiceModule : public Module {
+ public:
+  using Module::Module;
+
+  void Init() override { context().template LevelService<Service>().Init(); }
+};
+
+}  // namespace
+
+void RegisterModules(Catalog& catalog) {
+  catalog.Add<ServiceModule<Framework>>("assets/content/interface/mod_int_common", "interface");
+  catalog.AddInterface<ServiceModule<Controls>>("int_control");
+  catalog.AddInterface<ServiceModule<Windows>>("int_window");
+}
 
 }  // namespace curio::ui
