@@ -26,12 +26,12 @@ bool IsGateOf(std::string_view name, std::string_view kind) {
   return name.starts_with(kPrefix) && at != std::string_view::npos && Contains(name.substr(at + kind.size()), "_gate");
 }
 
-Cursor CursorFor(std::string_view name) {
-  if (Contains(name, "btn_")) return Cursor::kHand;
-  if (Contains(name, "_rm_")) return Cursor::kUp;
-  if (Contains(name, "_chr_") || Contains(name, "_int_panel_quests_")) return Cursor::kHand;
-  if (IsGateOf(name, "_zz_") || IsGateOf(name, "_ho_") || IsGateOf(name, "_bld_")) return Cursor::kLoupe;
-  return Cursor::kHand;
+CursorType CursorFor(std::string_view name) {
+  if (Contains(name, "btn_")) return CursorType::kHand;
+  if (Contains(name, "_rm_")) return CursorType::kUp;
+  if (Contains(name, "_chr_") || Contains(name, "_int_panel_quests_")) return CursorType::kHand;
+  if (IsGateOf(name, "_zz_") || IsGateOf(name, "_ho_") || IsGateOf(name, "_bld_")) return CursorType::kLoupe;
+  return CursorType::kHand;
 }
 
 }  // namespace
@@ -146,11 +146,11 @@ std::string LayoutHelpers::CroppingText(ObjectName object, std::string_view text
   return std::string(FirstCharacters(whole, kLongestCroppedText));
 }
 
-void LayoutHelpers::MouseEnter(ObjectName object, std::optional<Cursor> cursor) const {
+void LayoutHelpers::MouseEnter(ObjectName object, std::optional<CursorType> cursor) const {
   cmn().SetCursorType(cursor.value_or(CursorFor(object)));
 }
 
-void LayoutHelpers::MouseLeave(Cursor cursor) const { cmn().SetCursorType(cursor); }
+void LayoutHelpers::MouseLeave(CursorType cursor) const { cmn().SetCursorType(cursor); }
 
 // A dialog's background is a sprite, a grid, or both.
 void LayoutHelpers::StretchBackground(std::string_view dialog, double height, std::optional<double> width) const {

@@ -80,8 +80,8 @@ class LayoutHelpers : public UiComponent {
                            std::optional<std::size_t> max_length = {}) const;
 
   // Shows the cursor that suits the object's name, unless one is given.
-  void MouseEnter(ObjectName object, std::optional<Cursor> cursor = {}) const;
-  void MouseLeave(Cursor cursor = Cursor::kDefault) const;
+  void MouseEnter(ObjectName object, std::optional<CursorType> cursor = {}) const;
+  void MouseLeave(CursorType cursor = CursorType::kDefault) const;
 
  private:
   void StretchBackground(std::string_view dialog, double height, std::optional<double> width) const;

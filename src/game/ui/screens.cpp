@@ -14,14 +14,11 @@
 #include "game/ui/window_queue.h"
 
 namespace curio {
-namespace {
 
 std::string PathOfScreen(std::string_view screen) {
   if (screen == "int_player_room") return "assets/content/player_room/mod_int_player_room";
   return Concat("assets/content/interface/", screen, "/mod_", screen);
 }
-
-}  // namespace
 
 bool Screens::ScreenAdd(std::string_view screen, std::string_view path) {
   return Add(screen, path.empty() ? PathOfScreen(screen) : std::string(path), "interface:screen_loaded");

@@ -9,6 +9,9 @@
 
 namespace curio {
 
+// Where the module of a full screen is loaded from.
+std::string PathOfScreen(std::string_view screen);
+
 // Opens and closes the full screens and minigames, which are rooms that take the place of the map (see ScreenModule).
 //
 // Every opener answers false, and changes nothing, when the content has no such screen. With `stay`, a closer leaves it

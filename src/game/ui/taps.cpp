@@ -22,14 +22,14 @@ constexpr Seconds kFirstHoldPeriod = 0.3;
 constexpr Seconds kHoldPeriodStep = 0.05;
 constexpr Seconds kLeastHoldPeriod = 0.017;
 
-constexpr std::pair<std::string_view, Cursor> kCursorNames[] = {
-    {"CURSOR_NULL", Cursor::kNull}, {"CURSOR_DEFAULT", Cursor::kDefault}, {"CURSOR_LOUPE", Cursor::kLoupe},
-    {"CURSOR_GET", Cursor::kGet},   {"CURSOR_HAND", Cursor::kHand},       {"CURSOR_USE", Cursor::kUse},
-    {"CURSOR_DOWN", Cursor::kDown}, {"CURSOR_UP", Cursor::kUp},           {"CURSOR_LEFT", Cursor::kLeft},
-    {"CURSOR_RIGHT", Cursor::kRight}, {"CURSOR_FINGER", Cursor::kFinger},
+constexpr std::pair<std::string_view, CursorType> kCursorNames[] = {
+    {"CURSOR_NULL", CursorType::kNull}, {"CURSOR_DEFAULT", CursorType::kDefault}, {"CURSOR_LOUPE", CursorType::kLoupe},
+    {"CURSOR_GET", CursorType::kGet},   {"CURSOR_HAND", CursorType::kHand},       {"CURSOR_USE", CursorType::kUse},
+    {"CURSOR_DOWN", CursorType::kDown}, {"CURSOR_UP", CursorType::kUp},           {"CURSOR_LEFT", CursorType::kLeft},
+    {"CURSOR_RIGHT", CursorType::kRight}, {"CURSOR_FINGER", CursorType::kFinger},
 };
 
-std::optional<Cursor> CursorNamed(std::string_view name) {
+std::optional<CursorType> CursorNamed(std::string_view name) {
   for (const auto& [known, cursor] : kCursorNames) {
     if (known == name) return cursor;
   }

@@ -20,7 +20,7 @@ struct PointerHandlers {
   TapAnimation anim_type = TapAnimation::kGlow;
   double anim_value = 1;  // the icon's scale at rest
   bool hover = true;      // without it the object hears press and release only
-  std::optional<Cursor> cursor = {};  // in place of the one that its name chooses
+  std::optional<CursorType> cursor = {};  // in place of the one that its name chooses
   bool tap_on_enter = false;          // on a computer, as for a reward lying on the map
   Seconds disable_time = 0.05;        // how long after a tap no press is taken
 };

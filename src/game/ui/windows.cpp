@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "game/database/database.h"
+#include "game/database/event_queries.h"
 #include "game/ports/interface.h"
 #include "game/ports/overlays.h"
 #include "game/runtime/cmn.h"

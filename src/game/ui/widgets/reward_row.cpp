@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene.h"
-#include "game/database/database.h"
+#include "game/database/item_queries.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/templates.h"
 #include "game/ui/widgets/prices.h"

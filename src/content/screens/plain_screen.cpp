@@ -1,0 +1,58 @@
+#include "content/screens/plain_screen.h"
+
+#include "game/runtime/catalog.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/modules.h"
+#include "game/ui/screens.h"
+
+namespace curio::content {
+namespace {
+
+constexpr const char* kScreens[] = {
+    "int_player",  "int_inventory",   "int_map",         "int_laboratory",    "int_social", "int_event",
+    "int_tourney", "int_tourney_top", "int_player_room", "int_monthly_tasks", "int_puzzle", "int_puzzle_collection",
+};
+
+}  // namespace
+
+void PlainScreen::Register(Catalog& catalog) {
+  for (const char* screen : kScreens) catalog.Add<PlainScreen>(PathOfScreen(screen), screen);
+}
+
+void PlainScreen::Init() {
+  opened_ = false;
+  modules().LoadLayout("assets/content/interface/plain_screens");
+  // The room is stretched to a phone's screen, but the page keeps its proportions.
+  Find(name() + "_page").SetScale(cmn().screen().CorrectInterfaceScale());
+  Find(name())
+      .SetHandler(Trigger::kOpened,
+                  [this] {
+                    opened_ = true;
+                    screens().ScreenOpenBeg(GetObjectName(name()));
+                  })
+      .SetHandler(Trigger::kClosed, [this] {
+        opened_ = false;
+        screens().ScreenCloseEnd();
+      });
+
+  const Callback<bool()> is_opened = [this] { return opened_; };
+  ScreenHooks& hooks = Int<ScreenHooks>();
+  if (name() == "int_player") hooks.Is_Player_Opened = is_opened;
+  if (name() == "int_inventory") hooks.Is_Inv_Opened = is_opened;
+  if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
+  if (name() == "int_puzzle") hooks.Is_Puzzle_Opened = is_opened;
+}
+
+void PlainScreen::ExitTap() {
+  if (name() == "int_inventory") {
+    screens().InventoryClose();
+  } else if (name() == "int_map") {
+    screens().MapClose();
+  } else if (name() == "int_monthly_tasks") {
+    screens().MonthlyTasksClose();
+  } else {
+    screens().ScreenClose();
+  }
+}
+
+}  // namespace curio::content
