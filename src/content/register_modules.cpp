@@ -5,8 +5,6 @@
 
 namespace curio::content {
 
-void RegisterModules(Catalog& catalog) {
-  PlainScreen::Register(catalog);
-}
+void RegisterModules(Catalog& catalog) { PlainScreen::Register(catalog); }
 
 }  // namespace curio::content

@@ -29,24 +29,15 @@ constexpr Size kHomeBar{400, 60};
 constexpr Seconds kBannerDelay = 1;
 
 constexpr std::pair<std::string_view, std::string_view> kRoomBanners[] = {
-    {"rm_castlegate", "str_rm_castlegate_bbt"},
-    {"rm_mirrorlake", "str_rm_mirrorlake1_bbt"},
-    {"rm_mirrorlake", "str_rm_mirrorlake2_bbt"},
-    {"rm_bonecrypt", "str_m_bonecrypt_bbt"},
-    {"rm_bonepalace1", "str_rm_bonepalace1_bbt"},
-    {"rm_bonepalace2", "str_rm_bonepalace2_bbt"},
-    {"rm_captainbridge", "str_rm_captainbridge_bbt"},
-    {"rm_creationhall", "str_rm_creationhall_bbt"},
-    {"rm_darkportal", "str_rm_darkportal_bbt"},
-    {"rm_ghostroad", "str_rm_ghostroad_bbt"},
-    {"rm_guestroom", "str_rm_guestroom_bbt"},
-    {"rm_hold", "str_rm_hold_bbt"},
-    {"rm_islandcoast", "str_rm_islandcoast_bbt"},
-    {"rm_library", "str_rm_library_bbt"},
-    {"rm_magicland", "str_rm_magicland_bbt"},
-    {"rm_merchantsquare", "str_rm_merchantsquare_bbt"},
-    {"rm_sacredgrove", "str_rm_sacredgrove_bbt"},
-    {"ho_dragonskeleton", "str_ho_dragonskeleton_bbt"},
+    {"rm_castlegate", "str_rm_castlegate_bbt"},       {"rm_mirrorlake", "str_rm_mirrorlake1_bbt"},
+    {"rm_mirrorlake", "str_rm_mirrorlake2_bbt"},      {"rm_bonecrypt", "str_m_bonecrypt_bbt"},
+    {"rm_bonepalace1", "str_rm_bonepalace1_bbt"},     {"rm_bonepalace2", "str_rm_bonepalace2_bbt"},
+    {"rm_captainbridge", "str_rm_captainbridge_bbt"}, {"rm_creationhall", "str_rm_creationhall_bbt"},
+    {"rm_darkportal", "str_rm_darkportal_bbt"},       {"rm_ghostroad", "str_rm_ghostroad_bbt"},
+    {"rm_guestroom", "str_rm_guestroom_bbt"},         {"rm_hold", "str_rm_hold_bbt"},
+    {"rm_islandcoast", "str_rm_islandcoast_bbt"},     {"rm_library", "str_rm_library_bbt"},
+    {"rm_magicland", "str_rm_magicland_bbt"},         {"rm_merchantsquare", "str_rm_merchantsquare_bbt"},
+    {"rm_sacredgrove", "str_rm_sacredgrove_bbt"},     {"ho_dragonskeleton", "str_ho_dragonskeleton_bbt"},
 };
 
 }  // namespace

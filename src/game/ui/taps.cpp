@@ -23,10 +23,12 @@ constexpr Seconds kHoldPeriodStep = 0.05;
 constexpr Seconds kLeastHoldPeriod = 0.017;
 
 constexpr std::pair<std::string_view, CursorType> kCursorNames[] = {
-    {"CURSOR_NULL", CursorType::kNull}, {"CURSOR_DEFAULT", CursorType::kDefault}, {"CURSOR_LOUPE", CursorType::kLoupe},
-    {"CURSOR_GET", CursorType::kGet},   {"CURSOR_HAND", CursorType::kHand},       {"CURSOR_USE", CursorType::kUse},
-    {"CURSOR_DOWN", CursorType::kDown}, {"CURSOR_UP", CursorType::kUp},           {"CURSOR_LEFT", CursorType::kLeft},
-    {"CURSOR_RIGHT", CursorType::kRight}, {"CURSOR_FINGER", CursorType::kFinger},
+    {"CURSOR_NULL", CursorType::kNull},     {"CURSOR_DEFAULT", CursorType::kDefault},
+    {"CURSOR_LOUPE", CursorType::kLoupe},   {"CURSOR_GET", CursorType::kGet},
+    {"CURSOR_HAND", CursorType::kHand},     {"CURSOR_USE", CursorType::kUse},
+    {"CURSOR_DOWN", CursorType::kDown},     {"CURSOR_UP", CursorType::kUp},
+    {"CURSOR_LEFT", CursorType::kLeft},     {"CURSOR_RIGHT", CursorType::kRight},
+    {"CURSOR_FINGER", CursorType::kFinger},
 };
 
 std::optional<CursorType> CursorNamed(std::string_view name) {

@@ -18,11 +18,11 @@ using TapAnimation = TapWiring::Animation;
 // How a tappable object answers the pointer. The defaults are those of a standard button.
 struct PointerHandlers {
   TapAnimation anim_type = TapAnimation::kGlow;
-  double anim_value = 1;  // the icon's scale at rest
-  bool hover = true;      // without it the object hears press and release only
+  double anim_value = 1;                  // the icon's scale at rest
+  bool hover = true;                      // without it the object hears press and release only
   std::optional<CursorType> cursor = {};  // in place of the one that its name chooses
-  bool tap_on_enter = false;          // on a computer, as for a reward lying on the map
-  Seconds disable_time = 0.05;        // how long after a tap no press is taken
+  bool tap_on_enter = false;              // on a computer, as for a reward lying on the map
+  Seconds disable_time = 0.05;            // how long after a tap no press is taken
 };
 
 // Turns presses and releases into taps, one at a time, and shows tooltips: on hover on a computer, after a long press

@@ -29,8 +29,9 @@ constexpr Color kShade = Color::Grey(0.5);
 
 // Windows that stay above those opened after them, and by how many places.
 constexpr std::pair<std::string_view, int> kRaisedWindows[] = {
-    {kConfirmation, 15},        {"wnd_int_dialog_common_information", 11}, {"int_dialog_cross_save", 11},
-    {"int_dialog_nomoney", 11}, {"int_dialog_bankwheel", 11},
+    {kConfirmation, 15},           {"wnd_int_dialog_common_information", 11},
+    {"int_dialog_cross_save", 11}, {"int_dialog_nomoney", 11},
+    {"int_dialog_bankwheel", 11},
 };
 
 int RaiseOf(std::string_view name) {

@@ -72,7 +72,10 @@ Vec2 Appearance::FromScreen(const Node& node, Vec2 point) const {
 const std::string& Appearance::Picture(const Node& node) const {
   const ObjectProperties& props = node.props;
   const bool arrived = node.kind == Kind::kDynamicSprite && !props.url.empty() && metrics_.PictureSize(props.url);
-  return arrived ? props.url : props.resource;
+  if (arrived) return props.url;
+  if (props.clip.empty()) return props.resource;
+  node.clip_picture.assign(props.resource).append("/").append(props.clip);
+  return metrics_.PictureSize(node.clip_picture) ? node.clip_picture : props.resource;
 }
 
 bool Appearance::LacksString(const Node& node) const {
@@ -104,7 +107,7 @@ const TextLayout& Appearance::Layout(const Node& node) const {
 
 std::optional<Rect> Appearance::PictureBounds(const Node& node) const {
   const ObjectProperties& props = node.props;
-  if (!props.size && !node.picture_size && !Picture(node).empty()) {
+  if (!props.size && (!node.picture_size || !props.clip.empty()) && !Picture(node).empty()) {
     node.picture_size = metrics_.PictureSize(Picture(node));
   }
   const std::optional<Size>& size = props.size ? props.size : node.picture_size;

@@ -55,6 +55,7 @@ struct Node {
 
   bool awaits_audit = false;
   mutable std::optional<Size> picture_size;
+  mutable std::string clip_picture;  // "<resource>/<clip>", which is shown if there is such a picture
   mutable std::unique_ptr<TextLayout> text_layout;
 
   bool IsText() const { return kind == Kind::kText || kind == Kind::kAdaptiveText || kind == Kind::kEditableText; }
