@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/runtime/component.h"
+
+namespace curio::levels {
+
+// Keeps the cheat panel clear of a phone's notch as the phone is turned. A level service; the rest of the interface
+// places itself.
+class Notch : public Component {
+ public:
+  using Component::Component;
+
+  void Init_iPhoneX(std::string_view point);
+  void OnLoadingComplete() { OffsetPanel_iPhoneX({}); }
+
+ private:
+  void OffsetPanel_iPhoneX(const Value& params);
+  // The panel is there only when the core allows cheats.
+  Object CheatPanel() const { return Find("cheater").IfPresent(); }
+};
+
+}  // namespace curio::levels
