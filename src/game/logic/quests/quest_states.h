@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class QuestStates : public GameComponent {
   void SetQuestTap(const Giver& giver, const std::string& quest);
   void MarkChrShow(const Giver& giver, std::string_view state, std::string_view quest);
   void MarkChrHide(const Giver& giver);
+  void Notify(const std::string& notice);
+
+  std::map<std::string_view, HandlerId> subscriptions_;
 };
 
 }  // namespace curio

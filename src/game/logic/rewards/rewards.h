@@ -52,6 +52,7 @@ class Rewards : public GameComponent {
   std::optional<RewardData> GetRewardData(int id);
   void AddRewardToQueue(int id);
   void AddNewReward(int id);
+  void OnNewReward(const Value& params) { AddNewReward(params["id"].Int()); }
   bool PlaceInOpenZone(int id);
   void DropAtOnceIfQuiet();
   void CheckGetAllRewards();
