@@ -16,7 +16,8 @@ constexpr std::string_view kQuest = "see_guide_amulets";
 void AmuletsGuide::Init() {
   try_to_see_guide_amulets_ = false;
   for (const char* event : {"qs:see_guide_amulets", "int_dialog_amulets:hide"})
-    bus().AddSubscriber(event, [this] { SeeGuideAmuletsStarted(); }, Once::kYes);
+    bus().AddSubscriber(
+        event, [this] { SeeGuideAmuletsStarted(); }, Once::kYes);
 }
 
 void AmuletsGuide::Resume() {
@@ -28,9 +29,11 @@ void AmuletsGuide::SeeGuideAmuletsStarted() {
   if (!logic().features().IsCanShowAmulets()) {
     try_to_see_guide_amulets_ = true;
   } else if (!window_queue().IsWindowQueueReleased()) {
-    bus().AddSubscriber("interface:window_queue_released", [this] { ShowGuide(); }, Once::kYes);
+    bus().AddSubscriber(
+        "interface:window_queue_released", [this] { ShowGuide(); }, Once::kYes);
   } else if (Int<QuestOperations>().IsGuideShow()) {
-    bus().AddSubscriber("int_guide:hide", [this] { SeeGuideAmuletsStarted(); }, Once::kYes);
+    bus().AddSubscriber(
+        "int_guide:hide", [this] { SeeGuideAmuletsStarted(); }, Once::kYes);
   } else {
     ShowGuide();
   }

@@ -33,7 +33,8 @@ void FeatureListeners::Init() {
   SubscribeToMessage("Event_Logic_PlayerLevelUp", &FeatureListeners::OnLevelUp);
 
   const auto first_update = [this](const char* event, const char* feature, void (FeatureListeners::*update)(bool)) {
-    bus().AddSubscriber(event, [=, this] { (this->*update)(IsFeatureOn(modules(), feature)); }, Once::kYes);
+    bus().AddSubscriber(
+        event, [=, this] { (this->*update)(IsFeatureOn(modules(), feature)); }, Once::kYes);
   };
   first_update("interface:panel_buttons_preopen", "puzzle", &FeatureListeners::UpdatePuzzle);
   first_update("loading:complete", "puzzle_purchase_part", &FeatureListeners::UpdatePuzzlePurchasePart);

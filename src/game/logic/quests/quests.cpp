@@ -19,7 +19,8 @@ void SetProgress(QuestTaskInfo& task, int count) {
 
 const Value& FindByName(const Value& list, std::string_view name) {
   const auto& items = list.Items();
-  const auto found = std::find_if(items.begin(), items.end(), [name](auto& item) { return item["name"].Text() == name; });
+  const auto found =
+      std::find_if(items.begin(), items.end(), [name](auto& item) { return item["name"].Text() == name; });
   return list.At(found - items.begin());
 }
 

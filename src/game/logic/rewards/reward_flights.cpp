@@ -14,6 +14,7 @@ namespace curio {
 namespace {
 
 constexpr std::string_view kFlightLayer = "hub_int_reward_flight";
+constexpr std::string_view kTrailEffect = "assets/content/levels/common/fx/reward_trail";
 constexpr std::string_view kArrivalEffect = "assets/content/interface/int_common/anims/pfx_obj_dropinv";
 constexpr Seconds kArrivalEffectTime = 2;
 constexpr Seconds kBounceTime = 0.8;
@@ -64,7 +65,7 @@ std::string RewardFlights::GetRewardFlyTarget(const RewardData& reward) {
 void RewardFlights::RewardFlyBegin(const std::string& object, const std::string& target, Action done) {
   sound().PlayEffect("assets/content/audio/aud_subjectfly2");
   const Object trail = scene().Create(Kind::kParticles, EffectName(object, "_taileff"), kFlightLayer);
-  trail.SetPosition(Find(object).ScreenPosition()).SetInput(false).StartParticles();
+  trail.SetResource(kTrailEffect).SetPosition(Find(object).ScreenPosition()).SetInput(false).StartParticles();
   list_effect_dropinv_.push_back(trail);
 
   AnnounceToTarget(target);

@@ -71,7 +71,8 @@ void Rewards::FillAutoSlots(std::string_view room) {
   const Value answer = MessageSend("Request_Logic_TryFillAutoSlots", Record{{"room_name", room}});
   if (!answer["result"].Flag()) return;
   for (const Value& yield : answer["reward"].Items())
-    dropped().RewardAdd({.name = yield["item_name"].Text(), .res = yield["item_res"].Text()}, scene().rooms().current());
+    dropped().RewardAdd({.name = yield["item_name"].Text(), .res = yield["item_res"].Text()},
+                        scene().rooms().current());
 }
 
 void Rewards::MorphFly(std::string_view object, std::string_view target, Action done) {
@@ -102,7 +103,8 @@ void Rewards::AddNewReward(int id) {
   // No window closes after an advertisement, so nothing else would drop its reward.
   if (!source || source->name != "playhaven" || GetObjectPrefix(scene().rooms().current()) != "rm") return;
   if (Int<QuestOperations>().IsGuideShow()) {
-    bus().AddSubscriber("int_guide:hide", [this] { DropAtOnceIfQuiet(); }, Once::kYes);
+    bus().AddSubscriber(
+        "int_guide:hide", [this] { DropAtOnceIfQuiet(); }, Once::kYes);
   } else {
     DropAtOnceIfQuiet();
   }

@@ -46,7 +46,8 @@ std::string Seasons::GetYearOfAnimal() {
 
 void Seasons::EventsStateUpdated(const Value& change) {
   if (const char* event = EventThatFreesThePlayer()) {
-    bus().AddSubscriber(event, [this, change] { EventsStateUpdated(change); }, Once::kYes);
+    bus().AddSubscriber(
+        event, [this, change] { EventsStateUpdated(change); }, Once::kYes);
     return;
   }
   Int<ShopOperations>().DialogDailyBonusHide();
@@ -60,7 +61,8 @@ void Seasons::EventsStateUpdated(const Value& change) {
 const char* Seasons::EventThatFreesThePlayer() {
   if (GetObjectPrefix(scene().rooms().current()) != "rm") return "logic:room_opened";
   if (Int<QuestOperations>().IsGuideShow()) return "int_guide:hide";
-  if (!window_queue().IsWindowQueueReleased() || windows().GetCountWindowShown() > 0) return "interface:window_queue_released";
+  if (!window_queue().IsWindowQueueReleased() || windows().GetCountWindowShown() > 0)
+    return "interface:window_queue_released";
   return nullptr;
 }
 

@@ -5,7 +5,9 @@
 
 namespace curio {
 
-std::string GetSlotNoSkin(std::string_view slot) { return std::string(slot.substr(0, slot.find_last_of("0123456789"))); }
+std::string GetSlotNoSkin(std::string_view slot) {
+  return std::string(slot.substr(0, slot.find_last_of("0123456789")));
+}
 
 std::string Skins::GetSkinSlot(std::string_view slot) {
   const std::string base = GetSlotNoSkin(slot);

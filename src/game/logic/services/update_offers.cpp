@@ -27,7 +27,8 @@ void UpdateOffers::UpdateContent(const Value& params) {
   if (params.IsNothing()) return;
   // An open confirmation would swallow the request, and nothing would ever take the waiting screen down.
   if (windows().IsWindowShown("wnd_int_dialog_common_confirmation")) {
-    bus().AddSubscriber("interface:window_closed", [this, params] { UpdateContent(params); }, Once::kYes);
+    bus().AddSubscriber(
+        "interface:window_closed", [this, params] { UpdateContent(params); }, Once::kYes);
     return;
   }
 

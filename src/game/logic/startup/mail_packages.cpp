@@ -15,12 +15,14 @@ namespace curio {
 
 void MailPackages::InitPackageNewPlayer() {
   newplayer_was_added_ = false;
-  bus().AddSubscriber("loading:complete", [this] { ChekPackageNewPlayer(); }, Once::kYes);
+  bus().AddSubscriber(
+      "loading:complete", [this] { ChekPackageNewPlayer(); }, Once::kYes);
   SubscribeToMessage("Event_Logic_PlayerLevelUp", &MailPackages::ChekPackageNewPlayer);
 }
 
 void MailPackages::InitPackageBirthday10() {
-  bus().AddSubscriber("loading:complete", [this] { ChekPackageBirthday10(); }, Once::kYes);
+  bus().AddSubscriber(
+      "loading:complete", [this] { ChekPackageBirthday10(); }, Once::kYes);
 }
 
 void MailPackages::GivePackageNewPlayer() {

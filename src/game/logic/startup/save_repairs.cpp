@@ -33,7 +33,8 @@ void SaveRepairs::initHotFixes() {
   CheckStateMTG();
   CheckExperienceQuestLydia_13();
   CheckCurrentQuestsGuide_285();
-  bus().AddSubscriber("logic:initialized", [this] { CheckCastleChallengesQuests(); }, Once::kYes);
+  bus().AddSubscriber(
+      "logic:initialized", [this] { CheckCastleChallengesQuests(); }, Once::kYes);
 }
 
 std::optional<QuestState> SaveRepairs::StateOf(std::string_view quest) {
@@ -58,7 +59,8 @@ void SaveRepairs::LiftLevel(const LevelLock& lock) {
     all_started &= state == QuestState::kStarted;
   }
   if (!all_started) {
-    bus().AddSubscriber(Concat("qs:", lock.quests.back()), [this, lock] { LiftLevel(lock); }, Once::kYes);
+    bus().AddSubscriber(
+        Concat("qs:", lock.quests.back()), [this, lock] { LiftLevel(lock); }, Once::kYes);
     return;
   }
   const std::optional<PlayerInfo> player = database().player().GetPlayerInfo();
@@ -114,7 +116,9 @@ void SaveRepairs::CheckStateMTG() {
     documents().Run(DbQuery::Update("player/mtgs:name", Record{{"state", "MTGS_Collected"}}).Like((*current)["name"]));
 }
 
-void SaveRepairs::CheckExperienceQuestLydia_13() { LiftLevel({.quests = {"qst_guide_149", "qst_lydia_13"}, .level = 71}); }
+void SaveRepairs::CheckExperienceQuestLydia_13() {
+  LiftLevel({.quests = {"qst_guide_149", "qst_lydia_13"}, .level = 71});
+}
 
 void SaveRepairs::CheckCurrentQuestsGuide_285() {
   if (StateOf("qst_guide_285") != QuestState::kStarted) return;
