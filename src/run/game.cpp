@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transporter.h"
 #include "game/levels/start.h"
-#include "game/runtime/cmn.h"
 #include "game/runtime/context.h"
 
 namespace curio {
@@ -58,7 +57,7 @@ void Game::Tick(double seconds) {
 }
 
 void Game::PressBack() {
-  if (engine().device().IsAndroid()) context().LevelService<Cmn>().back_key().AndroidBackPressed();
+  if (engine().device().IsAndroid()) engine().messages().Send("Event_Android_BackPressed");
 }
 
 bool Game::Save() { return core().SaveNow(); }

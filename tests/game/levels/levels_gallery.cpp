@@ -1,0 +1,49 @@
+#include "engine/documents/documents.h"
+#include "game/runtime/cmn.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class LevelsGallery : public Gallery {
+ protected:
+  // The menu stays for as long as the content is not ready, and says nothing of the missing sound device.
+  void StayInTheMenu() {
+    setup.catalog.Remove("model_content");
+    setup.catalog.Remove("int_dialog_common");
+  }
+};
+
+TEST_F(LevelsGallery, LogosAndMenu) {
+  StayInTheMenu();
+  Launch();
+  player.Wait(2);
+  Snap("intro_publisher");
+  player.Wait(4);
+  Snap("intro_developer");
+  player.Wait(6);
+  Snap("menu");
+  Service<Cmn>().WaitingShow();
+  player.Wait(0.5);
+  Snap("waiting");
+}
+
+TEST_F(LevelsGallery, SeasonalMenus) {
+  StayInTheMenu();
+  for (const char* event : {"christmas", "spring", "halloween", "birthday"}) {
+    Launch();
+    engine().documents().Upsert("player/events:name", event, Record{{"isActive", true}});
+    player.Wait(12);
+    Snap(Concat("menu_", event));
+  }
+}
+
+TEST_F(LevelsGallery, Loading) {
+  Launch();
+  ASSERT_TRUE(player.WaitUntil([this] { return IsShown("obj_loading"); }, 20));
+  player.Wait(1.2);
+  Snap("loading");
+}
+
+}  // namespace
+}  // namespace curio::test
