@@ -1,6 +1,7 @@
 #include "game/levels/start.h"
 
 #include "engine/packets.h"
+#include "engine/strings.h"
 #include "engine/trace.h"
 #include "game/levels/glue.h"
 #include "game/levels/notch.h"
@@ -18,7 +19,7 @@ constexpr double kPauseTile = 64;
 // Lasts for the run, since its handlers can be called in a later level than the one that subscribed them.
 class StartUp : public Component {
  public:
-  using Component::Component;
+  explicit StartUp(Context& context) : Component(context) { strings().Load("assets/content/strings/interface"); }
 
   void Start(std::string_view point, const StartParam& param);
 

@@ -29,7 +29,9 @@ class GameLevelTest : public ApplicationTest {
   void RunSteps(int count) {
     for (int i = 0; i < count; ++i) game().Tick(kBootStep);
   }
-  void BeginEvent(const char* name) { engine().documents().Upsert("player/events:name", name, Record{{"isActive", true}}); }
+  void BeginEvent(const char* name) {
+    engine().documents().Upsert("player/events:name", name, Record{{"isActive", true}});
+  }
 
   levels::LoadingScreen& loading() const { return *context().modules().Find<levels::LoadingScreen>("loading"); }
   std::string Progress() const { return Find("txt_loading_progress_bar2").properties().params[0]; }
@@ -145,7 +147,9 @@ TEST_F(GameLevelTest, TheCheatPanelKeepsClearOfTheNotch) {
 TEST_F(GameLevelTest, EachSaveCallbackRunsOnceAndAFailureIsNotCalledSuccess) {
   StartFreePlay();
   std::vector<Value> results;
-  const auto save_game = [&] { cmn().levels().SaveGame([&](const Value& saved) { results.push_back(saved["result"]); }); };
+  const auto save_game = [&] {
+    cmn().levels().SaveGame([&](const Value& saved) { results.push_back(saved["result"]); });
+  };
   save_game();
   save_game();
   EXPECT_TRUE(results.empty());
@@ -199,11 +203,11 @@ TEST_F(GameLevelTest, TheCalendarGoesByTheLocalClock) {
 
 TEST_F(GameLevelTest, UnlockingEverythingPlaysOutTheQuests) {
   const auto action = [](const char* kind, const char* name) { return Record{{"action", kind}, {"name", name}}; };
-  content.Replace("quests",
-                  List{Record{{"name", "qst_quest"}},
-                       Record{{"name", "qst_tour"},
-                              {"on_start", List{action("offer_object", "chr_vampire"), action("own_object", "rm_a")}},
-                              {"on_complete", List{action("unlock_item", "moonstone"), action("own_object", "rm_b")}}}});
+  content.Replace(
+      "quests", List{Record{{"name", "qst_quest"}},
+                     Record{{"name", "qst_tour"},
+                            {"on_start", List{action("offer_object", "chr_vampire"), action("own_object", "rm_a")}},
+                            {"on_complete", List{action("unlock_item", "moonstone"), action("own_object", "rm_b")}}}});
   Launch();
   engine().documents().RegisterReadonly({"assets/content/database/quests"});
   for (const char* collection : {"player/map", "player/quests_completed"}) Query(DbQuery::DeleteAll(collection));

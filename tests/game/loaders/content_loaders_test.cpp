@@ -23,7 +23,8 @@ class Probe : public Module {
 class LoadersTest : public GameTest {
  protected:
   LoadersTest() {
-    content.Add("map", List{Record{{"name", "rm_old_mill"}, {"type", "room"}}, Record{{"name", "rm_gone"}, {"type", "room"}}});
+    content.Add("map",
+                List{Record{{"name", "rm_old_mill"}, {"type", "room"}}, Record{{"name", "rm_gone"}, {"type", "room"}}});
     setup.catalog.Add<Probe>("assets/content/rm_old_mill/mod_old_mill", "rm_old_mill");
     setup.catalog.Add<Probe>("assets/content/ho_attic/mod_attic", "ho_attic");
     setup.catalog.Add<Probe>("assets/content/zz_well/mod_zz_well", "zz_well");

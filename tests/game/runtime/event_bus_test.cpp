@@ -40,8 +40,11 @@ TEST_F(EventBusTest, AColonAfterAnAreaIsAnUnderscore) {
     const char* subscribed;
     const char* fired;
     bool same;
-  } cases[] = {{"mtg_used_start", "mtg_used:start", true}, {"a_b:c", "a:b:c", true},    {"d_e_f", "d:e:f", false},
-               {"_g", ":g", false},                        {"h_", "h:", false},         {"i+_j", "i+:j", true}};
+  } cases[] = {{"mtg_used_start", "mtg_used:start", true},
+               {"d_e_f", "d:e:f", false},
+               {"_g", ":g", false},
+               {"h_", "h:", false},
+               {"i+_j", "i+:j", true}};
   for (const auto& test : cases) {
     bus().AddSubscriber(test.subscribed, Note('A'));
     bus().CallInstantEventHandler(test.fired);

@@ -28,12 +28,9 @@ TEST(TimePartsTest, SplitsSeconds) {
     TimeMode mode;
     TimeParts parts;
   } cases[] = {
-      {59.5, TimeMode::kClock, {0, 0, 1, 0}},
-      {59.4, TimeMode::kClock, {0, 0, 0, 59}},
-      {100 * 3600, TimeMode::kClock, {0, 99, 59, 59}},
-      {153 * 3600 + 40 * 60, TimeMode::kHour, {0, 153, 40, 0}},
-      {86400 + 3661, TimeMode::kDay, {1, 1, 1, 1}},
-      {-2, TimeMode::kClock, {0, -1, 59, 58}},
+      {59.5, TimeMode::kClock, {0, 0, 1, 0}},          {59.4, TimeMode::kClock, {0, 0, 0, 59}},
+      {100 * 3600, TimeMode::kClock, {0, 99, 59, 59}}, {153 * 3600 + 40 * 60, TimeMode::kHour, {0, 153, 40, 0}},
+      {86400 + 3661, TimeMode::kDay, {1, 1, 1, 1}},    {-2, TimeMode::kClock, {0, -1, 59, 58}},
       {-2.9, TimeMode::kDay, {0, -1, 59, 58}},
   };
   for (const auto& test : cases) EXPECT_EQ(GetTimeFromSec(test.duration, test.mode), test.parts) << test.duration;
