@@ -7,6 +7,7 @@
 #include "base/callback.h"
 #include "base/geometry.h"
 #include "game/ports/item_price.h"
+#include "game/ports/item_records.h"
 #include "game/ports/operation.h"
 
 namespace curio {
@@ -39,6 +40,11 @@ struct CooldownResetParams {
   Action func_reject;  // runs in place of closing
 };
 
+struct LevelUp {
+  int level = 0;  // as stored, counted from 0
+  std::vector<ItemCount> rewards;
+};
+
 struct ShopOperations : OperationGroup {
   // Opens on the coin tab for "coins", and on the diamond tab for anything else.
   Operation<void(const std::string& currency)> DialogBankShow{this, "int_dialog_bank", "DialogBankShow"};
@@ -52,6 +58,7 @@ struct ShopOperations : OperationGroup {
 
   Operation<void(const std::string& currency, int missing)> DialogNomoneyShow{this, "int_dialog_nomoney",
                                                                               "DialogNomoneyShow"};
+  Operation<void(const LevelUp& level_up)> DialogLevelUpShow{this, "int_dialog_levelup", "DialogLevelUpShow"};
   Operation<void()> DialogSalesShow{this, "int_dialog_sales", "DialogSalesShow"};
   Operation<void()> DialogDailyBonusHide{this, "int_dialog_daily_bonus", "DialogDailyBonusHide"};
   Operation<bool()> IsDialogDailyBonusShowed{this, "int_dialog_daily_bonus", "IsDialogDailyBonusShowed"};

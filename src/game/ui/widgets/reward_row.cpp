@@ -17,7 +17,7 @@ constexpr double kMargins = 40;
 RewardRow::RewardRow(Context& context, std::string name, std::string original)
     : UiComponent(context), name_(std::move(name)), original_(std::move(original)) {}
 
-Object RewardRow::Show(ObjectName parent, const std::vector<RewardCount>& rewards) {
+Object RewardRow::Show(ObjectName parent, const std::vector<ItemCount>& rewards) {
   Clear();
   const Object row = scene().Create(Kind::kPlain, "obj_" + name_, parent.view()).SetInput(false);
   std::vector<RowEntry> entries;

@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "game/ports/item_records.h"
 #include "game/ui/access.h"
 #include "game/ui/object_name.h"
 
 namespace curio {
-
-struct RewardCount {
-  std::string name;  // a currency or another item
-  int count = 0;
-};
 
 // Rewards side by side, each a copy of a pattern object made from the layout template "reward".
 class RewardRow : public UiComponent {
@@ -20,7 +16,7 @@ class RewardRow : public UiComponent {
   RewardRow(Context& context, std::string name, std::string original);
 
   // Takes the place of the last row. Answers the row, centred on the parent, for the caller to place.
-  Object Show(ObjectName parent, const std::vector<RewardCount>& rewards);
+  Object Show(ObjectName parent, const std::vector<ItemCount>& rewards);
   void Clear();
 
  private:
