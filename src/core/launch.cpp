@@ -23,6 +23,7 @@ constexpr int kHighestUserId = 9'999'999;
 void Launch::Connect() {
   Listen("Event_Menu_LoadingComplete", &Launch::OnMenuLoaded);
   Listen("Event_Content_LoadingComplete", &Launch::OnContentLoaded);
+  Listen("Event_Content_ManifestUpdated", &Launch::ReportDamagedSave);
   packets().SetVersion("game", kGameVersion);
   packets().SetVersion("content", kContentVersion);
   packets().SetVersion("server", kServerVersion);
@@ -45,8 +46,6 @@ void Launch::SignIn() {
 }
 
 void Launch::OnMenuLoaded() {
-  // Only now is the menu listening for it.
-  if (core().WasSaveDamaged() && !std::exchange(damage_reported_, true)) SendLater("Event_Application_StateCorrupted");
   menu_waiting_ = true;
   CompleteIfReady();
 }
@@ -58,6 +57,11 @@ void Launch::OnContentLoaded() {
 
 void Launch::CompleteIfReady() {
   if (content_loaded_ && std::exchange(menu_waiting_, false)) SendLater("Event_Application_LoadingComplete");
+}
+
+// After the menu's update check: its answer takes the waiting screen down, and the menu would go on under the notice.
+void Launch::ReportDamagedSave() {
+  if (core().WasSaveDamaged() && !std::exchange(damage_reported_, true)) SendLater("Event_Application_StateCorrupted");
 }
 
 }  // namespace curio::core

@@ -18,6 +18,7 @@ class Launch : public Concern {
   void OnMenuLoaded();
   void OnContentLoaded();
   void CompleteIfReady();
+  void ReportDamagedSave();
 
   bool menu_waiting_ = false;
   bool content_loaded_ = false;

@@ -136,7 +136,7 @@ TEST_F(AlertsTest, ANewClientIsOfferedWhenNoOtherQuestionIsOpenAndCanBeDeclined)
 }
 
 TEST_F(AlertsTest, ADownloadThatCouldNotBeSavedResumesOnAccept) {
-  LaunchIntoMenu();
+  StartFreePlay();
   Raise("Event_Content_SaveError");
   EXPECT_EQ(TopWindow(), "");
 

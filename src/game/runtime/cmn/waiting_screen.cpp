@@ -36,7 +36,6 @@ void WaitingScreen::WaitingShow(std::optional<int> depth) {
   Find("spr_common_waiting_wheel").Loop(Channel::kAngle, {{0, 0.0}, {kWheelTurn, 2 * kPi}});
 
   waiting_close_state_ = true;
-  scene().internal_node().SetActive(false);
   scene().rooms().SetLevelPaused(true);
 }
 
@@ -44,7 +43,6 @@ void WaitingScreen::WaitingHide() {
   if (state_ != State::kShown) return;
   state_ = State::kFadingOut;
   cmn().back_key().EnableAndroidBackButton(true);
-  scene().internal_node().SetActive(true);
   Find("obj_common_waiting").AnimateTo(Channel::kAlpha, 0, kFadeTime, Ease::kLinear, [this] { FinishHiding(); });
 }
 
