@@ -3,6 +3,13 @@
 #include "game/models/amulet_model.h"
 #include "game/models/content_model.h"
 #include "game/models/feature_model.h"
+#include "game/models/legacy/christmas_event.h"
+#include "game/models/legacy/events_model.h"
+#include "game/models/legacy/game_controller.h"
+#include "game/models/legacy/player_menu_controller.h"
+#include "game/models/legacy/player_model.h"
+#include "game/models/legacy/social_controller.h"
+#include "game/models/legacy/social_model.h"
 #include "game/models/mail_model.h"
 #include "game/models/mini_event_model.h"
 #include "game/models/motivation_model.h"
@@ -35,6 +42,14 @@ void RegisterModules(Catalog& catalog) {
   Add<NotificationModel>(catalog, kModels);
   Add<NotificationController>(catalog, kControllers, "notificationgamecontroller");
   Add<TourneyNotifications>(catalog, kScripts);
+
+  Add<legacy::ChristmasEvent>(catalog, kScripts, "event_christmas");
+  Add<legacy::EventsModel>(catalog, kModels, "model_events");
+  Add<legacy::GameController>(catalog, kControllers, "gamecontroller");
+  Add<legacy::PlayerMenuController>(catalog, kControllers, "playermenucontroller");
+  Add<legacy::PlayerModel>(catalog, kModels);
+  Add<legacy::SocialController>(catalog, kControllers, "socialcontroller");
+  Add<legacy::SocialModel>(catalog, kModels);
 }
 
 }  // namespace curio::models
