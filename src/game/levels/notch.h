@@ -14,8 +14,11 @@ class Notch : public Component {
 
   void Init_iPhoneX(std::string_view point);
   void OnLoadingComplete() { OffsetPanel_iPhoneX({}); }
+  // The other way to live with a notch: shrinks the whole level into the safe area and frames it.
+  void AdadpInterfaceToIPhone();
 
  private:
+  void Update_InterfaceOrientation(const Value& params) { OffsetPanel_iPhoneX(params); }
   void OffsetPanel_iPhoneX(const Value& params);
   // The panel is there only when the core allows cheats.
   Object CheatPanel() const { return Find("cheater").IfPresent(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ class ZzLoader : public OnDemandLoader {
   using OnDemandLoader::OnDemandLoader;
 
   void Load(std::string_view zone);
+
+  // No zone and no item has a sound of its own.
+  static std::optional<std::string> GetPathAudZz(std::string_view /*zone*/, std::string_view /*kind*/) { return {}; }
+  static std::optional<std::string> GetPathAudUse(std::string_view /*item*/) { return {}; }
 };
 
 // "builds".

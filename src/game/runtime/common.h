@@ -14,6 +14,9 @@ class Common : public Component {
   void Subscribe();
   // Loads the content's display strings, once the content is ready.
   void ApplicationInit();
+  // Hooks for a platform that wants work done on these occasions. None does.
+  void ApplicationClose() {}
+  void ToggleScreen() {}
 
   // True from "Event_FirstInstall" on.
   bool IsFirstInstall() const { return first_install_; }

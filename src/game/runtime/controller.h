@@ -22,6 +22,8 @@ class Controller : public Module {
   // Of a handler that was subscribed twice, one subscription stays.
   void Unsubscribe(const std::string& type, const NoticeHandler& handler);
   void Notify(const std::string& type, const Value& params = {});
+  // The controller answers no requests.
+  void Request(const std::string& /*type*/, const Value& /*params*/) {}
 
  private:
   std::map<std::string, std::vector<NoticeHandler>> handlers_;

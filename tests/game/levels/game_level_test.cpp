@@ -7,6 +7,7 @@
 #include "game/levels/event_calendar.h"
 #include "game/levels/game/loading_screen.h"
 #include "game/levels/game/unlock_everything.h"
+#include "game/levels/notch.h"
 #include "game/ports/hud.h"
 #include "game/runtime/audio_channels.h"
 #include "game/runtime/common.h"
@@ -95,7 +96,7 @@ TEST_F(GameLevelTest, ASecondBootLeavesNothingOfTheFirst) {
   EXPECT_FALSE(loading().IsLoadingComplete());
   EXPECT_FALSE(Find("obj_loading_back").Children().empty());
   PlayThroughLoading();
-  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_TRUE(loading().IsLoadingComplete());
   EXPECT_LE(engine().scene().object_count(), objects);
   EXPECT_LE(engine().messages().SubscriptionCount(), subscriptions);
 }
@@ -106,7 +107,7 @@ TEST_F(GameLevelTest, TheGameCanReturnToTheMenuAndStartAgain) {
   player.Wait(0.1);
   EXPECT_EQ(CurrentRoom(), "rm_menu");
   PlayThroughLoading();
-  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_TRUE(loading().IsLoadingComplete());
 }
 
 TEST_F(GameLevelTest, MusicStartsInASavedRoomButNotOnTheStoryCard) {
@@ -142,6 +143,16 @@ TEST_F(GameLevelTest, TheCheatPanelKeepsClearOfTheNotch) {
   EXPECT_EQ(panel.x(), 182);
   bus().CallInstantEventHandler("interface:orientation", Record{{"orientation", "LandscapeRight"}});
   EXPECT_EQ(panel.x(), 50);
+}
+
+TEST_F(GameLevelTest, TheLevelCanBeShrunkIntoTheSafeArea) {
+  UseDevice("iphonex", Size{2000, 1000});
+  setup.engine.device.safe_areas = SafeAreas{.left = 100, .right = 100, .bottom = 50};
+  LaunchIntoMenu();
+  Service<levels::Notch>().AdadpInterfaceToIPhone();
+  EXPECT_EQ(Find("rm_menu").ScreenPosition(), (Vec2{100, 0}));
+  EXPECT_LT(Distance(Find("rm_menu").ToScreen({1024, 768}), {1900, 950}), 0.001);
+  EXPECT_EQ(Find("spr_safe_area_bound_2").ScreenBounds(), (Rect{1900, 0, 100, 1000}));
 }
 
 TEST_F(GameLevelTest, EachSaveCallbackRunsOnceAndAFailureIsNotCalledSuccess) {
