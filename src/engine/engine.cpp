@@ -47,7 +47,9 @@ struct Engine::State {
   std::vector<Action> deferred;
 };
 
-Engine::Engine(const EngineSetup& setup) : state_(std::make_unique<State>(setup)) {}
+Engine::Engine(const EngineSetup& setup) : state_(std::make_unique<State>(setup)) {
+  if (device().IsMobile()) scene().SetScreenSize({device().screen_width(), device().screen_height()});
+}
 
 Engine::~Engine() = default;
 
