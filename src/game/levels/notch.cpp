@@ -23,7 +23,8 @@ void Notch::Init_iPhoneX(std::string_view point) {
 void Notch::AdadpInterfaceToIPhone() {
   const SafeAreas insets = device().safe_areas().value_or(SafeAreas{});
   const Size screen = scene().screen_size();
-  const Rect safe{insets.left, insets.top, screen.w - insets.left - insets.right, screen.h - insets.top - insets.bottom};
+  const Rect safe{insets.left, insets.top, screen.w - insets.left - insets.right,
+                  screen.h - insets.top - insets.bottom};
   scene().level_root().SetPosition(safe.x, safe.y).SetScale(safe.w / screen.w, safe.h / screen.h);
 
   // The frame hides what the level keeps parked beyond its edges.

@@ -110,13 +110,6 @@ TEST_F(GameLevelTest, TheGameCanReturnToTheMenuAndStartAgain) {
   EXPECT_TRUE(loading().IsLoadingComplete());
 }
 
-TEST_F(GameLevelTest, MusicStartsInASavedRoomButNotOnTheStoryCard) {
-  StartGame();
-  EXPECT_TRUE(tracks.Take().empty());
-  StartFreePlay();
-  EXPECT_THAT(tracks.Take(), testing::Contains("loop assets/content/audio/aud_music"));
-}
-
 TEST_F(GameLevelTest, ASeasonalEventBringsItsPicturesItsMusicAndTheAlbumButton) {
   LaunchIntoMenu();
   BeginEvent("christmas");

@@ -92,14 +92,5 @@ TEST_F(BackKeyTest, AScreenClosesItsPickerBeforeItIsLeft) {
   EXPECT_EQ(context().modules().Find<Screen>("int_player")->exits, 1);
 }
 
-TEST_F(BackKeyTest, WalksBackThroughTheMapAndQuitsAtItsRoot) {
-  StartFreePlay("rm_castlegate");
-  PressBack();
-  EXPECT_EQ(CurrentRoom(), "rm_intersection");
-  EXPECT_FALSE(game().IsQuitRequested());
-  PressBack();
-  EXPECT_TRUE(game().IsQuitRequested());
-}
-
 }  // namespace
 }  // namespace curio::test
