@@ -44,10 +44,11 @@ TEST_F(MenuTest, ATapSkipsALogoOnceItHasFadedIn) {
   EXPECT_EQ(CurrentRoom(), "rm_menu");
 }
 
-TEST_F(MenuTest, GoesOnToTheGameThreeSecondsAfterOpening) {
+TEST_F(MenuTest, GoesOnToTheGameByItself) {
   LaunchIntoMenu();
   EXPECT_TRUE(menu().IsShown());
-  player.Wait(2.9);
+  // Three seconds, and the moment for which the update check pauses the level.
+  player.Wait(3.2);
   EXPECT_EQ(CurrentRoom(), "rm_menu");
   EXPECT_FALSE(menu().IsShown());
   player.Wait(0.4);

@@ -18,6 +18,18 @@ void ApplicationAlerts::Subscribe() {
   SubscribeDirectly("Event_Application_AnotherUser", &ApplicationAlerts::AnotherUser);
 }
 
+void ApplicationAlerts::UnsubscribeNewServerVersion() {
+  UnsubscribeFromMessage("Event_Application_NewServerVersion", &ApplicationAlerts::NewServerVersion);
+}
+
+void ApplicationAlerts::UnsubscribeScreenMode() {
+  UnsubscribeFromMessage("Event_Application_ScreenModeToggleFailed", &ApplicationAlerts::ScreenModeToggleFailed);
+}
+
+void ApplicationAlerts::UnsubscribeAnotherUser() {
+  UnsubscribeFromMessage("Event_Application_AnotherUser", &ApplicationAlerts::AnotherUser);
+}
+
 void ApplicationAlerts::AnotherUser() {
   CommonDialogParams box;
   box.trg_show = [this] { boxes_.BlockGame(); };

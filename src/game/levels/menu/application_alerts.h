@@ -11,6 +11,9 @@ class ApplicationAlerts : public UiComponent {
   using UiComponent::UiComponent;
 
   void Subscribe();
+  void UnsubscribeNewServerVersion();
+  void UnsubscribeScreenMode();
+  void UnsubscribeAnotherUser();
 
   void AnotherUser();
   bool GetAnotherUser() const;

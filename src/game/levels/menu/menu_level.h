@@ -24,6 +24,9 @@ class MenuLevel : public UiModule, public LevelModule, public MenuLevelPort {
   void AnotherUser() { alerts_.AnotherUser(); }
   bool GetAnotherUser() const { return alerts_.GetAnotherUser(); }
 
+  void UnsubscribeBackKey() { UnsubscribeFromMessage("Event_Android_BackPressed", &MenuLevel::OnBackPressed); }
+  ApplicationAlerts& alerts() { return alerts_; }
+
  private:
   bool EnableStartScreens() const;
   void OfferSelfTest();
