@@ -40,9 +40,7 @@ std::string Fraction(double value) { return FormatFixed(value, 6); }
 
 std::string Markup::GetColoredString(std::string_view id, std::string_view type,
                                      const std::optional<std::string>& argument) const {
-  std::vector<std::string> arguments;
-  if (argument) arguments.push_back(*argument);
-  std::string text = type == "mail" ? std::string(id) : strings().Get(id, arguments);
+  std::string text = type == "mail" ? std::string(id) : LookUp(id, argument);
 
   // Plain stretches and marked words alternate.
   std::vector<std::string> pieces = Split(text, '#');
@@ -62,6 +60,13 @@ std::string Markup::GetColoredWord(std::string_view word, std::string_view type)
   const std::string name = strings().Get(Concat(Contains(word, "_") ? "str_" : "", word));
   return Concat("<b><color r='", Fraction(color.r), "' g='", Fraction(color.g), "' b='", Fraction(color.b), "'>", name,
                 "</color></b>");
+}
+
+// Without an argument the parameters stay, for the text object to fill.
+std::string Markup::LookUp(std::string_view id, const std::optional<std::string>& argument) const {
+  if (argument) return strings().Get(id, {*argument});
+  const std::string* found = strings().Find(id);
+  return found ? *found : strings().Get(id);
 }
 
 }  // namespace curio

@@ -19,6 +19,9 @@ class Markup : public UiComponent {
   std::string GetColoredString(std::string_view id, std::string_view type = "item",
                                const std::optional<std::string>& argument = {}) const;
   std::string GetColoredWord(std::string_view word, std::string_view type = "item") const;
+
+ private:
+  std::string LookUp(std::string_view id, const std::optional<std::string>& argument) const;
 };
 
 }  // namespace curio

@@ -89,7 +89,7 @@ TEST_F(LayoutTest, MarkedWordsTakeTheColourOfTheTextsType) {
             "Take one <b><color r='0.235294' g='0.196078' b='0.156863'>Key</color></b> to "
             "<b><color r='0.478431' g='0.137254' b='0.015686'>Gate</color></b>.");
   EXPECT_EQ(markup.GetColoredWord("item_key"), "<b><color r='0.274510' g='0.117647' b='0.117647'>Key</color></b>");
-  EXPECT_EQ(markup.GetColoredString("str_task", "gift", "a"), "Take a Key to Gate.");
+  EXPECT_EQ(markup.GetColoredString("str_task", "gift"), "Take {0} Key to Gate.");
   EXPECT_EQ(markup.GetColoredString("Your #item_key#", "mail"), "Your Key");
   EXPECT_EQ(markup.GetColoredString("str_odd"), "#item_key# and #more");
 }

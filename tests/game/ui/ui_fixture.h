@@ -14,6 +14,7 @@
 #include "game/ports/level_modules.h"
 #include "game/runtime/modules.h"
 #include "game/ui/controls.h"
+#include "game/ui/layout_helpers.h"
 #include "game/ui/register_modules.h"
 #include "game/ui/window_queue.h"
 #include "game/ui/windows.h"

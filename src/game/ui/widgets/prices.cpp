@@ -6,7 +6,7 @@ namespace curio {
 namespace {
 
 constexpr double kGroupMargins = 40;
-constexpr double kButtonIconMargins = 10;
+constexpr double kButtonIconMargins = 6;
 
 constexpr std::pair<std::string_view, std::string_view> kCurrencyClips[] = {
     {"coin", "icon_coins"}, {"diamond", "icon_diamonds"},      {"essence", "icon_essence"},
