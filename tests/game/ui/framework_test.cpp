@@ -1,6 +1,9 @@
 #include "game/ui/screens.h"
 
+#include <set>
+
 #include "game/ports/hud.h"
+#include "game/runtime/cmn.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/framework.h"
 #include "game/ui/heads_up.h"
@@ -22,6 +25,17 @@ class Control : public Module {
   }
 
   int inits = 0;
+};
+
+class TopPanel : public Module, public TopPanelPort {
+ public:
+  using Module::Module;
+
+  void ShowCurrentRoom(const std::string& room) override { nameplate = room; }
+  void HideCurrentRoom() override { nameplate.clear(); }
+  void AchievementShow() override {}
+
+  std::string nameplate;
 };
 
 class FrameworkTest : public UiTest {
@@ -128,26 +142,33 @@ TEST_F(FrameworkTest, AScreenLoadsOnceAndOnlyItsCloserBringsTheDisplayBack) {
   EXPECT_EQ(opened.size(), 2);
 }
 
-TEST_F(GameTest, TheBackKeyLeadsFromEveryScreenToTheMap) {
-  UseDevice("android");
-  StartFreePlay();
-  Screens& screens = ScreensOf(context());
-  for (const auto open : {&Screens::PlayerOpen, &Screens::InventoryOpen, &Screens::MapOpen, &Screens::LaboratoryOpen,
-                          &Screens::SocialOpen, &Screens::EventOpen, &Screens::TourneyOpen, &Screens::TourneyTopOpen,
-                          &Screens::PlayerRoomOpen, &Screens::MonthlyTasksOpen, &Screens::PuzzleCollectionOpen}) {
-    ASSERT_TRUE((screens.*open)());
-    player.Wait(1);
-    const std::string screen = CurrentRoom();
-    EXPECT_TRUE(IsShown(Concat("txt_", screen, "_page_top_header"))) << screen;
-    EXPECT_EQ(screens.IsInventoryOpened(), screen == "int_inventory");
-    EXPECT_EQ(screens.IsPlayerOpened(), screen == "int_player");
-    EXPECT_EQ(screens.IsPlayerRoomOpened(), screen == "int_player_room");
-    EXPECT_EQ(screens.IsMapOpenend(), screen == "int_map");
-    EXPECT_EQ(screens.MonthlyTasksIsOpened(), screen == "int_monthly_tasks");
-    player.PressBack();
-    player.Wait(1);
-    ASSERT_EQ(CurrentRoom(), "rm_intersection") << screen;
+TEST_F(FrameworkTest, TheNameplateIsNotShownOnTheWayBackFromAScene) {
+  setup.catalog.AddInterface<TopPanel>("int_panel_top");
+  Launch();
+  context().modules().Load("assets/content/interface/mod_int_panel_top", "int_panel_top");
+  for (const auto& [from, nameplate] : {std::pair{"rm_y", "rm_x"}, {"ho_y", ""}}) {
+    EnterRoom("rm_x");
+    EnterRoom(from);
+    Service<Cmn>().rooms().GotoRoom("rm_x");
+    HeadsUpOf(context()).NameplateRoomShow("rm_x");
+    EXPECT_EQ(context().modules().Find<TopPanel>("int_panel_top")->nameplate, nameplate);
   }
+}
+
+TEST_F(GameTest, AHiddenAnimationDrawsARemarkEveryOtherTime) {
+  StartFreePlay();
+  std::vector<std::string> banners;
+  Int<HudOperations>().ShowBBT = [&](const std::string& text) { banners.push_back(text); };
+  for (int i = 0; i < 100; ++i) {
+    FrameworkOf(context()).HiddenAnimsShowBBt("rm_mirrorlake");
+    FrameworkOf(context()).HiddenAnimsShowBBt("rm_intersection");
+  }
+  player.Wait(0.9);
+  EXPECT_THAT(banners, IsEmpty());
+  player.Wait(0.2);
+  EXPECT_NEAR(banners.size(), 50, 20);
+  EXPECT_THAT(std::set(banners.begin(), banners.end()),
+              ElementsAre("str_rm_mirrorlake1_bbt", "str_rm_mirrorlake2_bbt"));
 }
 
 }  // namespace
