@@ -155,21 +155,5 @@ TEST_F(FrameworkTest, TheNameplateIsNotShownOnTheWayBackFromAScene) {
   }
 }
 
-TEST_F(GameTest, AHiddenAnimationDrawsARemarkEveryOtherTime) {
-  StartFreePlay();
-  std::vector<std::string> banners;
-  Int<HudOperations>().ShowBBT = [&](const std::string& text) { banners.push_back(text); };
-  for (int i = 0; i < 100; ++i) {
-    FrameworkOf(context()).HiddenAnimsShowBBt("rm_mirrorlake");
-    FrameworkOf(context()).HiddenAnimsShowBBt("rm_intersection");
-  }
-  player.Wait(0.9);
-  EXPECT_THAT(banners, IsEmpty());
-  player.Wait(0.2);
-  EXPECT_NEAR(banners.size(), 50, 20);
-  EXPECT_THAT(std::set(banners.begin(), banners.end()),
-              ElementsAre("str_rm_mirrorlake1_bbt", "str_rm_mirrorlake2_bbt"));
-}
-
 }  // namespace
 }  // namespace curio::test

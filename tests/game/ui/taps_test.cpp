@@ -181,6 +181,8 @@ TEST_F(TapsTest, TheBlockerIsASwitchThatTakesPressesAndTheBackKey) {
   EXPECT_FALSE(game().IsQuitRequested());
   DialogsOf(context()).UniversalBlockerActivate(false);
   EXPECT_TRUE(player.CanTap("btn_kit_green"));
+  player.PressBack();  // the window has no hide action
+  EXPECT_TRUE(game().IsQuitRequested());
 }
 
 TEST_F(TapsTest, NoActionOutlivesTheLevel) {

@@ -12,6 +12,7 @@
 #include "game/levels/register_modules.h"
 #include "game/models/register_modules.h"
 #include "game/ports/level_modules.h"
+#include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
 #include "game/ui/controls.h"
 #include "game/ui/layout_helpers.h"
@@ -31,6 +32,7 @@ class BareLevel : public UiModule, public LevelModule {
     modules().LoadAndInit("assets/content/interface/mod_int_control", "int_control");
     controls().ControlAdd("int_window", 30);
     modules().LoadLayout("assets/content/interface/style_sheet");
+    SubscribeToMessage("Event_Android_BackPressed", [this] { cmn().back_key().AndroidBackPressed(); });
   }
 };
 

@@ -190,9 +190,9 @@ TEST_F(WindowsTest, ADialogClosesByEitherButtonOrTheBackKeyAndScalesToAPhone) {
   Launch();
   DialogWindow dialog(context(), "int_dialog_sample");
   dialog.Init();
-  for (const Action& close : {Action([&] { player.Tap("btn_int_dialog_sample_bot_close"); }),
-                              Action([&] { player.Tap("btn_int_dialog_sample_top_exit"); }),
-                              Action([&] { player.PressBack(); })}) {
+  for (const Action& close :
+       {Action([&] { player.Tap("btn_int_dialog_sample_bot_close"); }),
+        Action([&] { player.Tap("btn_int_dialog_sample_top_exit"); }), Action([&] { player.PressBack(); })}) {
     dialog.QueueOrShow({});
     ASSERT_TRUE(WaitForWindow("int_dialog_sample"));
     EXPECT_EQ(dialog.root().position(), (Vec2{1024, 576}));
