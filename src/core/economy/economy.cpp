@@ -49,6 +49,7 @@ std::vector<ItemCount> Totals(const std::vector<ItemCount>& cost) {
 
 void Economy::Connect() {
   Answer("Request_Logic_TryBuyItem", &Economy::OnTryBuyItem);
+  Listen("Command_GameModel_ChangeItemCount", &Economy::OnChangeItemCount);
 
   QmItem& qm = Qm<QmItem>();
   qm.GetDayLimit = [this](const std::string& item) { return records().Find("items:name", item)["day_limit"].Int(); };
@@ -145,6 +146,13 @@ Value Economy::OnTryBuyItem(const Value& params) {
   Add(item, count);
   core().SaveSoon();
   return Accepted().Set("name", item).Set("count", count);
+}
+
+void Economy::OnChangeItemCount(const Value& params) {
+  const std::string item = params["item"].Text();
+  const int count = params["count"].Int();
+  if (count > 0) return Add(item, count);
+  Take(item, -std::max(count, -Count(item)));
 }
 
 }  // namespace curio::core
