@@ -1,6 +1,7 @@
 #include "core/application.h"
 #include "core/concern.h"
 #include "core/core.h"
+#include "core/economy/achievements.h"
 #include "core/economy/economy.h"
 #include "core/economy/modifiers.h"
 #include "core/economy/profile.h"
@@ -25,6 +26,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Milestones>());
   all.push_back(&Get<Profile>());
   all.push_back(&Get<Economy>());
+  all.push_back(&Get<Achievements>());
   all.push_back(&Get<Modifiers>());
   all.push_back(&Get<Rewards>());
   all.push_back(&Get<MapObjects>());

@@ -25,7 +25,7 @@ bool Modifiers::Activate(const std::string& modifier) {
   if (duration <= 0 || IsActive(modifier)) return false;
 
   const Record named{{"name", modifier}};
-  documents().Upsert("player/modifiers:name", modifier, named);
+  records().Put("player/modifiers:name", modifier, named);
   time_events().Schedule(TokenOf(modifier), TimeBase::kGlobal, duration, "Event_Logic_ModifierEnd", named);
   core().SaveSoon();
   return true;
@@ -42,7 +42,7 @@ double Modifiers::Apply(std::string_view effect_type, double base) const {
 }
 
 void Modifiers::OnEnd(const Value& params) {
-  documents().Run(DbQuery::DeleteAll("player/modifiers:name").Like(params["name"]));
+  records().Remove("player/modifiers:name", params["name"]);
 }
 
 }  // namespace curio::core

@@ -1,20 +1,17 @@
 #include "core/server/content_service.h"
 
-#include "engine/documents/documents.h"
 #include "engine/packets.h"
 
 namespace curio::core {
 
 void ContentService::Connect() {
-  const Value offered = documents().RunPrivileged(DbQuery::FindAll("packets")).result;
   std::vector<Packet> list;
-  for (const Value& packet : offered.Items()) {
+  for (const Value& packet : records().All("packets")) {
     list.push_back({packet["name"].Text(), packet["size"].Int64(), packet["bundled"].Flag(true)});
   }
   packets().SetList(std::move(list));
 
-  const Value features = documents().RunPrivileged(DbQuery::FindAll("features")).result;
-  for (const Value& feature : features.Items()) {
+  for (const Value& feature : records().All("features")) {
     const std::string name = feature["name"].Text();
     if (!packets().features().contains(name)) packets().SetFeature(name, feature["on"].Flag());
   }

@@ -1,6 +1,5 @@
 #include "core/server/milestones.h"
 
-#include "engine/documents/documents.h"
 #include "engine/time_events.h"
 
 namespace curio::core {
@@ -16,11 +15,10 @@ void Milestones::Start() {
 }
 
 void Milestones::Handle(const Value& request, Value& answer) {
-  const Value latest = documents().Run(DbQuery::Find(kLatest).Select("event")).result;
+  const Value latest = records().Single(kLatest)["event"];
   if (request.Has("setEvent")) {
-    documents().Run(DbQuery::DeleteAll(kLatest));
     const Value event = Value(request["setEvent"]).Set("id", latest["id"].Int64() + 1);
-    documents().Run(DbQuery::Insert(kLatest, Record{{"event", event}}));
+    records().PutSingle(kLatest, Record{{"event", event}});
   }
   if (request.Has("getEvent") && latest["id"].Int64() > request["getEvent"].Int64()) answer.Set("lastEvent", latest);
 }

@@ -15,7 +15,7 @@ constexpr Timestamp kLetterLifetime = 30 * kSecondsPerDay;
 
 void PostOffice::Deliver(Value letter) {
   // Read letters stay on file, so that no id is given twice.
-  const std::size_t id = documents().Run(DbQuery::FindAll("social/server_letters")).result.size() + 1;
+  const std::size_t id = records().All("social/server_letters").size() + 1;
   const Timestamp now = clock().LocalNow();
   letter.Set("messageId", id).Set("userId", network().user_id()).Set("read", 0);
   letter.Set("created", FormatDateTime(now)).Set("expDate", FormatDateTime(now + kLetterLifetime));

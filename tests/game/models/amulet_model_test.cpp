@@ -16,12 +16,14 @@ class AmuletModelTest : public ModelTest {
 };
 
 TEST_F(AmuletModelTest, AChargeWorksThenCoolsDownAlsoWhileTheGameIsClosed) {
+  content.Add("achievements", List{Record{{"name", "charmer"}, {"type", "AT_UseAmulets"}, {"stages", List{Record{{"value", 1}}}}}});
   StartFreePlay();
   GiveItem("magicenergy", 9);
   EXPECT_FALSE(amulets().TryCharge(kAmulet));
   GiveItem("magicenergy", 10);
   ASSERT_TRUE(amulets().TryCharge(kAmulet));
   EXPECT_EQ(CountOf("magicenergy"), 0);
+  EXPECT_EQ(SentField("Event_Logic_AchievementStage", "name"), List{"charmer"});
   EXPECT_NEAR(amulets().GetAmuletActiveTime(kAmulet), 900, 0.01);
   EXPECT_EQ(SkipPrice(), 0);
   EXPECT_FALSE(amulets().TryDropCooldown(kAmulet));
