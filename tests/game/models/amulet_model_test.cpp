@@ -48,7 +48,7 @@ TEST_F(AmuletModelTest, AChargeWorksThenCoolsDownAlsoWhileTheGameIsClosed) {
 
 TEST_F(AmuletModelTest, ARefusedChargeCostsNothing) {
   const Record base{{"type", "IT_Amulet"}, {"disabled", true}, {"price", Record{{"currency", "coin"}, {"count", 1}}}};
-  content.Add("items", List{Value(base).Set("name", "no_cooldown").Set("modifier", "ho_cooldown_dec"),
+  content.Add("items", List{Value(base).Set("name", "no_cooldown").Set("modifier", "MET_HoCooldown"),
                             Value(base).Set("name", "no_modifier").Set("cooldown", Record{{"time", 60}})});
   StartFreePlay();
   const int coins = CountOf("coin");
