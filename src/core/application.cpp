@@ -33,6 +33,14 @@ void Application::Connect() {
   Qm<QmTime>().StringToTimestamp = &StringToTimestamp;
   Qm<QmTime>().TimestampToTable = &TimestampToTable;
 
+  // Analytics go no further than the trace.
+  Qm<QmLog>().Send = [this](const std::string& key, const Value& values) {
+    trace().Write(Concat("[ analytics ] ", key, ' ', values.Describe()));
+  };
+  Qm<QmLog>().SendEconomy = [this](const std::string& key, const std::string& currency, int count) {
+    Qm<QmLog>().Send(key, Record{{currency, count}});
+  };
+
   // Accepted without effect: the renderer trims its own caches, and a desktop has no sleep lock or system spinner.
   messages().Subscribe("Command_Application_CleanResource", [] {});
   Qm<QmDevice>().SleepLock = [] {};

@@ -41,8 +41,6 @@ double Modifiers::Apply(std::string_view effect_type, double base) const {
   return base;
 }
 
-void Modifiers::OnEnd(const Value& params) {
-  records().Remove("player/modifiers:name", params["name"]);
-}
+void Modifiers::OnEnd(const Value& params) { records().Remove("player/modifiers:name", params["name"]); }
 
 }  // namespace curio::core

@@ -16,7 +16,8 @@ class AmuletModelTest : public ModelTest {
 };
 
 TEST_F(AmuletModelTest, AChargeWorksThenCoolsDownAlsoWhileTheGameIsClosed) {
-  content.Add("achievements", List{Record{{"name", "charmer"}, {"type", "AT_UseAmulets"}, {"stages", List{Record{{"value", 1}}}}}});
+  content.Add("achievements",
+              List{Record{{"name", "charmer"}, {"type", "AT_UseAmulets"}, {"stages", List{Record{{"value", 1}}}}}});
   StartFreePlay();
   GiveItem("magicenergy", 9);
   EXPECT_FALSE(amulets().TryCharge(kAmulet));
@@ -57,7 +58,8 @@ TEST_F(AmuletModelTest, ARefusedChargeCostsNothing) {
     EXPECT_FALSE(amulets().IsAmuletActive(amulet) || amulets().IsAmuletCooldown(amulet)) << amulet;
   }
   EXPECT_EQ(CountOf("coin"), coins);
-  EXPECT_THAT(amulets().GetAllAmulets(), testing::Each(testing::Field(&AmuletInfo::name, testing::StartsWith("amulet_"))));
+  EXPECT_THAT(amulets().GetAllAmulets(),
+              testing::Each(testing::Field(&AmuletInfo::name, testing::StartsWith("amulet_"))));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class ContentModelTest : public ModelTest {
  protected:
   ContentModelTest() {
     const auto stage = [](const char* name, List packets) { return Record{{"name", name}, {"packets", packets}}; };
-    content.Replace("content_depend", List{stage("mtg_compass", {"rm_near"}), stage("mtg_later", {"rm_far", "ho_far"})});
+    content.Replace("content_depend",
+                    List{stage("mtg_compass", {"rm_near"}), stage("mtg_later", {"rm_far", "ho_far"})});
   }
 
   void Lack(std::initializer_list<const char*> names) {

@@ -16,7 +16,8 @@ class MailModelTest : public ModelTest {
   }
 
   MailModel& mail() { return Get<MailModel>(); }
-  void Write(std::string_view text, std::optional<std::string> creator, const std::vector<MailAttachment>& attach = {}) {
+  void Write(std::string_view text, std::optional<std::string> creator,
+             const std::vector<MailAttachment>& attach = {}) {
     mail().CreateLocalMessage(mail().GetInfoGameSenderMail(), "", text, attach, std::move(creator));
   }
 };
@@ -29,7 +30,8 @@ TEST_F(MailModelTest, LocalLettersReplaceTheirCreatorsLastAndGiveTheirGiftsOnce)
   mail().CreateLocalMessage({.name = "Nobody", .level = 0}, "", "no photo");
 
   const std::vector<MailMessage> letters = mail().GetMessages();
-  ASSERT_THAT(letters, ElementsAre(testing::Field(&MailMessage::text, "plain"), testing::Field(&MailMessage::text, "new")));
+  ASSERT_THAT(letters,
+              ElementsAre(testing::Field(&MailMessage::text, "plain"), testing::Field(&MailMessage::text, "new")));
   EXPECT_EQ(mail().GetUnreadMessageCount(), 2);
 
   const int coins = CountOf("coin");
