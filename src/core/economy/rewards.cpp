@@ -12,6 +12,7 @@ constexpr std::string_view kCounters = "player/counters:name";
 
 void Rewards::Connect() {
   Listen("Event_Logic_RewardAddComplete", &Rewards::OnRewardAddComplete);
+  Answer("Request_Logic_TryFillAutoSlots", &Rewards::OnTryFillAutoSlots);
   Answer("Event_AddReward", &Rewards::OnAddReward);
   Get<Actions>().Define("drop_reward", [this](const Value& action) {
     Grant(action["name"].Text(), action["count"].Int(1), action["from"].Text());

@@ -27,6 +27,8 @@ class Rewards : public Concern {
   int TakeNextId();
   void OnRewardAddComplete(const Value& params);
   Value OnAddReward(const Value& params);
+  // The map has no kind of object that yields by itself, so there is never anything to fill.
+  Value OnTryFillAutoSlots() { return Record{{"result", false}}; }
 };
 
 }  // namespace curio::core
