@@ -36,6 +36,8 @@ struct ScreenHooks : OperationGroup {
   Operation<void()> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
 
   Operation<void(int tab)> LaboratoryTabSelect{this, kOptional, "LaboratoryTabSelect"};
+  Operation<void(int tab, const std::string& item)> LaboratorySetCurrentItem{this, kOptional,
+                                                                             "LaboratorySetCurrentItem"};
   Operation<void(const std::string& recipe)> MarkRecipe{this, kOptional, "MarkRecipe"};
 
   Operation<Value()> SocialGetFriends{this, kOptional, "SocialGetFriends"};
