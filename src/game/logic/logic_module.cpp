@@ -92,6 +92,10 @@ std::optional<std::string> LogicModule::GetExitRoom(const std::string& room) {
   return logic().map_rooms().GetExitRoom(room);
 }
 
+std::optional<LocationInfo> LogicModule::FindItemLocation(const std::string& item) {
+  return logic().navigation().FindItemLocation(item);
+}
+
 void LogicModule::GotoObject(const LocationInfo& location) { logic().navigation().GotoObject(location); }
 
 void LogicModule::FindEffectHideImmediately() { logic().find_effect().FindEffectHideImmediately(); }

@@ -40,6 +40,7 @@ class LogicModule : public GameModule, public LogicPort {
   void GotoRm(const std::string& room) override;
   std::string GotoSavedRoom() override;
   std::optional<std::string> GetExitRoom(const std::string& room) override;
+  std::optional<LocationInfo> FindItemLocation(const std::string& item) override;
   void GotoObject(const LocationInfo& location) override;
   void FindEffectHideImmediately() override;
 

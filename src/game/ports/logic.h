@@ -28,6 +28,7 @@ class LogicPort {
   virtual void GotoRm(const std::string& room) = 0;
   virtual std::string GotoSavedRoom() = 0;
   virtual std::optional<std::string> GetExitRoom(const std::string& room) = 0;
+  virtual std::optional<LocationInfo> FindItemLocation(const std::string& item) = 0;
   virtual void GotoObject(const LocationInfo& location) = 0;
   virtual void FindEffectHideImmediately() = 0;
 };

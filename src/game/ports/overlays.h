@@ -41,6 +41,11 @@ struct OverlayOperations : OperationGroup {
   // The next press anywhere on the screen runs the action.
   Operation<void(Action action)> PopupTransparent{this, "int_popup", "PopupTransparent"};
 
+  // The time of the fade is half a second unless given.
+  Operation<void(std::optional<Seconds> time, std::optional<std::string> text)> PleaseWaitShow{this, "int_please_wait",
+                                                                                               "PleaseWaitShow"};
+  Operation<void(std::optional<Seconds> time)> PleaseWaitHide{this, "int_please_wait", "PleaseWaitHide"};
+
   Operation<void(const std::string& text, bool raw)> SystemMessageShow{this, "int_system_message", "SystemMessageShow"};
   // `icon` names the clip "icon_<icon>"; it and the second part may be empty.
   Operation<void(const std::string& part1, const std::string& part2, const std::string& icon)>
@@ -53,7 +58,8 @@ struct OverlayOperations : OperationGroup {
   Operation<void()> NoteHide{this, "int_note", "NoteHide"};
   Operation<bool()> IsNoteShow{this, "int_note", "IsNoteShow"};
 
-  // A countdown is known by the name of its parent object.
+  // A countdown is known by the name of its parent object. It is 152 by 40 around its position, and 108 wide below an
+  // hour; the speed-up button and its price take some 120 more on the right.
   Operation<void(const std::string& parent, const TimerPlacement& placement, std::optional<Seconds> start_time)>
       TimerShow{this, "int_timer", "TimerShow"};
   Operation<void(const std::string& parent, const TimerPlacement& placement, std::optional<Seconds> start_time,
@@ -79,10 +85,10 @@ struct OverlayOperations : OperationGroup {
   Operation<void()> DialogVideoHide{this, "int_dialog_video", "DialogVideoHide"};
 
   // The seasonal decoration. The first four work from the start of a level, before any control is added.
-  Operation<void(const std::string& dialog)> EventChangeDialog{this, "int_events_decor", "EventChangeDialog"};
-  Operation<void(const std::string& dialog)> EventDialogAnimTube{this, "int_events_decor", "EventDialogAnimTube"};
-  Operation<void(const std::string& panel)> EventChangePanel{this, "int_events_decor", "EventChangePanel"};
-  Operation<void(const std::string& screen)> EventChangeScreen{this, "int_events_decor", "EventChangeScreen"};
+  Operation<void(const std::string& dialog)> EventChangeDialog{this, "int_events", "EventChangeDialog"};
+  Operation<void(const std::string& dialog)> EventDialogAnimTube{this, "int_events", "EventDialogAnimTube"};
+  Operation<void(const std::string& panel)> EventChangePanel{this, "int_events", "EventChangePanel"};
+  Operation<void(const std::string& screen)> EventChangeScreen{this, "int_events", "EventChangeScreen"};
   Operation<void()> DecorEventShow{this, "int_events_decor", "DecorEventShow"};
   Operation<void()> DecorEventHide{this, "int_events_decor", "DecorEventHide"};
 };

@@ -3,6 +3,9 @@
 #include "game/runtime/catalog.h"
 #include "game/ui/controls.h"
 #include "game/ui/framework.h"
+#include "game/ui/overlays/countdowns.h"
+#include "game/ui/overlays/tabs.h"
+#include "game/ui/overlays/tooltip.h"
 #include "game/ui/windows.h"
 
 namespace curio::ui {
@@ -23,6 +26,10 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<ServiceModule<Framework>>("assets/content/interface/mod_int_common", "interface");
   catalog.AddInterface<ServiceModule<Controls>>("int_control");
   catalog.AddInterface<ServiceModule<Windows>>("int_window");
+
+  catalog.AddInterface<Countdowns>("int_timer");
+  catalog.AddInterface<Tabs>("int_tabs");
+  catalog.AddInterface<Tooltip>("int_popup");
 }
 
 }  // namespace curio::ui
