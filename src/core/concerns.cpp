@@ -1,4 +1,6 @@
 #include "core/application.h"
+#include "core/collections/player_rooms.h"
+#include "core/collections/sets.h"
 #include "core/concern.h"
 #include "core/core.h"
 #include "core/economy/achievements.h"
@@ -30,6 +32,8 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Modifiers>());
   all.push_back(&Get<Rewards>());
   all.push_back(&Get<MapObjects>());
+  all.push_back(&Get<Sets>());
+  all.push_back(&Get<PlayerRooms>());
   // Quests start last: their first actions may use any other concern.
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());
