@@ -6,6 +6,7 @@
 #include "core/actions.h"
 #include "core/economy/profile.h"
 #include "core/progress.h"
+#include "engine/device.h"
 #include "game/ports/qm.h"
 
 namespace curio::core {
@@ -49,6 +50,7 @@ std::vector<ItemCount> Totals(const std::vector<ItemCount>& cost) {
 
 void Economy::Connect() {
   Answer("Request_Logic_TryBuyItem", &Economy::OnTryBuyItem);
+  Answer("Request_Logic_CheatGetItem", &Economy::OnCheatGetItem);
   Listen("Command_GameModel_ChangeItemCount", &Economy::OnChangeItemCount);
 
   QmItem& qm = Qm<QmItem>();
@@ -153,6 +155,14 @@ void Economy::OnChangeItemCount(const Value& params) {
   const int count = params["count"].Int();
   if (count > 0) return Add(item, count);
   Take(item, -std::max(count, -Count(item)));
+}
+
+Value Economy::OnCheatGetItem(const Value& params) {
+  const std::string item = params["item"].Text();
+  const int count = params["count"].Int();
+  if (!device().IsDeveloper() || !IsItem(item) || count < 1) return Refused();
+  Add(item, count);
+  return Accepted();
 }
 
 }  // namespace curio::core

@@ -40,6 +40,7 @@ class Economy : public Concern {
   // The price of one, in the currency asked for or else in the item's own.
   std::optional<ItemPrice> UnitPrice(std::string_view item, std::string currency) const;
   Value OnTryBuyItem(const Value& params);
+  Value OnCheatGetItem(const Value& params);
   void OnChangeItemCount(const Value& params);
 };
 

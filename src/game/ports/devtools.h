@@ -1,6 +1,22 @@
 #pragma once
 
+#include <string_view>
+
+#include "base/callback.h"
+#include "base/geometry.h"
+
 namespace curio {
+
+// The module "cheater", the developers' cheat panel.
+class CheaterPort {
+ public:
+  virtual ~CheaterPort() = default;
+
+  // A small button, known by `name`, inside someone else's window. It is made only while the cheats are on.
+  virtual void AddBtnIncrease(std::string_view name, std::string_view parent, Action on_tap, Vec2 position,
+                              double z) = 0;
+  virtual void DelBtnIncrease(std::string_view name) = 0;
+};
 
 // The module "review", the screenshot review tool.
 class ReviewPort {

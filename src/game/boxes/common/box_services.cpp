@@ -21,7 +21,9 @@ constexpr int kElixirTab = 2;
 
 bool BoxServices::IsMobile() const { return device().IsMobile(); }
 
-std::string BoxServices::Text(std::string_view id) const { return strings().Get(id); }
+std::string BoxServices::Text(std::string_view id, const std::vector<std::string>& arguments) const {
+  return strings().Get(id, arguments);
+}
 
 std::string BoxServices::NoQuestsText(std::string_view character) const {
   return markup().GetColoredString(Concat("str_chr_", character, "_noquests"), "character");

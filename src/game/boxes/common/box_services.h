@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/boxes/balance_row.h"
 #include "game/logic/access.h"
@@ -14,7 +15,7 @@ class BoxServices : public GameComponent {
   using GameComponent::GameComponent;
 
   bool IsMobile() const;
-  std::string Text(std::string_view id) const;
+  std::string Text(std::string_view id, const std::vector<std::string>& arguments = {}) const;
   std::string NoQuestsText(std::string_view character) const;
   std::string LeaveSceneText(const std::string& scene) const;
   // Empty except in the editor and in developer builds.

@@ -125,7 +125,7 @@ void BoxWindow::AddSecondButton(const BoxContent& content) {
   second_button_.SetX(x);
   close_button().SetX(-x);
 
-  // The button on the right is the way out, and gets the colour of the other choice.
+  // The button on the right gets the colour of the other choice.
   if (content.has_close_button) {
     frame_.Part("grd", Concat(x > 0 ? part : "bot_close", "_bg")).SetResource(kOtherButton);
   }

@@ -11,7 +11,11 @@ using enum Buttons;
 constexpr double kRemovalX = 110;
 constexpr double kLoginWidgetRoom = 30;
 
-void NameFriend(Box& box) { box.param0 = box.params.name; }
+// Another player chose that name, so it must not be read as markup.
+void NameFriend(Box& box) {
+  box.description = box.game.Text(box.description, {box.params.name});
+  box.raw_description = true;
+}
 
 void ShipSend(Box& box) { box.close_text = "str_int_dialog_common_confirmation_bot_yes"; }
 
