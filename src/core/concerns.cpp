@@ -12,6 +12,9 @@
 #include "core/map/map_objects.h"
 #include "core/quests/generated_quests.h"
 #include "core/quests/quests.h"
+#include "core/scenes/scenes.h"
+#include "core/scenes/search.h"
+#include "core/scenes/tournament_scenes.h"
 #include "core/server/content_service.h"
 #include "core/server/heartbeat.h"
 #include "core/server/milestones.h"
@@ -34,6 +37,9 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<MapObjects>());
   all.push_back(&Get<Sets>());
   all.push_back(&Get<PlayerRooms>());
+  all.push_back(&Get<Search>());
+  all.push_back(&Get<Scenes>());
+  all.push_back(&Get<TournamentScenes>());
   // Quests start last: their first actions may use any other concern.
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());

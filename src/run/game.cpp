@@ -7,6 +7,7 @@
 #include "engine/device.h"
 #include "engine/engine.h"
 #include "engine/messages.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transporter.h"
 #include "game/levels/start.h"
@@ -15,13 +16,16 @@
 namespace curio {
 namespace {
 
-// The layer asks for flights by message, as it would of a native core.
+// The layer asks by message for flights and for an object on the cursor, as it would of a native core.
 void ConnectTransporter(Engine& engine) {
   engine.messages().Subscribe("Command_Transporter_MoveObject", [&engine](const Value& params) {
     engine.scene().transporter().MoveObject(params["obj_name"].Text(), params["toobj_name"].Text(),
                                             params["end_trig"].GetAction(), params["red_time"].Number());
   });
   engine.messages().Subscribe("Command_Transporter_StopAnim", [&engine] { engine.scene().transporter().StopAll(); });
+  engine.messages().Subscribe("Command_Level_AttachObjToCursor", [&engine](const Value& params) {
+    engine.scene().input().AttachToPointer(params.Has("obj") ? engine.scene().Find(params["obj"].Text()) : Object());
+  });
 }
 
 }  // namespace

@@ -177,12 +177,14 @@ void Input::Hover(Object object) {
 
 // Things also come and go under a pointer that rests.
 void Input::Tick() {
+  if (attached_.Exists()) attached_.SetPosition(attached_.Parent().FromScreen(pointer_));
   if (pointing_ && !drag_->moves_view()) Hover(HitTest(pointer_));
 }
 
 void Input::Reset() {
   drag_->Cancel();
   hovered_ = {};
+  attached_ = {};
   last_pressed_text_ = {};
   waits_.clear();
 }

@@ -54,6 +54,8 @@ class Input {
   // Ends the drag without a drop. A draggable object goes home.
   void CancelDrag();
   Object dragged() const;
+  // Keeps the object at the pointer, pressed or not, until another is given; Object() for none.
+  void AttachToPointer(Object object) { attached_ = object.IfPresent(); }
 
   // Ends at the next release, and runs `action` unless `object` is the hit, even if the object is gone by then. An
   // object has one wait; a new one replaces it.
@@ -82,6 +84,7 @@ class Input {
   bool pressed_ = false;
   bool multitouch_ = false;
   Object hovered_;
+  Object attached_;
   Object last_pressed_text_;
   std::vector<Wait> waits_;
 };
