@@ -28,7 +28,9 @@ void Scenes::Connect() {
   Answer("Request_Logic_TryCompleteHo", &Scenes::OnTryComplete);
   Answer("Request_Logic_CheatCompleteHo", &Scenes::OnCheatComplete);
   Answer("Request_Logic_TryDropHOTimer", &Scenes::OnTryDropTimer);
-  Qm<QmCooldowns>().ChangeHoCooldownTimer = [this](const std::string& scene, Seconds left) { SetCooldown(scene, left); };
+  Qm<QmCooldowns>().ChangeHoCooldownTimer = [this](const std::string& scene, Seconds left) {
+    SetCooldown(scene, left);
+  };
   // Offline there is no advertisement to show after a play.
   Qm<QmPlayhaven>().Placement = [] {};
 }
@@ -79,7 +81,8 @@ Value Scenes::Win(const SearchTally& tally) {
   const int coins = map_record["reward_coins"].Int();
   const std::vector<ItemCount> items = RewardItems(map_record);
   int level_coins = 0;
-  for (int level = played_level + 1; level <= Level(scene); ++level) level_coins += LevelRow(level)["reward_coins"].Int();
+  for (int level = played_level + 1; level <= Level(scene); ++level)
+    level_coins += LevelRow(level)["reward_coins"].Int();
   Rewards& rewards = Get<Rewards>();
   rewards.Grant("coin", coins + level_coins, scene);
   rewards.Grant("experience", LevelRow(played_level)["reward_experience"].Int(), scene);

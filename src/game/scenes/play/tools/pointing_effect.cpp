@@ -1,0 +1,84 @@
+#include "game/scenes/play/tools/pointing_effect.h"
+
+#include "engine/scene/scene.h"
+#include "game/runtime/cmn.h"
+#include "game/scenes/play/ho_play.h"
+
+namespace curio::scenes {
+namespace {
+constexpr Seconds kTailHeadStart = 0.5;
+constexpr Seconds kTailLinger = 0.5;
+constexpr Seconds kHighlightTime = 3.0;
+
+std::string HighlightOf(std::string_view tail) { return Concat(tail, "_end"); }
+}  // namespace
+
+void PointingEffect::Init() {
+  hint_flier_template_ = hint_flier().properties();
+  tails_.clear();
+}
+
+void PointingEffect::PointWithHint(const std::string& item) {
+  const Object from = Find("spr_int_toolspanel_hint_back");
+  const Object flier = hint_flier().AttachTo(scene().interface_layer()).SetProperties(hint_flier_template_);
+  flier.SetPosition(from.ScreenPosition()).SetScale(cmn().GetInterfaceScale()).SetShown(true).SetPlaying(true);
+  flights_.ToItem(flier, Find(item), 0, [flier] { flier.Detach(); });
+  PointAt({item}, from, "hint");
+}
+
+void PointingEffect::PointAt(const std::vector<std::string>& items, const Object& from, std::string_view tag) {
+  Find("obj_int_toolspanel_tool").SetInput(false);
+  play().zoom().EnableHoZoom(false);
+  for (const std::string& name : items) {
+    const Object item = Find(name);
+    const std::string stem = Concat(GetObjectName(name), '_', tag, "_fly");
+    const Object tail = flights_.MakeTrail(Concat("fx_", stem), from.ScreenPosition());
+    tail.SetScale(cmn().GetInterfaceScale());
+    tails_.insert(tail.name());
+    const Object copy = MakeCopy(item, Concat("spr_", stem));
+    flights_.ToItem(tail, item, kTailHeadStart, [=, this] { Highlight(item, tail, copy); });
+  }
+}
+
+Object PointingEffect::MakeCopy(const Object& item, std::string_view name) const {
+  Find(name).Delete();
+  const Object copy = scene().Create(Kind::kSprite, name, item.properties());
+  copy.SetPosition(0, 0).SetAlpha(0).SetInput(false).SetColor({1, 1, 1});
+  if (play().modifications().IsMirrorMode()) MirrorItem(copy);
+  return copy;
+}
+
+void PointingEffect::Highlight(const Object& item, const Object& tail, const Object& copy) {
+  Find("btn_int_toolspanel_hint").SetInput(true);
+  logic().Timer_Sleep(kTailLinger, [tail] { tail.Delete(); });
+
+  const Object highlight = Find(HighlightOf(tail.name()));
+  highlight.Delete();
+  scene()
+      .Create(Kind::kParticles, highlight.name(), scene().interface_layer())
+      .SetResource("assets/content/interface/int_common/anims/pfx_hint_objtarget")
+      .SetPosition(item.ScreenPosition())
+      .SetScale(cmn().GetInterfaceScale())
+      .StartParticles();
+  copy.AttachTo(highlight).Animate(Channel::kAlpha, {{0, 0.0}, {0.5, 0.0}, {0.8, 1.0}, {1.5, 1.0}, {2.0, 0.0}},
+                                   [copy, highlight] {
+                                     copy.Delete();
+                                     highlight.StopParticles();
+                                   });
+
+  Find("tmr_int_toolspanel_hint").StartTimer(kHighlightTime, [this, highlight] {
+    play().zoom().EnableHoZoom(true);
+    highlight.Delete();
+    Find("obj_int_toolspanel_tool").SetInput(true);
+  });
+}
+
+void PointingEffect::RemoveEffects() {
+  hint_flier().Detach();
+  for (const std::string& tail : std::exchange(tails_, {})) {
+    Find(tail).Delete();
+    Find(HighlightOf(tail)).Delete();
+  }
+}
+
+}  // namespace curio::scenes
