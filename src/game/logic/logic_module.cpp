@@ -12,6 +12,10 @@
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
 #include "game/logic/map/navigation.h"
+#include "game/logic/map/object_states.h"
+#include "game/logic/map/repairs.h"
+#include "game/logic/map/scene_cooldowns.h"
+#include "game/logic/map/scene_entry.h"
 #include "game/logic/quests/quest_states.h"
 #include "game/logic/quests/quests.h"
 #include "game/logic/rewards/rewards.h"
@@ -19,6 +23,7 @@
 #include "game/logic/services/popups.h"
 #include "game/logic/services/seasons.h"
 #include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
 
 namespace curio {
 namespace {
@@ -49,7 +54,16 @@ void LogicModule::Init() {
   bus().CallInstantEventHandler("logic:initialized");
 }
 
-void LogicModule::InitMap() { logic().map_objects().Init(); }
+void LogicModule::InitMap() {
+  modules().LoadLayout("assets/content/levels/common/map/patterns");
+  logic().map_objects().Init();
+  logic().map_rooms().Init();
+  logic().object_states().Init();
+  logic().repairs().Init();
+  logic().find_effect().Init();
+  logic().scene_entry().Init();
+  logic().scene_cooldowns().Init();
+}
 
 // A readout for the content editor: how long scene cooldowns stay cheaper.
 void LogicModule::InitModifier() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "game/logic/access.h"
+#include "game/logic/map/gate_effects.h"
 
 namespace curio {
 
@@ -10,8 +14,21 @@ class FindEffect : public GameComponent {
  public:
   using GameComponent::GameComponent;
 
+  void Init() { state_ = State::kNone; }
+
+  // Without a placement, over the target's gate in that room. Fires "logic:find_effect_showen".
+  void FindEffectShow(std::string_view target, std::string_view room, std::optional<EffectPlacement> placement = {});
+  // Fades a showing marker out and lets the window queue go on; one that is fading already goes at once.
+  void FindEffectHide();
   // Does nothing unless the marker is showing.
   void FindEffectHideImmediately();
+
+ private:
+  enum class State { kNone, kShown, kHidden };
+
+  void PlaceMarker(const EffectPlacement& placement);
+
+  State state_ = State::kNone;
 };
 
 }  // namespace curio

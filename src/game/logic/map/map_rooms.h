@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@ class MapRooms : public GameComponent {
  public:
   using GameComponent::GameComponent;
 
+  void Init() { rooms_.clear(); }
+
   // The one way into a map room. The window queue stays frozen until that room has opened.
   void GotoRm(std::string_view room, bool fade = true);
   // Answers the room that it goes to.
@@ -25,6 +29,23 @@ class MapRooms : public GameComponent {
   void RoomPrepare(std::string_view room);
   void RoomOpened(std::string_view room);
   void RoomClosed(std::string_view room);
+
+  // Whether the views of the room's objects have been built, which its first preparation does.
+  bool IsLoaded(std::string_view room) const;
+
+ private:
+  struct Room {
+    bool loaded = false;
+  };
+
+  bool BuildViews(std::string_view room);
+  void ClearActiveObjects(std::string_view room);
+
+  void PlaceCatchable(const std::string& room);
+  std::optional<std::string> CheatGroup(const std::string& event);
+  void ChristmasAttachRoomSnow(std::string_view room);
+
+  std::map<std::string, Room, std::less<>> rooms_;
 };
 
 }  // namespace curio

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/logic/access.h"
 #include "game/ports/location.h"
 
 namespace curio {
+
+struct MapObjectStatus;
 
 // logic().navigation(): leads the player to a place.
 class Navigation : public GameComponent {
@@ -18,6 +22,24 @@ class Navigation : public GameComponent {
   void GotoObject(const std::optional<LocationInfo>& location);
   // Where the item can be got.
   std::optional<LocationInfo> FindItemLocation(std::string_view item);
+
+ private:
+  void GotoLaboratory(const std::string& recipe);
+  void GotoSocial();
+  void GotoPet();
+  void GotoPlayerRoom(const std::string& object);
+  void GotoAnyScene();
+  void GotoSlot(const std::string& target);
+
+  // The target and the rooms that hold it, the outermost first. Empty when the chain breaks off or loops.
+  std::vector<MapObjectStatus> WayTo(const std::string& target);
+  std::optional<std::string> ChooseScene();
+  bool HasLevelFor(std::string_view setting);
+
+  void PointAtGate(const std::string& object, const std::string& room);
+  void PointAtControl(const std::string& object);
+  void PointAt(const std::string& object, Vec2 position, const std::string& room);
+  void WhenQueueReleased(const std::string& room, const Action& action);
 };
 
 }  // namespace curio

@@ -48,10 +48,20 @@ struct TourneyHoInfo : HoInfo {
   int chip_count = 0;
 };
 
+// The module "tourneys_hos", which comes with the tournament's content.
+class TourneyScenesModule {
+ public:
+  virtual ~TourneyScenesModule() = default;
+  // Makes that scene's room ready to be switched to.
+  virtual void Load(const std::string& scene) = 0;
+};
+
 // logic().scene_entry(): the ways into a hidden-object scene. Scenes are named without their skin.
 class SceneEntry : public GameComponent {
  public:
   using GameComponent::GameComponent;
+
+  void Init();
 
   HoInfo GetHoInfo(std::string_view scene);
   HoInfo GetHoInfoPlayerRoom(std::string_view scene);
@@ -63,6 +73,28 @@ class SceneEntry : public GameComponent {
   // The player's own room unless a user is given.
   void GotoHoPlayerRoom(std::string_view scene, std::string_view skin = {}, std::optional<std::string> user_id = {});
   void GotoHoTourney(std::string_view room);
+
+ private:
+  struct TourneyStart {
+    std::string ho_name;
+    int item_count = 0;
+    int chip_count = 0;
+  };
+
+  void ReadToolsAndHint(HoInfo& info);
+  void ReadProgress(HoInfo& info);
+
+  void EnterOwnScene(std::string_view scene, std::string_view skin);
+  void SwitchToScene(std::string_view scene, std::string_view room);
+  void ExplainRefusal(std::string_view scene);
+  TourneyScenesModule* LoadTourneyScenes();
+
+  // Nothing interrupts a collection-set device while it is being used.
+  void AnimMTGStart();
+  void AnimMTGEnd();
+
+  TourneyStart tourney_;
+  bool loaded_mod_tourneys_hos_ = false;
 };
 
 }  // namespace curio

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "game/logic/access.h"
+#include "game/ports/content_modules.h"
+
+namespace curio::content {
+
+// Every room of the map. All that is a room's own stands in its layout; see templates/map.xml.
+class MapRoom : public GameModule, public RoomModule {
+ public:
+  using GameModule::GameModule;
+
+  void Init() override;
+
+ private:
+  // The room and the looks of its map objects, which need not be attached to it.
+  std::vector<Object> Scenery() const;
+};
+
+}  // namespace curio::content
