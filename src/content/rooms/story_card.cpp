@@ -1,7 +1,6 @@
 #include "content/rooms/story_card.h"
 
 #include "content/rooms/ambience.h"
-#include "engine/scene/scene.h"
 #include "game/logic/map/map_rooms.h"
 #include "game/runtime/audio_channels.h"
 #include "game/runtime/cmn.h"
@@ -26,7 +25,7 @@ void StoryCard::Show() {
   const ScreenGeometry& screen = cmn().screen();
   const Object card = Find(kCard).Stop(Channel::kAlpha).SetAlpha(1).SetInput(true).SetScale(screen.Factors());
   Find("obj_intro1_page").SetScale(screen.CorrectInterfaceScale());
-  StartAmbience(card.AttachTo(scene().interface_layer()));
+  StartAmbience(card.AttachTo("int_control"));
 }
 
 void StoryCard::Hide() {

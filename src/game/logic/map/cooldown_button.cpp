@@ -37,9 +37,13 @@ constexpr Seconds kHour = 3600;
 
 constexpr double kPriceX = 55;
 constexpr double kFreeLabelX = 40;
-constexpr double kDecorHoursX = -128;
-constexpr double kDecorMinutesX = -96;
 constexpr double kDecorPriceGap = 4;
+
+// The timer's plate ends just beyond the left part of the VIP decoration.
+constexpr double DecorationX(bool with_hours) { return with_hours ? -128 : -96; }
+constexpr double kPlateOverhang = 10;
+constexpr double kPlateCorner = 18;
+constexpr int kPlateColumns = 4;
 
 struct Digit {
   std::string_view name;
@@ -180,10 +184,10 @@ void CooldownButton::HoCooldownTimerUpdate(bool at_once) {
 
 void CooldownButton::SetHoCooldownTimer(Seconds left, bool at_once) {
   const Mode mode = std::ceil(left) >= kHour ? Mode::kHours : Mode::kMinutes;
-  for (const char* digit : {"_timer_h1", "_timer_h2"}) Part("txt", digit).SetVisible(mode == Mode::kHours);
+  for (const char* text : {"_timer_h1", "_timer_h2", "_timer_colon_h"}) Part("txt", text).SetVisible(mode == Mode::kHours);
   if (at_once) {
     RestIn(mode);
-    Part("obj", "_timer_vip_decor_lft").IfPresent().SetX(mode == Mode::kHours ? kDecorHoursX : kDecorMinutesX);
+    Part("obj", "_timer_vip_decor_lft").IfPresent().SetX(DecorationX(mode == Mode::kHours));
   } else if (mode != mode_) {
     ChangeInto(mode);
   }
@@ -203,15 +207,17 @@ std::string CooldownButton::BackgroundInto(Mode mode) const {
 // A mode looks like the first frame of the change that leaves it.
 void CooldownButton::RestIn(Mode mode) {
   const Mode other = mode == Mode::kHours ? Mode::kMinutes : Mode::kHours;
-  Part("grd", "_timer").SetResource(BackgroundInto(other)).SetFrame(0).SetPlaying(false);
+  const Object plate = Part("grd", "_timer").SetResource(BackgroundInto(other)).SetFrame(0).SetPlaying(false);
+  const double left = DecorationX(mode == Mode::kHours) - kPlateOverhang;
+  for (const int row : {0, kPlateColumns}) plate.SetVertexX(row, left).SetVertexX(row + 1, left + kPlateCorner);
 }
 
 void CooldownButton::ChangeInto(Mode mode) {
-  Part("grd", "_timer").SetResource(BackgroundInto(mode)).PlayClip("change", [this, mode] { RestIn(mode); });
+  Part("grd", "_timer").SetResource(BackgroundInto(mode)).PlayClip("turn", [this, mode] { RestIn(mode); });
   const bool hours = mode == Mode::kHours;
   Part("obj", "_timer_vip_decor_lft")
       .IfPresent()
-      .AnimateTo(Channel::kX, hours ? kDecorHoursX : kDecorMinutesX, kModeChangeTime);
+      .AnimateTo(Channel::kX, DecorationX(hours), kModeChangeTime);
   for (const int place : {1, 2}) {
     const Object sliding = Part("txt", Concat(hours ? "_timer_h" : "_timer_m", place));
     const Object start = Part("txt", Concat(hours ? "_timer_m" : "_timer_h", place));
