@@ -18,10 +18,14 @@ struct Movement {
 };
 
 constexpr Movement kMovements[] = {
-    {"_flicker", Channel::kAlpha, 0, -0.22, 0.08, 0.4}, {"_pulse", Channel::kAlpha, 0, -0.5, 1.2, 2},
-    {"_drift", Channel::kX, -50, 50, 9, 15},            {"_wander", Channel::kX, -26, 26, 2.5, 5},
-    {"_wander", Channel::kY, 14, -14, 1.5, 3.5},        {"_wander", Channel::kAlpha, 0, -0.9, 0.7, 2},
-    {"_sway", Channel::kAngle, -0.05, 0.05, 1.3, 2},    {"_bob", Channel::kY, 4, -5, 0.9, 1.1},
+    {"_flicker", Channel::kAlpha, 0, -0.22, 0.08, 0.4},
+    {"_pulse", Channel::kAlpha, 0, -0.5, 1.2, 2},
+    {"_drift", Channel::kX, -50, 50, 9, 15},
+    {"_wander", Channel::kX, -26, 26, 2.5, 5},
+    {"_wander", Channel::kY, 14, -14, 1.5, 3.5},
+    {"_wander", Channel::kAlpha, 0, -0.9, 0.7, 2},
+    {"_sway", Channel::kAngle, -0.05, 0.05, 1.3, 2},
+    {"_bob", Channel::kY, 4, -5, 0.9, 1.1},
     {"_breathe", Channel::kScaleY, 1, 1.015, 1.5, 1.9},
 };
 constexpr int kSwingsInALoop = 8;

@@ -139,6 +139,8 @@ struct CheatPanel : Module, CheaterPort {
   using Module::Module;
   void AddBtnIncrease(std::string_view, std::string_view, Action on_tap, Vec2, double) override { button = on_tap; }
   void DelBtnIncrease(std::string_view) override { button = {}; }
+  void AddCheatUnlockMapObj(std::string_view, std::string_view) override {}
+  bool IsCatchableCheatOn(std::string_view) override { return false; }
 
   Action button;
 };

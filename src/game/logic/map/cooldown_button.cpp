@@ -140,7 +140,8 @@ void CooldownButton::Hide(bool at_once) {
   if (state_ == State::kHiding && !at_once) return;
   state_ = State::kHiding;
   auto* tutorial = modules().Find<TutorialPort>("tutorial");
-  if (tutorial && !logic().quests().IsQuestCompleted("tap_ho_cooldown")) tutorial->Execute("tap_ho_cooldown", "last", {});
+  if (tutorial && !logic().quests().IsQuestCompleted("tap_ho_cooldown"))
+    tutorial->Execute("tap_ho_cooldown", "last", {});
 
   button.SetInput(false);
   if (at_once) {
@@ -184,7 +185,8 @@ void CooldownButton::HoCooldownTimerUpdate(bool at_once) {
 
 void CooldownButton::SetHoCooldownTimer(Seconds left, bool at_once) {
   const Mode mode = std::ceil(left) >= kHour ? Mode::kHours : Mode::kMinutes;
-  for (const char* text : {"_timer_h1", "_timer_h2", "_timer_colon_h"}) Part("txt", text).SetVisible(mode == Mode::kHours);
+  for (const char* text : {"_timer_h1", "_timer_h2", "_timer_colon_h"})
+    Part("txt", text).SetVisible(mode == Mode::kHours);
   if (at_once) {
     RestIn(mode);
     Part("obj", "_timer_vip_decor_lft").IfPresent().SetX(DecorationX(mode == Mode::kHours));
@@ -196,11 +198,13 @@ void CooldownButton::SetHoCooldownTimer(Seconds left, bool at_once) {
 
   if (state_ != State::kShown) return;
   Int<ShopOperations>().ShowBtnRewardedVideo(
-      Part("btn").name(), {.type = kVideoType, .pos = {-100, 60}, .scale = {1.2, 1.2}, .token = scene_, .cur_time = left});
+      Part("btn").name(),
+      {.type = kVideoType, .pos = {-100, 60}, .scale = {1.2, 1.2}, .token = scene_, .cur_time = left});
 }
 
 std::string CooldownButton::BackgroundInto(Mode mode) const {
-  return Concat("assets/content/interface/int_common_new/", mode == Mode::kHours ? "grd_timer_hour" : "grd_timer_minute",
+  return Concat("assets/content/interface/int_common_new/",
+                mode == Mode::kHours ? "grd_timer_hour" : "grd_timer_minute",
                 database().player().IsPlayerVip() ? "_vip" : "");
 }
 
@@ -215,9 +219,7 @@ void CooldownButton::RestIn(Mode mode) {
 void CooldownButton::ChangeInto(Mode mode) {
   Part("grd", "_timer").SetResource(BackgroundInto(mode)).PlayClip("turn", [this, mode] { RestIn(mode); });
   const bool hours = mode == Mode::kHours;
-  Part("obj", "_timer_vip_decor_lft")
-      .IfPresent()
-      .AnimateTo(Channel::kX, DecorationX(hours), kModeChangeTime);
+  Part("obj", "_timer_vip_decor_lft").IfPresent().AnimateTo(Channel::kX, DecorationX(hours), kModeChangeTime);
   for (const int place : {1, 2}) {
     const Object sliding = Part("txt", Concat(hours ? "_timer_h" : "_timer_m", place));
     const Object start = Part("txt", Concat(hours ? "_timer_m" : "_timer_h", place));

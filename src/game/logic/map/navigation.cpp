@@ -196,9 +196,8 @@ void Navigation::PointAtControl(const std::string& object) {
 
 void Navigation::PointAt(const std::string& object, Vec2 position, const std::string& room) {
   const EffectPlacement placement{position, kControlMarkerScale, kControlMarkerStartScale};
-  WhenQueueReleased(room, [this, object, room, placement] {
-    logic().find_effect().FindEffectShow(object, room, placement);
-  });
+  WhenQueueReleased(room,
+                    [this, object, room, placement] { logic().find_effect().FindEffectShow(object, room, placement); });
 }
 
 void Navigation::WhenQueueReleased(const std::string& room, const Action& action) {

@@ -290,7 +290,8 @@ void ObjectStates::OpenSetGate(const Slot& slot) {
 // A tap that a quest has given the character stays.
 void ObjectStates::OpenCharacterGate(const Slot& slot) {
   const Action quest_tap = taps().GetTapTrigger(GateName(slot.main));
-  OpenGate(slot.main, quest_tap ? quest_tap : [this, character = slot.name] { CharNoQuests(character); });
+  OpenGate(
+      slot.main, quest_tap ? quest_tap : [this, character = slot.name] { CharNoQuests(character); });
 }
 
 void ObjectStates::OpenGate(std::string_view main_name, Action tap) {
