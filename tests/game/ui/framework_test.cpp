@@ -155,5 +155,43 @@ TEST_F(FrameworkTest, TheNameplateIsNotShownOnTheWayBackFromAScene) {
   }
 }
 
+TEST_F(GameTest, TheBackKeyLeadsFromEveryScreenToTheMap) {
+  UseDevice("android");
+  StartFreePlay();
+  Screens& screens = ScreensOf(context());
+  for (const auto open : {&Screens::PlayerOpen, &Screens::InventoryOpen, &Screens::MapOpen, &Screens::LaboratoryOpen,
+                          &Screens::SocialOpen, &Screens::EventOpen, &Screens::TourneyOpen, &Screens::TourneyTopOpen,
+                          &Screens::PlayerRoomOpen, &Screens::MonthlyTasksOpen, &Screens::PuzzleCollectionOpen}) {
+    ASSERT_TRUE((screens.*open)());
+    player.Wait(1);
+    const std::string screen = CurrentRoom();
+    EXPECT_TRUE(IsShown(Concat("txt_", screen, "_page_top_header"))) << screen;
+    EXPECT_EQ(screens.IsInventoryOpened(), screen == "int_inventory");
+    EXPECT_EQ(screens.IsPlayerOpened(), screen == "int_player");
+    EXPECT_EQ(screens.IsPlayerRoomOpened(), screen == "int_player_room");
+    EXPECT_EQ(screens.IsMapOpenend(), screen == "int_map");
+    EXPECT_EQ(screens.MonthlyTasksIsOpened(), screen == "int_monthly_tasks");
+    player.PressBack();
+    player.Wait(1);
+    ASSERT_EQ(CurrentRoom(), "rm_intersection") << screen;
+  }
+}
+
+TEST_F(GameTest, AHiddenAnimationDrawsARemarkEveryOtherTime) {
+  StartFreePlay();
+  std::vector<std::string> banners;
+  Int<HudOperations>().ShowBBT = [&](const std::string& text) { banners.push_back(text); };
+  for (int i = 0; i < 100; ++i) {
+    FrameworkOf(context()).HiddenAnimsShowBBt("rm_mirrorlake");
+    FrameworkOf(context()).HiddenAnimsShowBBt("rm_intersection");
+  }
+  player.Wait(0.9);
+  EXPECT_THAT(banners, IsEmpty());
+  player.Wait(0.2);
+  EXPECT_NEAR(banners.size(), 50, 20);
+  EXPECT_THAT(std::set(banners.begin(), banners.end()),
+              ElementsAre("str_rm_mirrorlake1_bbt", "str_rm_mirrorlake2_bbt"));
+}
+
 }  // namespace
 }  // namespace curio::test
