@@ -1,5 +1,6 @@
 #include "content/screens/plain_screen.h"
 
+#include "game/ports/overlays.h"
 #include "game/runtime/catalog.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
@@ -24,6 +25,7 @@ void PlainScreen::Init() {
   modules().LoadLayout("assets/content/interface/plain_screens");
   // The room is stretched to a phone's screen, but the page keeps its proportions.
   Find(name() + "_page").SetScale(cmn().screen().CorrectInterfaceScale());
+  Int<OverlayOperations>().EventChangeScreen(name());
   Find(name())
       .SetHandler(Trigger::kOpened,
                   [this] {

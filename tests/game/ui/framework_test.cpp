@@ -53,6 +53,7 @@ TEST_F(FrameworkTest, ControlsStackInTheOrderOfAddingAndAbsentOnesDoNotCount) {
   Controls& controls = ControlsOf(context());
   controls.ControlAdd("int_absent");
   controls.ControlAdd("int_dialog_video", 60);
+  Find("int_dialog_video").SetVisible(true);
   controls.ControlAdd("int_a");
   EXPECT_FALSE(Find("hub_int_absent").Exists());
   EXPECT_EQ(Find("hub_int_dialog_video").z(), 60);

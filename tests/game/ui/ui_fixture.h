@@ -31,6 +31,7 @@ class BareLevel : public UiModule, public LevelModule {
   void Start(const StartParam& /*param*/) override {
     modules().LoadAndInit("assets/content/interface/mod_int_control", "int_control");
     controls().ControlAdd("int_window", 30);
+    modules().LoadAndInit("assets/content/interface/mod_int_events_decor", "int_events_decor");
     modules().LoadLayout("assets/content/interface/style_sheet");
     SubscribeToMessage("Event_Android_BackPressed", [this] { cmn().back_key().AndroidBackPressed(); });
   }

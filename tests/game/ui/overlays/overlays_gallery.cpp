@@ -1,0 +1,82 @@
+#include "core/economy/profile.h"
+#include "engine/packets.h"
+#include "game/ui/overlays/overlay_fixture.h"
+#include "game/ui/overlays/tabs.h"
+#include "game/ui/screens.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+using OverlayGallery = WithOverlays<Gallery>;
+
+TEST_F(OverlayGallery, Widgets) {
+  BeforeStart([this] { engine().packets().SetFeature("motivation_messages", true); });
+  StartFreePlay();
+  Host("obj_menu_TEST", {512, 480});
+  context().modules().Find<Tabs>(Tabs::kName)->Test();
+  overlays().TimerShow(Host("obj_long", {250, 580}).name(), {}, 45296);
+  overlays().TimerShow(Host("obj_short", {450, 580}).name(), {}, 1980);
+  overlays().TimerWithBustShow(Host("obj_paid", {650, 580}).name(), {}, 28739, 12, "diamond");
+  overlays().SystemMessageCompositeShow("You have found", "a purse", "coins");
+  player.Wait(0.3);
+  overlays().ExtendedShow(Vec2{250, 380}, {"coin", 12500, {}});
+  overlays().ExtendedShow(Vec2{760, 320}, {"compass", -1, {}});
+  overlays().PopupShow("A brass lamp that never goes out", {.params = {}, .pos = Vec2{512, 400}});
+  player.Wait(0.7);
+  Snap("overlay_widgets");
+
+  overlays().PopupHide();
+  Find("obj_menu_TEST").Delete();
+  for (const char* host : {"obj_long", "obj_short", "obj_paid"}) overlays().TimerHide(host);
+  player.Wait(3);
+  for (const auto& [user, type] : {std::pair{"Ada", "level_up"}, {"Morwenna", "completed_quests"}}) {
+    Send("Event_Server_Achievement",
+         Record{{"userName", user}, {"eventType", type}, {"eventData", Record{{"value", 25}}}});
+  }
+  overlays().NoteShow("raven");
+  player.Wait(0.6);
+  Snap("overlay_note");
+  overlays().NoteHide();
+  player.Wait(1.4);
+  Snap("overlay_ticker");
+}
+
+TEST_F(OverlayGallery, Keyboard) {
+  UseDevice("android", Size{1366, 768});
+  BeforeStart([this] { engine().packets().SetFeature("system_keyboard", false); });
+  StartFreePlay();
+  scene().Create(Kind::kEditableText, "txt_name", Host("obj_form", {683, 250})).SetFontSize(40);
+  overlays().KeyboardShow("txt_name", "Morwenna");
+  player.Wait(0.4);
+  Snap("overlay_keyboard");
+}
+
+TEST_F(OverlayGallery, Video) {
+  StartFreePlay();
+  scene().Create(Kind::kSprite, "spr_film").SetResource("assets/content/interface/screens/backdrop");
+  overlays().DialogVideoShow("spr_film", true, [] {});
+  Send("Command_ShowSubtitles", Record{{"show", 1}, {"text_id", "Dusk fell, and the raven led the way."}});
+  player.Wait(0.7);
+  Snap("overlay_video");
+}
+
+class SeasonGallery : public OverlayGallery, public testing::WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(Overlay, SeasonGallery, testing::Values("halloween", "christmas", "spring"));
+
+TEST_P(SeasonGallery, DialogAndScreen) {
+  RunEvent(GetParam());
+  StartFreePlay();
+  overlays().DecorEventShow();
+  Core<core::Profile>().AddExperience(80);
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  player.Wait(0.5);
+  Snap("season_" + GetParam());
+  CloseAllWindows();
+  Service<Screens>().PlayerOpen();
+  player.Wait(1.5);
+  Snap(Concat("season_", GetParam(), "_screen"));
+}
+
+}  // namespace
+}  // namespace curio::test
