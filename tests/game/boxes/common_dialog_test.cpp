@@ -233,6 +233,14 @@ TEST_P(CommonDialogTest, OnlyALackOfEssenceIsToldAndItLeadsToTheInventory) {
   EXPECT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_inventory"; }));
 }
 
+TEST_P(CommonDialogTest, AMissingItemLeadsToWhereItIsFound) {
+  StartFreePlay("rm_castlegate");
+  Open(kImpossible, "noitem", {.item = "old_letter"});
+  Tap("bot_close");
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_intersection"; }));
+}
+
 TEST_P(CommonDialogTest, ALackOfEnergyLeadsToTheElixir) {
   StartFreePlay();
   Int<ScreenHooks>().LaboratorySetCurrentItem = [this](int tab, const std::string& item) { ran += Concat(item, tab); };
