@@ -88,7 +88,7 @@ Value Scenes::Win(const SearchTally& tally) {
   rewards.Grant("experience", LevelRow(played_level)["reward_experience"].Int(), scene);
   rewards.Grant(items, scene);
 
-  StartCooldown(scene, LevelRow(played_level)["cooldown_time"].Number());
+  StartCooldown(scene, Get<Modifiers>().Apply("MET_HoCooldown", LevelRow(played_level)["cooldown_time"].Number()));
   Get<Progress>().Report({DeedKind::kCompleteScene, scene});
   core().SaveSoon();
   return Record{{"result", true},     {"time", tally.Milliseconds()}, {"exp", tally.points},
