@@ -98,6 +98,10 @@ TEST_F(ModelTest, ATournamentIsAnnouncedOnceAnIntervalAndAtItsStart) {
     engine().packets().SetFeature("tournaments", true);
   });
   StartFreePlay();
+  // The first room opened before the module was loaded; its work begins with the next.
+  Scene& scene = engine().scene();
+  scene.rooms().SwitchTo(CurrentRoom(), false);
+  player.Wait(1);
   const auto change = [this](const Value& fields) {
     for (const auto& [setting, value] : fields.Fields()) {
       engine().documents().Upsert("social/current_tournament:setting", setting, Record{{"value", value}});
@@ -107,7 +111,11 @@ TEST_F(ModelTest, ATournamentIsAnnouncedOnceAnIntervalAndAtItsStart) {
   };
   const std::vector<Value>& changes = Watch("tourney:change_tournament");
 
-  change(Record{{"tournamentId", 1}, {"state", "waiting"}, {"dateStart", engine().clock().Now()}, {"pauseMins", 50}, {"activeMins", 90}});
+  change(Record{{"tournamentId", 1},
+                {"state", "waiting"},
+                {"dateStart", engine().clock().Now()},
+                {"pauseMins", 50},
+                {"activeMins", 90}});
   SkipTime(600);
   player.Wait(1.1);
   EXPECT_THAT(LettersBy("tournament"), ElementsAre(HasSubstr("50 min")));
@@ -124,7 +132,6 @@ TEST_F(ModelTest, ATournamentIsAnnouncedOnceAnIntervalAndAtItsStart) {
 
   std::vector<std::string> banners;
   Int<HudOperations>().ShowBBT = [&banners](const std::string& text) { banners.push_back(text); };
-  Scene& scene = engine().scene();
   scene.Create(Kind::kPlain, "ho_arena", scene.rooms_hub());
   scene.rooms().SwitchTo("ho_arena", false);
   SkipTime(2800);
