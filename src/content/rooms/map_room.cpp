@@ -2,6 +2,7 @@
 
 #include "content/rooms/ambience.h"
 #include "engine/documents/documents.h"
+#include "game/database/map_queries.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
 
@@ -9,10 +10,12 @@ namespace curio::content {
 
 void MapRoom::Init() {
   logic().map_rooms().RoomInit(name());
+  SubscribeToMessage("Event_Logic_MapObjectStateChanged", &MapRoom::ShowWhatIsOwned);
   Find(name())
       .SetHandler(Trigger::kBeforeOpen,
                   [this] {
                     logic().map_rooms().RoomPrepare(name());
+                    ShowWhatIsOwned();
                     for (const Object& root : Scenery()) StartAmbience(root);
                   })
       .SetHandler(Trigger::kOpened,
@@ -27,9 +30,21 @@ void MapRoom::Init() {
       .SetHandler(Trigger::kClosed, [this] { logic().map_rooms().RoomClosed(name()); });
 }
 
+// The map logic shows a scene or a zone in its repaired look as soon as it is for sale. Ours light up once bought.
+void MapRoom::ShowWhatIsOwned() {
+  for (const std::string& object : Links()) {
+    const bool owned = database().map().GetMapObjectState(object) == MapObjectState::kOwned;
+    Find(Concat("spr_", MainName(name(), object), "_owned")).IfPresent().SetVisible(owned);
+  }
+}
+
+std::vector<std::string> MapRoom::Links() const {
+  return documents().Run(DbQuery::Find("map:name").Like(name()).Select("links")).result.Texts();
+}
+
 std::vector<Object> MapRoom::Scenery() const {
   std::vector<Object> roots = {Find(name())};
-  for (const std::string& object : documents().Run(DbQuery::Find("map:name").Like(name())).result["links"].Texts()) {
+  for (const std::string& object : Links()) {
     for (const char* prefix : {"rep_", "act_"}) {
       const Object look = Find(prefix + MainName(name(), object));
       if (!look.IsInside(roots.front())) roots.push_back(look);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/logic/access.h"
@@ -15,6 +16,8 @@ class MapRoom : public GameModule, public RoomModule {
   void Init() override;
 
  private:
+  void ShowWhatIsOwned();
+  std::vector<std::string> Links() const;
   // The room and the looks of its map objects, which need not be attached to it.
   std::vector<Object> Scenery() const;
 };
