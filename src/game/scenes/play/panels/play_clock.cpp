@@ -14,6 +14,8 @@ constexpr Seconds kRefreshPeriod = 1.0;
 constexpr Seconds kRollTime = 0.5;
 constexpr Seconds kLayoutChangeTime = 0.25;
 constexpr Seconds kHour = 3600;
+constexpr Size kMinutesPlate{100, 42};
+constexpr Size kHoursPlate{138, 42};
 
 struct ClockLayout {
   double pause_x;
@@ -88,12 +90,12 @@ void PlayClock::SetHoursShown(bool hours, bool instant) {
   Glyphs("h1").SetVisible(hours);
   Glyphs("h2").SetVisible(hours);
   const bool changed = std::exchange(hours_shown_, hours) != hours;
-  const Object background = Find("grd_int_ho_timer");
+  const Object background = Find("grd_int_ho_timer").SetSize(hours ? kHoursPlate : kMinutesPlate);
   const auto rest = [background, hours] { background.SetResource(ChangeInto(!hours)).SetFrame(0); };
   if (instant) return rest();
   if (!changed) return;
 
-  background.SetResource(ChangeInto(hours)).PlayClip({}, rest);
+  background.SetResource(ChangeInto(hours)).PlayClip("reshape", rest);
   SlideGlyphs(hours ? "h1" : "m1", hours ? "m1" : "h1", hours);
   SlideGlyphs(hours ? "h2" : "m2", hours ? "m2" : "h2", hours);
 }

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "game/runtime/names.h"
+#include "game/scenes/play/play_fixture.h"
+#include "game/scenes/play/tools/tools_panel.h"
+
+namespace curio::test {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+
+constexpr char kHint[] = "btn_int_toolspanel_hint";
+constexpr char kReminder[] = "obj_int_toolspanel_reminder";
+
+class ToolsPanelTest : public InScene<GameTest> {
+ protected:
+  int HighlightsOf(std::string_view tag) const {
+    int count = 0;
+    for (const std::string& item : play().GetAvailableItemsList()) {
+      const Object highlight = Find(Concat("fx_", GetObjectName(item), '_', tag, "_fly_end"));
+      if (highlight.Exists() && highlight.ScreenPosition() == Find(item).ScreenPosition()) ++count;
+    }
+    return count;
+  }
+  bool IsHintReady() const { return IsShown("obj_int_toolspanel_hint_static"); }
+  void TapInVain(int times) {
+    for (int tap = 0; tap < times; ++tap) player.TapAt({700, 200});
+  }
+};
+
+TEST_F(ToolsPanelTest, TheHintPointsAtOneItemAndRechargesWithTimeOrDiamonds) {
+  StartIn();
+  player.Tap(kHint);
+  player.Wait(1);
+  EXPECT_EQ(HighlightsOf("hint"), 1);
+  EXPECT_FALSE(player.CanTap(FirstListed()));
+  player.Wait(10.6);
+  EXPECT_EQ(Find("obj_int_toolspanel_hint_reload_timer_s1").y(), -24 * 1);
+  EXPECT_EQ(Find("obj_int_toolspanel_hint_reload_timer_s2").y(), -24 * 9);
+  player.Wait(19);
+  ASSERT_TRUE(IsHintReady());
+
+  player.Tap(kHint);
+  GiveItem("diamond", 3);
+  player.TapWhenReady(kHint);
+  EXPECT_TRUE(IsHintReady());
+  EXPECT_EQ(CountOf("diamond"), 1);
+}
+
+TEST_F(ToolsPanelTest, TheCrystalBallPointsAtAllAndTheWandCollectsAll) {
+  StartIn();
+  player.Tap("obj_int_toolspanel_tool_1");
+  player.Wait(1);
+  EXPECT_EQ(HighlightsOf("tool_1"), 6);
+  EXPECT_EQ(TextOf("txt_int_toolspanel_tool_1_count"), "1");
+  scenes::ToolsPanelOf(context()).RemoveEffects();
+  EXPECT_EQ(HighlightsOf("tool_1"), 0);
+
+  player.TapWhenReady("obj_int_toolspanel_tool_2");
+  EXPECT_THAT(Sent("Request_Logic_TryCollectHoItem"), SizeIs(6));
+  player.TapWhenReady("obj_int_toolspanel_tool_2");
+  player.Wait(kFlight);
+  EXPECT_THAT(Sent("Request_Logic_TryCollectHoItem"), Each(Value(Record{{"by_click", false}})));
+  EXPECT_THAT(Sent("Request_Logic_TryCompleteHo"), SizeIs(1));
+}
+
+TEST_F(ToolsPanelTest, AToolThatThePlayerNeverHadIsOfferedForSale) {
+  StartFreePlay();
+  engine().documents().Run(DbQuery::DeleteAll("player/items:name").Like("wand"));
+  Enter();
+  EXPECT_FALSE(IsShown("btn_int_toolspanel_tool_1_buy"));
+  player.Tap("obj_int_toolspanel_tool_2");
+  EXPECT_TRUE(player.CanTap(FirstListed()));
+
+  player.Tap("btn_int_toolspanel_tool_2_buy");
+  EXPECT_TRUE(WaitForWindow("int_dialog_item"));
+  GiveItem("wand", 1);
+  EXPECT_FALSE(IsShown("btn_int_toolspanel_tool_2_buy"));
+}
+
+TEST_F(ToolsPanelTest, TheReminderFollowsWrongTapsOrIdlenessAndCostsNoTap) {
+  StartIn();
+  player.Wait(31);
+  TapInVain(4);
+  player.Tap(FirstListed());
+  TapInVain(4);
+  EXPECT_FALSE(IsShown(kReminder));
+  TapInVain(1);
+  EXPECT_TRUE(IsShown(kReminder));
+
+  player.TapAt(Find(FirstListed()).ScreenPosition());
+  EXPECT_FALSE(IsShown(kReminder));
+  EXPECT_EQ(TextOf("txt_int_taskpanel_header"), "Found 2 of 8");
+  player.Wait(30.1);
+  EXPECT_TRUE(IsShown(kReminder));
+}
+
+TEST_F(ToolsPanelTest, ASeasonedPlayerIsNotReminded) {
+  BeforeStart([this] { SetLevel(5); });
+  StartIn();
+  TapInVain(5);
+  EXPECT_FALSE(IsShown(kReminder));
+}
+
+}  // namespace
+}  // namespace curio::test
