@@ -2,6 +2,7 @@
 
 #include "content/rooms/map_room.h"
 #include "content/rooms/story_card.h"
+#include "content/scenes/hidden_object_scene.h"
 #include "content/screens/plain_screen.h"
 #include "game/runtime/catalog.h"
 
@@ -10,6 +11,7 @@ namespace curio::content {
 void RegisterModules(Catalog& catalog) {
   catalog.AddFamily<MapRoom>("assets/content/rm_");
   catalog.Add<StoryCard>("assets/content/rm_intro1/mod_intro1", "rm_intro1");
+  HiddenObjectScene::Register(catalog);
   PlainScreen::Register(catalog);
 }
 
