@@ -22,7 +22,9 @@ void HiddenObjectScene::Register(Catalog& catalog) {
 
 void HiddenObjectScene::Init() {
   ReadHideouts();
-  Find(name()).SetHandler(Trigger::kOpened, [this] { OnOpened(); }).SetHandler(Trigger::kClosed, [this] { OnClosed(); });
+  Find(name()).SetHandler(Trigger::kOpened, [this] { OnOpened(); }).SetHandler(Trigger::kClosed, [this] {
+    OnClosed();
+  });
 }
 
 void HiddenObjectScene::ReadHideouts() {

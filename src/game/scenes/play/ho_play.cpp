@@ -151,8 +151,7 @@ void HoPlay::SetModificationHoMode(const std::string& room, const std::string& m
 HoSceneModule& HoPlay::scene_module() const { return *modules().Find<HoSceneModule>(room_); }
 
 bool HoPlay::IsQuestCompleted(std::string_view quest) const {
-  const std::optional<QuestInfo> info = logic().quests().GetQuestInfo(quest);
-  return info && info->state == QuestState::kCompleted;
+  return logic().quests().GetQuestState(quest) == QuestState::kCompleted;
 }
 
 void HoPlay::SetInput(bool input) {

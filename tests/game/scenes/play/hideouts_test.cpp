@@ -21,14 +21,16 @@ class HideoutsTest : public InScene<GameTest>, public testing::WithParamInterfac
     for (const auto& [item, places] : play().scene_module().GetTasks()) {
       EXPECT_GE(places.size(), 2) << item;
       Find("txt_int_taskpanel_task_1").SetText("tsk_" + item).DrawnWidth();
-      for (const int place : places) by_place[place] = Find(scenes::ItemObjectName(scene, {item, place})).SetInput(false);
+      for (const int place : places)
+        by_place[place] = Find(scenes::ItemObjectName(scene, {item, place})).SetInput(false);
     }
     std::vector<Object> objects;
     for (const auto& [place, object] : by_place) objects.push_back(object);
     for (const int place : play().scene_module().GetChips()) {
       objects.push_back(Find(scenes::ItemObjectName(scene, {"tourneychip", place})));
     }
-    for (const Object& object : objects) object.SetInput(true).SetHandler(Trigger::kPress, [] {}).AttachTo("obj_" + scene);
+    for (const Object& object : objects)
+      object.SetInput(true).SetHandler(Trigger::kPress, [] {}).AttachTo("obj_" + scene);
     return objects;
   }
 };

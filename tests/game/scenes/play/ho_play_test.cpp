@@ -2,8 +2,8 @@
 
 #include "engine/time_events.h"
 #include "game/runtime/event_bus.h"
-#include "game/scenes/play/play_fixture.h"
 #include "game/scenes/play/panels/play_clock.h"
+#include "game/scenes/play/play_fixture.h"
 
 namespace curio::test {
 namespace {
@@ -56,7 +56,8 @@ TEST_F(HoPlayTest, RewardsOfOneNameAreMerged) {
   Int<SceneOperations>().DialogHoWinShow = [&](const std::string&, const HoResult& won) { rewards = won.reward_items; };
   const auto reward = [](const char* name, int count) { return Record{{"name", name}, {"count", count}}; };
   bus().CallInstantEventHandler(
-      "interface:ho_complete", Record{{"reward_items", List{reward("wand", 1), reward("feather", 2), reward("wand", 3)}}});
+      "interface:ho_complete",
+      Record{{"reward_items", List{reward("wand", 1), reward("feather", 2), reward("wand", 3)}}});
   EXPECT_THAT(rewards, ElementsAre(HoReward{"wand", 4, "assets/content/items/wand"},
                                    HoReward{"feather", 2, "assets/content/items/feather"}));
 }
@@ -151,8 +152,8 @@ TEST_F(HoPlayTest, TheBackKeyDuringAFlightLeavesTheSceneWhole) {
 
 TEST_F(HoPlayTest, TheClockRollsOverIntoHours) {
   StartIn();
-  engine().time_events().StartWatch("ho_timer", 3597.7);
-  ASSERT_TRUE(player.WaitUntil([&] { return ClockReading() == "05959"; }));
+  engine().time_events().StartWatch("ho_timer", 3596.7);
+  ASSERT_TRUE(player.WaitUntil([&] { return ClockReading() == "05958"; }));
   EXPECT_FALSE(Find("txt_int_ho_timer_h2").visible());
   ASSERT_TRUE(player.WaitUntil([&] { return ClockReading() == "10000"; }));
   EXPECT_TRUE(Find("txt_int_ho_timer_h2").visible());

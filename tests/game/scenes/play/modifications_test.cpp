@@ -11,6 +11,14 @@ using testing::ElementsAre;
 
 class ModificationsTest : public InScene<GameTest> {
  protected:
+  // The first lets modes be drawn, the second lets a phone zoom.
+  ModificationsTest() {
+    for (const char* quest : {"get_level_1", "win_ho_carriage"}) {
+      content.Add("quests", List{Record{{"name", quest}, {"hidden", true}}});
+      BeforeStart([this, quest] { Store("player/quests_completed:name", quest, Record{{"name", quest}}); });
+    }
+  }
+
   std::string StoredMode() const { return Query(DbQuery::Find("player/ho:name").Like("ho_carriage"))["mode"].Text(); }
 
   std::set<std::string> ModesDrawnAt(int level) {

@@ -23,8 +23,8 @@ TEST_F(PlayGallery, Carriage) {
 }
 
 TEST_F(PlayGallery, HidingPlace) {
-  BeforeStart([this] { GiveItem("wand", 0); });
   StartIn("ho_hidingplace");
+  GiveItem("wand", 0);
   for (int miss = 0; miss < 5; ++miss) player.TapAt({700, 200});
   player.Wait(0.5);
   Snap("play_hidingplace");

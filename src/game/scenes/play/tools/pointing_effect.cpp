@@ -9,6 +9,8 @@ namespace {
 constexpr Seconds kTailHeadStart = 0.5;
 constexpr Seconds kTailLinger = 0.5;
 constexpr Seconds kHighlightTime = 3.0;
+constexpr std::string_view kRing = "assets/content/interface/play/hint_ring";
+constexpr double kRingPerItemSize = 2.6;
 
 std::string HighlightOf(std::string_view tail) { return Concat(tail, "_end"); }
 }  // namespace
@@ -45,6 +47,8 @@ Object PointingEffect::MakeCopy(const Object& item, std::string_view name) const
   const Object copy = scene().Create(Kind::kSprite, name, item.properties());
   copy.SetPosition(0, 0).SetAlpha(0).SetInput(false).SetColor({1, 1, 1});
   if (play().modifications().IsMirrorMode()) MirrorItem(copy);
+  const double ring = kRingPerItemSize * copy.DrawnWidth();
+  scene().Create(Kind::kSprite, Concat(name, "_ring"), copy).SetResource(kRing).SetSize(ring, ring);
   return copy;
 }
 
