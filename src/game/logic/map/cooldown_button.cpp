@@ -22,6 +22,7 @@
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
 #include "game/ui/templates.h"
+#include "game/ui/widgets/digit_strips.h"
 
 namespace curio {
 namespace {
@@ -31,7 +32,6 @@ constexpr const char* kVideoType = "VID_CooldownHO";
 constexpr double kIphoneScale = 1.5;
 constexpr Seconds kFadeTime = 0.3;
 constexpr Seconds kRefreshPeriod = 1;
-constexpr Seconds kRollTime = 0.5;
 constexpr Seconds kModeChangeTime = 0.25;
 constexpr Seconds kHour = 3600;
 
@@ -45,12 +45,6 @@ constexpr double kPlateOverhang = 10;
 constexpr double kPlateCorner = 18;
 constexpr int kPlateColumns = 4;
 
-struct Digit {
-  std::string_view name;
-  int largest;
-};
-// The lowest first.
-constexpr Digit kDigits[] = {{"s2", 9}, {"s1", 5}, {"m2", 9}, {"m1", 5}, {"h2", 9}, {"h1", 9}};
 
 struct DecorSide {
   std::string_view name;
@@ -227,21 +221,9 @@ void CooldownButton::ChangeInto(Mode mode) {
   }
 }
 
-// Each digit is a column of text behind a window. Above its 0 it repeats its largest value, to roll on to.
 void CooldownButton::HoCooldownTimerAnim(const TimeParts& time, bool at_once) {
-  const int values[] = {time.s % 10, time.s / 10, time.m % 10, time.m / 10, time.h % 10, time.h / 10};
-  const double pitch = Part("txt", "_timer_h1").style().size;
-  bool wrapped = true;
-  for (std::size_t i = 0; i < std::size(kDigits); ++i) {
-    const Object strip = Part("obj", Concat("_timer_", kDigits[i].name));
-    const double y = -pitch * values[i];
-    wrapped = wrapped && values[i] == kDigits[i].largest;
-    if (at_once) {
-      strip.Stop(Channel::kY).SetY(y);
-    } else {
-      strip.AnimateTo(Channel::kY, wrapped ? pitch : y, kRollTime, Ease::kInOut, [strip, y] { strip.SetY(y); });
-    }
-  }
+  const auto strip = [this](std::string_view digit) { return Part("obj", Concat("_timer_", digit)); };
+  DigitStrips{strip, Part("txt", "_timer_h1").style().size}.CountDown(time, at_once);
 }
 
 }  // namespace curio

@@ -1,7 +1,6 @@
 #include "game/ui/overlays/countdowns.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -9,23 +8,18 @@
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
 #include "game/ui/templates.h"
+#include "game/ui/widgets/digit_strips.h"
 
 namespace curio {
 namespace {
 
 constexpr Seconds kHour = 3600;
 constexpr Seconds kSlideTime = 0.25;
-constexpr Seconds kRollTime = 0.5;
 constexpr Seconds kFadeTime = 0.3;
 // What the background loses on its left when the hours go.
 constexpr double kHoursWidth = 44;
 constexpr std::size_t kPrefixLength = 4;
 
-struct Digit {
-  const char* suffix;
-  int largest;
-};
-constexpr std::array<Digit, 6> kDigits = {{{"_h1", 9}, {"_h2", 9}, {"_m1", 5}, {"_m2", 9}, {"_s1", 5}, {"_s2", 9}}};
 
 std::string BaseName(const std::string& parent) { return parent.substr(std::min(kPrefixLength, parent.size())); }
 
@@ -41,7 +35,7 @@ double Countdowns::TimerWidget::RestX(Shape shape) const {
 
 void Countdowns::Init() {
   widgets_.clear();
-  for (const Digit& digit : kDigits) SpaceGlyphs(Find(Concat("txt_int_timer", digit.suffix)));
+  for (const char* digit : {"_h1", "_h2", "_m1", "_m2", "_s1", "_s2"}) SpaceGlyphs(Find(Concat("txt_int_timer", digit)));
 
   OverlayOperations& operations = Int<OverlayOperations>();
   operations.TimerShow = [this](const std::string& parent, const TimerPlacement& placement,
@@ -155,21 +149,8 @@ Object Countdowns::LoadSequence(const std::string& parent, Shape ending_in) {
 }
 
 void Countdowns::Roll(const std::string& parent, Seconds seconds, bool instant) {
-  const TimeParts time = GetTimeFromSec(std::max(seconds, 0.0));
-  const int values[] = {time.h / 10, time.h % 10, time.m / 10, time.m % 10, time.s / 10, time.s % 10};
-  const double step = Part("txt", parent, "_h1").style().size;
-  bool wrapped = true;
-  for (std::size_t i = kDigits.size(); i-- > 0;) {
-    const Object strip = Part("obj", parent, kDigits[i].suffix);
-    const double y = -values[i] * step;
-    wrapped = wrapped && values[i] == kDigits[i].largest;
-    if (instant) {
-      strip.Stop(Channel::kY).SetY(y);
-    } else {
-      // A wrapping strip rolls on to the spare glyph before its 0, and is then put back unseen.
-      strip.AnimateTo(Channel::kY, wrapped ? step : y, kRollTime, Ease::kLinear, [strip, y] { strip.SetY(y); });
-    }
-  }
+  const auto strip = [&](std::string_view digit) { return Part("obj", parent, Concat('_', digit)); };
+  DigitStrips{strip, Part("txt", parent, "_h1").style().size}.CountDown(GetTimeFromSec(std::max(seconds, 0.0)), instant);
 }
 
 Object Countdowns::Part(std::string_view prefix, const std::string& parent, std::string_view suffix) const {

@@ -6,12 +6,12 @@
 #include "game/runtime/cmn.h"
 #include "game/scenes/play/ho_play.h"
 #include "game/ui/taps.h"
+#include "game/ui/widgets/digit_strips.h"
 
 namespace curio::scenes {
 namespace {
 constexpr double kHiddenBeyond = 350;
 constexpr Seconds kRefreshPeriod = 1.0;
-constexpr Seconds kRollTime = 0.5;
 constexpr Seconds kLayoutChangeTime = 0.25;
 constexpr Seconds kHour = 3600;
 constexpr Size kMinutesPlate{100, 42};
@@ -107,26 +107,8 @@ void PlayClock::SlideGlyphs(std::string_view digit, std::string_view from, bool 
 }
 
 void PlayClock::PlaceDigits(const TimeParts& time, bool instant) const {
-  const struct {
-    const char* name;
-    int value;
-    int most;
-  } from_the_right[] = {{"s2", time.s % 10, 9}, {"s1", time.s / 10, 5}, {"m2", time.m % 10, 9},
-                        {"m1", time.m / 10, 5}, {"h2", time.h % 10, 9}, {"h1", time.h / 10, 9}};
-  const double pitch = Glyphs("h1").style().size;
-  bool wraps_next = true;
-  for (const auto& digit : from_the_right) {
-    // A digit that is about to wrap rests on the copy of its glyph above the 0, so that it always rolls upward.
-    wraps_next = wraps_next && digit.value == digit.most;
-    const Object column = Find(Concat("obj_int_ho_timer_", digit.name));
-    const double y = -pitch * digit.value;
-    const auto rest = [column, at = wraps_next ? pitch : y] { column.Stop(Channel::kY).SetY(at); };
-    if (instant) {
-      rest();
-    } else {
-      column.AnimateTo(Channel::kY, y, kRollTime, Ease::kLinear, rest);
-    }
-  }
+  const auto strip = [this](std::string_view digit) { return Find(Concat("obj_int_ho_timer_", digit)); };
+  DigitStrips{strip, Glyphs("h1").style().size}.CountUp(time, instant);
 }
 
 }  // namespace curio::scenes

@@ -9,12 +9,12 @@
 #include "game/runtime/cmn.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
+#include "game/ui/widgets/digit_strips.h"
 
 namespace curio::scenes {
 namespace {
 constexpr std::string_view kHintTimer = "ho_hint_timer";
 constexpr Seconds kTickTime = 1.0;
-constexpr Seconds kRollTime = 0.5;
 constexpr Seconds kTitleFadeTime = 0.3;
 constexpr double kPriceOverlap = 10;
 
@@ -107,25 +107,9 @@ void HintButton::BecomeReady() {
 }
 
 void HintButton::ShowCountdown(Seconds left, bool instant) const {
-  const TimeParts time = GetTimeFromSec(left);
-  const struct {
-    const char* name;
-    int value;
-    int most;
-  } from_the_right[] = {{"s2", time.s % 10, 9}, {"s1", time.s / 10, 5}, {"m2", time.m % 10, 9}, {"m1", time.m / 10, 5}};
+  const auto strip = [this](std::string_view digit) { return Find(Concat("obj_int_toolspanel_hint_reload_timer_", digit)); };
   const double pitch = Find("txt_int_toolspanel_hint_reload_timer_m1").style().size;
-  bool wrapped = true;
-  for (const auto& digit : from_the_right) {
-    wrapped = wrapped && digit.value == digit.most;
-    const Object strip = Find(Concat("obj_int_toolspanel_hint_reload_timer_", digit.name));
-    const double y = -pitch * digit.value;
-    const auto rest = [strip, y] { strip.Stop(Channel::kY).SetY(y); };
-    if (instant) {
-      rest();
-    } else {
-      strip.AnimateTo(Channel::kY, wrapped ? pitch : y, kRollTime, Ease::kLinear, rest);
-    }
-  }
+  DigitStrips{.strip = strip, .pitch = pitch, .has_hours = false}.CountDown(GetTimeFromSec(left), instant);
 }
 
 }  // namespace curio::scenes
