@@ -14,6 +14,8 @@ constexpr int kFramesToSettle = 4;
 constexpr double kLeastRatio = 0.8;
 constexpr double kMostRatio = 1.8;
 constexpr double kStepsPerDoubling = 2;
+// Taller than this it is a stretched strip, which a wider print would only make costly.
+constexpr double kMostTurningScale = 4;
 
 // The next scale up of those that prints for moving things are made at.
 double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
@@ -49,6 +51,8 @@ std::shared_ptr<const Bitmap> Prints::Exact(const Artwork& artwork, PixelSize si
 }
 
 std::shared_ptr<const Bitmap> Prints::Near(const Artwork& artwork, Vec2 scale, int margin) {
+  // What turns like a card keeps its height, and must not be printed anew at every width on the way.
+  scale.x = std::max(scale.x, std::min(scale.y, kMostTurningScale));
   const PixelSize least = Scaled(artwork.rect, scale * kLeastRatio);
   const PixelSize most = Scaled(artwork.rect, scale * kMostRatio);
   if (auto kept = cache_.FindBetween({artwork.id, margin, least}, {artwork.id, margin, most})) {

@@ -45,7 +45,6 @@ constexpr double kPlateOverhang = 10;
 constexpr double kPlateCorner = 18;
 constexpr int kPlateColumns = 4;
 
-
 struct DecorSide {
   std::string_view name;
   std::string_view pattern;

@@ -20,7 +20,6 @@ constexpr Seconds kFadeTime = 0.3;
 constexpr double kHoursWidth = 44;
 constexpr std::size_t kPrefixLength = 4;
 
-
 std::string BaseName(const std::string& parent) { return parent.substr(std::min(kPrefixLength, parent.size())); }
 
 }  // namespace
@@ -35,7 +34,8 @@ double Countdowns::TimerWidget::RestX(Shape shape) const {
 
 void Countdowns::Init() {
   widgets_.clear();
-  for (const char* digit : {"_h1", "_h2", "_m1", "_m2", "_s1", "_s2"}) SpaceGlyphs(Find(Concat("txt_int_timer", digit)));
+  for (const char* digit : {"_h1", "_h2", "_m1", "_m2", "_s1", "_s2"})
+    SpaceGlyphs(Find(Concat("txt_int_timer", digit)));
 
   OverlayOperations& operations = Int<OverlayOperations>();
   operations.TimerShow = [this](const std::string& parent, const TimerPlacement& placement,
@@ -150,7 +150,8 @@ Object Countdowns::LoadSequence(const std::string& parent, Shape ending_in) {
 
 void Countdowns::Roll(const std::string& parent, Seconds seconds, bool instant) {
   const auto strip = [&](std::string_view digit) { return Part("obj", parent, Concat('_', digit)); };
-  DigitStrips{strip, Part("txt", parent, "_h1").style().size}.CountDown(GetTimeFromSec(std::max(seconds, 0.0)), instant);
+  DigitStrips{strip, Part("txt", parent, "_h1").style().size}.CountDown(GetTimeFromSec(std::max(seconds, 0.0)),
+                                                                        instant);
 }
 
 Object Countdowns::Part(std::string_view prefix, const std::string& parent, std::string_view suffix) const {

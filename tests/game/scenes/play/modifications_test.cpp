@@ -104,6 +104,17 @@ TEST_F(ModificationsTest, TheMirrorWorksInASceneWithoutZoom) {
   EXPECT_EQ(Find("obj_ho_carriage").Parent().name(), "ho_carriage");
 }
 
+TEST_F(ModificationsTest, TheDarkTakesTheTapsThatMissTheLight) {
+  StartIn("ho_carriage", "flashlight");
+  DismissPopup();
+  Input& input = engine().scene().input();
+  const Vec2 item = Find(FirstListed()).ScreenPosition();
+  input.PointerMove(item + Vec2{200, 0});
+  EXPECT_EQ(input.HitTest(item).name(), "spr_int_ho_flashlight_lft");
+  input.PointerMove(item + Vec2{60, 0});
+  EXPECT_EQ(input.HitTest(item).name(), FirstListed());
+}
+
 TEST_F(ModificationsTest, OnAPhoneTheLightIsDraggedToEachItem) {
   UseDevice("iphonex");
   StartIn("ho_hidingplace", "flashlight");

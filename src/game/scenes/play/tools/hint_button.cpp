@@ -107,7 +107,9 @@ void HintButton::BecomeReady() {
 }
 
 void HintButton::ShowCountdown(Seconds left, bool instant) const {
-  const auto strip = [this](std::string_view digit) { return Find(Concat("obj_int_toolspanel_hint_reload_timer_", digit)); };
+  const auto strip = [this](std::string_view digit) {
+    return Find(Concat("obj_int_toolspanel_hint_reload_timer_", digit));
+  };
   const double pitch = Find("txt_int_toolspanel_hint_reload_timer_m1").style().size;
   DigitStrips{.strip = strip, .pitch = pitch, .has_hours = false}.CountDown(GetTimeFromSec(left), instant);
 }
