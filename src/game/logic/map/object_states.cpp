@@ -183,8 +183,8 @@ void ObjectStates::SetSkinnedState(const Slot& slot, State state, const Opener& 
 void ObjectStates::UpdateSkinnedState(const Slot& slot, State state, const Action& bought, const Opener& open) {
   if (state == kAvailable) {
     return Defer("moa:", slot, [this, slot] {
-      OfferRepair(slot);
       ActiveLook(slot).AttachTo(slot.room);
+      OfferRepair(slot);
     });
   }
   if (state != kOwned) return ShowLocked(slot);
@@ -330,9 +330,10 @@ void ObjectStates::ShowLocked(const Slot& slot) {
   if (cheater && device().IsDeveloper()) cheater->AddCheatUnlockMapObj(slot.main, slot.name);
 }
 
+// The button comes last: its event walks the bus's queue, in which the object's next change may be waiting.
 void ObjectStates::OfferRepair(const Slot& slot) {
-  logic().repairs().ButtonRepairAdd(slot.room, slot.name, slot.type);
   Find(GateName(slot.main)).SetInput(false);
+  logic().repairs().ButtonRepairAdd(slot.room, slot.name, slot.type);
 }
 
 void ObjectStates::DetachRepMainObj(const Slot& slot) {

@@ -1,0 +1,108 @@
+#include "game/logic/map/navigation.h"
+
+#include "engine/time_events.h"
+#include "game/logic/map/gate_effects.h"
+#include "game/logic/map/map_test.h"
+#include "game/ui/window_queue.h"
+
+namespace curio::test {
+namespace {
+
+class NavigationTest : public MapTest {
+ protected:
+  void Go(const std::optional<LocationInfo>& location) {
+    logic().navigation().GotoObject(location);
+    player.Wait(1);
+  }
+  void Go(const char* object) { Go(LocationInfo{.target = object}); }
+};
+
+TEST_F(NavigationTest, LeadsAsFarAsThePlayerOwnsAndPointsAtTheNextGate) {
+  StartFreePlay();
+  Go("chr_ironknight");
+  EXPECT_TRUE(PointsAt("obj_intersection_rm_castlegate_gate"));
+  EXPECT_TRUE(Service<WindowQueue>().IsWindowQueueFreezed());
+  TapOutside();
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+  EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueFreezed());
+
+  SetState({"rm_castlegate"}, kOwned);
+  Go("chr_ironknight");
+  EXPECT_EQ(CurrentRoom(), "rm_castlegate");
+  EXPECT_TRUE(PointsAt("obj_castlegate_rm_castlesquare_gate"));
+  TapOutside();
+
+  SetState({"rm_castlesquare"}, kOwned);
+  Go("rm_castlesquare");
+  EXPECT_EQ(CurrentRoom(), "rm_castlesquare");
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+  Go("ho_carriage");
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+}
+
+TEST_F(NavigationTest, DoesNothingWhereThereIsNoWay) {
+  content.Add("map", List{Record{{"name", "rm_here"}, {"type", "room"}, {"links", List{"rm_there"}}},
+                          Record{{"name", "rm_there"}, {"type", "room"}, {"links", List{"rm_here"}}},
+                          Record{{"name", "rm_harbor"}, {"type", "room"}, {"links", List{"ho_pier"}}},
+                          Record{{"name", "ho_pier"}, {"type", "ho"}}});
+  StartFreePlay();
+  Query(DbQuery::DeleteAll("player/ho"));
+  const auto& switches = Watch("cmn:switch_room");
+  const auto& markers = Watch("logic:find_effect_showen");
+  Go(std::nullopt);
+  Go(LocationInfo{LocationType::kHo});
+  for (const char* target : {"", "ho_unknown", "chr_guide", "rm_here", "ho_pier"}) Go(target);
+  EXPECT_TRUE(switches.empty());
+  EXPECT_TRUE(markers.empty());
+}
+
+TEST_F(NavigationTest, AnySceneMeansTheOneThatIsReadySoonest) {
+  StartFreePlay();
+  SetState({"rm_castlegate"}, kOwned);
+  Query(DbQuery::DeleteAll("player/ho"));
+  for (const char* scene : {"ho_carriage", "ho_hidingplace"})
+    Query(DbQuery::Insert("player/ho", Record{{"name", scene}}));
+  engine().time_events().Schedule("ho_ho_carriage_cooldown", TimeBase::kSession, 90, "");
+  engine().time_events().Schedule("ho_ho_hidingplace_cooldown", TimeBase::kSession, 60, "");
+  Go(LocationInfo{LocationType::kHo});
+  EXPECT_TRUE(PointsAt("obj_castlegate_ho_hidingplace_gate"));
+  TapOutside();
+
+  engine().time_events().Cancel("ho_ho_carriage_cooldown");
+  Go(LocationInfo{LocationType::kHo});
+  EXPECT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+}
+
+TEST_F(NavigationTest, AnItemIsSoughtInZonesBeforeScenes) {
+  Amend("ho_carriage", Record{{"reward_items", List{Record{{"name", "moonstone"}}}}});
+  StartFreePlay();
+  Navigation& navigation = logic().navigation();
+  EXPECT_EQ(navigation.FindItemLocation("moonstone")->target, "zz_cromlech");
+  EXPECT_EQ(navigation.FindItemLocation("phoenixkey")->target, "ho_hidingplace");
+  EXPECT_EQ(navigation.FindItemLocation("essence")->type, LocationType::kGetPostOrDust);
+  EXPECT_FALSE(navigation.FindItemLocation("nobody"));
+}
+
+TEST_F(NavigationTest, TheLaboratoryIsPointedAtUntilItsLevelIsReached) {
+  StartFreePlay();
+  Go(LocationInfo{LocationType::kLaboratory});
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_NEAR(Find("pfx_logic_find").scale().x, 0.55, 0.05);
+  TapOutside();
+  SetLevel(10);
+  Go(LocationInfo{LocationType::kLaboratory});
+  EXPECT_EQ(CurrentRoom(), "int_laboratory");
+}
+
+TEST_F(NavigationTest, AnEffectGrowsWithItsGatesArea) {
+  StartFreePlay();
+  const Object gate = Find("obj_intersection_ho_carriage_gate").SetInputRect({0, -100, 400, 400});
+  const EffectPlacement placement = Service<GateEffects>().GetParamGate(gate.name());
+  EXPECT_EQ(placement.position, gate.position() + Vec2(200, 100));
+  EXPECT_EQ(placement.scale, 4);
+  EXPECT_EQ(Service<GateEffects>().GetParamGate(gate.SetInputRect({0, 0, 100, 100}).name()).scale, 1);
+}
+
+}  // namespace
+}  // namespace curio::test
