@@ -61,10 +61,18 @@ struct HudOperations : OperationGroup {
   Operation<void()> ButtonBackShow{this, "int_button_back", "ButtonBackShow"};
   Operation<void()> ButtonBackHide{this, "int_button_back", "ButtonBackHide"};
   Operation<void(bool input)> ButtonBackActive{this, "int_button_back", "ButtonBackActive"};
+  Operation<void(double pos_z)> ButtonExitAdd{this, "int_button_exit", "ButtonExitAdd"};
   // A tap calls ExitTap of the module that is registered under the name `room`.
   Operation<void(const std::string& room)> ButtonExitShow{this, "int_button_exit", "ButtonExitShow"};
   Operation<void()> ButtonExitHide{this, "int_button_exit", "ButtonExitHide"};
   Operation<void(bool input)> ButtonExitInput{this, "int_button_exit", "ButtonExitInput"};
+
+  Operation<void(double pos_z)> ButtonHomeAdd{this, "int_button_home", "ButtonHomeAdd"};
+  Operation<void()> ButtonHomeShow{this, "int_button_home", "ButtonHomeShow"};
+  Operation<void()> ButtonHomeHide{this, "int_button_home", "ButtonHomeHide"};
+  Operation<void(double pos_z)> ButtonSettingsAdd{this, "int_button_settings", "ButtonSettingsAdd"};
+  Operation<void()> ButtonSettingsShow{this, "int_button_settings", "ButtonSettingsShow"};
+  Operation<void()> ButtonSettingsHide{this, "int_button_settings", "ButtonSettingsHide"};
 
   // Columns and rows count from 1.
   Operation<void(const std::string& module, int column, std::optional<int> row)> PanelButtonsAddButton{
@@ -80,7 +88,13 @@ struct HudOperations : OperationGroup {
   Operation<void()> ButtonPuzzleShow{this, "int_button_puzzle", "ButtonPuzzleShow"};
   Operation<void()> ButtonPuzzleHide{this, "int_button_puzzle", "ButtonPuzzleHide"};
   Operation<ButtonState()> GetButtonPuzzleState{this, "int_button_puzzle", "GetButtonPuzzleState"};
+  Operation<void()> ButtonSocialShow{this, "int_button_social", "ButtonSocialShow"};
+  Operation<void()> ButtonSocialHide{this, "int_button_social", "ButtonSocialHide"};
   Operation<ButtonState()> GetButtonSocialState{this, "int_button_social", "GetButtonSocialState"};
+  Operation<void()> ButtonTourneyShow{this, "int_button_tourney", "ButtonTourneyShow"};
+  Operation<void()> ButtonTourneyHide{this, "int_button_tourney", "ButtonTourneyHide"};
+  Operation<void()> ButtonplayerroomShow{this, "int_button_playerroom", "ButtonplayerroomShow"};
+  Operation<void()> ButtonplayerroomHide{this, "int_button_playerroom", "ButtonplayerroomHide"};
   Operation<ButtonState()> GetButtonPlayerRoomState{this, "int_button_playerroom", "GetButtonPlayerRoomState"};
   Operation<void(std::optional<bool> freeze)> ButtonAmuletsShow{this, "int_button_amulets", "ButtonAmuletsShow"};
   Operation<void(std::optional<bool> freeze)> ButtonAmuletsHide{this, "int_button_amulets", "ButtonAmuletsHide"};
@@ -133,6 +147,8 @@ class TopPanelPort {
   virtual void HideCurrentRoom() = 0;
   // The badge on the player's portrait, not the toast.
   virtual void AchievementShow() = 0;
+  // Takes the badge off, unless some achievements are still `waiting` for the player.
+  virtual void AchievementHide(int waiting) = 0;
 };
 
 // The module "int_button_bundle_sales".

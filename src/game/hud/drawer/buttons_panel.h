@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/hud/drawer/drawer_cells.h"
+#include "game/logic/access.h"
+
+namespace curio::hud {
+
+// "int_panel_buttons": the drawer at the right edge that holds the feature buttons (see PanelButton). Closed, it shows
+// only its handle, which glows while a member wants attention.
+//
+// It fires "interface:panel_buttons_showed" once it has slid in, "interface:panel_buttons_preopen" as it starts to
+// open, and "interface:panel_buttons_opened" and "interface:panel_buttons_closed" at the ends of those slides.
+class ButtonsPanel : public GameModule {
+ public:
+  using GameModule::GameModule;
+
+  void Init() override;
+
+ private:
+  void PublishOperations();
+  void Subscribe();
+  // A module that is no loaded PanelButton is skipped, as the control registry skips an absent control.
+  void AddButton(const std::string& module, int column, std::optional<int> row);
+  void DelButton(const std::string& module);
+
+  void Show();
+  void Hide();
+  void Open();
+  // Only an open drawer closes: a close during the opening slide is lost.
+  void Close();
+  void Slide(double x, Action end) const;
+  void ShowMembers();
+
+  void NotifyAdd(const Value& report);
+  void NotifyDel(const Value& report);
+  void MakeNotifyShow() const;
+
+  double NotchDepth() const;
+  double ClosedX() const;
+  double HiddenX() const;
+  double OpenX() const;
+
+  DrawerCells cells_{context()};
+  std::set<std::string> wanting_attention_;
+  bool shown_ = false;   // from the start of the slide in
+  bool showed_ = false;  // from its end
+  bool open_ = false;    // from the end of the opening slide
+};
+
+}  // namespace curio::hud
