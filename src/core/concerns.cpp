@@ -18,6 +18,7 @@
 #include "core/server/content_service.h"
 #include "core/server/heartbeat.h"
 #include "core/server/milestones.h"
+#include "core/store/bank.h"
 
 namespace curio::core {
 
@@ -37,6 +38,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<MapObjects>());
   all.push_back(&Get<Sets>());
   all.push_back(&Get<PlayerRooms>());
+  all.push_back(&Get<Bank>());
   all.push_back(&Get<Search>());
   all.push_back(&Get<Scenes>());
   all.push_back(&Get<TournamentScenes>());

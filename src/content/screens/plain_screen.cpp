@@ -1,6 +1,7 @@
 #include "content/screens/plain_screen.h"
 
 #include "game/ports/overlays.h"
+#include "game/ports/hud.h"
 #include "game/runtime/catalog.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
@@ -31,6 +32,7 @@ void PlainScreen::Init() {
                   [this] {
                     opened_ = true;
                     screens().ScreenOpenBeg(GetObjectName(name()));
+                    if (name() == "int_player") AcknowledgeAchievements();
                   })
       .SetHandler(Trigger::kClosed, [this] {
         opened_ = false;
@@ -43,6 +45,12 @@ void PlainScreen::Init() {
   if (name() == "int_inventory") hooks.Is_Inv_Opened = is_opened;
   if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
   if (name() == "int_puzzle") hooks.Is_Puzzle_Opened = is_opened;
+}
+
+// Nothing but the player's card takes the badge off the portrait.
+void PlainScreen::AcknowledgeAchievements() {
+  MessageSend("Command_Logic_AcknowledgeAchievements");
+  if (auto* panel = modules().Find<TopPanelPort>("int_panel_top")) panel->AchievementHide(0);
 }
 
 void PlainScreen::ExitTap() {

@@ -20,6 +20,8 @@ class PlainScreen : public UiModule, public ScreenModule {
   void ExitTap() override;
 
  private:
+  void AcknowledgeAchievements();
+
   bool opened_ = false;
 };
 

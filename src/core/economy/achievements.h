@@ -6,8 +6,11 @@
 
 namespace curio::core {
 
+struct Deed;
+
 // The player's progress on the pack's "achievements" {name, type, stages: [{value}]}, kept in "player/achievements".
-// Reaching a stage sends "Event_Logic_AchievementStage" {name}.
+// Reaching a stage sends "Event_Logic_AchievementStage" {name}. The stage counts as new to the player until
+// "Command_Logic_AcknowledgeAchievements".
 class Achievements : public Concern {
  public:
   using Concern::Concern;
@@ -18,6 +21,8 @@ class Achievements : public Concern {
   void Increase(std::string_view type, int amount);
 
  private:
+  void OnDeed(const Deed& deed);
+  void OnAcknowledge();
   void OnIncrease(const Value& params) { Increase(params["type"].Text(), params["value"].Int()); }
 };
 

@@ -34,6 +34,7 @@ class TopPanel : public Module, public TopPanelPort {
   void ShowCurrentRoom(const std::string& room) override { nameplate = room; }
   void HideCurrentRoom() override { nameplate.clear(); }
   void AchievementShow() override {}
+  void AchievementHide(int /*waiting*/) override {}
 
   std::string nameplate;
 };

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/device.h"
+#include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/logic/map/map_rooms.h"
 #include "game/runtime/cmn.h"

@@ -4,6 +4,7 @@
 
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
+#include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
