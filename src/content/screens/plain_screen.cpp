@@ -1,7 +1,7 @@
 #include "content/screens/plain_screen.h"
 
-#include "game/ports/overlays.h"
 #include "game/ports/hud.h"
+#include "game/ports/overlays.h"
 #include "game/runtime/catalog.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"

@@ -14,6 +14,7 @@ class HudGallery : public WithHud<Gallery>, public testing::WithParamInterface<s
 };
 
 TEST_P(HudGallery, NewPlayer) {
+  LeaveUnfinished("unlocked_player_room");
   StartAtLevel(0, {"puzzle", "tournaments"});
   Core<core::Profile>().AddExperience(50);
   Core<core::Sets>().Begin("mtg_compass");

@@ -28,7 +28,8 @@ void PuzzleButton::Init() {
   hud.ButtonPuzzleShow = [this] { ShowStep(); };
   hud.ButtonPuzzleHide = [this] { HideStep(); };
   hud.GetButtonPuzzleState = [this] { return state(); };
-  bus().AddSubscriber("loading:complete", [this] { Show(); }, Once::kYes);
+  bus().AddSubscriber(
+      "loading:complete", [this] { Show(); }, Once::kYes);
 }
 
 void PuzzleButton::Show() {

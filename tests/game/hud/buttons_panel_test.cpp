@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "engine/documents/db_query.h"
+#include "game/hud/hud_fixture.h"
+#include "game/runtime/event_bus.h"
+
+namespace curio::test {
+namespace {
+
+constexpr std::string_view kInformation = "txt_int_dialog_common_information_mid_description";
+
+class ButtonsPanelTest : public WithHud<GameTest> {
+ protected:
+  // The cells are then the same whichever features the game has.
+  ButtonsPanelTest() {
+    for (const char* name : {"int_button_minievent", "int_button_monthly_tasks", "int_button_amulets"}) {
+      setup.catalog.Remove(name);
+    }
+  }
+
+  bool HandleGlows() const { return Find("pfx_btn_int_panel_buttons_mark").playing(); }
+  bool Glows(const std::string& button) const { return Find("pfx_int_button_" + button + "_mark").visible(); }
+  void LevelUpTo(int level) {
+    SetLevel(level);
+    Send("Event_Logic_PlayerLevelUp", Record{{"level", level}});
+    CloseAllWindows();
+  }
+  std::string RefusalOf(const std::string& button) {
+    TapAndWait("btn_int_button_" + button);
+    const std::string text = TopWindow().empty() ? "" : Find(kInformation).text();
+    CloseAllWindows();
+    return text;
+  }
+};
+
+TEST_F(ButtonsPanelTest, OpensIntoRowsAndBlocksInputMeanwhile) {
+  StartAtLevel(0, {"puzzle"});
+  const auto& opened = Watch("interface:panel_buttons_opened");
+  const auto& closed = Watch("interface:panel_buttons_closed");
+  player.Tap("btn_int_panel_buttons");
+  EXPECT_FALSE(player.CanTap("btn_int_button_map"));
+  hud().PanelButtonsClose();
+  player.Wait(kAfterSlide);
+  EXPECT_TRUE(hud().IsPanelButtonsOpened()) << "a close during the slide is lost";
+  EXPECT_EQ(Find("int_panel_buttons").position(), (Vec2{1024 - 208, 590}));
+  EXPECT_EQ(Find("int_button_social").position(), (Vec2{98, 48}));
+  EXPECT_EQ(Find("int_button_playerroom").position(), (Vec2{98, -136}));
+  EXPECT_EQ(Find("int_button_puzzle").position(), (Vec2{188, 48}));
+
+  TapAndWait("btn_int_panel_buttons");
+  EXPECT_EQ(Find("int_button_playerroom").y(), 48);
+  EXPECT_TRUE(player.CanTap("btn_int_button_map"));
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST_F(ButtonsPanelTest, InsertingPushesUpAndAnEmptiedColumnGoes) {
+  StartAtLevel(0, {"puzzle"});
+  OpenDrawer();
+  hud().PanelButtonsAddButton("int_button_social", 2);
+  EXPECT_TRUE(hud().IsPanelButtonsOpened()) << "a member stays where it is";
+  hud().PanelButtonsDelButton("int_button_puzzle");
+  EXPECT_FALSE(hud().IsPanelButtonsOpened());
+  hud().PanelButtonsAddButton("int_button_puzzle", 1, 2);
+  OpenDrawer();
+  EXPECT_EQ(Find("int_panel_buttons").x(), 1024 - 118);
+  EXPECT_EQ(Find("int_button_puzzle").y(), -44);
+  EXPECT_EQ(Find("int_button_tourney").y(), -136);
+}
+
+TEST_F(ButtonsPanelTest, HandleGlowsForReportsWhileClosedAndForgetsThemOnAHide) {
+  StartFreePlay();
+  EXPECT_FALSE(HandleGlows());
+  bus().CallInstantEventHandler("interface:btn_notify_show");
+  EXPECT_TRUE(HandleGlows());
+  OpenDrawer();
+  player.Wait(1.5);
+  EXPECT_FALSE(HandleGlows());
+  TapAndWait("btn_int_panel_buttons");
+  EXPECT_TRUE(HandleGlows());
+
+  OpenDrawer();
+  hud().PanelButtonsHide();
+  EXPECT_TRUE(player.CanTap("btn_int_button_map")) << "the blocker of the overtaken close is off";
+  hud().PanelButtonsShow();
+  player.Wait(2);
+  EXPECT_FALSE(HandleGlows());
+}
+
+TEST_F(ButtonsPanelTest, LockedButtonsNameTheirLevel) {
+  LeaveUnfinished("unlocked_player_room");
+  StartAtLevel(0, {"puzzle"});
+  OpenDrawer();
+  EXPECT_THAT(RefusalOf("social"), testing::EndsWith("nolevel_social"));
+  EXPECT_THAT(RefusalOf("tourney"), testing::EndsWith("nolevel_tournament"));
+  EXPECT_THAT(RefusalOf("playerroom"), testing::EndsWith("nolevel_playerroom"));
+  EXPECT_THAT(RefusalOf("puzzle"), testing::EndsWith("nolevel_puzzle"));
+
+  LevelUpTo(16);
+  EXPECT_TRUE(hud().IsPanelButtonsOpened());
+  EXPECT_FALSE(IsShown("spr_int_button_puzzle_lock"));
+  EXPECT_FALSE(IsShown("spr_int_button_social_lock"));
+  EXPECT_THAT(RefusalOf("tourney"), testing::EndsWith("comingsoon"));
+}
+
+TEST_F(ButtonsPanelTest, PuzzleButtonComesAndGoesWithItsFeature) {
+  StartAtLevel(16);
+  OpenDrawer();
+  EXPECT_FALSE(Find("int_button_puzzle").IsOnScreen());
+  for (const bool on : {true, false}) {
+    engine().packets().SetFeature("puzzle", on);
+    ASSERT_TRUE(player.WaitUntil([&] { return !hud().IsPanelButtonsOpened(); }, 120, 0.25));
+    OpenDrawer();
+    EXPECT_EQ(player.CanTap("btn_int_button_puzzle"), on);
+    EXPECT_EQ(hud().GetButtonPuzzleState(), on ? ButtonState::kShow : ButtonState::kHide);
+  }
+}
+
+TEST_F(ButtonsPanelTest, SocialButtonGlowsUntilItsQuestAndForNewFollowers) {
+  LeaveUnfinished("tap_btn_social");
+  StartAtLevel(11);
+  EXPECT_TRUE(Glows("social"));
+  EXPECT_TRUE(HandleGlows());
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "tap_btn_social"}});
+  OpenDrawer();
+  EXPECT_FALSE(Glows("social"));
+
+  const auto& reports = Watch("interface:btn_notify_show");
+  Send("Event_Social_Changes", Record{{"newFollowers", true}});
+  EXPECT_THAT(reports, testing::ElementsAre(Record{{"btn_name", "social"}}));
+}
+
+TEST_F(ButtonsPanelTest, TourneyButtonGlowsAtItsUnlockingAndThenWhileATournamentRuns) {
+  StartAtLevel(12, {"tournaments"});
+  LevelUpTo(13);
+  EXPECT_TRUE(Glows("tourney"));
+  OpenDrawer();
+  EXPECT_FALSE(Glows("tourney"));
+  EXPECT_FALSE(IsShown("spr_int_button_tourney_lock"));
+
+  Query(DbQuery::Insert("social/current_tournament", Record{{"setting", "state"}, {"value", "current"}}));
+  Send("Event_Tournament_InfoUpdated");
+  EXPECT_TRUE(Glows("tourney"));
+  Query(DbQuery::Insert("local/other", Record{{"name", "disable_tourney_notification"}, {"value", true}}));
+  Send("Event_Tournament_InfoUpdated");
+  EXPECT_FALSE(Glows("tourney"));
+}
+
+TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
+  LeaveUnfinished("unlocked_player_room");
+  StartAtLevel(12);
+  OpenDrawer();
+  player.Tap("btn_int_button_playerroom");
+  TapAndWait("btn_int_dialog_common_impossible_bot_close");
+  EXPECT_FALSE(hud().IsPanelButtonsOpened());
+
+  GiveItem("room_key", 4);
+  OpenDrawer();
+  player.Tap("btn_int_button_playerroom");
+  EXPECT_FALSE(player.CanTap("btn_int_button_playerroom"));
+  player.Wait(1.1);
+  EXPECT_EQ(CountOf("room_key"), 1);
+  EXPECT_EQ(Query(DbQuery::Find("player/rooms_own").Select("slots")), List{"table"});
+  EXPECT_TRUE(IsShown("spr_int_button_playerroom_open"));
+  EXPECT_TRUE(Glows("playerroom"));
+
+  player.Tap("btn_int_button_playerroom");
+  EXPECT_FALSE(Glows("playerroom"));
+  EXPECT_TRUE(WaitForRoom("int_player_room"));
+}
+
+}  // namespace
+}  // namespace curio::test

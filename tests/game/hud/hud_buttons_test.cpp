@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "core/collections/sets.h"
+#include "game/hud/hud_fixture.h"
+#include "game/ports/scenes.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
+#include "game/ui/controls.h"
+#include "game/ui/heads_up.h"
+
+namespace curio::test {
+namespace {
+
+using HudButtonsTest = WithHud<GameTest>;
+
+class HudLayoutTest : public HudButtonsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HudLayoutTest, EveryButtonIsWhollyOnScreenUncoveredAndLeavesAgain) {
+  UseDevice(GetParam(), Size{2436, 1125});
+  StartAtLevel(20, {"puzzle", "tournaments"});
+  Core<core::Sets>().Begin("mtg_compass");
+  OpenDrawer();
+  const Size screen = Service<Cmn>().GetScreenSize();
+  const std::vector<std::string> buttons = {
+      "btn_int_panel_top_lft_player", "btn_int_panel_top_rgt_bank", "btn_int_panel_top_rgt_settings",
+      "btn_int_panel_top_rgt_exit",   "btn_int_button_map",         "btn_int_button_laboratory",
+      "btn_int_button_inventory",     "btn_int_button_mtg",         "btn_int_panel_buttons",
+      "btn_int_button_social",        "btn_int_button_tourney",     "btn_int_button_playerroom",
+      "btn_int_button_puzzle"};
+  for (const std::string& button : buttons) {
+    const Rect box = Find(button).ScreenBounds().value();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.w && box.Bottom() <= screen.h) << button;
+    EXPECT_TRUE(player.CanTap(button)) << button;
+    for (const std::string& other : buttons) {
+      EXPECT_TRUE(other == button || !Find(button).Intersects(other)) << button << " meets " << other;
+    }
+  }
+
+  Service<HeadsUp>().ButtonsHide();
+  hud().PanelTopHide();
+  player.Wait(kAfterSlide);
+  for (const std::string& button : buttons) EXPECT_FALSE(Find(button).IsOnScreen()) << button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HudLayoutTest, testing::Values("pc", "iphonex"));
+
+TEST_F(HudButtonsTest, EachButtonOpensItsScreenAndTheExitButtonLeadsBack) {
+  StartAtLevel(20, {"puzzle", "tournaments"});
+  const struct {
+    std::string button;
+    std::string screen;
+    bool in_drawer;
+  } cases[] = {{"map", "int_map", false},
+               {"laboratory", "int_laboratory", false},
+               {"inventory", "int_inventory", false},
+               {"social", "int_social", true},
+               {"tourney", "int_tourney_top", true},
+               {"playerroom", "int_player_room", true},
+               {"puzzle", "int_puzzle_collection", true}};
+  for (const auto& each : cases) {
+    if (each.in_drawer) OpenDrawer();
+    player.TapWhenReady("btn_int_button_" + each.button);
+    ASSERT_TRUE(WaitForRoom(each.screen)) << each.button;
+    EXPECT_FALSE(hud().IsPanelButtonsOpened());
+    player.TapWhenReady("btn_int_button_exit");
+    ASSERT_TRUE(WaitForRoom("rm_intersection")) << each.button;
+  }
+}
+
+TEST_F(HudButtonsTest, StateAndInputComeOnlyAtTheEndOfTheSlide) {
+  StartFreePlay();
+  hud().ButtonInventoryHide();
+  EXPECT_EQ(hud().GetButtonInventoryState(), ButtonState::kHide);
+  player.Wait(0.1);
+  hud().ButtonInventoryShow();
+  player.Wait(0.25);
+  EXPECT_EQ(hud().GetButtonInventoryState(), ButtonState::kHide);
+  EXPECT_FALSE(player.CanTap("btn_int_button_inventory"));
+  player.Wait(0.1);
+  EXPECT_EQ(hud().GetButtonInventoryState(), ButtonState::kShow);
+  EXPECT_TRUE(player.CanTap("btn_int_button_inventory"));
+  EXPECT_EQ(Find("int_button_inventory").position(), (Vec2{844, 768}));
+}
+
+TEST_F(HudButtonsTest, LaboratoryNeedsItsLevelAndItsQuest) {
+  LeaveUnfinished("tap_btn_laboratory");
+  StartAtLevel(9);
+  for (const bool locked : {true, false}) {
+    EXPECT_EQ(IsShown("spr_int_button_laboratory_lock"), locked);
+    TapAndWait("btn_int_button_laboratory");
+    EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"), testing::HasSubstr("11"));
+    EXPECT_NE(TopWindow(), "");
+    Send("Event_Logic_PlayerLevelUp", Record{{"level", 10}});
+    CloseAllWindows();
+  }
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "tap_btn_laboratory"}});
+  player.TapWhenReady("btn_int_button_laboratory");
+  EXPECT_TRUE(WaitForRoom("int_laboratory"));
+}
+
+TEST_F(HudButtonsTest, BackButtonTakesTheRoomsWayOut) {
+  StartFreePlay("rm_castlegate");
+  const auto& clicks = Watch("interface:button_back_click");
+  hud().ButtonBackActive();
+  EXPECT_FALSE(player.CanTap("btn_int_button_back"));
+  hud().ButtonBackActive(true);
+  player.TapWhenReady("btn_int_button_back");
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  player.Wait(kAfterSlide);
+  EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_FALSE(Find("int_button_back").visible());
+}
+
+TEST_F(HudButtonsTest, BackButtonKeepsClearOfTheNotch) {
+  UseDevice("iphonex", Size{2436, 1125});
+  StartFreePlay();
+  EXPECT_EQ(Find("int_button_back").x(), 1152);
+  bus().CallInstantEventHandler("interface:orientation", Record{{"orientation", "LandscapeRight"}});
+  EXPECT_EQ(Find("int_button_back").x(), 1284);
+}
+
+TEST_F(HudButtonsTest, ExitButtonStandsAmongTheWindowsOnlyForADialog) {
+  StartFreePlay();
+  hud().ButtonExitShow("int_dialog_absent");
+  hud().ButtonExitShow("int_map");
+  TapAndWait("btn_int_button_exit");
+  EXPECT_EQ(Find("int_button_exit").Parent().name(), "int_window");
+  hud().ButtonExitHide();
+  EXPECT_EQ(Find("int_button_exit").Parent().name(), "hub_int_button_exit");
+}
+
+TEST_F(HudButtonsTest, SpareButtonsCanBeAdded) {
+  StartFreePlay();
+  for (const char* name : {"int_button_home", "int_button_diary", "int_button_settings"}) {
+    Service<Controls>().ControlAdd(name, 20);
+  }
+  hud().ButtonHomeShow();
+  hud().ButtonSettingsShow();
+  TapAndWait("btn_int_button_home");
+  EXPECT_EQ(Find("int_button_home").x(), 48);
+  EXPECT_EQ(Find("int_button_settings").position(), (Vec2{935, 25}));
+  EXPECT_EQ(Find("int_button_diary").scale(), (Vec2{0, 0}));
+}
+
+TEST_F(HudButtonsTest, SetButtonFollowsTheSetFromItsStartToItsUse) {
+  StartFreePlay();
+  std::vector<std::string> opened;
+  Int<SceneOperations>().DialogMTGShow = [&](const std::string& set) { opened.push_back(set); };
+  EXPECT_FALSE(Find("int_button_mtg").visible());
+
+  Core<core::Sets>().Begin("mtg_compass");
+  GiveItem("compass_arrow", 1);
+  EXPECT_TRUE(Find("pfx_int_button_mtg_task").visible());
+  TapAndWait("btn_int_button_mtg");
+  EXPECT_THAT(opened, testing::ElementsAre("mtg_compass"));
+  EXPECT_FALSE(Find("pfx_int_button_mtg_task").visible());
+
+  ASSERT_TRUE(Core<core::Sets>().PlacePart("mtg_compass", "compass_arrow"));
+  EXPECT_EQ(Find("spr_int_button_mtg_icon").clip(), "icon_fill");
+  EXPECT_TRUE(IsShown("pfx_int_button_mtg_completed"));
+  EXPECT_FALSE(Find("pfx_int_button_mtg_task").visible()) << "losing a part lights nothing";
+
+  std::string used_in;
+  bus().AddSubscriber("mtg_used:mtg_compass", [&] { used_in = CurrentRoom(); });
+  player.TapWhenReady("btn_int_button_mtg");
+  ASSERT_TRUE(player.WaitUntil([&] { return !used_in.empty(); }));
+  EXPECT_EQ(used_in, "rm_castlesquare");
+  player.Wait(kAfterSlide);
+  EXPECT_FALSE(Find("int_button_mtg").visible());
+}
+
+TEST_F(HudButtonsTest, SetButtonSlidesInEmptyWhenForcedAndLeavesWithAClosedSet) {
+  StartFreePlay();
+  hud().ButtonMTGShow(/*loading=*/false, /*force=*/true);
+  player.Wait(kAfterSlide);
+  EXPECT_TRUE(IsShown("btn_int_button_mtg"));
+  EXPECT_FALSE(IsShown("spr_int_button_mtg_icon"));
+  Send("Event_Logic_MTGStateChanged", Record{{"name", "mtg_compass"}, {"state", "MTGS_Closed"}});
+  player.Wait(kAfterSlide);
+  EXPECT_FALSE(IsShown("btn_int_button_mtg"));
+}
+
+}  // namespace
+}  // namespace curio::test
