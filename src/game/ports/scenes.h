@@ -48,7 +48,7 @@ class HoPlayPort {
   // Plays the scene's object "anm_<scene>_<name>". With `reverse` it is rewound afterwards and can be tapped again.
   virtual void ClickAnim(const std::string& name, bool reverse, Action end) = 0;
 
-  // Without a state it toggles. A silent pause only stops the core's clock and the combo bar.
+  // Without a state it toggles. A silent pause shows no veil and leaves the tools alone.
   virtual void PauseActivate(std::optional<bool> state = {}, bool silent = false) = 0;
   virtual void LeaveConfirm() = 0;
   virtual void ExitTourneyHO() = 0;

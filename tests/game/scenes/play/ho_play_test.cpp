@@ -118,6 +118,27 @@ TEST_F(HoPlayTest, APauseHoldsTheClockAndTheComboAndCoversTheScene) {
   }
 }
 
+TEST_F(HoPlayTest, ASilentPauseHoldsTheClockWithoutTheVeil) {
+  StartIn();
+  play().PauseActivate(true, /*silent=*/true);
+  const Seconds time = PlayTime();
+  player.Wait(2);
+  EXPECT_EQ(PlayTime(), time);
+  EXPECT_FALSE(IsShown("obj_int_ho_pause"));
+}
+
+TEST_F(HoPlayTest, ASceneAnimationTakesInputAgainOnlyWhenItIsRewound) {
+  StartIn();
+  const Object door = engine().scene().Create(Kind::kAnimation, "anm_ho_carriage_door", "obj_ho_carriage");
+  for (const bool reverse : {true, false}) {
+    bool ended = false;
+    play().ClickAnim("door", reverse, [&ended] { ended = true; });
+    EXPECT_FALSE(door.input());
+    ASSERT_TRUE(player.WaitUntil([&ended] { return ended; }));
+    EXPECT_EQ(door.input(), reverse);
+  }
+}
+
 TEST_F(HoPlayTest, LeavingAsksFirstAndEarnsNothing) {
   StartIn();
   player.Tap("btn_int_ho_timer_exit");

@@ -62,5 +62,11 @@ TEST_F(PlayGallery, PhoneWithNotch) {
   Snap("play_notch");
 }
 
+TEST_F(PlayGallery, SilhouettesOnAPhoneWithNotch) {
+  UseDevice("iphonex");
+  StartIn("ho_hidingplace", "silhouette");
+  Snap("play_notch_silhouette");
+}
+
 }  // namespace
 }  // namespace curio::test
