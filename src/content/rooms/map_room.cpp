@@ -5,12 +5,15 @@
 #include "game/database/map_queries.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/names.h"
 
 namespace curio::content {
 
 void MapRoom::Init() {
   logic().map_rooms().RoomInit(name());
   SubscribeToMessage("Event_Logic_MapObjectStateChanged", &MapRoom::ShowWhatIsOwned);
+  AwaitSets();
   Find(name())
       .SetHandler(Trigger::kBeforeOpen,
                   [this] {
@@ -28,6 +31,16 @@ void MapRoom::Init() {
                     for (const Object& root : Scenery()) StopAmbience(root);
                   })
       .SetHandler(Trigger::kClosed, [this] { logic().map_rooms().RoomClosed(name()); });
+}
+
+// A finished collection set is used in the room that links it.
+void MapRoom::AwaitSets() {
+  for (const std::string& set : Links()) {
+    if (GetObjectPrefix(set) != "mtg") continue;
+    bus().AddSubscriber(name(), "mtg_used:" + set, [this, set] {
+      MessageSend("Request_Logic_TryUseMTG", Record{{"name", set}});
+    });
+  }
 }
 
 // The map logic shows a scene or a zone in its repaired look as soon as it is for sale. Ours light up once bought.

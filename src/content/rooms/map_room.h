@@ -16,6 +16,7 @@ class MapRoom : public GameModule, public RoomModule {
   void Init() override;
 
  private:
+  void AwaitSets();
   void ShowWhatIsOwned();
   std::vector<std::string> Links() const;
   // The room and the looks of its map objects, which need not be attached to it.

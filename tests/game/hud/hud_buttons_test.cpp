@@ -167,6 +167,21 @@ TEST_F(HudButtonsTest, SetButtonFollowsTheSetFromItsStartToItsUse) {
   EXPECT_EQ(used_in, "rm_castlesquare");
   player.Wait(kAfterSlide);
   EXPECT_FALSE(Find("int_button_mtg").visible());
+  EXPECT_TRUE(player.WaitUntil([&] { return CountOf("keyring") == 1; }, 30, 0.1));
+}
+
+TEST_F(HudButtonsTest, AFinishedSetWaitsForMissingContent) {
+  content.Add("packets", List{Record{{"name", "far_lands"}, {"size", 1000}, {"bundled", false}}});
+  content.Add("mtgs", List{Record{{"name", "mtg_lens"}}});
+  content.Add("content_depend", List{Record{{"name", "mtg_lens"}, {"packets", List{"far_lands"}}}});
+  StartFreePlay();
+  GiveItem("compass_arrow", 1);
+  Core<core::Sets>().Begin("mtg_compass");
+  ASSERT_TRUE(Core<core::Sets>().PlacePart("mtg_compass", "compass_arrow"));
+  TapAndWait("btn_int_button_mtg");
+  EXPECT_EQ(TopWindow(), "wnd_int_dialog_common_confirmation");
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_TRUE(IsShown("pfx_int_button_mtg_completed"));
 }
 
 TEST_F(HudButtonsTest, SetButtonSlidesInEmptyWhenForcedAndLeavesWithAClosedSet) {
