@@ -37,6 +37,10 @@ struct TutorialOperations : OperationGroup {
   Operation<void(const std::string& key, const TutorialOverlay& overlay)> TutorialShow{this, "int_tutorial",
                                                                                        "TutorialShow"};
   Operation<void(const std::string& key, Action done)> TutorialHide{this, "int_tutorial", "TutorialHide"};
+
+  // The older, single overlay, which has no key and no stack.
+  Operation<void(const TutorialOverlay& overlay)> UnkeyedTutorialShow{this, "int_tutorial", "__TutorialShow"};
+  Operation<void()> UnkeyedTutorialHide{this, "int_tutorial", "__TutorialHide"};
 };
 
 // The module "int_tutorial".

@@ -1,0 +1,156 @@
+#include "game/tutorials/engine/steps.h"
+
+#include <utility>
+
+#include "engine/scene/rooms.h"
+#include "engine/scene/scene.h"
+#include "game/ui/taps.h"
+#include "game/ui/window_queue.h"
+
+namespace curio::tutorials {
+namespace {
+
+// The data of a hook's backup is {own, hook}, and for a room {own, close}: all actions.
+Action Own(const Value& data) { return data["own"].GetAction(); }
+
+// The object's present handler, to be called later as the engine would.
+Action Bound(Object object, Trigger trigger) {
+  return [object, handler = object.handler(trigger)] { handler(object.name()); };
+}
+
+}  // namespace
+
+OverlayArrow ArrowOn(std::string_view object, Vec2 offset, double ang) {
+  return {.pos = offset, .ang = ang, .target = std::string(object)};
+}
+
+OverlayArrow LevelArrowOn(std::string_view object, Vec2 offset, double ang) {
+  return {.pos = offset, .ang = ang, .target = std::string(object), .level_space = true};
+}
+
+OverlayArrow LevelArrowBeside(Object object, std::string_view room, Vec2 offset, double ang) {
+  return LevelArrowOn(room, object.PositionIn(room) + offset, ang);
+}
+
+void HookTaps(Tutorial& tutorial, const std::vector<std::string>& objects, Action instead, Action on_restore) {
+  Taps& taps = tutorial.taps();
+  const Action hook = tutorial.GetBackupData()["hook"].GetAction();
+  if (hook && hook == taps.GetTapTrigger(objects.front())) return;
+
+  std::vector<Action> own;
+  for (const std::string& object : objects) {
+    own.push_back(taps.GetTapTrigger(object));
+    taps.SetTapTrigger(object, instead);
+  }
+  tutorial.BackupSave(Record{{"own", own.front()}, {"hook", instead}}, [=, &tutorial](const Value& data, bool) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      // An owner that has set a new action meanwhile knows better.
+      if (tutorial.taps().GetTapTrigger(objects[i]) == instead) tutorial.taps().SetTapTrigger(objects[i], own[i]);
+    }
+    on_restore();
+    return data;
+  });
+}
+
+void HookTap(Tutorial& tutorial, std::string_view object, std::string_view part, Action on_restore) {
+  HookTaps(tutorial, {std::string(object)}, tutorial.Part(part), std::move(on_restore));
+}
+
+void KeepTap(Tutorial& tutorial, std::string_view object) {
+  HookTaps(tutorial, {std::string(object)}, tutorial.taps().GetTapTrigger(object));
+}
+
+void HookPress(Tutorial& tutorial, std::string_view object, std::string_view part) {
+  const Object item = tutorial.Find(object);
+  tutorial.BackupSave(Record{{"own", Bound(item, Trigger::kPress)}},
+                      [item, own = item.handler(Trigger::kPress)](const Value& data, bool) {
+                        item.IfPresent().SetHandler(Trigger::kPress, own);
+                        return data;
+                      });
+  item.SetHandler(Trigger::kPress, tutorial.Part(part));
+}
+
+void HookOpening(Tutorial& tutorial, std::string_view room, std::string_view on_open, std::string_view on_close,
+                 Action on_restore) {
+  // Else an earlier hook would be saved as the room's own trigger, and call itself without end.
+  tutorial.BackupRelease();
+  const Object root = tutorial.Find(room);
+  const Handler open = root.handler(Trigger::kOpened);
+  const Handler close = root.handler(Trigger::kClosed);
+  tutorial.BackupSave(Record{{"own", Bound(root, Trigger::kOpened)}, {"close", Bound(root, Trigger::kClosed)}},
+                      [=](const Value& data, bool) {
+                        root.SetHandler(Trigger::kOpened, open).SetHandler(Trigger::kClosed, close);
+                        on_restore();
+                        return data;
+                      });
+  root.SetHandler(Trigger::kOpened, tutorial.Part(on_open));
+  if (!on_close.empty()) root.SetHandler(Trigger::kClosed, tutorial.Part(on_close));
+}
+
+void RunSaved(const Tutorial& tutorial) { Own(tutorial.GetBackupData())(); }
+
+void ReleaseAndRun(Tutorial& tutorial) { Own(tutorial.BackupRelease())(); }
+
+void ReleaseAndClose(Tutorial& tutorial) { tutorial.BackupRelease()["close"].GetAction()(); }
+
+void SimulateTap(const Tutorial& tutorial, std::string_view object) { tutorial.taps().GetTapTrigger(object)(); }
+
+void Delay(const Tutorial& tutorial, Seconds time, Action then, std::string_view host) {
+  Scene& scene = tutorial.scene();
+  const Object timer = scene.Create(Kind::kTimer, "tmr_tutorial_" + tutorial.id());
+  timer.AttachTo(host.empty() ? scene.rooms().current() : host).StartTimer(time, [timer, then] {
+    timer.Delete();
+    then();
+  });
+}
+
+void PulseBlocker(const Tutorial& tutorial, Seconds time, Action then, std::string_view host) {
+  tutorial.Block(true);
+  const Action end = [&tutorial, then] {
+    tutorial.Block(false);
+    then();
+  };
+  Delay(tutorial, time, end, host);
+}
+
+void ShowBlocked(const Tutorial& tutorial, TutorialOverlay overlay) {
+  overlay.func_open = [&tutorial] { tutorial.Block(false); };
+  // The overlay ignores a second show, after which nothing would unblock.
+  if (!tutorial.Find("obj_int_tutorial_" + tutorial.id()).input()) tutorial.Block(true);
+  tutorial.Show(overlay);
+}
+
+void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part) {
+  if (tutorial.window_queue().IsWindowQueueReleased()) return tutorial.Execute(part);
+  tutorial.RunOn(kInstant, "interface:window_queue_released", part, Once::kYes);
+}
+
+void ListenUntilRelease(Tutorial& tutorial, std::string_view event, EventHandler handler, Action on_restore) {
+  const EventToken token = tutorial.bus().AddSubscriber(event, std::move(handler));
+  tutorial.BackupSave(true, [&tutorial, name = std::string(event), token, on_restore] {
+    tutorial.bus().RemoveSubscriber(name, token);
+    on_restore();
+    return Value();
+  });
+}
+
+EventHandler OnlyLive(Action part) {
+  return [part](const Value& param) {
+    if (param.IsFlag() && param.Flag()) part();
+  };
+}
+
+void Arm(Tutorial& tutorial) { tutorial.BackupSave(true); }
+
+TutorialOverlay TapAnywhere(const Tutorial& tutorial, TutorialOverlay overlay) {
+  overlay.transparent = tutorial.Part("last");
+  return overlay;
+}
+
+void Finish(Tutorial& tutorial) {
+  tutorial.Complete();
+  tutorial.BackupRelease();
+  tutorial.Hide();
+}
+
+}  // namespace curio::tutorials

@@ -1,0 +1,13 @@
+#include "game/tutorials/lessons/lessons.h"
+
+namespace curio::tutorials {
+
+void InitList(TutorialEngine& engine) {
+  AddCompassTutorials(engine);
+  AddFirstSceneTutorials(engine);
+  AddMapObjectTutorials(engine);
+  AddZoneTutorials(engine);
+  AddQuestTutorials(engine);
+}
+
+}  // namespace curio::tutorials

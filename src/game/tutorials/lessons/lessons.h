@@ -1,0 +1,21 @@
+#pragma once
+
+// The tutorials, a group a file. Each is a function that subscribes its triggers and adds its parts, out of the steps
+// in engine/. Which follows which is quest data: database/quests/tutorial.json.
+namespace curio::tutorials {
+
+class TutorialEngine;
+
+inline constexpr char kIntersection[] = "rm_intersection";
+inline constexpr char kCastleGate[] = "rm_castlegate";
+
+// Registers every group. Where two tutorials wait for one event, they run in this order.
+void InitList(TutorialEngine& engine);
+
+void AddCompassTutorials(TutorialEngine& engine);
+void AddFirstSceneTutorials(TutorialEngine& engine);
+void AddMapObjectTutorials(TutorialEngine& engine);
+void AddZoneTutorials(TutorialEngine& engine);
+void AddQuestTutorials(TutorialEngine& engine);
+
+}  // namespace curio::tutorials

@@ -1,0 +1,60 @@
+// Quests: handing one in from the panel, and letting a task lead the way.
+
+#include "game/logic/quests/quests.h"
+
+#include "game/runtime/cmn.h"
+#include "game/tutorials/engine/steps.h"
+#include "game/tutorials/engine/tutorial_engine.h"
+#include "game/tutorials/lessons/lessons.h"
+
+namespace curio::tutorials {
+namespace {
+
+constexpr std::string_view kFirstQuest = "qst_guide_1";
+constexpr char kFirstQuestIcon[] = "obj_int_panel_quests_quest_qst_guide_1";
+
+// The arrow comes back for as long as the player closes the dialog without handing in.
+void HandInFromPanel(Tutorial& t) {
+  const Action open_dialog = [&t] {
+    t.Hide();
+    t.RunOn(kInstant, "interface:window_queue_released", "last", Once::kYes);
+    RunSaved(t);
+  };
+  t.RunOn(kCastleGate, "qs:qst_guide_1", "first", Once::kYes);
+  t.Add("first", [&t, open_dialog] {
+    const QuestState state = t.logic().quests().GetQuestState(kFirstQuest);
+    if (state == QuestState::kReadyToComplete) {
+      HookTaps(t, {kFirstQuestIcon}, open_dialog);
+      t.Show({.arrows = {ArrowOn(kFirstQuestIcon, {80, 80}, kUpLeft)}});
+    } else if (state != QuestState::kCompleted) {
+      t.RunOn(kCastleGate, "qr:qst_guide_1", "first", Once::kYes);
+    }
+  });
+  t.Add("last", [&t] {
+    if (!t.IsCompleted(kFirstQuest)) return t.Execute("first");
+    t.BackupRelease();
+  });
+}
+
+void FollowTask(Tutorial& t) {
+  t.StartOnce("first");
+  t.Add("first", [&t] {
+    ListenUntilRelease(t, "interface:quest_show", [&t](const Value& quest) {
+      if (quest.TextView() != "qst_vampire_2") return;
+      const Vec2 button = t.OnInterface("btn_int_dialog_quest_mid_task_1_find");
+      const double scale = t.cmn().GetInterfaceScale();
+      t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{360 * scale, 0}}},
+                             .arrows = {{button - Vec2{150 * scale, 0}, kRight}}}));
+    });
+  });
+  t.Add("last", [&t] { Finish(t); });
+}
+
+}  // namespace
+
+void AddQuestTutorials(TutorialEngine& engine) {
+  HandInFromPanel(engine.Get("tap_quest_guide_1_icon"));
+  FollowTask(engine.Get("tap_btn_goto"));
+}
+
+}  // namespace curio::tutorials

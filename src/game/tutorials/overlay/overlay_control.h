@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ports/tutorials.h"
+#include "game/tutorials/overlay/overlay_pieces.h"
+#include "game/tutorials/overlay/unkeyed_overlay.h"
+#include "game/ui/access.h"
+
+namespace curio::tutorials {
+
+// "int_tutorial": draws what a tutorial's step shows over the game.
+//
+// Overlays are kept in a stack by key. A new one suppresses the one on top, which comes back when the new one is
+// hidden. "tutorial:hide" fires at the end of every fade-out. A fade that is cut short by the next still runs what
+// was due at its end, at once, since a blocker or the next step may hang on it.
+class OverlayControl : public UiModule, public TutorialOverlayPort {
+ public:
+  using UiModule::UiModule;
+
+  void Init() override;
+  bool IsShown() const override { return shown_; }
+
+  void ArrowAnimExternal(Object arrow) const { pieces_.ArrowAnim(arrow, -arrow.angle()); }
+  UnkeyedOverlay& unkeyed() { return unkeyed_; }
+
+ private:
+  struct Entry {
+    std::string key;
+    TutorialOverlay overlay;
+    Object main;
+    std::vector<Object> arrows;
+    Action due;  // at the end of the running fade
+  };
+  using EntryPtr = std::shared_ptr<Entry>;
+
+  void TutorialShow(const std::string& key, const TutorialOverlay& overlay);
+  void TutorialHide(const std::string& key, Action done);
+
+  EntryPtr Build(const std::string& key, const TutorialOverlay& overlay);
+  void FadeIn(const EntryPtr& entry);
+  void FadeOut(const EntryPtr& entry, Action done);
+  void Fade(const EntryPtr& entry, double alpha, Action due);
+  void EndFade(const EntryPtr& entry);
+  // Deletes the objects of an overlay that has left the stack.
+  void Discard(const EntryPtr& entry);
+  void RunOverdue();
+  void SetShown(bool shown);
+  void Trace(std::string_view step, std::string_view key) const;
+
+  OverlayPieces pieces_{context()};
+  UnkeyedOverlay unkeyed_{context()};
+  std::vector<EntryPtr> stack_;
+  std::vector<EntryPtr> leaving_;
+  std::vector<Action> overdue_;  // held back until the stack is in order, since they may show and hide
+  bool shown_ = false;
+};
+
+}  // namespace curio::tutorials

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/ports/tutorials.h"
+#include "game/ui/access.h"
+
+namespace curio::tutorials {
+
+// Of every fade of an overlay.
+inline constexpr Seconds kShowAnimTime = 0.3;
+
+// Dresses the things that an overlay is made of: the text box, the arrows, the tap catcher and the shared dim.
+class OverlayPieces : public UiComponent {
+ public:
+  using UiComponent::UiComponent;
+
+  // The objects of a text box.
+  struct TextBox {
+    Object hub;
+    Object background;
+    Object description;
+    Object top;
+    Object bottom;
+    Object button;
+  };
+
+  // The layout's own box, which is also the pattern of the copies.
+  TextBox PatternBox() const;
+  TextBox CopyBox(std::string_view name_part, Object parent) const;
+  void FillBox(const TextBox& box, const TutorialOverlay::Text& text, const Action& button) const;
+
+  // Under its target, or else under `parent`.
+  Object AddArrow(std::string_view name, const OverlayArrow& arrow, Object parent) const;
+  // Bobs the object towards `ang` and back, for ever.
+  void ArrowAnim(Object arrow, double ang) const;
+
+  void ArmCatcher(Object catcher, const Action& on_press) const;
+
+  // The spotlight, the full dim or neither, as the overlay has it.
+  void ShowBack(const TutorialOverlay& overlay, double hole_scale) const;
+  void HideBack() const;
+
+ private:
+  void SetDimPress(const Handler& handler) const;
+};
+
+}  // namespace curio::tutorials
