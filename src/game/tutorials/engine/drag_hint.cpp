@@ -46,7 +46,8 @@ void DragHint::Hook() const {
 
 void DragHint::Unhook() const {
   HideHand();
-  if (IsHooked()) dragged_.SetHandler(Trigger::kDragStart, hooked_->own_start).SetHandler(Trigger::kDrop, hooked_->own_drop);
+  if (IsHooked())
+    dragged_.SetHandler(Trigger::kDragStart, hooked_->own_start).SetHandler(Trigger::kDrop, hooked_->own_drop);
 }
 
 void DragHint::HideHand() const {
@@ -73,8 +74,9 @@ void DragHint::MoveHand() const {
   if (!dragged_.Exists()) return HideHand();
   const Vec2 from = dragged_.PositionIn(hint_);
   hand_.Animate(Channel::kPosition, {{0, from}, {kGrabbed, from}, {kArrived, Ease::kInOut, target_.PositionIn(hint_)}});
-  hand_.Animate(Channel::kScale,
-                {{0, kLiftedScale}, {kAppeared, kLiftedScale}, {kGrabbed, 1.0}, {kArrived, 1.0}, {kLetGo, kLiftedScale}});
+  hand_.Animate(
+      Channel::kScale,
+      {{0, kLiftedScale}, {kAppeared, kLiftedScale}, {kGrabbed, 1.0}, {kArrived, 1.0}, {kLetGo, kLiftedScale}});
   hand_.Animate(Channel::kAlpha, {{0, 0.0}, {kAppeared, 1.0}, {kLetGo, 1.0}, {kGone, 0.0}}, [*this] { ShowHand(); });
 }
 

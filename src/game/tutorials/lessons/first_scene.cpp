@@ -1,13 +1,13 @@
 // The first hidden-object scene, from its gate to its result. Only the first tutorial has a quest that starts it; the
 // others are chained from part to part.
 
+#include "engine/scene/scene.h"
 #include "game/logic/quests/quests.h"
 #include "game/ports/scenes.h"
 #include "game/runtime/modules.h"
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
-#include "engine/scene/scene.h"
 
 namespace curio::tutorials {
 namespace {

@@ -76,7 +76,8 @@ void OpenCromlech(Tutorial& repair, Tutorial& gate) {
   const auto unvisited = [&gate] { return gate.IsCompleted("tap_ho_2_gate") && !gate.IsCompleted(); };
   AddPointedTap(repair,
                 {"qs:opn_zz_cromlech", "btn_castlegate_zz_cromlech_repair", {-70, -70}, kDownRight, false, for_sale});
-  AddPointedTap(gate, {"qc:opn_zz_cromlech", "obj_castlegate_zz_cromlech_gate", {-70, -70}, kDownRight, true, unvisited});
+  AddPointedTap(gate,
+                {"qc:opn_zz_cromlech", "obj_castlegate_zz_cromlech_gate", {-70, -70}, kDownRight, true, unvisited});
 }
 
 // The map logic runs both parts.

@@ -41,8 +41,10 @@ void FollowTask(Tutorial& t) {
   t.Add("first", [&t] {
     ListenUntilRelease(t, "interface:quest_show", [&t](const Value& quest) {
       if (quest.TextView() != "qst_vampire_2") return;
-      const Vec2 button = t.OnInterface("btn_int_dialog_quest_mid_task_1_find");
+      // Where the button will be once the dialog has zoomed in.
       const double scale = t.cmn().GetInterfaceScale();
+      const Vec2 button = t.cmn().GetScreenSize().Center() +
+                          t.Find("btn_int_dialog_quest_mid_task_1_find").PositionIn("int_dialog_quest") * scale;
       t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{360 * scale, 0}}},
                              .arrows = {{button - Vec2{150 * scale, 0}, kRight}}}));
     });

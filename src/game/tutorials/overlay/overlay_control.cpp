@@ -62,8 +62,9 @@ OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const Tut
     entry->arrows.push_back(object.SetAlpha(0).IfPresent());
   }
   if (overlay.transparent) {
-    pieces_.ArmCatcher(templates().CreateFrom("obj_int_tutorial_transparent", Concat("obj_", stem, "_transparent"), main),
-                       overlay.transparent);
+    pieces_.ArmCatcher(
+        templates().CreateFrom("obj_int_tutorial_transparent", Concat("obj_", stem, "_transparent"), main),
+        overlay.transparent);
   }
   return entry;
 }
