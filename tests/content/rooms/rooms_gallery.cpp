@@ -36,6 +36,7 @@ TEST_F(RoomsGallery, CastleGate) {
 }
 
 TEST_F(RoomsGallery, CastleSquare) {
+  content.Add("quests", List{Record{{"name", "qst_errand"}, {"character", "ironknight"}}});
   StartFreePlay("rm_castlesquare");
   ShowBrokenAndRepaired("room_castle_square", {"chr_ironknight", "mtg_compass"});
 }
