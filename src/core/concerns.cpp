@@ -1,6 +1,9 @@
 #include "core/application.h"
 #include "core/collections/player_rooms.h"
 #include "core/collections/sets.h"
+#include "core/collections/morphs.h"
+#include "core/collections/pets.h"
+#include "core/server/social_login.h"
 #include "core/concern.h"
 #include "core/core.h"
 #include "core/economy/achievements.h"
@@ -38,6 +41,9 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<MapObjects>());
   all.push_back(&Get<Sets>());
   all.push_back(&Get<PlayerRooms>());
+  all.push_back(&Get<Pets>());
+  all.push_back(&Get<Morphs>());
+  all.push_back(&Get<SocialLogin>());
   all.push_back(&Get<Bank>());
   all.push_back(&Get<Search>());
   all.push_back(&Get<Scenes>());

@@ -1,5 +1,6 @@
 #include "game/hud/hud_button.h"
 
+#include "engine/strings.h"
 #include "game/database/player_queries.h"
 #include "game/database/settings_queries.h"
 #include "game/ports/boxes.h"
@@ -25,6 +26,12 @@ void HudButton::PlaceOnBottomEdge(int place) {
   const Size screen = cmn().GetScreenSize();
   const double cell = kButtonCell * cmn().GetInterfaceScale();
   Place({.shown = screen.w - place * cell, .hidden = screen.w + cell}, screen.h);
+}
+
+void HudButton::PlaceOnRightEdge(double inside, double beyond, double y) {
+  const double edge = cmn().GetScreenSize().w;
+  const double scale = cmn().GetInterfaceScale();
+  Place({.shown = edge - inside * scale, .hidden = edge + beyond * scale}, y * scale);
 }
 
 void HudButton::SlideIn() {
@@ -79,6 +86,13 @@ void HudButton::QueueNoLevelBox(std::string from, int unlock_level) const {
 
 void HudButton::QueueComingSoonBox() const {
   Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "comingsoon", {}, {}, {}, /*queue=*/true);
+}
+
+void HudButton::ShowInfoBox(std::string_view header, std::string_view description) const {
+  CommonDialogParams params;
+  params.id_header = strings().Get(header);
+  params.id_description = strings().Get(description);
+  Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", params);
 }
 
 int HudButton::PlayerLevel() const { return database().player().GetPlayerLevel().value_or(0); }

@@ -36,6 +36,8 @@ class HudButton : public GameModule {
   void Place(const Slide& slide, double across);
   // Places count from 0 at the right edge.
   void PlaceOnBottomEdge(int place);
+  // The root shows `inside` the right edge and hides `beyond` it. All three are before the interface scale.
+  void PlaceOnRightEdge(double inside, double beyond, double y);
 
   // Both replace a running slide. The input and the state "show" come only at the end of the slide in.
   void SlideIn();
@@ -56,6 +58,8 @@ class HudButton : public GameModule {
   // The two refusals of a tap. Levels count from 0.
   void QueueNoLevelBox(std::string from, int unlock_level) const;
   void QueueComingSoonBox() const;
+  // Opens at once, with these two display strings.
+  void ShowInfoBox(std::string_view header, std::string_view description) const;
   int PlayerLevel() const;
   int UnlockLevel(std::string_view setting) const;
 

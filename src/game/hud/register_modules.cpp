@@ -12,6 +12,21 @@
 #include "game/hud/drawer/social_button.h"
 #include "game/hud/drawer/tourney_button.h"
 #include "game/hud/top/top_panel.h"
+#include "game/hud/bottom_banner.h"
+#include "game/hud/building_host.h"
+#include "game/hud/drawer/album_buttons.h"
+#include "game/hud/drawer/amulets_button.h"
+#include "game/hud/drawer/mini_event_button.h"
+#include "game/hud/drawer/monthly_tasks_button.h"
+#include "game/hud/edge/bundle_sales_button.h"
+#include "game/hud/edge/message_buttons.h"
+#include "game/hud/edge/player_button.h"
+#include "game/hud/login/invite_button.h"
+#include "game/hud/login/login_widget.h"
+#include "game/hud/pet/pet.h"
+#include "game/hud/top/morph_counter.h"
+#include "game/hud/tourney/tourney_countdown.h"
+#include "game/hud/tourney/tourney_panel.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::hud {
@@ -33,6 +48,26 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<TourneyButton>("int_button_tourney");
   catalog.AddInterface<PlayerRoomButton>("int_button_playerroom");
   catalog.AddInterface<PuzzleButton>("int_button_puzzle");
+  catalog.AddInterface<MiniEventButton>("int_button_minievent");
+  catalog.AddInterface<AmuletsButton>("int_button_amulets");
+  catalog.AddInterface<AlbumButton>("int_button_album");
+  catalog.AddInterface<SingleAlbumButton>("int_button_albumballs");
+  catalog.AddInterface<SingleAlbumButton>("int_button_albumghosts");
+  catalog.AddInterface<MonthlyTasksButton>("int_button_monthly_tasks");
+
+  catalog.AddInterface<MailButton>("int_button_mail");
+  catalog.AddInterface<NotificationButton>("int_button_notification");
+  catalog.AddInterface<BundleSalesButton>("int_button_bundle_sales");
+  catalog.AddInterface<PlayerButton>("int_button_player");
+  catalog.AddInterface<LoginWidget>("int_button_facebook");
+  catalog.AddInterface<InviteButton>("int_button_invite_friend_facebook");
+
+  catalog.AddInterface<Pet>("int_pet");
+  catalog.AddInterface<MorphCounter>("int_panel_morphs");
+  catalog.AddInterface<TourneyCountdown>("int_panel_timer_tourney");
+  catalog.AddInterface<TourneyPanel>("int_panel_topleft_tourney");
+  catalog.AddInterface<BottomBanner>("int_bbt");
+  catalog.AddInterface<BuildingHost>("int_build");
 }
 
 }  // namespace curio::hud

@@ -99,10 +99,24 @@ struct HudOperations : OperationGroup {
   Operation<void(std::optional<bool> freeze)> ButtonAmuletsShow{this, "int_button_amulets", "ButtonAmuletsShow"};
   Operation<void(std::optional<bool> freeze)> ButtonAmuletsHide{this, "int_button_amulets", "ButtonAmuletsHide"};
   Operation<ButtonState()> IsShowButtonAmulets{this, "int_button_amulets", "IsShowButtonAmulets"};
+  Operation<void()> ButtonMinieventShow{this, "int_button_minievent", "ButtonMinieventShow"};
+  Operation<void()> ButtonMinieventHide{this, "int_button_minievent", "ButtonMinieventHide"};
+  Operation<void()> ButtonAlbumShow{this, "int_button_album", "ButtonAlbumShow"};
+  Operation<void()> ButtonAlbumHide{this, "int_button_album", "ButtonAlbumHide"};
+  Operation<void()> ButtonAlbumballsShow{this, "int_button_albumballs", "ButtonAlbumballsShow"};
+  Operation<void()> ButtonAlbumballsHide{this, "int_button_albumballs", "ButtonAlbumballsHide"};
+  Operation<void()> ButtonAlbumghostsShow{this, "int_button_albumghosts", "ButtonAlbumghostsShow"};
+  Operation<void()> ButtonAlbumghostsHide{this, "int_button_albumghosts", "ButtonAlbumghostsHide"};
+  Operation<void()> ButtonMonthlyTasksShow{this, "int_button_monthly_tasks", "ButtonMonthlyTasksShow"};
+  Operation<void()> ButtonMonthlyTasksHide{this, "int_button_monthly_tasks", "ButtonMonthlyTasksHide"};
+  Operation<ButtonState()> GetButtonMonthlyTasksState{this, "int_button_monthly_tasks", "GetButtonMonthlyTasksState"};
   Operation<void()> ButtonMonthlyTasksNotifyShow{this, "int_button_monthly_tasks", "ButtonMonthlyTasksNotifyShow"};
 
   Operation<void()> ButtonPetShow{this, "int_pet", "ButtonPetShow"};
   Operation<void()> ButtonPetHide{this, "int_pet", "ButtonPetHide"};
+  Operation<void(double pos_z)> ButtonPlayerAdd{this, "int_button_player", "ButtonPlayerAdd"};
+  Operation<void(const std::string& room)> ButtonPlayerShow{this, "int_button_player", "ButtonPlayerShow"};
+  Operation<void()> ButtonPlayerHide{this, "int_button_player", "ButtonPlayerHide"};
   Operation<void()> ButtonMailShow{this, "int_button_mail", "ButtonMailShow"};
   Operation<void()> ButtonMailHide{this, "int_button_mail", "ButtonMailHide"};
   Operation<void()> ButtonNotificationShow{this, "int_button_notification", "ButtonNotificationShow"};
@@ -125,6 +139,8 @@ struct HudOperations : OperationGroup {
   Operation<void()> PanelMorphsHide{this, "int_panel_morphs", "PanelMorphsHide"};
   Operation<void(int count, bool instant)> PanelMorphsUpdateCount{this, "int_panel_morphs", "PanelMorphsUpdateCount"};
 
+  Operation<bool()> PanelMorphsIsHide{this, "int_panel_morphs", "PanelMorphsIsHide"};
+  Operation<void()> PanelMorphsUpdate{this, "int_panel_morphs", "PanelMorphsUpdate"};
   Operation<void()> PanelTimerTourneyShow{this, "int_panel_timer_tourney", "PanelTimerTourneyShow"};
   Operation<void()> PanelTimerTourneyHide{this, "int_panel_timer_tourney", "PanelTimerTourneyHide"};
   Operation<void(PanelEffect effect)> PanelTourneyTopShow{this, "int_panel_topleft_tourney", "PanelTourneyTopShow"};

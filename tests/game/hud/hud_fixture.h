@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/economy/profile.h"
+#include "engine/clock.h"
+#include "engine/documents/documents.h"
 #include "engine/engine.h"
 #include "engine/packets.h"
 #include "game/ports/hud.h"
@@ -32,6 +34,26 @@ class WithHud : public Base {
   // Free play completes the pack's quests, but not one that the test has changed.
   void LeaveUnfinished(std::string_view quest) {
     this->content.Add("quests", List{Record{{"name", quest}, {"hidden", true}}});
+  }
+
+  // Hands the player the pack's pet with so much of its food, and lets it slide in.
+  void AdoptPet(int food) {
+    this->GiveItem("snowgriffin", 1);
+    this->GiveItem("trout", food);
+    this->Send("Request_Logic_SetPet", Record{{"name", "snowgriffin"}, {"game_name", "Frost"}});
+    hud().ButtonPetShow();
+    this->player.Wait(kAfterSlide);
+  }
+  // Writes a record as the core would. The collection names its key: "player/morph:name".
+  void Store(std::string_view collection, std::string_view key, const Value& fields) {
+    this->engine().documents().Upsert(collection, key, fields);
+  }
+  // A tournament that the player has taken part in.
+  void RunTournament(int minutes) {
+    Store("social/current_tournament:setting", "state", Record{{"value", "current"}});
+    Store("social/current_tournament:setting", "dateStart", Record{{"value", this->engine().clock().Now()}});
+    Store("social/current_tournament:setting", "activeMins", Record{{"value", minutes}});
+    Store("player/tournament_data:type", "hos_items", Record{{"value", Record{{"tho_moonlitroad", List{"key"}}}}});
   }
 
   void TapAndWait(std::string_view object) {

@@ -109,7 +109,7 @@ TEST_F(StartupTest, AHeldMonthlyRewardMarksItsOwnStepOnly) {
 TEST_F(StartupTest, TheWelcomeLetterComesWithItsLevelAndUntilItsAvatarsAreOwned) {
   StartFreePlay();
   EXPECT_EQ(LettersBy("package_newplayer").size(), 0u);
-  SetLevel(10);
+  SetLevel(Query(DbQuery::Find("logic_settings:type").Like("package_newplayer_needlevel").Select("value")).Int());
   Quit();
   StartFreePlay();
   Quit();

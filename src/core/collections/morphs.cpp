@@ -1,0 +1,26 @@
+#include "core/collections/morphs.h"
+
+#include "core/economy/rewards.h"
+
+namespace curio::core {
+
+void Morphs::Connect() { Answer("Request_Logic_TryResetMorphItem", &Morphs::OnTryResetMorphItem); }
+
+void Morphs::Start() {
+  for (Value morph : records().All("morphs:name")) {
+    const Value name = morph["name"];
+    if (records().Find("player/morph:name", name).IsNothing()) records().Put("player/morph:name", name, morph.Set("count", 0));
+  }
+}
+
+Value Morphs::OnTryResetMorphItem(const Value& params) {
+  const Value morph = records().Find("player/morph:name", params["name"].Text());
+  const int left = morph["count"].Int() - morph["count_max"].Int();
+  if (morph.IsNothing() || left < 0) return Refused();
+  records().Put("player/morph:name", morph["name"], Record{{"count", left}});
+  Get<Rewards>().Grant(morph["reward"]["name"].Text(), morph["reward"]["count"].Int(1), morph["name"].Text());
+  core().SaveSoon();
+  return Accepted();
+}
+
+}  // namespace curio::core
