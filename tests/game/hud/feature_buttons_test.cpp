@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/documents/db_query.h"
 #include "engine/time_events.h"
 #include "game/hud/hud_fixture.h"
