@@ -1,9 +1,8 @@
 #include "core/application.h"
-#include "core/collections/player_rooms.h"
-#include "core/collections/sets.h"
 #include "core/collections/morphs.h"
 #include "core/collections/pets.h"
-#include "core/server/social_login.h"
+#include "core/collections/player_rooms.h"
+#include "core/collections/sets.h"
 #include "core/concern.h"
 #include "core/core.h"
 #include "core/economy/achievements.h"
@@ -21,6 +20,7 @@
 #include "core/server/content_service.h"
 #include "core/server/heartbeat.h"
 #include "core/server/milestones.h"
+#include "core/server/social_login.h"
 #include "core/store/bank.h"
 
 namespace curio::core {

@@ -9,7 +9,8 @@ void Morphs::Connect() { Answer("Request_Logic_TryResetMorphItem", &Morphs::OnTr
 void Morphs::Start() {
   for (Value morph : records().All("morphs:name")) {
     const Value name = morph["name"];
-    if (records().Find("player/morph:name", name).IsNothing()) records().Put("player/morph:name", name, morph.Set("count", 0));
+    if (records().Find("player/morph:name", name).IsNothing())
+      records().Put("player/morph:name", name, morph.Set("count", 0));
   }
 }
 

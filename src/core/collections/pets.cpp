@@ -24,7 +24,8 @@ void Pets::Connect() {
 }
 
 bool Pets::SetPet(const std::string& pet) {
-  const bool is_held = records().Find("items:name", pet)["type"].TextView() == "IT_Pet" && Get<Economy>().Count(pet) > 0;
+  const bool is_held =
+      records().Find("items:name", pet)["type"].TextView() == "IT_Pet" && Get<Economy>().Count(pet) > 0;
   if (!is_held && pet != kNoPet) return false;
   records().PutSingle("player/info", Record{{"pet_name", pet}});
   core().SaveSoon();
@@ -39,7 +40,8 @@ Value Pets::OnSetPet(const Value& params) {
 
 Value Pets::OnTryFeedPet(const Value& params) {
   const std::string name = params["name"].Text();
-  if (records().Single("player/info")["pet_name"].AsText() != name || time_events().Exists(PetSleepToken(name))) return Refused();
+  if (records().Single("player/info")["pet_name"].AsText() != name || time_events().Exists(PetSleepToken(name)))
+    return Refused();
   const Value pet = records().Find("items:name", name);
   const Value chest = DrawChest(pet["chance_chests"]);
   const ItemCount food = {pet["food"]["name"].Text(), pet["food"]["count"].Int()};

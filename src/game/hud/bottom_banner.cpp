@@ -20,7 +20,10 @@ void BottomBanner::Init() {
   const Size local = {screen.w / scale, screen.h / scale};
   Find("int_bbt").SetX(screen.w / 2).SetScale(scale);
   Find("obj_int_bbt").SetY(local.h - kHeight);
-  Find("obj_int_bbt_transparent").SetY(local.h / 2).SetInputRect(Rect::Centered(local)).SetHandler(Trigger::kPress, [this] { Hide(); });
+  Find("obj_int_bbt_transparent")
+      .SetY(local.h / 2)
+      .SetInputRect(Rect::Centered(local))
+      .SetHandler(Trigger::kPress, [this] { Hide(); });
   Find("grd_int_bbt_bg")
       .SetVertex(0, {-local.w / 2, 0})
       .SetVertex(1, {local.w / 2, 0})

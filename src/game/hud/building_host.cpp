@@ -22,7 +22,8 @@ void BuildingHost::Init() {
 }
 
 void BuildingHost::Queue(std::string building) {
-  if (building == "personaltable" && database().settings().GetLogicSettings("bld_personaltable_new_enabled", false).IsSet()) {
+  if (building == "personaltable" &&
+      database().settings().GetLogicSettings("bld_personaltable_new_enabled", false).IsSet()) {
     building = "personaltable_new";
   }
   BuildingLoader* loader = modules().Find<BuildingLoader>("builds");

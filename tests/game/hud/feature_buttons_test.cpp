@@ -143,7 +143,8 @@ TEST_F(FeatureButtonsTest, TheAlbumGlowsFromACatchUntilItIsOpened) {
 
 TEST_F(FeatureButtonsTest, TheSpareButtonsWorkOnceAdded) {
   StartSeason("christmas");
-  for (const char* spare : {"int_button_albumballs", "int_button_albumghosts", "int_button_player"}) Service<Controls>().ControlAdd(spare, 20);
+  for (const char* spare : {"int_button_albumballs", "int_button_albumghosts", "int_button_player"})
+    Service<Controls>().ControlAdd(spare, 20);
   const auto& opened = Watch("albumballs:open");
   hud().ButtonAlbumghostsShow();
   hud().ButtonAlbumballsShow();

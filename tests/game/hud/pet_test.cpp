@@ -1,7 +1,7 @@
+#include "game/hud/pet/pet.h"
 #include "engine/documents/db_query.h"
 #include "engine/time_events.h"
 #include "game/hud/hud_fixture.h"
-#include "game/hud/pet/pet.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/qm.h"
@@ -145,7 +145,9 @@ TEST_F(PetTest, ARefusedFeedReleasesEverything) {
 
 TEST_F(PetTest, EveryFifthItemQuestMakesTheNextFeedFetchTheItem) {
   const Value task = Record{{"name", "find"}, {"type", "QTT_GetItem"}, {"target", "feather"}};
-  content.Add("quests", List{Record{{"name", "qst_fetch"}, {"character", "guide"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
+  content.Add(
+      "quests",
+      List{Record{{"name", "qst_fetch"}, {"character", "guide"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
   Start(6);
   Accept("qst_fetch", 4);
   Accept("tap_chest");

@@ -53,7 +53,8 @@ void AlbumButton::Init() {
   glowing_ = false;
   album_ = AlbumOf(logic().GetCurrentEvent());
   if (album_) SubscribeDirectly(album_->catch_message, &AlbumButton::OnCatch);
-  bus().AddSubscriber("interface:panel_buttons_preopen", [this] { Enable(); }, Once::kYes);
+  bus().AddSubscriber(
+      "interface:panel_buttons_preopen", [this] { Enable(); }, Once::kYes);
 }
 
 void AlbumButton::Enable() {

@@ -103,7 +103,8 @@ void AmuletsButton::SetIcon(std::string_view resource) {
 }
 
 void AmuletsButton::Tap() {
-  if (!logic().features().IsAmuletsUnlockLevel()) return QueueNoLevelBox("amulets", UnlockLevel("amulets_unlock_level"));
+  if (!logic().features().IsAmuletsUnlockLevel())
+    return QueueNoLevelBox("amulets", UnlockLevel("amulets_unlock_level"));
   if (!logic().features().IsAmuletsEnabled()) return QueueComingSoonBox();
   logic().rewards().AutoLoot();
   Int<CollectionOperations>().DialogAmuletsShow();

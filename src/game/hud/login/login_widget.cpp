@@ -32,7 +32,9 @@ void LoginWidget::Show(const FacebookWidgetParams& params) {
   login_pending_ = false;
   widgets_.push_back(params);
 
-  templates().CreateObjClone("obj_int_button_facebook", CopyName(params.parent), params.parent).SetPosition(params.offset);
+  templates()
+      .CreateObjClone("obj_int_button_facebook", CopyName(params.parent), params.parent)
+      .SetPosition(params.offset);
   // The name stands beside the group, so that it stays when the group is hidden.
   const Object name = Part(params, "txt", "_connected");
   const Object icon = Part(params, "spr", "_connected_icon");
@@ -75,7 +77,8 @@ void LoginWidget::Refresh() {
 void LoginWidget::Draw(const FacebookWidget& widget) const {
   const bool named = connected_ && widget.mode != FacebookWidget::Mode::kButton;
   Part(widget, "obj").SetShown(!named);
-  Part(widget, "txt").SetText(connected_ ? "str_int_social_btn_facebook_disconnect" : "str_int_social_btn_facebook_connect");
+  Part(widget, "txt")
+      .SetText(connected_ ? "str_int_social_btn_facebook_disconnect" : "str_int_social_btn_facebook_connect");
   Part(widget, "spr", "_door").LoopClip(connected_ ? "int_button_disconnect" : "int_button_signin");
   Part(widget, "txt", "_connected").SetActive(named).SetVisible(named).SetParam(0, named ? ConnectedName() : "");
   Part(widget, "spr", "_connected_icon").SetActive(named).SetVisible(named);
@@ -120,7 +123,8 @@ void LoginWidget::OnSynchronized(const Value& answer) {
   login_pending_ = false;
   cmn().WaitingHide();
   StopGuard();
-  if (!answer["result"].Flag()) return Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "nofacebookconnect");
+  if (!answer["result"].Flag())
+    return Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "nofacebookconnect");
   for (const FacebookWidget& widget : std::vector(widgets_)) widget.connect();
 }
 
@@ -144,7 +148,9 @@ void LoginWidget::TakeAnswer(const Value& answer) {
   if (IsListening()) OnSynchronized(answer);
 }
 
-bool LoginWidget::IsListening() const { return messages().IsSubscribed(kLoginAnswer, IdOf(&LoginWidget::OnSynchronized)); }
+bool LoginWidget::IsListening() const {
+  return messages().IsSubscribed(kLoginAnswer, IdOf(&LoginWidget::OnSynchronized));
+}
 
 void LoginWidget::SetInput(bool input) const {
   for (const FacebookWidget& widget : widgets_) Part(widget, "obj").SetInput(input);

@@ -9,7 +9,7 @@
 namespace curio::hud {
 namespace {
 
-constexpr std::string_view kLockedControls[] = {"int_panel_top", "int_panel_quests", "int_button_mtg",
+constexpr std::string_view kLockedControls[] = {"int_panel_top",        "int_panel_quests",      "int_button_mtg",
                                                 "int_button_inventory", "int_button_laboratory", "int_button_social"};
 
 }  // namespace

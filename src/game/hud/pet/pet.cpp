@@ -141,7 +141,8 @@ void Pet::BuyFood() {
   const std::string food = data_->food.name;
   const int missing = data_->food.count_need - data_->food.count_current;
   if (missing <= 0) return;
-  if (Purchase("Request_Logic_TryBuyItem", Record{{"name", food}, {"count", missing}, {"quiet", true}, {"from", "pets"}})) {
+  if (Purchase("Request_Logic_TryBuyItem",
+               Record{{"name", food}, {"count", missing}, {"quiet", true}, {"from", "pets"}})) {
     logic().popups().PopupShow(PopupItem{food, missing, {}});
   }
 }

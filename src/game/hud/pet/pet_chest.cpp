@@ -61,7 +61,9 @@ void PetChest::Bring(const std::string& chest_name, Action pet_returned, Action 
   overlay().Stop(Channel::kZ).SetActive(true).SetVisible(true);
 
   Flash("pfx_int_pet_chest_tiny_1").SetPosition(home_);
-  Find("obj_int_pet_active").SetInput(false).Animate(Channel::kAlpha, {{0, 1.0}, {0.3, kSmooth, 0.0}, {0.7, 0.0}}, [this] { FlyOut(); });
+  Find("obj_int_pet_active")
+      .SetInput(false)
+      .Animate(Channel::kAlpha, {{0, 1.0}, {0.3, kSmooth, 0.0}, {0.7, 0.0}}, [this] { FlyOut(); });
   Find("spr_int_pet_blackback").Animate(Channel::kAlpha, {{0, 0.0}, {0.7, kSmooth, kDimmed}});
   sound().PlayEffect("assets/content/audio/aud_petappearance");
   logic().rewards().AutoLoot();
@@ -69,8 +71,9 @@ void PetChest::Bring(const std::string& chest_name, Action pet_returned, Action 
 }
 
 void PetChest::FlyOut() {
-  Find("obj_int_pet").Animate(Channel::kX, {{0, 0.0}, {0.3, Ease::kOut, HiddenX()}},
-                              [this] { Find("obj_int_pet_active").SetAlpha(1).SetShown(false); });
+  Find("obj_int_pet").Animate(Channel::kX, {{0, 0.0}, {0.3, Ease::kOut, HiddenX()}}, [this] {
+    Find("obj_int_pet_active").SetAlpha(1).SetShown(false);
+  });
   Wait(StartTrail("pfx_int_pet_chest_fly_1", home_, {}, Ease::kIn, Ease::kOut), kFlightHeralded, [this] { Reveal(); });
 }
 
@@ -132,7 +135,11 @@ void PetChest::End() {
 void PetChest::Flare(Seconds shrink_at) const {
   Flash("pfx_int_pet_chest_big_top")
       .Animate(Channel::kAlpha, {{0, 0.0}, {0.6, 0.0}, {0.9, kSmooth, 1.0}})
-      .Animate(Channel::kScale, {{0, 0.0}, {0.6, 0.0}, {0.9, kSmooth, kFlareScale}, {shrink_at, kFlareScale}, {shrink_at + 0.7, kSmooth, 0.0}});
+      .Animate(Channel::kScale, {{0, 0.0},
+                                 {0.6, 0.0},
+                                 {0.9, kSmooth, kFlareScale},
+                                 {shrink_at, kFlareScale},
+                                 {shrink_at + 0.7, kSmooth, 0.0}});
 }
 
 Object PetChest::Flash(std::string_view particles) const {

@@ -65,7 +65,9 @@ bool PetHelper::AsksForItem(const std::string& quest) const {
   return info && std::ranges::any_of(info->tasks, [](const QuestTaskInfo& task) { return task.type == "QTT_GetItem"; });
 }
 
-void PetHelper::ShowHelperPopup() const { ShowPopup(Concat("str_int_pet_helper_", random().Int(1, kTextCount)), kOfferTime); }
+void PetHelper::ShowHelperPopup() const {
+  ShowPopup(Concat("str_int_pet_helper_", random().Int(1, kTextCount)), kOfferTime);
+}
 
 void PetHelper::ShowPopup(const std::string& text, Seconds time) const {
   Find("txt_int_pet_popup").SetText(text);
@@ -86,7 +88,8 @@ void PetHelper::HidePopup() const {
 
 void PetHelper::Notify_Shedule() {
   SubscribeToMessage(kNoticeMessage, &PetHelper::Notify_EventHandler);
-  time_events().Schedule(kNoticeToken, TimeBase::kSession, kNoticePeriod, kNoticeMessage, Record{{"type_notify", "helper"}});
+  time_events().Schedule(kNoticeToken, TimeBase::kSession, kNoticePeriod, kNoticeMessage,
+                         Record{{"type_notify", "helper"}});
 }
 
 void PetHelper::Notify_Reset() {
@@ -101,7 +104,8 @@ void PetHelper::Notify_EventHandler() {
 
 void PetHelper::Popup_SetGridSize() const {
   const Size text = Find("txt_int_pet_popup").DrawnSize();
-  const Rect box = Rect::Centered({std::max(text.w + kPopupPadding.w, kSmallestPopup.w), std::max(text.h + kPopupPadding.h, kSmallestPopup.h)});
+  const Rect box = Rect::Centered(
+      {std::max(text.w + kPopupPadding.w, kSmallestPopup.w), std::max(text.h + kPopupPadding.h, kSmallestPopup.h)});
   const double columns[kGridSide] = {box.x, box.x + kPopupCorner.w, box.Right() - kPopupCorner.w, box.Right()};
   const double rows[kGridSide] = {box.y, box.y + kPopupCorner.h, box.Bottom() - kPopupCorner.h, box.Bottom()};
   const Object grid = Find("grd_int_pet_popup").SetInputRect(box);

@@ -105,15 +105,16 @@ void MorphCounter::Update(const MorphInfo& morph, bool instant) {
   Find("txt_int_panel_morphs_counter_count_max").SetNumber(morph.count_max);
   AnimChangeCount(morph.count, instant);
   Find("txt_int_panel_morphs_reward_count").SetNumber(morph.reward["count"].Int());
-  Find("spr_int_panel_morphs_reward_icon").SetResource(database().items().GetItemRes(morph.reward["name"].Text()).value_or(""));
+  Find("spr_int_panel_morphs_reward_icon")
+      .SetResource(database().items().GetItemRes(morph.reward["name"].Text()).value_or(""));
 }
 
 void MorphCounter::AnimChangeCount(int count, bool instant) {
+  shown_count_ = count;
   const Object text = Find("txt_int_panel_morphs_counter_count").SetNumber(count).SetTextColor(kShortColor);
   if (!instant) {
-    text.Animate(Channel::kScale, {{0, 1.0}, {0.1, Ease::kOut, kSwell}, {0.2, Ease::kOut, 1.0}}, [this, text] {
-      text.SetTextColor(IsFull(Value(text.text()).Int()) ? kFullColor : kShortColor);
-    });
+    text.Animate(Channel::kScale, {{0, 1.0}, {0.1, Ease::kOut, kSwell}, {0.2, Ease::kOut, 1.0}},
+                 [this, text] { text.SetTextColor(IsFull(shown_count_) ? kFullColor : kShortColor); });
   }
   CheckCountFull(count);
 }

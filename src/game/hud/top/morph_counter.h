@@ -35,6 +35,7 @@ class MorphCounter : public GameModule {
   Object catcher() const { return Find("obj_int_panel_morphs_transparent"); }
 
   MorphInfo stored_;  // as last read; all zero for a player without the record
+  int shown_count_ = 0;
   bool hidden_ = true;
 };
 

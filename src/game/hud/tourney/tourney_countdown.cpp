@@ -35,7 +35,8 @@ void TourneyCountdown::Init() {
   LayOut();
   taps().SetTapTrigger(body(), [this] { Tap(); });
 
-  for (const auto& [event, may_show] : {std::pair{"cmn:switch_room", true}, {"interface:opn_screen", false}, {"interface:ho_start", false}}) {
+  for (const auto& [event, may_show] :
+       {std::pair{"cmn:switch_room", true}, {"interface:opn_screen", false}, {"interface:ho_start", false}}) {
     bus().AddSubscriber(event, [this, allowed = may_show] {
       may_show_ = allowed;
       Hide();
@@ -79,7 +80,8 @@ void TourneyCountdown::Show() {
   if (!hidden_) return;
   SubscribeToMessage("Event_Tournament_InfoUpdated", &TourneyCountdown::RequestShow);
   hidden_ = false;
-  body().SetActive(true).SetVisible(true).AnimateTo(Channel::kY, 0.0, kSlideTime, Ease::kIn, [this] { body().SetInput(true); });
+  body().SetActive(true).SetVisible(true).AnimateTo(Channel::kY, 0.0, kSlideTime, Ease::kIn,
+                                                    [this] { body().SetInput(true); });
   TimerStart();
 }
 

@@ -78,7 +78,8 @@ void TourneyPanel::Move(PanelEffect effect, bool in, const Action& end) const {
 
 void TourneyPanel::UpdateScore(const Value& news) const {
   if (news.Has("chips")) Find("txt_int_panel_topleft_tourney_lft_chips").SetText(news["chips"].Text());
-  if (news.Has("score")) Find("txt_int_panel_topleft_tourney_lft_score").SetText(FormattingNumber(news["score"].Number()));
+  if (news.Has("score"))
+    Find("txt_int_panel_topleft_tourney_lft_score").SetText(FormattingNumber(news["score"].Number()));
 }
 
 }  // namespace curio::hud
