@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.h"
 #include "base/value.h"
 
 namespace curio {
@@ -38,6 +39,14 @@ struct HoResult {
   int level_new_exp_min = 0;
   int level_new_exp_max = 0;
   int level_reward_coins = 0;  // for reaching `level_new`, whether or not this play did
+};
+
+// A scene's new level, counted from 0.
+struct HoLevelUpData {
+  std::string ho_name;
+  int level_new = 0;
+  int gold = 0;
+  Action func_close = {};  // runs when the announcement's window has gone
 };
 
 // The points of a tournament play, row by row.

@@ -23,6 +23,8 @@ struct SceneOperations : OperationGroup {
       this, "int_dialog_ho_tourney", "DialogHoTourneyWinShow"};
   // A forced close does not open the tournament screen.
   Operation<void(bool forced)> DialogHoTourneyWinHide{this, "int_dialog_ho_tourney", "DialogHoTourneyWinHide"};
+  Operation<void(const HoLevelUpData& data)> DialogLevelUpHoShow{this, "int_dialog_levelup_ho", "DialogLevelUpHoShow"};
+  Operation<void()> HoDlgInfoHide{this, "int_ho_dialog_info", "HoDlgInfoHide"};
   Operation<void(Action on_close)> HoDlgInfoShow{this, "int_ho_dialog_info", "HoDlgInfoShow"};
 
   // The zone's name with its skin.

@@ -1,0 +1,49 @@
+#include "../play/play_fixture.h"
+#include "game/ports/scenes.h"
+#include "sample_results.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+using ResultsGallery = InScene<Gallery>;
+
+TEST_F(ResultsGallery, FirstWin) {
+  StartIn();
+  player.Tap("btn_int_ho_timer_info");
+  player.Wait(0.6);
+  Snap("scene_info");
+  player.Tap("btn_int_ho_dialog_info_top_exit");
+  player.Wait(1);
+  FindAll();
+  ASSERT_TRUE(WaitForWindow("int_dialog_ho"));
+  player.Wait(2.5);
+  Snap("result_first_win");
+}
+
+TEST_F(ResultsGallery, LevelRiseAmongFriends) {
+  StartIn();
+  int id = 900;
+  for (const char* name : {"Ann", "Bartholomew Grey", "Cid", "Dora"}) {
+    Store("social/friends:userId", ++id, Record{{"name", name}});
+    Store("social/followingrating:userId", id, Record{{"ratingName", "ho_carriage"}, {"value", (id - 900) * 700}});
+  }
+  Store("player/statistics:name", "ho_carriage", Record{{"value", 1'350}});
+  Int<SceneOperations>().DialogHoWinShow("ho_carriage", LevelRiseResult());
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup_ho"));
+  Snap("result_level_up");
+  player.Tap("btn_int_dialog_levelup_ho_bot_close");
+  player.Wait(1.5);
+  Snap("result_ranking");
+}
+
+TEST_F(ResultsGallery, Tournament) {
+  StartFreePlay();
+  EnterTourney();
+  Int<SceneOperations>().DialogHoTourneyWinShow(kTourneyScene, TourneyResult());
+  player.Wait(3);
+  Snap("result_tournament");
+}
+
+}  // namespace
+}  // namespace curio::test
