@@ -38,9 +38,8 @@ void ItemStrip::AddCell(const HoReward& item) {
   Find(Concat("spr_", cell, "_icon")).SetResource(item.item_res);
   Find(Concat("txt_", cell, "_count")).SetNumber(item.item_count).SetVisible(item.item_count > 1);
   taps().Wire(holder, {.anim_type = TapAnimation::kIcon, .anim_value = kIconScale});
-  taps().SetTapTrigger(holder, [this, name = item.item_name] {
-    Int<BoxOperations>().DialogItemShow(ItemDialogMode::kInfo, name);
-  });
+  taps().SetTapTrigger(
+      holder, [this, name = item.item_name] { Int<BoxOperations>().DialogItemShow(ItemDialogMode::kInfo, name); });
 }
 
 }  // namespace curio::scenes

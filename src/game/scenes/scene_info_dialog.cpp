@@ -32,7 +32,8 @@ void SceneInfoDialog::Show() {
 std::vector<HoReward> SceneInfoDialog::Prizes() const {
   // The map knows a skinned scene only by its plain name.
   const std::string& room = scene().rooms().current();
-  const HoInfo info = logic().scene_entry().GetHoInfo(database().map().GetMapObjectInfo(room) ? room : GetSlotNoSkin(room));
+  const HoInfo info =
+      logic().scene_entry().GetHoInfo(database().map().GetMapObjectInfo(room) ? room : GetSlotNoSkin(room));
 
   std::vector<HoReward> prizes;
   for (const HoRewardItem& item : info.reward_items) {

@@ -8,7 +8,8 @@
 
 namespace curio::scenes {
 
-// "int_ho_dialog_info": what can be won in the scene being played. Whoever opens it pauses the play; closing resumes it.
+// "int_ho_dialog_info": what can be won in the scene being played. Whoever opens it pauses the play; closing resumes
+// it.
 class SceneInfoDialog : public PlayModule {
  public:
   using PlayModule::PlayModule;

@@ -60,8 +60,8 @@ void RankingBoard::Build(const std::string& scene) {
     if (entry.is_player) player_place = count;
   }
   container.SetScrollPosition(FirstInView(player_place, count));
-  list_.Finish({"obj_int_dialog_ho_mid_stats_boardsuccess_lft_arrow",
-                "obj_int_dialog_ho_mid_stats_boardsuccess_rgt_arrow"});
+  list_.Finish(
+      {"obj_int_dialog_ho_mid_stats_boardsuccess_lft_arrow", "obj_int_dialog_ho_mid_stats_boardsuccess_rgt_arrow"});
   // These come after the count, since they are no entries.
   for (int k = 1; k <= kCardsInView - count; ++k) {
     list_.AddCell("obj_int_dialog_ho_vacancy", Concat(kCardPrefix, "dummy_", k));
@@ -88,16 +88,17 @@ std::vector<HoRatingEntry> RankingBoard::ReadEntries(const std::string& scene) c
                        .is_player = user_id == player_id});
   };
 
-  const DbAnswer followed = documents().Run(
-      DbQuery::FindAll("social/followingrating:ratingName")
-          .Like(scene)
-          .As("followingrating")
-          .Fields({"value", "userId"})
-          .Field("userinfo", DbQuery::Find("social/friends:userId").Like("followingrating.userId")));
+  const DbAnswer followed =
+      documents().Run(DbQuery::FindAll("social/followingrating:ratingName")
+                          .Like(scene)
+                          .As("followingrating")
+                          .Fields({"value", "userId"})
+                          .Field("userinfo", DbQuery::Find("social/friends:userId").Like("followingrating.userId")));
   for (const Value& row : followed.result.Items()) add(row["value"], row["userId"].Text(), row["userinfo"]);
 
   if (const Value own = PlayerRecord(scene); own.IsRecord()) {
-    const DbAnswer profile = documents().Run(DbQuery::Find("player/info").Field("name", "name").Field("photo", "avatar"));
+    const DbAnswer profile =
+        documents().Run(DbQuery::Find("player/info").Field("name", "name").Field("photo", "avatar"));
     add(own["value"], player_id, profile.result);
   }
   return entries;
@@ -122,8 +123,9 @@ void RankingBoard::AddCard(const HoRatingEntry& entry, int place) {
 void RankingBoard::ShowAvatar(const std::string& card, const std::string& avatar) const {
   const AvatarQueries& avatars = database().avatars();
   const bool animated = avatars.GetAvatarTypeRes(avatar) == "anim";
-  const Object icon = scene().Create(animated ? Kind::kAnimation : Kind::kSprite, Concat("spr_", card, "_icon"),
-                                     Find("spr_int_dialog_ho_ratings_icon").properties(), Concat("spr_", card, "_back"));
+  const Object icon =
+      scene().Create(animated ? Kind::kAnimation : Kind::kSprite, Concat("spr_", card, "_icon"),
+                     Find("spr_int_dialog_ho_ratings_icon").properties(), Concat("spr_", card, "_back"));
   icon.SetResource(avatars.GetAvatarResIcon(avatar, animated ? "anim" : "spr").value_or(""));
   if (animated) icon.LoopClip("DoAnim");
 }

@@ -54,7 +54,8 @@ void ResultDialog::Show(const std::string& scene, const HoResult& result) {
 void ResultDialog::ShowFigures() {
   Figure("founditems_value").SetParam(0, result_.items_count).SetParam(1, result_.items_count);
   ShowPlayTime(result_.time);
-  for (const char* row : {"receivedpoints_value", "bonuspointstime_value", "totalexp_value"}) Figure(row).SetParam(0, 0);
+  for (const char* row : {"receivedpoints_value", "bonuspointstime_value", "totalexp_value"})
+    Figure(row).SetParam(0, 0);
 
   meter_.SetBar(result_.level_exp, result_.level_exp_max);
   if (result_.level_new_exp_max == result_.level_exp_min) {

@@ -5,6 +5,7 @@
 #include "game/logic/services/motivation_effect.h"
 #include "game/ports/content_modules.h"
 #include "game/ports/overlays.h"
+#include "game/runtime/modules.h"
 #include "game/runtime/time_parts.h"
 #include "game/scenes/play/tools/tools_panel.h"
 

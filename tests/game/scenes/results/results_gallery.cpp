@@ -1,6 +1,6 @@
-#include "../play/play_fixture.h"
 #include "game/ports/scenes.h"
-#include "sample_results.h"
+#include "game/scenes/play/play_fixture.h"
+#include "game/scenes/results/sample_results.h"
 #include "support/gallery.h"
 
 namespace curio::test {

@@ -1,0 +1,33 @@
+#include "core/scenes/zones.h"
+
+#include "core/economy/economy.h"
+#include "core/economy/rewards.h"
+#include "core/map/map_objects.h"
+#include "core/progress.h"
+
+namespace curio::core {
+namespace {
+
+constexpr std::string_view kSaved = "player/zz:name";
+
+}  // namespace
+
+void Zones::Connect() { Answer("Request_Logic_TryCompleteZZ", &Zones::OnTryComplete); }
+
+Value Zones::OnTryComplete(const Value& params) {
+  const std::string zone = params["zz_name"].Text();
+  const Value rule = records().Find("map:name", zone);
+  if (rule["type"].TextView() != "zz" || !Get<MapObjects>().IsOwned(zone)) return Refused();
+  if (!Get<Economy>().Spend(ParseItemCounts(rule["required_items"]))) return Refused();
+
+  records().Put(kSaved, zone, Record{{"completed", records().Find(kSaved, zone)["completed"].Int() + 1}});
+  Get<Rewards>().Grant("coin", rule["reward_coins"].Int(), zone);
+  for (const auto& [item, count] : ParseItemCounts(rule["reward_items"])) {
+    if (Get<Economy>().IsUnlocked(item)) Get<Rewards>().Grant(item, count, zone);
+  }
+  Get<Progress>().Report({DeedKind::kCompleteZone, zone});
+  core().SaveSoon();
+  return Accepted();
+}
+
+}  // namespace curio::core

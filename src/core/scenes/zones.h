@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/concern.h"
+
+namespace curio::core {
+
+// The zoom zones. "Request_Logic_TryCompleteZZ" {zz_name} takes the required items of an owned zone and drops its
+// coins and those of its reward items that the player has unlocked. A zone can be opened again with new items;
+// "player/zz" counts how often it was.
+class Zones : public Concern {
+ public:
+  using Concern::Concern;
+
+  void Connect() override;
+
+ private:
+  Value OnTryComplete(const Value& params);
+};
+
+}  // namespace curio::core
