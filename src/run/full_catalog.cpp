@@ -1,6 +1,7 @@
 #include "content/register_modules.h"
 #include "game/boxes/register_modules.h"
 #include "game/database/register_modules.h"
+#include "game/events/register_modules.h"
 #include "game/hud/register_modules.h"
 #include "game/levels/register_modules.h"
 #include "game/loaders/register_modules.h"
@@ -29,6 +30,7 @@ Catalog FullCatalog() {
   quests::RegisterModules(catalog);
   tutorials::RegisterModules(catalog);
   shop::RegisterModules(catalog);
+  events::RegisterModules(catalog);
   settings::RegisterModules(catalog);
   levels::RegisterModules(catalog);
   content::RegisterModules(catalog);
