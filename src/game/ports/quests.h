@@ -26,6 +26,19 @@ struct QuestOperations : OperationGroup {
   Operation<void()> DailyQuestsShow{this, "int_daily_quests", "DailyQuestsShow"};
   Operation<void()> DailyQuestsHide{this, "int_daily_quests", "DailyQuestsHide"};
 
+  Operation<void()> GenerationQuestsShow{this, "int_generation_quests", "GenerationQuestsShow"};
+  Operation<void()> GenerationQuestsHide{this, "int_generation_quests", "GenerationQuestsHide"};
+  Operation<void(const std::string& quest)> GenerationQuestsUpdate{this, "int_generation_quests",
+                                                                   "GenerationQuestsUpdate"};
+
+  Operation<void(std::optional<Seconds> time_left)> PanelMiniEventShow{this, "int_panel_minievent",
+                                                                       "PanelMiniEventShow"};
+  Operation<void()> PanelMiniEventHide{this, "int_panel_minievent", "PanelMiniEventHide"};
+  Operation<void()> PanelMiniEventFreeze{this, "int_panel_minievent", "PanelMiniEventFreeze"};
+  Operation<void()> PanelMiniEventUnFreeze{this, "int_panel_minievent", "PanelMiniEventUnFreeze"};
+
+  Operation<void()> PanelMonthlyTasksShow{this, "int_panel_monthly_tasks", "PanelMonthlyTasksShow"};
+  Operation<void()> PanelMonthlyTasksHide{this, "int_panel_monthly_tasks", "PanelMonthlyTasksHide"};
   Operation<void()> PanelMonthlyTasksFreeze{this, "int_panel_monthly_tasks", "PanelMonthlyTasksFreeze"};
   Operation<void()> PanelMonthlyTasksUnFreeze{this, "int_panel_monthly_tasks", "PanelMonthlyTasksUnFreeze"};
 

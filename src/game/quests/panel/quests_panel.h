@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/logic/access.h"
+#include "game/quests/panel/quest_icons.h"
+#include "game/quests/panel/quest_listing.h"
+#include "game/quests/panel/stuck_quest_hint.h"
+
+namespace curio::quests {
+
+// The control "int_panel_quests": the player's quests as icons down the left edge of the map. The raven's quest has a
+// slot of its own; the others scroll, the newest on top and those that advance just below it.
+class QuestsPanel : public GameModule {
+ public:
+  using GameModule::GameModule;
+
+  void Init() override;
+
+  bool IsShown() const { return shown_; }
+  const QuestListing& listing() const { return listing_; }
+  const QuestIcons& icons() const { return icons_; }
+
+  // The lights under the scroll arrows.
+  void ShowLine() { SetLinesVisible(true); }
+  void HideLine() { SetLinesVisible(false); }
+
+ private:
+  void Show();
+  void Hide();
+
+  void Update();
+  // False unless the quest has advanced.
+  bool UpdateKnown(const ListedQuest& quest);
+  void AddNew(const ListedQuest& quest);
+  void RemoveUnlisted(const std::vector<ListedQuest>& listed);
+  void MarkUpdate(const ListedQuest& quest);
+  // Moves down by one every entry above that position, or all of them.
+  void PushDown(std::optional<int> above = {});
+  std::optional<std::string> GetGenQuest() const;
+
+  void SetArrow(std::string_view arrow, bool can_scroll);
+  void SetLinesVisible(bool visible);
+
+  QuestListing listing_{context()};
+  QuestIcons icons_{context()};
+  StuckQuestHint hint_{context(), *this};
+  std::map<std::string, int> positions_;  // by quest; the lower, the higher up
+  bool shown_ = false;
+};
+
+}  // namespace curio::quests

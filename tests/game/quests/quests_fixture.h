@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "core/map/map_objects.h"
+#include "core/quests/quests.h"
+#include "engine/documents/db_query.h"
+#include "game/ports/quests.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+
+// Plays the story's quests with the tutorials out of the way.
+template <class Base>
+class WithQuests : public Base {
+ protected:
+  // Starts with the story told up to that quest, which is on offer.
+  void StartStoryAt(const std::string& first, std::string_view room = "rm_castlegate") {
+    this->BeforeStart([this, first] {
+      bool ahead = false;
+      for (const char* quest : {"qst_guide_1", "qst_vampire_1", "qst_vampire_2", "qst_ironknight_1", "qst_guide_2"}) {
+        ahead = ahead || quest == first;
+        if (ahead) this->Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
+      }
+    });
+    this->StartFreePlay(room);
+  }
+
+  // A quest of the vampire's that starts by itself and asks for two of the item.
+  void AddErrand(const std::string& name, const std::string& item) {
+    const Value task = Record{{"name", "key"}, {"type", "QTT_GetItem"}, {"target", item}, {"count", 2}};
+    this->content.Add(
+        "quests", List{Record{{"name", name}, {"character", "vampire"}, {"auto_start", true}, {"tasks", List{task}}}});
+  }
+
+  void OpenQuest(const std::string& quest, bool at_giver) {
+    operations().DialogQuestShow(quest, at_giver);
+    ASSERT_TRUE(this->WaitForWindow("int_dialog_quest"));
+  }
+
+  void CloseWith(std::string_view button) {
+    this->player.Tap(button);
+    this->player.Wait(0.5);
+  }
+
+  QuestOperations& operations() const { return this->template Int<QuestOperations>(); }
+  core::Quests& quests() const { return this->template Core<core::Quests>(); }
+  void Own(std::string_view object) {
+    this->template Core<core::MapObjects>().SetState(object, MapObjectState::kOwned);
+  }
+};
+
+using QuestsTest = WithQuests<GameTest>;
+
+}  // namespace curio::test

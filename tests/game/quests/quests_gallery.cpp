@@ -1,0 +1,40 @@
+#include "game/quests/quests_fixture.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+using QuestGallery = WithQuests<Gallery>;
+
+TEST_F(QuestGallery, Dialog) {
+  StartStoryAt("qst_vampire_1");
+  OpenQuest("qst_vampire_1", true);
+  Snap("quest_offer");
+  CloseWith("btn_int_dialog_quest_bot_close");
+  GiveItem("phoenixkey", 1);
+  OpenQuest("qst_vampire_1", true);
+  player.Wait(0.3);
+  Snap("quest_hand_in");
+  CloseAllWindows();
+  OpenQuest("qst_ironknight_1", false);
+  Snap("quest_tallest");
+  CloseAllWindows();
+  OpenQuest("qst_guide_1", false);
+  Snap("quest_raven");
+}
+
+TEST_F(QuestGallery, PanelAndGuide) {
+  for (const char* quest : {"qst_a", "qst_b", "qst_c", "qst_d"})
+    AddErrand(quest, quest[4] == 'b' ? "feather" : "moonstone");
+  StartStoryAt("qst_guide_1", "rm_intersection");
+  quests().Accept("qst_guide_1");
+  GiveItem("feather", 1);
+  player.Wait(1);
+  Snap("quests_panel");
+  ASSERT_TRUE(player.WaitUntil([&] { return operations().IsGuideShow(); }, 200, 0.1));
+  player.Wait(0.6);
+  Snap("raven_guide");
+}
+
+}  // namespace
+}  // namespace curio::test
