@@ -1,5 +1,6 @@
 #include "content/register_modules.h"
 #include "game/boxes/register_modules.h"
+#include "game/collections/register_modules.h"
 #include "game/database/register_modules.h"
 #include "game/events/register_modules.h"
 #include "game/hud/register_modules.h"
@@ -30,6 +31,7 @@ Catalog FullCatalog() {
   quests::RegisterModules(catalog);
   tutorials::RegisterModules(catalog);
   shop::RegisterModules(catalog);
+  collections::RegisterModules(catalog);
   events::RegisterModules(catalog);
   settings::RegisterModules(catalog);
   levels::RegisterModules(catalog);
