@@ -1,3 +1,4 @@
+#include "core/account.h"
 #include "core/application.h"
 #include "core/collections/morphs.h"
 #include "core/collections/pets.h"
@@ -21,6 +22,7 @@
 #include "core/server/heartbeat.h"
 #include "core/server/milestones.h"
 #include "core/server/social_login.h"
+#include "core/server/web_pages.h"
 #include "core/store/bank.h"
 
 namespace curio::core {
@@ -30,6 +32,8 @@ std::vector<Concern*> Core::MakeConcerns() {
   std::vector<Concern*> all;
   all.push_back(&Get<Launch>());
   all.push_back(&Get<Application>());
+  all.push_back(&Get<Account>());
+  all.push_back(&Get<WebPages>());
   all.push_back(&Get<ContentService>());
   all.push_back(&Get<Heartbeat>());
   all.push_back(&Get<Milestones>());

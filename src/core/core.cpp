@@ -1,5 +1,6 @@
 #include "core/core.h"
 
+#include "core/account.h"
 #include "core/concern.h"
 #include "engine/engine.h"
 #include "engine/misses.h"
@@ -18,11 +19,9 @@ Core::Core(Engine& engine, SaveStore& save_store)
 void Core::Load() {
   const LoadedSave save = save_store_.Load();
   save_damaged_ = save.was_damaged;
-  new_player_ = !save.state;
-  if (save.state) {
-    engine_.Restore(*save.state);
-    return;
-  }
+  new_player_ = !save.state || !Account::HoldsPlayer(*save.state);
+  if (save.state) engine_.Restore(*save.state);
+  if (!new_player_) return;
   for (Concern* concern : concerns_) concern->SetUpNewPlayer();
 }
 
@@ -37,7 +36,7 @@ void Core::Tick(double seconds) {
 
 bool Core::SaveNow() {
   save_due_ = false;
-  return save_store_.Write(engine_.Snapshot());
+  return save_store_.Write(Get<Account>().StateToSave());
 }
 
 }  // namespace curio::core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/concern.h"
+
+namespace curio::core {
+
+// Deletes the player's account. The run goes on with what it has in memory, but from then on the save holds only what
+// belongs to the device (volumes, display settings, downloaded packets), so the next run begins a new game.
+class Account : public Concern {
+ public:
+  using Concern::Concern;
+
+  void Connect() override;
+
+  Value StateToSave() const;
+  static bool HoldsPlayer(const Value& saved_state);
+
+ private:
+  void DeleteAccount();
+
+  bool deleted_ = false;
+};
+
+}  // namespace curio::core
