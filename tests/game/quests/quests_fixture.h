@@ -5,7 +5,9 @@
 #include "core/map/map_objects.h"
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
+#include "engine/packets.h"
 #include "game/ports/quests.h"
+#include "game/ui/controls.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -31,6 +33,26 @@ class WithQuests : public Base {
     const Value task = Record{{"name", "key"}, {"type", "QTT_GetItem"}, {"target", item}, {"count", 2}};
     this->content.Add(
         "quests", List{Record{{"name", name}, {"character", "vampire"}, {"auto_start", true}, {"tasks", List{task}}}});
+  }
+
+  // Starts with the vampire's generated quest on offer, and the raven's tip on such quests yet to come.
+  void StartWithGeneratedQuest() {
+    this->BeforeStart([this] {
+      this->SetLevel(21);
+      this->Query(DbQuery::DeleteAll("player/quests_completed:name").Like("see_guide_gen_quest"));
+    });
+    this->StartFreePlay("rm_castlegate");
+  }
+
+  void StartWithMiniEvent() {
+    this->BeforeStart([this] {
+      this->SetLevel(15);
+      this->engine().packets().SetFeature("minievent", true);
+    });
+    this->StartFreePlay();
+    this->Query(DbQuery::DeleteAll("player/minievent"));
+    this->Query(DbQuery::Insert("player/minievent", Record{{"state", "MES_Run"}}));
+    ControlsOf(this->context()).ControlAdd("int_panel_minievent");
   }
 
   void OpenQuest(const std::string& quest, bool at_giver) {

@@ -28,12 +28,25 @@ TEST_F(QuestGallery, PanelAndGuide) {
     AddErrand(quest, quest[4] == 'b' ? "feather" : "moonstone");
   StartStoryAt("qst_guide_1", "rm_intersection");
   quests().Accept("qst_guide_1");
+  CloseAllWindows();
   GiveItem("feather", 1);
   player.Wait(1);
   Snap("quests_panel");
   ASSERT_TRUE(player.WaitUntil([&] { return operations().IsGuideShow(); }, 200, 0.1));
   player.Wait(0.6);
   Snap("raven_guide");
+}
+
+TEST_F(QuestGallery, Notices) {
+  content.Add("quests", List{Record{{"name", "start_generation_quest"}, {"hidden", true}}});
+  StartWithMiniEvent();
+  ControlsOf(context()).ControlAdd("int_generation_quests");
+  operations().GenerationQuestsShow();
+  operations().GenerationQuestsUpdate("");
+  Send("Event_MiniEvent_StateChanged", Record{{"state", "MES_Run"}});
+  Send("Event_MonthlyQuest_StateChanged", Record{{"state", "MQS_Started"}});
+  player.Wait(1);
+  Snap("quest_notices");
 }
 
 }  // namespace

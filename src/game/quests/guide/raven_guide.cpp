@@ -129,7 +129,8 @@ void RavenGuide::CreateArrows(const std::vector<OverlayArrow>& arrows) {
     arrows_.push_back(arrow);
 
     const Vec2 scale = record.scale.value_or(arrow.scale());
-    arrow.SetAngle(record.ang).SetScale(record.level_space ? cmn().screen().CorrectInterfaceScale(scale) : scale);
+    // The record's angle turns against the clock, the scene's with it.
+    arrow.SetAngle(-record.ang).SetScale(record.level_space ? cmn().screen().CorrectInterfaceScale(scale) : scale);
     const Vec2 rest{record.pos.x, record.pos.y / cmn().GetInterfaceScale()};
     const Vec2 reach = rest + Vec2{std::sin(record.ang), std::cos(record.ang)} * kBobDistance;
     arrow.Loop(Channel::kPosition, {{0, rest}, {kBobTime, Ease::kInOut, reach}, {2 * kBobTime, Ease::kInOut, rest}});

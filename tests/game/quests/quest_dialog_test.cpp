@@ -1,0 +1,117 @@
+#include "core/progress.h"
+#include "game/quests/quests_fixture.h"
+
+namespace curio::test {
+namespace {
+
+constexpr const char* kButton = "btn_int_dialog_quest_bot_close";
+constexpr const char* kExit = "btn_int_dialog_quest_top_exit";
+constexpr const char* kFind1 = "btn_int_dialog_quest_mid_task_1_find";
+constexpr const char* kFind2 = "btn_int_dialog_quest_mid_task_2_find";
+
+using QuestDialogTest = QuestsTest;
+
+TEST_F(QuestDialogTest, AQuestIsAcceptedReadFromThePanelAndHandedInAtItsGiver) {
+  StartStoryAt("qst_vampire_1");
+  player.TapWhenReady("obj_castlegate_chr_vampire_gate");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  EXPECT_EQ(operations().GetStateDialogQuest(), "QS_Available");
+  EXPECT_FALSE(player.CanTap(kExit));
+  EXPECT_TRUE(player.CanTap(kFind1));
+  EXPECT_FALSE(player.CanTap(kFind2)) << "the return waits for the key";
+  EXPECT_FALSE(IsShown("obj_int_dialog_quest_mid_task_3"));
+  CloseWith(kButton);
+  EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kStarted);
+
+  GiveItem("phoenixkey", 1);
+  player.TapWhenReady("obj_int_panel_quests_quest_qst_vampire_1");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_bot_close"), "OK");
+  EXPECT_TRUE(IsShown("spr_int_dialog_quest_mid_task_1_check"));
+  EXPECT_TRUE(player.CanTap(kFind2));
+  CloseWith(kButton);
+  EXPECT_EQ(Sent("Event_Logic_QuestViewed").size(), 1u);
+  EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kReadyToComplete);
+
+  player.TapWhenReady("obj_castlegate_chr_vampire_gate");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  EXPECT_FALSE(player.CanTap(kExit));
+  CloseWith(kButton);
+  EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kCompleted);
+  EXPECT_EQ(quests().State("qst_vampire_2"), QuestState::kAvailable);
+}
+
+TEST_F(QuestDialogTest, FindAcceptsTheQuestAndLeadsTheWay) {
+  StartStoryAt("qst_vampire_2", "rm_intersection");
+  Own("rm_castlegate");
+  OpenQuest("qst_vampire_2", true);
+  CloseWith(kFind1);
+  EXPECT_EQ(quests().State("qst_vampire_2"), QuestState::kStarted);
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_castlegate"; }));
+}
+
+TEST_F(QuestDialogTest, AnItemThatArrivesWhileItIsOpenMakesTheQuestReady) {
+  StartStoryAt("qst_vampire_1");
+  quests().Accept("qst_vampire_1");
+  OpenQuest("qst_vampire_1", true);
+  GiveItem("phoenixkey", 1);
+  player.Wait(0.4);
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_bot_close"), "Complete");
+  EXPECT_TRUE(IsShown("spr_int_dialog_quest_mid_task_2_check"));
+  CloseWith(kExit);
+  EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kReadyToComplete) << "the cross hands nothing in";
+}
+
+TEST_F(QuestDialogTest, WaitsForTheRavenAndTheBackKeyHandsInHisQuest) {
+  UseDevice("android");
+  StartStoryAt("qst_guide_2");
+  CloseAllWindows();
+  quests().Accept("qst_guide_2");
+  for (const char* scene : {"ho_carriage", "ho_hidingplace"}) {
+    Core<core::Progress>().Report({core::DeedKind::kCompleteScene, scene});
+  }
+  operations().GuideShow("str_checker_quest_guide");
+  operations().DialogQuestShow("qst_guide_2", true);
+  player.Wait(3);
+  EXPECT_EQ(TopWindow(), "");
+  player.TapAt({500, 300});
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.PressBack();
+  player.Wait(0.5);
+  EXPECT_EQ(quests().State("qst_guide_2"), QuestState::kCompleted);
+}
+
+TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected) {
+  StartFreePlay();
+  for (const char* quest : {"qst_guide_1", "qst_vampire_1", "qst_vampire_2", "qst_guide_2", "qst_ironknight_1"}) {
+    CloseAllWindows();
+    OpenQuest(quest, false);
+    EXPECT_TRUE(player.CanTap(kButton) && player.CanTap(kExit)) << quest;
+  }
+  EXPECT_FALSE(IsShown("obj_int_dialog_quest_mid_reward_rgt_arrow"));
+  player.Tap("obj_int_dialog_quest_mid_reward_items_wand");
+  player.Wait(0.5);
+  EXPECT_TRUE(TopWindow().starts_with("int_dialog_item"));
+}
+
+TEST_F(QuestDialogTest, AGeneratedQuestMayBeDeclinedAndItsFirstStartBringsATip) {
+  StartWithGeneratedQuest();
+  GiveItem("old_letter", 1);
+  OpenQuest("gen_qst_vampire", true);
+  EXPECT_EQ(operations().GetStateDialogQuest(), "GQS_Available");
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_count"), "1 of 2");
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_3_description"), "Bring the post to Count Vesper");
+  CloseWith(kExit);
+  EXPECT_EQ(operations().PanelQuestsGetGenQuest(), std::nullopt);
+
+  OpenQuest("gen_qst_vampire", true);
+  CloseWith(kButton);
+  EXPECT_EQ(operations().PanelQuestsGetGenQuest(), "gen_qst_vampire");
+  ASSERT_TRUE(operations().IsGuideShow());
+  player.TapWhenReady("obj_int_guide_background");
+  EXPECT_FALSE(operations().IsGuideShow());
+  EXPECT_EQ(quests().State("see_guide_gen_quest"), QuestState::kCompleted);
+}
+
+}  // namespace
+}  // namespace curio::test

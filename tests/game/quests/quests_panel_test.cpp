@@ -1,0 +1,92 @@
+#include <map>
+
+#include "game/quests/quests_fixture.h"
+
+namespace curio::test {
+namespace {
+
+class QuestsPanelTest : public QuestsTest {
+ protected:
+  Object Icon(std::string_view quest) const { return Find(Concat("obj_int_panel_quests_quest_", quest)); }
+
+  // The last letter of each cell's name, from the top: "a" for "qst_a", "1" for the first dummy.
+  std::string Cells() const {
+    std::map<double, char> by_height;
+    for (const Object& cell : Find("scc_int_panel_quests").Children()) by_height[cell.y()] = cell.name().back();
+    std::string cells;
+    for (const auto& [y, letter] : by_height) cells += letter;
+    return cells;
+  }
+};
+
+TEST_F(QuestsPanelTest, NewQuestsStandOnTopAndThoseThatAdvanceMoveUp) {
+  AddErrand("qst_a", "feather");
+  for (const char* quest : {"qst_b", "qst_c", "qst_d"}) AddErrand(quest, "moonstone");
+  StartFreePlay();
+  EXPECT_EQ(Cells(), "dcba");
+  EXPECT_EQ(Find("spr_int_panel_quests_arrow_top").clip(), "arrow_quest_1");
+  EXPECT_EQ(Find("spr_int_panel_quests_arrow_bot").clip(), "arrow_quest_2");
+  player.DragBy("obj_int_panel_quests_quest_qst_b", {0, -90});
+  player.Wait(0.5);
+  EXPECT_EQ(Find("spr_int_panel_quests_arrow_top").clip(), "arrow_quest_2");
+
+  GiveItem("feather", 1);
+  EXPECT_LT(Cells().find('a'), 2u);
+  EXPECT_EQ(Find("scc_int_panel_quests").scroll_position(), 0);
+  EXPECT_EQ(TextOf("txt_int_panel_quests_quest_qst_a_mark"), "Progress!");
+}
+
+TEST_F(QuestsPanelTest, ADummyTakesThePlaceOfAnIconOnceItHasGone) {
+  for (const char* quest : {"qst_a", "qst_b"}) AddErrand(quest, "moonstone");
+  StartFreePlay();
+  EXPECT_EQ(Cells(), "ba1");
+  quests().Complete("qst_b");
+  EXPECT_EQ(Cells().size(), 3u);
+  EXPECT_FALSE(player.CanTap("obj_int_panel_quests_quest_qst_b"));
+  player.Wait(0.7);
+  EXPECT_EQ(Cells(), "a12");
+
+  operations().PanelQuestsHide();
+  player.Wait(0.4);
+  quests().Complete("qst_a");
+  EXPECT_EQ(Cells(), "123") << "at once, under a hidden panel";
+}
+
+TEST_F(QuestsPanelTest, TheMainQuestIsHandedInFromItsSlot) {
+  StartStoryAt("qst_guide_1", "rm_intersection");
+  quests().Accept("qst_guide_1");
+  CloseAllWindows();
+  EXPECT_EQ(Icon("qst_guide_1").Parent().name(), "obj_int_panel_quests_main");
+  Own("rm_castlegate");
+  player.TapWhenReady("obj_intersection_rm_castlegate_gate");
+  ASSERT_TRUE(player.WaitUntil([&] { return quests().State("qst_guide_1") == QuestState::kReadyToComplete; }));
+  EXPECT_EQ(TextOf("txt_int_panel_quests_quest_qst_guide_1_mark"), "Completed!");
+
+  player.TapWhenReady("obj_int_panel_quests_quest_qst_guide_1");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  CloseWith("btn_int_dialog_quest_bot_close");
+  EXPECT_EQ(quests().State("qst_guide_1"), QuestState::kCompleted);
+  EXPECT_TRUE(player.WaitUntil([&] { return !Icon("qst_guide_1").Exists(); }));
+}
+
+TEST_F(QuestsPanelTest, TheWidgetAcceptsAGeneratedQuestAndMarksItsProgress) {
+  content.Add("quests", List{Record{{"name", "start_generation_quest"}, {"hidden", true}}});
+  StartWithGeneratedQuest();
+  ControlsOf(context()).ControlAdd("int_generation_quests");
+  operations().GenerationQuestsShow();
+  player.Wait(0.5);
+  EXPECT_TRUE(player.CanTap("obj_int_generation_quests"));
+  EXPECT_EQ(operations().PanelQuestsGetGenQuest(), "gen_qst_vampire");
+  EXPECT_FALSE(IsShown("obj_int_generation_quests_mark"));
+
+  GiveItem("old_letter", 2);
+  player.Wait(0.5);
+  EXPECT_TRUE(IsShown("obj_int_generation_quests_mark"));
+  EXPECT_EQ(TextOf("txt_int_generation_quests_text_mark"), "Progress!");
+  operations().GenerationQuestsHide();
+  player.Wait(0.5);
+  EXPECT_FALSE(Find("int_generation_quests").visible());
+}
+
+}  // namespace
+}  // namespace curio::test

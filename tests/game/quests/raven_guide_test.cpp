@@ -1,0 +1,74 @@
+#include "game/quests/quests_fixture.h"
+
+namespace curio::test {
+namespace {
+
+constexpr const char* kText = "txt_int_guide_text_mid_description";
+constexpr const char* kCatcher = "obj_int_guide_background";
+
+using RavenGuideTest = QuestsTest;
+
+TEST_F(RavenGuideTest, TextsWaitForWindowsAndComeOneAfterAnother) {
+  StartFreePlay();
+  OpenQuest("qst_guide_1", false);
+  operations().GuideShow("str_rm_castlegate");
+  operations().GuideShow("str_rm_castlesquare", {}, false, "vampire");
+  EXPECT_FALSE(operations().IsGuideShow());
+  CloseWith("btn_int_dialog_quest_bot_close");
+  EXPECT_EQ(TextOf(kText), "Castle Gate");
+
+  player.TapWhenReady(kCatcher);
+  player.Wait(0.3);
+  EXPECT_EQ(TextOf(kText), "Castle Square");
+  EXPECT_EQ(Find("spr_int_guide_raven").resource(), "assets/content/characters/vampire/vampire_0");
+  player.TapWhenReady(kCatcher);
+  player.Wait(0.3);
+  EXPECT_FALSE(IsShown("obj_int_guide"));
+  EXPECT_TRUE(player.CanTap("obj_intersection_ho_carriage_gate"));
+}
+
+TEST_F(RavenGuideTest, AFadeThatIsCutShortStillEndsOnce) {
+  StartFreePlay();
+  const auto& hides = Watch("int_guide:hide");
+  int done = 0;
+  operations().GuideHide([&] { ++done; });
+  operations().GuideShow("str_rm_castlegate");
+  operations().GuideHide([&] { ++done; });
+  operations().GuideShow("str_rm_castlesquare");
+  player.Wait(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(hides.size(), 1u);
+  EXPECT_TRUE(IsShown("obj_int_guide"));
+  EXPECT_TRUE(player.CanTap(kCatcher));
+}
+
+TEST_F(RavenGuideTest, PointsAtAMainQuestThatStandsStill) {
+  StartStoryAt("qst_guide_1", "rm_intersection");
+  quests().Accept("qst_guide_1");
+  CloseAllWindows();
+  const auto speaks = [&] { return operations().IsGuideShow(); };
+  ASSERT_TRUE(player.WaitUntil(speaks, 70, 0.1));
+  const Vec2 icon = Find("obj_int_panel_quests_quest_qst_guide_1").ScreenPosition();
+  EXPECT_NEAR(Find("spr_int_guide_arrow_1").ScreenPosition().x, icon.x + 80, 5);
+  EXPECT_NEAR(Find("spr_int_guide_arrow_1").ScreenPosition().y, icon.y, 1);
+  player.TapWhenReady(kCatcher);
+  EXPECT_FALSE(Find("spr_int_guide_arrow_1").Exists());
+
+  operations().PanelQuestsHide();
+  EXPECT_FALSE(player.WaitUntil(speaks, 100, 0.1)) << "not while the panel is away";
+  operations().PanelQuestsShow();
+  EXPECT_FALSE(player.WaitUntil(speaks, 14, 0.1));
+  ASSERT_TRUE(player.WaitUntil(speaks, 3, 0.1));
+  player.TapWhenReady(kCatcher);
+
+  Own("rm_castlegate");
+  EXPECT_FALSE(player.WaitUntil(speaks, 55, 0.1)) << "progress earns a whole further period";
+}
+
+TEST_F(RavenGuideTest, TheHintEndsWithTheChapter) {
+  StartFreePlay();
+  EXPECT_FALSE(Find("tmr_checkerquest_timer").Exists());
+}
+
+}  // namespace
+}  // namespace curio::test
