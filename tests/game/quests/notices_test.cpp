@@ -12,7 +12,9 @@ class NoticesTest : public QuestsTest {
     Query(DbQuery::Insert("player/monthly_quest", Record{{"name", "MAY"}, {"current_task", task - 1}}));
     Send("Event_MonthlyQuest_StateChanged", Record{{"state", state}});
   }
-  bool IsRecorded(std::string_view quest) { return Query(DbQuery::Find("player/quests_completed:name").Like(quest)).IsSet(); }
+  bool IsRecorded(std::string_view quest) {
+    return Query(DbQuery::Find("player/quests_completed:name").Like(quest)).IsSet();
+  }
   const std::string& MonthlyText() { return Find("txt_int_panel_monthly_tasks_message").text(); }
 };
 
@@ -34,7 +36,8 @@ TEST_F(NoticesTest, TheMonthlyNoticeAnnouncesEachMilestoneAndRecordsIt) {
     ReportMonthly(step.state, step.task);
     EXPECT_EQ(MonthlyText(), step.text) << step.state << " at " << step.task;
   }
-  for (const char* mark : {"qst_may_started", "qst_may_reward_1", "qst_may_drop"}) EXPECT_TRUE(IsRecorded(mark)) << mark;
+  for (const char* mark : {"qst_may_started", "qst_may_reward_1", "qst_may_drop"})
+    EXPECT_TRUE(IsRecorded(mark)) << mark;
   EXPECT_FALSE(IsRecorded("qst_may_reward_2"));
   player.Wait(3.5);
   EXPECT_FALSE(Find("int_panel_monthly_tasks").visible());

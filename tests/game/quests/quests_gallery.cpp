@@ -29,7 +29,7 @@ TEST_F(QuestGallery, PanelAndGuide) {
   StartStoryAt("qst_guide_1", "rm_intersection");
   quests().Accept("qst_guide_1");
   CloseAllWindows();
-  GiveItem("feather", 1);
+  GiveItem("feather", 2);
   player.Wait(1);
   Snap("quests_panel");
   ASSERT_TRUE(player.WaitUntil([&] { return operations().IsGuideShow(); }, 200, 0.1));

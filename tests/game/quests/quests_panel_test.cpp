@@ -30,7 +30,7 @@ TEST_F(QuestsPanelTest, NewQuestsStandOnTopAndThoseThatAdvanceMoveUp) {
   player.Wait(0.5);
   EXPECT_EQ(Find("spr_int_panel_quests_arrow_top").clip(), "arrow_quest_2");
 
-  GiveItem("feather", 1);
+  GiveItem("feather", 2);
   EXPECT_LT(Cells().find('a'), 2u);
   EXPECT_EQ(Find("scc_int_panel_quests").scroll_position(), 0);
   EXPECT_EQ(TextOf("txt_int_panel_quests_quest_qst_a_mark"), "Progress!");
