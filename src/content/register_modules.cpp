@@ -5,6 +5,8 @@
 #include "content/rooms/story_card.h"
 #include "content/scenes/hidden_object_scene.h"
 #include "content/screens/plain_screen.h"
+#include "content/sets/compass.h"
+#include "content/zones/zoom_zone.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::content {
@@ -12,6 +14,8 @@ namespace curio::content {
 void RegisterModules(Catalog& catalog) {
   catalog.AddFamily<PageBuilding>("assets/content/bld_");
   catalog.AddFamily<MapRoom>("assets/content/rm_");
+  catalog.AddFamily<ZoomZone>("assets/content/zz_");
+  catalog.Add<Compass>("assets/content/mtg_compass/mod_mtg_compass", "mtg_compass");
   catalog.Add<StoryCard>("assets/content/rm_intro1/mod_intro1", "rm_intro1");
   HiddenObjectScene::Register(catalog);
   PlainScreen::Register(catalog);

@@ -18,6 +18,7 @@
 #include "core/scenes/scenes.h"
 #include "core/scenes/search.h"
 #include "core/scenes/tournament_scenes.h"
+#include "core/scenes/zones.h"
 #include "core/server/content_service.h"
 #include "core/server/heartbeat.h"
 #include "core/server/milestones.h"
@@ -52,6 +53,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Search>());
   all.push_back(&Get<Scenes>());
   all.push_back(&Get<TournamentScenes>());
+  all.push_back(&Get<Zones>());
   // Quests start last: their first actions may use any other concern.
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());

@@ -1,12 +1,14 @@
 #include "content/rooms/map_room.h"
 
 #include "content/rooms/ambience.h"
+#include "content/sets/compass.h"
 #include "engine/documents/documents.h"
 #include "game/database/map_queries.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
+#include "game/ui/window_queue.h"
 
 namespace curio::content {
 
@@ -25,6 +27,8 @@ void MapRoom::Init() {
                   [this] {
                     MessageSend("Event_Logic_RoomEntered", Record{{"name", name()}});
                     logic().map_rooms().RoomOpened(name());
+                    // A tutorial may have asked for the device already.
+                    if (window_queue().IsWindowQueueReleased()) ResumeCompassLesson(context());
                   })
       .SetHandler(Trigger::kBeforeClose,
                   [this] {

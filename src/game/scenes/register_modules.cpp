@@ -10,6 +10,8 @@
 #include "game/scenes/results/scene_level_up_dialog.h"
 #include "game/scenes/results/tournament_result_dialog.h"
 #include "game/scenes/scene_info_dialog.h"
+#include "game/scenes/set_dialog.h"
+#include "game/scenes/zones/zone_dialog.h"
 
 namespace curio::scenes {
 
@@ -23,6 +25,8 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<ResultDialog>("int_dialog_ho");
   catalog.AddInterface<SceneLevelUpDialog>("int_dialog_levelup_ho");
   catalog.AddInterface<TournamentResultDialog>("int_dialog_ho_tourney");
+  catalog.AddInterface<SetDialog>("int_dialog_mtg");
+  catalog.AddInterface<ZoneDialog>("int_dialog_zz");
 }
 
 }  // namespace curio::scenes

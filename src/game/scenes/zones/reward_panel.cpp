@@ -27,7 +27,7 @@ void RewardPanel::Reset(const std::string& zone) {
 }
 
 void RewardPanel::Open() {
-  list_.Show(ReadZzMapInfo(documents(), zone_).reward_items);
+  list_.Show(ReadZzMapInfo(documents(), database(), zone_).reward_items);
   taps().SetTapTrigger(kInfoButton, [this] { Close(); });
   body().SetInput(false);
 

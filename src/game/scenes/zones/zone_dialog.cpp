@@ -54,7 +54,7 @@ void ZoneDialog::Show(const std::string& zone) {
   SlideBarIn();
   SubscribeToMessage("Event_Logic_PlayerItemCountChanged", &ZoneDialog::OnItemCountChanged);
 
-  const ZzMapInfo info = ReadZzMapInfo(documents(), zone);
+  const ZzMapInfo info = ReadZzMapInfo(documents(), database(), zone);
   has_rewards_ = !info.reward_items.empty();
   if (auto* module = modules().Find<ZzModule>(zone)) module->Attach();
   Find("txt_int_dialog_zz_top_header").SetText("str_" + zone);

@@ -1,35 +1,24 @@
 #include "game/scenes/zones/zone_info.h"
 
 #include "engine/documents/documents.h"
+#include "game/database/database.h"
+#include "game/database/item_queries.h"
+#include "game/ports/item_records.h"
 
 namespace curio::scenes {
-namespace {
 
-// One of the map record's lists of items, each joined with its picture and with what the player holds of it.
-DbQuery ItemsOf(std::string_view list) {
-  return DbQuery::FindAll(list)
-      .As("entry")
-      .Fields({"name", "count"})
-      .Field("res", DbQuery::Find("items:name").Like("entry.name").Select("items.res.0"))
-      .Field("held", DbQuery::Find("player/items:name").Like("entry.name"));
-}
+ZzMapInfo ReadZzMapInfo(Documents& documents, Database& database, std::string_view zone) {
+  const Value record = documents.Run(DbQuery::Find("map:name").Like(zone)).result;
+  const auto info_of = [&](const std::string& item) { return database.items().GetItemInfo(item).value_or(ItemInfo{}); };
 
-}  // namespace
-
-ZzMapInfo ReadZzMapInfo(Documents& documents, std::string_view zone) {
-  const DbAnswer answer = documents.Run(DbQuery::Find("map:name")
-                                            .Like(zone)
-                                            .Field("required_items", ItemsOf("map.required_items"))
-                                            .Field("reward_items", ItemsOf("map.reward_items")));
   ZzMapInfo info;
-  for (const Value& row : answer.result["required_items"].Items()) {
-    info.required_items.push_back(
-        {row["name"].Text(), row["res"].Text(), row["held"]["count"].Int(), row["count"].Int(1)});
+  for (const auto& [name, count] : ParseItemCounts(record["required_items"])) {
+    const ItemInfo item = info_of(name);
+    info.required_items.push_back({name, item.res, item.count.value_or(0), count});
   }
-  for (const Value& row : answer.result["reward_items"].Items()) {
-    if (row["held"]["unlocked"].Flag()) {
-      info.reward_items.push_back({row["name"].Text(), row["count"].Int(1), row["res"].Text()});
-    }
+  for (const auto& [name, count] : ParseItemCounts(record["reward_items"])) {
+    const ItemInfo item = info_of(name);
+    if (item.unlocked.value_or(false)) info.reward_items.push_back({name, count, item.res});
   }
   return info;
 }

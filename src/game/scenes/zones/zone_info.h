@@ -7,6 +7,7 @@
 #include "game/ports/scene_results.h"
 
 namespace curio {
+class Database;
 class Documents;
 }
 
@@ -26,6 +27,6 @@ struct ZzMapInfo {
 };
 
 // `zone` is the name of its record on the map.
-ZzMapInfo ReadZzMapInfo(Documents& documents, std::string_view zone);
+ZzMapInfo ReadZzMapInfo(Documents& documents, Database& database, std::string_view zone);
 
 }  // namespace curio::scenes
