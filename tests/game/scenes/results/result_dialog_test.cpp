@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/rooms.h"
 #include "engine/sound.h"
 #include "game/database/database.h"

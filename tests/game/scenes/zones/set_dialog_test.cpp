@@ -48,7 +48,7 @@ TEST_F(SetDialogTest, ASecondHideAndAnUnknownSetAreIgnored) {
 
 TEST_F(SetDialogTest, TheCompassOpensAgainWhileItsLessonLasts) {
   UseDevice("android");
-  content.Replace("quests", List{Record{{"name", "cls_mtg_compass"}, {"hidden", true}}});
+  content.Replace("quests", List{Record{{"name", "cls_mtg_compass"}, {"hidden", true}, {"requires_level", 50}}});
   StartFreePlay();
   BeginCompass(0);
   OpenCompass();

@@ -27,7 +27,7 @@ TEST_F(ZoneDialogTest, TheKeyIsBoughtAndUsedAndTheRewardsAreCollectedOnce) {
   player.Tap("btn_int_dialog_zz_bot_back_2_speedup");
   player.Wait(0.3);
   EXPECT_EQ(CountOf("diamond"), 5);
-  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_2_count"), "1 / 1");
+  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_2_count"), "1/1");
   EXPECT_FALSE(IsShown("btn_int_dialog_zz_bot_back_2_find"));
 
   TurnTheKey();
@@ -89,7 +89,7 @@ TEST_F(ZoneDialogTest, TwoItemsStandInTheOuterSlots) {
   EXPECT_EQ(shown, std::vector<Value>{"zz_cromlech"});
   EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_1_cost"), "30");
   EXPECT_FALSE(IsShown("obj_int_dialog_zz_bot_back_2"));
-  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_3_count"), "0 / 1");
+  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_3_count"), "0/1");
   EXPECT_FALSE(IsShown("btn_int_dialog_zz_bot_back_3_speedup")) << "it has no price";
 }
 
@@ -100,7 +100,7 @@ TEST_F(ZoneDialogTest, APurchaseWithoutDiamondsChangesNothing) {
   player.Tap("btn_int_dialog_zz_bot_back_2_speedup");
   player.Wait(1);
   EXPECT_EQ(CountOf("phoenixkey"), 0);
-  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_2_count"), "0 / 1");
+  EXPECT_EQ(TextOf("txt_int_dialog_zz_bot_back_2_count"), "0/1");
 }
 
 TEST_F(ZoneDialogTest, ClosingWithThePanelOpenLeavesNothingBehind) {
