@@ -9,7 +9,7 @@
 namespace curio {
 class Database;
 class Documents;
-}
+}  // namespace curio
 
 namespace curio::scenes {
 

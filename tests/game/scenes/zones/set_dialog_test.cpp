@@ -1,4 +1,3 @@
-#include "engine/documents/documents.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/scenes/zones/zone_fixture.h"
@@ -47,13 +46,13 @@ TEST_F(SetDialogTest, ASecondHideAndAnUnknownSetAreIgnored) {
 }
 
 TEST_F(SetDialogTest, TheCompassOpensAgainWhileItsLessonLasts) {
-  UseDevice("android");
-  content.Replace("quests", List{Record{{"name", "cls_mtg_compass"}, {"hidden", true}, {"requires_level", 50}}});
+  content.Replace("quests", List{Record{{"name", "lesson"}, {"hidden", true}},
+                                 Record{{"name", "cls_mtg_compass"}, {"hidden", true}, {"requires", List{"lesson"}}}});
   StartFreePlay();
   BeginCompass(0);
   OpenCompass();
-  engine().documents().Upsert("player/quests:name", "cls_mtg_compass", Record{{"state", "QS_Started"}});
-  player.PressBack();
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "lesson"}});
+  Int<SceneOperations>().DialogMTGHide();
   player.Wait(1.5);
   EXPECT_EQ(TopWindow(), "int_dialog_mtg");
 
