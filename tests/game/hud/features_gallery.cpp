@@ -21,7 +21,7 @@ TEST_P(FeaturesGallery, Pet) {
   const Value task = Record{{"name", "find"}, {"type", "QTT_GetItem"}, {"target", "feather"}};
   content.Add(
       "quests",
-      List{Record{{"name", "qst_fetch"}, {"character", "guide"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
+      List{Record{{"name", "qst_fetch"}, {"character", "vampire"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
   StartFreePlay();
   AdoptPet(1);
   for (int i = 0; i < 5; ++i) Send("Event_Logic_QuestStartConfirmed", Record{{"name", "qst_fetch"}});

@@ -147,7 +147,7 @@ TEST_F(PetTest, EveryFifthItemQuestMakesTheNextFeedFetchTheItem) {
   const Value task = Record{{"name", "find"}, {"type", "QTT_GetItem"}, {"target", "feather"}};
   content.Add(
       "quests",
-      List{Record{{"name", "qst_fetch"}, {"character", "guide"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
+      List{Record{{"name", "qst_fetch"}, {"character", "vampire"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
   Start(6);
   Accept("qst_fetch", 4);
   Accept("tap_chest");

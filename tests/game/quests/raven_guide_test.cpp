@@ -65,6 +65,22 @@ TEST_F(RavenGuideTest, PointsAtAMainQuestThatStandsStill) {
   EXPECT_FALSE(player.WaitUntil(speaks, 55, 0.1)) << "progress earns a whole further period";
 }
 
+TEST_F(RavenGuideTest, SeasonalTipsComeOneByOneAndOnlyOnce) {
+  BeforeStart([this] {
+    Query(DbQuery::DeleteAll("player/events:name").Like("halloween"));
+    Query(DbQuery::Insert("player/events", Record{{"name", "halloween"}, {"isActive", true}}));
+    for (const char* tip : {"see_guide_ghost", "see_guide_hidden_anims"}) {
+      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(tip));
+    }
+  });
+  StartFreePlay();
+  for (int tip = 0; tip < 2; ++tip) player.TapWhenReady(kCatcher);
+  player.Wait(1);
+  EXPECT_FALSE(operations().IsGuideShow());
+  EXPECT_EQ(quests().State("see_guide_ghost"), QuestState::kCompleted);
+  EXPECT_EQ(quests().State("see_guide_hidden_anims"), QuestState::kCompleted);
+}
+
 TEST_F(RavenGuideTest, TheHintEndsWithTheChapter) {
   StartFreePlay();
   EXPECT_FALSE(Find("tmr_checkerquest_timer").Exists());

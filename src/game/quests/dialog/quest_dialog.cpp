@@ -6,6 +6,8 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "engine/sound.h"
@@ -49,6 +51,13 @@ void QuestDialog::Init() {
   auto& operations = Int<QuestOperations>();
   operations.DialogQuestShow = [this](const std::string& quest, bool is_char) { DialogQuestShow(quest, is_char); };
   operations.GetStateDialogQuest = [this] { return quest_.name.empty() ? std::string() : quest_.StateName(); };
+}
+
+bool QuestDialog::IsRewardCharacter(const std::string& item) const {
+  const Value rewards = documents().Run(DbQuery::FindAll("quests:character").Select("reward")).result;
+  return std::ranges::any_of(rewards.Items(), [&item](const Value& reward) {
+    return std::ranges::count(ParseQuestReward(reward).items, item, &QuestRewardItem::name) > 0;
+  });
 }
 
 void QuestDialog::DialogQuestShow(const std::string& quest, bool is_char) {

@@ -19,6 +19,9 @@ class QuestDialog : public GameModule {
 
   void Init() override;
 
+  // Whether any character's quest gives the item as a reward.
+  bool IsRewardCharacter(const std::string& item) const;
+
  private:
   enum class Closing { kPlain, kConfirming };
 

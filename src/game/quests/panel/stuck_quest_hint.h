@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/object.h"
 #include "game/logic/access.h"
 #include "game/ports/quest_records.h"
 
@@ -19,6 +20,8 @@ class StuckQuestHint : public GameComponent {
   void CheckerQuest_Init();
   // Starts a full period anew, unless the hint is over for good.
   void CheckerQuest_TryStartTimer();
+  void CheckerQuest_StopTimer() { Find("tmr_checkerquest_timer").IfPresent().StopTimer(); }
+  void CheckerQuest_DeleteTimer() { Find("tmr_checkerquest_timer").Delete(); }
 
  private:
   void CheckerQuest_StartTimer(Seconds time);
