@@ -27,8 +27,7 @@ constexpr Seconds kAdmireTime = 2.8;
 
 void ResumeCompassLesson(Context& context) {
   for (const char* quest : {"opn_mtg_compass", "cls_mtg_compass"}) {
-    const QuestState state = LogicOf(context).quests().GetQuestState(quest);
-    if (state == QuestState::kStarted || state == QuestState::kStartedProgress) {
+    if (IsCurrent(LogicOf(context).quests().GetQuestState(quest))) {
       return context.operations().Get<SceneOperations>().DialogMTGShow(kSet);
     }
   }
