@@ -13,6 +13,7 @@
 #include "core/economy/rewards.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
+#include "core/quests/daily_quests.h"
 #include "core/quests/generated_quests.h"
 #include "core/quests/quests.h"
 #include "core/scenes/scenes.h"
@@ -57,6 +58,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   // Quests start last: their first actions may use any other concern.
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());
+  all.push_back(&Get<DailyQuests>());
   return all;
 }
 

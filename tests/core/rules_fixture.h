@@ -20,7 +20,10 @@ namespace curio::core {
 // own, so that nothing moves but what the test moves.
 class RulesTest : public testing::Test {
  protected:
-  RulesTest() { collections_["quests"] = List{}; }
+  RulesTest() {
+    collections_["quests"] = List{};
+    collections_["daily_quests"] = List{};
+  }
   void TearDown() override { EXPECT_THAT(bare_->engine().misses().all(), testing::IsEmpty()); }
 
   // Starts from the save, if there is one.
