@@ -81,6 +81,7 @@ TEST_F(HoPlayTest, WaitingTasksTakeTheSlotsInTheOrderInWhichTheyAreFreed) {
 }
 
 TEST_F(HoPlayTest, ARefusedItemCanBeTappedAgainAndARefusedWinCanBeLeft) {
+  UseDevice("android");
   StartIn();
   AnswerOnce("Request_Logic_TryCollectHoItem", Record{{"result", false}});
   player.Tap(FirstListed());
@@ -91,6 +92,10 @@ TEST_F(HoPlayTest, ARefusedItemCanBeTappedAgainAndARefusedWinCanBeLeft) {
   EXPECT_THAT(Sent("Request_Logic_TryCompleteHo"), SizeIs(1));
   EXPECT_EQ(TopWindow(), "");
   EXPECT_TRUE(player.CanTap("btn_int_ho_timer_exit"));
+  player.PressBack();
+  player.TapWhenReady(kLeaveYes);
+  player.Wait(3);
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
 }
 
 TEST_F(HoPlayTest, APauseHoldsTheClockAndTheComboAndCoversTheScene) {
