@@ -59,7 +59,9 @@ struct ShopOperations : OperationGroup {
   Operation<void(const std::string& currency, int missing)> DialogNomoneyShow{this, "int_dialog_nomoney",
                                                                               "DialogNomoneyShow"};
   Operation<void(const LevelUp& level_up)> DialogLevelUpShow{this, "int_dialog_levelup", "DialogLevelUpShow"};
+  // Arms the offer for the next map room that opens; it then waits in the window queue.
   Operation<void()> DialogSalesShow{this, "int_dialog_sales", "DialogSalesShow"};
+  Operation<void()> DialogSalesHide{this, "int_dialog_sales", "DialogSalesHide"};
   Operation<void()> DialogDailyBonusHide{this, "int_dialog_daily_bonus", "DialogDailyBonusHide"};
   Operation<bool()> IsDialogDailyBonusShowed{this, "int_dialog_daily_bonus", "IsDialogDailyBonusShowed"};
   Operation<void(const CooldownResetParams& params)> DialogCooldownResetShow{this, "int_dialog_cooldown_reset",

@@ -1,10 +1,17 @@
 #include "game/shop/register_modules.h"
 
 #include "game/runtime/catalog.h"
+#include "game/shop/confirmation_dialogs.h"
+#include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/level_up_dialog.h"
 
 namespace curio::shop {
 
-void RegisterModules(Catalog& catalog) { catalog.AddInterface<LevelUpDialog>("int_dialog_levelup"); }
+void RegisterModules(Catalog& catalog) {
+  catalog.AddInterface<LevelUpDialog>("int_dialog_levelup");
+  catalog.AddInterface<CooldownResetDialog>("int_dialog_cooldown_reset");
+  catalog.AddInterface<BuySlotItemDialog>("int_dialog_buy_slotitem");
+  catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
+}
 
 }  // namespace curio::shop
