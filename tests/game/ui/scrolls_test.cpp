@@ -12,9 +12,11 @@ constexpr const char* kRight = "obj_int_dialog_sample_rgt_arrow";
 constexpr double kCell = 96;
 constexpr double kWindow = 4 * kCell;
 
-class ScrollsTest : public UiTest {
+// Once with the mouse and once with a finger.
+class ScrollsTest : public UiTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
+    UseDevice(GetParam(), Size{1366, 768});
     Launch();
     layout().FormTop("int_dialog_sample", {{"items", 108}});
     windows().WindowShow("int_dialog_sample", {});
@@ -37,8 +39,9 @@ class ScrollsTest : public UiTest {
 
   std::optional<ScrollList> list;
 };
+INSTANTIATE_TEST_SUITE_P(Devices, ScrollsTest, testing::Values("pc", "android"));
 
-TEST_F(ScrollsTest, ArrowsAndDragsMoveTheListWithinItsEnds) {
+TEST_P(ScrollsTest, ArrowsAndDragsMoveTheListWithinItsEnds) {
   Build(10);
   EXPECT_FALSE(player.CanTap(kLeft));
   player.Tap(kRight);
@@ -51,7 +54,7 @@ TEST_F(ScrollsTest, ArrowsAndDragsMoveTheListWithinItsEnds) {
   EXPECT_THAT(log, testing::ElementsAre("1/10>", "<2/10>", "<4/10>", "<7/10", "<6/10>", "1/10>"));
 }
 
-TEST_F(ScrollsTest, AShortListStaysPutAndADeletedOneIsSilent) {
+TEST_P(ScrollsTest, AShortListStaysPutAndADeletedOneIsSilent) {
   Build(10);
   Build(3);
   scrolls().ArrowTap(kList, 1);
@@ -63,7 +66,7 @@ TEST_F(ScrollsTest, AShortListStaysPutAndADeletedOneIsSilent) {
   EXPECT_FALSE(Find("obj_int_dialog_sample_items_1").Exists());
 }
 
-TEST_F(ScrollsTest, TheBuiltInBarAndArrowsFollowTheList) {
+TEST_P(ScrollsTest, TheBuiltInBarAndArrowsFollowTheList) {
   const ObjectProperties properties = Find("scc_int_dialog_sample_default").properties();
   scrolls().ContainerCreate(kList, properties, /*scrollbar=*/true, ScrollArrows::kGold);
   AddCells(10);
