@@ -6,6 +6,7 @@
 #include "game/database/map_queries.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
+#include "game/logic/rewards/rewards.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
 #include "game/ui/window_queue.h"
@@ -42,7 +43,9 @@ void MapRoom::AwaitSets() {
   for (const std::string& set : Links()) {
     if (GetObjectPrefix(set) != "mtg") continue;
     bus().AddSubscriber(name(), "mtg_used:" + set, [this, set] {
-      MessageSend("Request_Logic_TryUseMTG", Record{{"name", set}});
+      const Value answer = MessageSend("Request_Logic_TryUseMTG", Record{{"name", set}});
+      // What the set yields drops here and now: no window is about to close and let it fall.
+      if (answer["result"].Flag() && window_queue().IsWindowQueueReleased()) logic().rewards().ExecuteRewardQueue();
     });
   }
 }
