@@ -4,6 +4,7 @@
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/level_up_dialog.h"
+#include "game/shop/sales_dialog.h"
 
 namespace curio::shop {
 
@@ -12,6 +13,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<CooldownResetDialog>("int_dialog_cooldown_reset");
   catalog.AddInterface<BuySlotItemDialog>("int_dialog_buy_slotitem");
   catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
+  catalog.AddInterface<SalesDialog>("int_dialog_sales");
 }
 
 }  // namespace curio::shop
