@@ -25,7 +25,9 @@
 #include "core/server/milestones.h"
 #include "core/server/social_login.h"
 #include "core/server/web_pages.h"
+#include "core/store/advertising.h"
 #include "core/store/bank.h"
+#include "core/store/daily_bonus.h"
 
 namespace curio::core {
 
@@ -51,6 +53,8 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Morphs>());
   all.push_back(&Get<SocialLogin>());
   all.push_back(&Get<Bank>());
+  all.push_back(&Get<DailyBonus>());
+  all.push_back(&Get<Advertising>());
   all.push_back(&Get<Search>());
   all.push_back(&Get<Scenes>());
   all.push_back(&Get<TournamentScenes>());

@@ -14,4 +14,9 @@ Value ShopQueries::GetBankSlotInfo(std::string_view lot) const {
 
 std::vector<Value> ShopQueries::GetAllBankSlotInfo() const { return All("lots:name"); }
 
+Value ShopQueries::GetDailyBonusRewards() const {
+  const std::vector<Value> records = All("daily_bonus");
+  return records.empty() ? Value(List()) : records.front()["rewards"];
+}
+
 }  // namespace curio

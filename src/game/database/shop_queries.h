@@ -4,7 +4,7 @@
 
 namespace curio {
 
-// database().shop(): the bank's lots, as whole records.
+// database().shop(): the bank's lots, as whole records, and the gifts of the daily bonus.
 class ShopQueries : public QueryFamily {
  public:
   using QueryFamily::QueryFamily;
@@ -12,6 +12,8 @@ class ShopQueries : public QueryFamily {
   // `lot` is the name that this platform's store gives it.
   Value GetBankSlotInfo(std::string_view lot) const;
   std::vector<Value> GetAllBankSlotInfo() const;
+  // The gifts by day, from the first day of a run: a reward {name, count} each, or a list of them.
+  Value GetDailyBonusRewards() const;
 };
 
 }  // namespace curio

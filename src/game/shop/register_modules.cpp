@@ -3,6 +3,7 @@
 #include "game/runtime/catalog.h"
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
+#include "game/shop/daily_bonus_dialog.h"
 #include "game/shop/level_up_dialog.h"
 #include "game/shop/sales_dialog.h"
 
@@ -14,6 +15,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<BuySlotItemDialog>("int_dialog_buy_slotitem");
   catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
   catalog.AddInterface<SalesDialog>("int_dialog_sales");
+  catalog.AddInterface<DailyBonusDialog>("int_dialog_daily_bonus");
 }
 
 }  // namespace curio::shop
