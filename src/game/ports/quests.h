@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/callback.h"
+#include "base/value.h"
 #include "game/ports/operation.h"
 #include "game/ports/overlay_arrow.h"
 
@@ -15,6 +16,8 @@ struct QuestOperations : OperationGroup {
   Operation<void(const std::string& quest, bool is_char)> DialogQuestShow{this, "int_dialog_quest", "DialogQuestShow"};
   // The state ("QS_Started"...) of the quest shown last; empty before the first.
   Operation<std::string()> GetStateDialogQuest{this, "int_dialog_quest", "GetStateDialogQuest"};
+  // The saved record of "player/daily_quest" with `quest_name` added.
+  Operation<void(const Value& quest)> DialogDailyQuestShow{this, "int_dialog_daily_quest", "DialogDailyQuestShow"};
   Operation<std::string()> GetStateDialogDailyQuest{this, "int_dialog_daily_quest", "GetStateDialogDailyQuest"};
   Operation<void()> DialogGenerationQuestShow{this, "int_dialog_generation_quest", "DialogGenerationQuestShow"};
 
@@ -25,6 +28,8 @@ struct QuestOperations : OperationGroup {
 
   Operation<void()> DailyQuestsShow{this, "int_daily_quests", "DailyQuestsShow"};
   Operation<void()> DailyQuestsHide{this, "int_daily_quests", "DailyQuestsHide"};
+  // Lights the sectors of the quests done.
+  Operation<void(const std::string& quest)> DailyQuestsUpdate{this, "int_daily_quests", "DailyQuestsUpdate"};
 
   Operation<void()> GenerationQuestsShow{this, "int_generation_quests", "GenerationQuestsShow"};
   Operation<void()> GenerationQuestsHide{this, "int_generation_quests", "GenerationQuestsHide"};

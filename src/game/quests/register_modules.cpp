@@ -1,5 +1,6 @@
 #include "game/quests/register_modules.h"
 
+#include "game/quests/daily/daily_quests_ring.h"
 #include "game/quests/dialog/quest_dialog.h"
 #include "game/quests/guide/raven_guide.h"
 #include "game/quests/notices/mini_event_notice.h"
@@ -17,6 +18,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<MonthlyTasksNotice>("int_panel_monthly_tasks");
   catalog.AddInterface<MiniEventNotice>("int_panel_minievent");
   catalog.AddInterface<GeneratedQuestsWidget>("int_generation_quests");
+  catalog.AddInterface<DailyQuestsRing>("int_daily_quests");
 }
 
 }  // namespace curio::quests
