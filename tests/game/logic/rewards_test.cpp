@@ -114,6 +114,16 @@ TEST_F(RewardsTest, RepeatedTapsReportARewardOnce) {
   player.Wait(3);
   EXPECT_EQ(Sent(kReport).size(), 1u);
   EXPECT_EQ(popups, 1);
+
+  // Collecting everything while a reward flies reports it then, and its arrival later adds nothing.
+  const int letters = CountOf("old_letter");
+  TapActionOf(Drop("old_letter", 1))();
+  player.Wait(0.1);
+  logic().rewards().AutoLoot();
+  EXPECT_EQ(Sent(kReport).size(), 2u);
+  player.Wait(3);
+  EXPECT_EQ(Sent(kReport).size(), 2u);
+  EXPECT_EQ(CountOf("old_letter"), letters + 1);
 }
 
 TEST_F(RewardsTest, AutoLootTakesWhatFallsLiesAndFliesAtOnceAndWithoutArrivals) {
