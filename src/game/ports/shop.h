@@ -6,6 +6,7 @@
 
 #include "base/callback.h"
 #include "base/geometry.h"
+#include "base/value.h"
 #include "game/ports/item_price.h"
 #include "game/ports/item_records.h"
 #include "game/ports/operation.h"
@@ -48,6 +49,15 @@ struct LevelUp {
 struct ShopOperations : OperationGroup {
   // Opens on the coin tab for "coins", and on the diamond tab for anything else.
   Operation<void(const std::string& currency)> DialogBankShow{this, "int_dialog_bank", "DialogBankShow"};
+  // While a purchase from the bank waits for the store's answer.
+  Operation<bool()> DialogBankIsWaitingShow{this, "int_dialog_bank", "DialogBankIsWaitingShow"};
+  // The odds of the prize wheel. `on_close` runs once the dialog has gone.
+  Operation<void(Action on_close)> DlgBankInfoShow{this, "int_dialog_bank_info", "DlgBankInfoShow"};
+  Operation<void()> DlgBankInfoHide{this, "int_dialog_bank_info", "DlgBankInfoHide"};
+  // The prize wheel opens by itself after each purchase that went through.
+  Operation<void()> DialogBankwheelShow{this, "int_dialog_bankwheel", "DialogBankwheelShow"};
+  Operation<void()> DialogBankwheelHide{this, "int_dialog_bankwheel", "DialogBankwheelHide"};
+  Operation<bool()> DialogBankwheelIsOpen{this, "int_dialog_bankwheel", "DialogBankwheelIsOpen"};
 
   Operation<void(std::optional<std::string> bundle_id)> DialogBundleSalesShow{this, "int_dialog_bundle_sales",
                                                                               "DialogBundleSalesShow"};
@@ -56,8 +66,14 @@ struct ShopOperations : OperationGroup {
   Operation<bool()> DialogBundleSalesOpened{this, "int_dialog_bundle_sales", "DialogBundleSalesOpened"};
   Operation<bool()> DialogBundleSalesHasTime{this, "int_dialog_bundle_sales", "DialogBundleSalesHasTime"};
 
+  // `currency` is the item, "coin" or "diamond"; `missing` is how many the player lacks, 0 if unknown.
   Operation<void(const std::string& currency, int missing)> DialogNomoneyShow{this, "int_dialog_nomoney",
                                                                               "DialogNomoneyShow"};
+  Operation<void()> DialogNomoneyHide{this, "int_dialog_nomoney", "DialogNomoneyHide"};
+  // Takes the core's "Event_Logic_NotEnoughItem" {item, count, need_count}, and opens for coins and diamonds.
+  Operation<void(const std::string& message, const Value& shortfall)> DialogNomoneySubscribeShow{
+      this, "int_dialog_nomoney", "DialogNomoneySubscribeShow"};
+  Operation<bool()> DialogNomoneyIsWaitingShow{this, "int_dialog_nomoney", "DialogNomoneyIsWaitingShow"};
   Operation<void(const LevelUp& level_up)> DialogLevelUpShow{this, "int_dialog_levelup", "DialogLevelUpShow"};
   // Arms the offer for the next map room that opens; it then waits in the window queue.
   Operation<void()> DialogSalesShow{this, "int_dialog_sales", "DialogSalesShow"};

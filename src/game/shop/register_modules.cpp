@@ -5,6 +5,7 @@
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/daily_bonus_dialog.h"
 #include "game/shop/level_up_dialog.h"
+#include "game/shop/nomoney_dialog.h"
 #include "game/shop/sales_dialog.h"
 
 namespace curio::shop {
@@ -16,6 +17,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
   catalog.AddInterface<SalesDialog>("int_dialog_sales");
   catalog.AddInterface<DailyBonusDialog>("int_dialog_daily_bonus");
+  catalog.AddInterface<NomoneyDialog>("int_dialog_nomoney");
 }
 
 }  // namespace curio::shop

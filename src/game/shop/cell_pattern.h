@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/properties.h"
+#include "game/ui/access.h"
+
+namespace curio::shop {
+
+// One part of a lot's cell. The template object is "<prefix>_<base>_<part>"; its copy in the cell is
+// "<made_as>_<cell>_<part>", hung on the part named by `parent` ("obj_hub"), or on the cell's place when that is empty.
+struct CellPart {
+  std::string_view prefix;
+  std::string_view part;
+  std::string_view parent;
+  std::string_view made_as = {};  // the prefix of the copy, if it is not `prefix`
+};
+
+// A cell put together from the layout's template objects, one a part, whose properties are read once.
+class CellPattern : public UiComponent {
+ public:
+  CellPattern(Context& context, std::string base, std::vector<CellPart> parts);
+
+  // From the module's Init.
+  void Read();
+  // Makes every part, in the order given, and answers the first.
+  Object Create(std::string_view cell, Object place) const;
+
+ private:
+  struct Template {
+    CellPart part;
+    Kind kind = Kind::kPlain;
+    std::optional<ObjectProperties> properties;
+  };
+
+  std::string base_;
+  std::vector<Template> templates_;
+};
+
+}  // namespace curio::shop
