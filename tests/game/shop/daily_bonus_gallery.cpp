@@ -1,0 +1,43 @@
+#include "engine/documents/db_query.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+constexpr Seconds kDay = 24 * 60 * 60;
+
+TEST_F(Gallery, DailyBonus) {
+  StartFreePlay();
+  Query(DbQuery::UpdateAll("player/daily_bonus", Record{{"day", 2}}));
+  Quit(kDay);
+  StartGame();
+  ASSERT_TRUE(WaitForWindow("int_dialog_daily_bonus"));
+  player.Wait(0.5);
+  Snap("daily_bonus");
+  player.Wait(4);
+  Snap("daily_bonus_shown");
+}
+
+TEST_F(Gallery, DailyBonusChests) {
+  List settings;
+  for (const Value& setting : content.Records("logic_settings").Items()) {
+    if (setting["type"].TextView() != "new_daily_bonus_enabled") settings.Append(setting);
+  }
+  settings.Append(Record{{"type", "new_daily_bonus_enabled"}, {"value", true}});
+  content.Replace("logic_settings", std::move(settings));
+  const List day{Record{{"name", "coin"}, {"count", 250}}, Record{{"name", "diamond"}, {"count", 5}},
+                 Record{{"name", "crystalball"}, {"count", 1}}};
+  content.Replace("daily_bonus", List{Record{{"name", "daily_bonus"}, {"rewards", List{day}}}});
+  StartFreePlay();
+  Quit(kDay);
+  StartGame();
+  ASSERT_TRUE(WaitForWindow("int_dialog_daily_bonus"));
+  player.Wait(0.5);
+  Snap("daily_bonus_chests");
+  ASSERT_TRUE(player.Tap("anm_int_dialog_daily_bonus_new_box2"));
+  player.Wait(3.1);
+  Snap("daily_bonus_chests_opened");
+}
+
+}  // namespace
+}  // namespace curio::test
