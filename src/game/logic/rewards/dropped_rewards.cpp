@@ -122,6 +122,12 @@ void DroppedRewards::Collect(const Entry& entry, bool quiet) {
   const RewardData& reward = entry.reward;
   const std::string sprite = reward.SpriteName();
   if (!IsOnScreen(reward)) return;
+  // A tutorial that collects a reward itself deletes the sprite, and reports it.
+  if (!Find(sprite).Exists()) {
+    unreported_.erase(sprite);
+    swipe_.RewardDelFromIOS(sprite);
+    return;
+  }
   bus().CallEventHandler("logic:reward_tap", sprite);
   if (entry.on_map && reward.name == "keyring") logic().quests().TryCompleteQuest("tap_mtg_2", /*silent=*/true);
   // Either of those may have opened a window, which collects everything.
