@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace curio::desktop {
 namespace {
@@ -34,14 +35,10 @@ Taps TapsAt(int index, int from, int to) {
   return taps;
 }
 
-Pixel Weighted(const Pixel* row, const Taps& taps) {
-  std::array<float, 4> sums = {0.5f, 0.5f, 0.5f, 0.5f};
-  const Pixel* pixel = row + taps.first;
-  for (const float weight : taps.weights) {
-    for (int channel = 0; channel < 4; ++channel) sums[channel] += weight * (*pixel >> 8 * channel & 0xff);
-    ++pixel;
-  }
-  // The curve overshoots at edges, and no colour may exceed its alpha.
+using Sums = std::array<float, 4>;
+
+// The curve overshoots at edges, and no colour may exceed its alpha.
+Pixel Packed(const Sums& sums) {
   const int alpha = std::clamp(static_cast<int>(sums[3]), 0, 255);
   Pixel result = static_cast<Pixel>(alpha) << 24;
   for (int channel = 0; channel < 3; ++channel) {
@@ -50,12 +47,41 @@ Pixel Weighted(const Pixel* row, const Taps& taps) {
   return result;
 }
 
-// Resizes the rows and writes them as columns, so that doing it twice resizes both axes.
-Bitmap ResizedAndTransposed(const Bitmap& source, int width) {
-  Bitmap result({source.height(), width});
-  for (int x = 0; x < width; ++x) {
-    const Taps taps = TapsAt(x, source.width(), width);
-    for (int y = 0; y < source.height(); ++y) result.Row(x)[y] = Weighted(source.Row(y), taps);
+void AddWeighted(Sums& sums, float weight, Pixel pixel) {
+  for (int channel = 0; channel < 4; ++channel) sums[channel] += weight * (pixel >> 8 * channel & 0xff);
+}
+
+constexpr Sums kRounding = {0.5f, 0.5f, 0.5f, 0.5f};
+
+Bitmap ResizedAcross(const Bitmap& source, int width) {
+  std::vector<Taps> columns;
+  for (int x = 0; x < width; ++x) columns.push_back(TapsAt(x, source.width(), width));
+  Bitmap result({width, source.height()});
+  for (int y = 0; y < source.height(); ++y) {
+    const Pixel* row = source.Row(y);
+    Pixel* to = result.Row(y);
+    for (int x = 0; x < width; ++x) {
+      Sums sums = kRounding;
+      const Pixel* pixel = row + columns[x].first;
+      for (const float weight : columns[x].weights) AddWeighted(sums, weight, *pixel++);
+      to[x] = Packed(sums);
+    }
+  }
+  return result;
+}
+
+// Row by row, so as to read the source in the order in which it lies.
+Bitmap ResizedDown(const Bitmap& source, int height) {
+  Bitmap result({source.width(), height});
+  std::vector<Sums> sums(source.width());
+  for (int y = 0; y < height; ++y) {
+    const Taps taps = TapsAt(y, source.height(), height);
+    std::fill(sums.begin(), sums.end(), kRounding);
+    for (std::size_t i = 0; i < taps.weights.size(); ++i) {
+      const Pixel* row = source.Row(taps.first + static_cast<int>(i));
+      for (int x = 0; x < source.width(); ++x) AddWeighted(sums[x], taps.weights[i], row[x]);
+    }
+    std::transform(sums.begin(), sums.end(), result.Row(y), Packed);
   }
   return result;
 }
@@ -101,9 +127,16 @@ Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
   return result;
 }
 
-Bitmap Bitmap::Resized(PixelSize size) const {
+Bitmap Bitmap::Resized(PixelSize size) && {
+  if (size == size_ || empty()) return std::move(*this);
+  return std::as_const(*this).Resized(size);
+}
+
+Bitmap Bitmap::Resized(PixelSize size) const& {
   if (size == size_ || empty()) return *this;
-  return ResizedAndTransposed(ResizedAndTransposed(*this, size.width), size.height);
+  if (size.width == width()) return ResizedDown(*this, size.height);
+  const Bitmap across = ResizedAcross(*this, size.width);
+  return size.height == height() ? across : ResizedDown(across, size.height);
 }
 
 Bitmap Bitmap::Padded(int margin) const {

@@ -65,7 +65,8 @@ class Bitmap {
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
 
   // Every source pixel counts, however far the picture shrinks.
-  Bitmap Resized(PixelSize size) const;
+  Bitmap Resized(PixelSize size) const&;
+  Bitmap Resized(PixelSize size) &&;
   // With a transparent margin all round.
   Bitmap Padded(int margin) const;
   // The shape alone in one colour, grown by `radius` pixels with round corners: an outline or a shadow.
