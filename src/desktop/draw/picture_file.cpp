@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <vector>
 
+#include "base/geometry.h"
 #include "base/text.h"
 
 namespace curio::desktop {
@@ -17,6 +20,9 @@ namespace {
 // Stretched further than this, strokes and round gradients would come out wrong if the SVG itself were stretched.
 constexpr double kMostDistortion = 1.1;
 constexpr double kMostInterimPixels = 4e6;
+// Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
+constexpr double kPixelsPerBand = 160'000;
+constexpr int kMostBands = 4;
 
 std::string Attribute(const std::string& tag, const std::string& name) {
   for (std::size_t at = tag.find(name + "=", 1); at != std::string::npos; at = tag.find(name + "=", at + 1)) {
@@ -60,20 +66,27 @@ class Svg {
   }
 
   Bitmap Draw(PixelSize size) const {
-    std::istringstream box(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
-    double left = 0, top = 0, width = 0, height = 0;
-    if (!(box >> left >> top >> width >> height)) {
-      width = std::atof(Attribute(tag_, "width").c_str());
-      height = std::atof(Attribute(tag_, "height").c_str());
+    std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
+    Rect box;
+    if (!(numbers >> box.x >> box.y >> box.w >> box.h)) {
+      box = {0, 0, std::atof(Attribute(tag_, "width").c_str()), std::atof(Attribute(tag_, "height").c_str())};
     }
-    if (!(width > 0 && height > 0)) return {};
+    if (!(box.w > 0 && box.h > 0)) return {};
 
-    const PixelSize drawn = InterimSize(width, height, size);
-    const std::string text = Concat(tag_, " viewBox='", left, ' ', top, ' ', width, ' ', height, "' width='",
-                                    drawn.width, "' height='", drawn.height, "' preserveAspectRatio='none'", rest_);
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
-    const Surface surface(IMG_LoadSVG_RW(stream.get()));
-    return surface ? Bitmap::FromSurface(*surface).Resized(size) : Bitmap();
+    // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
+    // that it shows.
+    Bitmap whole(InterimSize(box.w, box.h, size));
+    const int bands = std::clamp(static_cast<int>(1.0 * whole.width() * whole.height() / kPixelsPerBand), 1,
+                                 std::min(kMostBands, whole.height()));
+    const auto rows = [&](int band) { return band * whole.height() / bands; };
+    std::vector<std::future<bool>> others;
+    for (int band = 1; band < bands; ++band) {
+      others.push_back(
+          std::async(std::launch::async, [&, band] { return DrawRows(box, rows(band), rows(band + 1), whole); }));
+    }
+    bool drawn = DrawRows(box, 0, rows(1), whole);
+    for (std::future<bool>& other : others) drawn = other.get() && drawn;
+    return drawn ? std::move(whole).Resized(size) : Bitmap();
   }
 
  private:
@@ -82,6 +95,20 @@ class Svg {
     if (most / least <= kMostDistortion) return size;
     const double scale = std::min(most, std::sqrt(kMostInterimPixels / (width * height)));
     return {WholePixels(width * scale), WholePixels(height * scale)};
+  }
+
+  // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it.
+  bool DrawRows(const Rect& box, int first, int last, Bitmap& whole) const {
+    const double unit = box.h / whole.height();
+    const std::string text =
+        Concat(tag_, " viewBox='", box.x, ' ', box.y + first * unit, ' ', box.w, ' ', (last - first) * unit,
+               "' width='", whole.width(), "' height='", last - first, "' preserveAspectRatio='none'", rest_);
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
+    const Surface surface(IMG_LoadSVG_RW(stream.get()));
+    if (!surface) return false;
+    const Bitmap band = Bitmap::FromSurface(*surface).Resized({whole.width(), last - first});
+    std::copy_n(band.Row(0), band.bytes() / sizeof(Pixel), whole.Row(first));
+    return true;
   }
 
   std::string tag_;  // The opening tag, without its ">".
