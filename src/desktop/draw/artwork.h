@@ -20,6 +20,9 @@ struct Artwork {
   Rect rect;
   // `scale` is the pixels to a unit of `rect`, before they were rounded to `size`.
   std::function<Bitmap(PixelSize size, Vec2 scale)> draw;
+  // Whether `draw` may run on another thread, as long as what the artwork was made from stands. It makes a bitmap of
+  // exactly the size asked for, or an empty one.
+  bool draws_anywhere = false;
 };
 
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts);

@@ -32,7 +32,11 @@ class BitmapCache {
   template <typename Make>
   std::shared_ptr<const Bitmap> Get(const Key& key, Make make) {
     if (auto kept = Find(key)) return kept;
-    auto bitmap = std::make_shared<const Bitmap>(make());
+    return Put(key, std::make_shared<const Bitmap>(make()));
+  }
+
+  // Keeps `bitmap` under `key`, which must not be kept yet.
+  std::shared_ptr<const Bitmap> Put(const Key& key, std::shared_ptr<const Bitmap> bitmap) {
     entries_.emplace_front(key, bitmap);
     index_.emplace(key, entries_.begin());
     bytes_ += Cost(*bitmap);

@@ -90,6 +90,7 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
     if (pen.alpha < kLeastAlpha || pen.clip.empty() || !(scale.x > kLeastScale && scale.y > kLeastScale)) continue;
     std::visit([&](const auto& content) { Draw(pen, content); }, item.content);
   }
+  prints_.EndFrame();
   return std::exchange(frame_, {});
 }
 

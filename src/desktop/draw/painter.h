@@ -14,6 +14,9 @@ class Painter {
 
   Frame Paint(const DrawList& list, PixelSize window);
 
+  // The bitmaps of pictures, texts and particles drawn so far. A screen shown again draws none.
+  int prints_made() const { return prints_.made(); }
+
  private:
   // What holds for all of one item.
   struct Pen {

@@ -16,6 +16,8 @@ constexpr double kMostRatio = 1.8;
 constexpr double kStepsPerDoubling = 2;
 // Taller than this it is a stretched strip, which a wider print would only make costly.
 constexpr double kMostTurningScale = 4;
+// A picture of fewer pixels is drawn at once, as a thread would cost more than it saves.
+constexpr double kLeastPixelsAside = 256 * 256;
 
 // The next scale up of those that prints for moving things are made at.
 double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
@@ -28,7 +30,13 @@ PixelSize Scaled(const Rect& rect, Vec2 scale) {
 
 Prints::Prints() : cache_(kBudgetBytes) {}
 
+Prints::~Prints() { EndFrame(); }
+
 void Prints::BeginFrame() { before_ = std::exchange(now_, {}); }
+
+void Prints::EndFrame() {
+  for (std::future<void>& drawing : std::exchange(drawing_, {})) drawing.get();
+}
 
 bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
   const std::size_t what = std::hash<std::string>()(artwork.id);
@@ -66,11 +74,24 @@ std::shared_ptr<const Bitmap> Prints::Near(const Artwork& artwork, Vec2 scale, i
 std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin) {
   const PixelSize allowed{std::min(size.width, kLongestSide), std::min(size.height, kLongestSide)};
   const Vec2 reduced{scale.x * allowed.width / size.width, scale.y * allowed.height / size.height};
-  return cache_.Get({artwork.id, margin, allowed}, [&] {
-    Bitmap bitmap = artwork.draw(allowed, reduced);
-    if (margin > 0) bitmap = bitmap.Padded(margin);
-    return bitmap;
-  });
+  const Key key{artwork.id, margin, allowed};
+  if (auto kept = cache_.Find(key)) return kept;
+  ++made_;
+  const auto draw = [allowed, reduced, margin](const auto& make) {
+    Bitmap bitmap = make(allowed, reduced);
+    return margin > 0 ? bitmap.Padded(margin) : bitmap;
+  };
+  if (!artwork.draws_anywhere || 1.0 * allowed.width * allowed.height < kLeastPixelsAside) {
+    return cache_.Put(key, std::make_shared<const Bitmap>(draw(artwork.draw)));
+  }
+  // The frame's large pictures are drawn side by side. The bitmap has its size at once, which is all that the frame
+  // needs of it until it is shown; a picture that cannot be drawn stays transparent.
+  auto bitmap = std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin});
+  drawing_.push_back(std::async(std::launch::async, [draw, bitmap, make = artwork.draw] {
+    const Bitmap drawn = draw(make);
+    if (drawn.size() == bitmap->size()) std::copy_n(drawn.Row(0), drawn.bytes() / sizeof(Pixel), bitmap->Row(0));
+  }));
+  return cache_.Put(key, bitmap);
 }
 
 }  // namespace curio::desktop

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "desktop/draw/artwork.h"
 #include "desktop/draw/cache.h"
@@ -16,8 +18,12 @@ namespace curio::desktop {
 class Prints {
  public:
   Prints();
+  ~Prints();
 
   void BeginFrame();
+  // Waits for the bitmaps that other threads are drawing. Until then their pixels are not to be read, nor may what
+  // their artworks were made from change.
+  void EndFrame();
   // Notes that the artwork is shown so in this frame. True if it has been for some frames, or has just appeared.
   bool StandsStill(const Artwork& artwork, const Transform& transform);
 
@@ -25,6 +31,9 @@ class Prints {
   std::shared_ptr<const Bitmap> Exact(const Artwork& artwork, PixelSize size, Vec2 scale);
   // With `margin` transparent pixels all round, which smooth the edges of a turned picture.
   std::shared_ptr<const Bitmap> Near(const Artwork& artwork, Vec2 scale, int margin = 0);
+
+  // How many bitmaps have been drawn, as opposed to found made.
+  int made() const { return made_; }
 
  private:
   struct Key {
@@ -45,6 +54,8 @@ class Prints {
   BitmapCache<Key> cache_;
   Shown now_;
   Shown before_;
+  int made_ = 0;
+  std::vector<std::future<void>> drawing_;
 };
 
 }  // namespace curio::desktop
