@@ -28,7 +28,7 @@ class LimitReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(shown);
   }
 
-  // Prints each ratio beside its limit, and answers whether all are kept.
+  // Prints each measure beside its limit, and answers whether all are kept.
   bool CheckLimits() const {
     bool kept = !failed_;
     for (const auto& [name, limit] : limits_) {
@@ -39,9 +39,16 @@ class LimitReporter : public benchmark::ConsoleReporter {
         continue;
       }
       const double ratio = best_seconds_.at(name) / baseline->second;
-      std::printf("%s  %s takes %.2f times %s (limit %.2f)\n", ratio <= limit.ratio ? "ok  " : "FAIL", name.c_str(),
-                  ratio, limit.baseline.c_str(), limit.ratio);
-      kept = kept && ratio <= limit.ratio;
+      kept &= Report(ratio <= limit.ratio, "%s takes %.2f times %s (limit %.2f)", name.c_str(), ratio,
+                     limit.baseline.c_str(), limit.ratio);
+    }
+    for (const auto& [name, most] : most_seconds_) {
+      const double seconds = best_seconds_.at(name);
+      kept &=
+          Report(seconds <= most, "%s takes %s (limit %s)", name.c_str(), Shown(seconds).c_str(), Shown(most).c_str());
+    }
+    for (const auto& [name, count] : counts_) {
+      kept &= Report(count.highest <= count.most, "%s reaches %g (limit %g)", name.c_str(), count.highest, count.most);
     }
     return kept;
   }
@@ -51,20 +58,59 @@ class LimitReporter : public benchmark::ConsoleReporter {
     double ratio;
     std::string baseline;
   };
+  // Of a counter, its highest value in any repetition.
+  struct Count {
+    std::string counter;
+    double highest;
+    double most;
+  };
+
+  template <typename... Arguments>
+  static bool Report(bool kept, const char* format, Arguments... arguments) {
+    std::printf(kept ? "ok    " : "FAIL  ");
+    std::printf(format, arguments...);
+    std::printf("\n");
+    return kept;
+  }
+
+  static std::string Shown(double seconds) {
+    char text[32];
+    if (seconds >= 0.1) {
+      std::snprintf(text, sizeof text, "%.3f s", seconds);
+    } else {
+      std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+    }
+    return text;
+  }
 
   // The best of the repetitions counts: a busy machine only ever adds time.
   void Note(const Run& run) {
     const std::string name = run.benchmark_name();
-    const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+    const auto& counters = run.counters;
+    const bool wall = counters.contains(kWallCounter);
+    const double seconds =
+        (wall ? run.real_accumulated_time : run.cpu_accumulated_time) / static_cast<double>(run.iterations);
     double& best = best_seconds_.try_emplace(name, seconds).first->second;
     best = std::min(best, seconds);
-    if (const auto limit = run.counters.find(kLimitCounter); limit != run.counters.end()) {
+    if (const auto limit = counters.find(kLimitCounter); limit != counters.end()) {
       limits_[name] = {limit->second.value, run.report_label};
+    }
+    if (const auto most = counters.find(kMostSecondsCounter); most != counters.end()) {
+      most_seconds_[name] = most->second.value;
+    }
+    for (const auto& [counter, most] : counters) {
+      if (!counter.starts_with(kMostCountPrefix)) continue;
+      const std::string counted = counter.substr(std::string_view(kMostCountPrefix).size());
+      const double value = counters.at(counted).value;
+      const auto [entry, added] = counts_.try_emplace(name + " " + counted, Count{counted, value, most.value});
+      entry->second.highest = std::max(entry->second.highest, value);
     }
   }
 
   std::map<std::string, double> best_seconds_;
   std::map<std::string, Limit> limits_;
+  std::map<std::string, double> most_seconds_;
+  std::map<std::string, Count> counts_;
   bool failed_ = false;
 };
 
