@@ -75,13 +75,15 @@ TEST_F(ContentModelTest, TooLittleSpaceStopsTheDownloadExceptOnAndroid) {
 }
 
 TEST_F(ContentModelTest, AnEarlyRequestWaitsForTheContent) {
-  Lack({"rm_near"});
+  Lack({"items", "rm_near"});
   Launch();
   AcceptDownloads();
   model().TryDownloadPackets();
   EXPECT_THAT(Sent("Event_Content_AllDownloadingComplete"), IsEmpty());
   ASSERT_TRUE(WaitFor("Event_Content_AllDownloadingComplete"));
   EXPECT_TRUE(packets().IsReady("rm_near"));
+  // What the player needs next is known only once the main packets are in.
+  EXPECT_EQ(SentField("Event_Content_StartDownload", "packet_type"), (List{"main", "usual"}));
 }
 
 TEST_F(ContentModelTest, AnUpdateCheckDuringADownloadIsAnsweredWhenItEnds) {
