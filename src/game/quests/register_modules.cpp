@@ -1,5 +1,6 @@
 #include "game/quests/register_modules.h"
 
+#include "game/quests/daily/daily_quest_dialog.h"
 #include "game/quests/daily/daily_quests_ring.h"
 #include "game/quests/dialog/quest_dialog.h"
 #include "game/quests/guide/raven_guide.h"
@@ -19,6 +20,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<MiniEventNotice>("int_panel_minievent");
   catalog.AddInterface<GeneratedQuestsWidget>("int_generation_quests");
   catalog.AddInterface<DailyQuestsRing>("int_daily_quests");
+  catalog.AddInterface<DailyQuestDialog>("int_dialog_daily_quest");
 }
 
 }  // namespace curio::quests

@@ -1,3 +1,4 @@
+#include "core/progress.h"
 #include "engine/calendar.h"
 #include "engine/clock.h"
 #include "game/ports/overlays.h"
@@ -73,6 +74,104 @@ TEST_F(DailyRingTest, TheCountdownRunsToTheChainsLastMidnightAcrossNewYearAndSto
   SkipTime(5 * kSecondsPerDay);
   player.Wait(1.1);
   EXPECT_EQ(shown.back(), 0);
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+constexpr const char* kDialog = "int_dialog_daily_quest";
+constexpr const char* kButton = "btn_int_dialog_daily_quest_bot_close";
+constexpr const char* kExit = "btn_int_dialog_daily_quest_top_exit";
+
+class DailyPlayTest : public DailyTest {
+ protected:
+  void OpenFromRing() {
+    player.TapWhenReady(kRing);
+    ASSERT_TRUE(WaitForWindow(kDialog));
+  }
+  void Close(const char* button) {
+    player.Tap(button);
+    player.Wait(0.6);
+  }
+  void Do(core::DeedKind kind, const std::string& target) { Core<core::Progress>().Report({kind, target}); }
+  QuestState State() { return Core<core::DailyQuests>().State(); }
+  std::string SavedTarget() { return Query(DbQuery::Find("player/daily_quest"))["tasks"].At(0)["target"].Text(); }
+};
+
+TEST_F(DailyPlayTest, AChainIsPlayedFromTheRingToItsChestAndANewOneComesTheNextDay) {
+  StartWithChain("dq_three");
+  const auto& chains = Watch("daily_quests:completed_chain");
+
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_top_header"), "The Morning Round");
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Accept");
+  EXPECT_EQ(Int<QuestOperations>().GetStateDialogDailyQuest(), "DQS_Available");
+  EXPECT_FALSE(Find("obj_int_dialog_daily_quest_mid_task_2").IsOnScreen());
+  Close(kButton);
+  EXPECT_EQ(State(), QuestState::kStarted);
+
+  Do(core::DeedKind::kCompleteScene, "ho_carriage");
+  EXPECT_EQ(TextOf("txt_int_daily_quests_text_mark"), "Completed!");
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Complete");
+  EXPECT_FALSE(player.CanTap(kExit));
+  EXPECT_TRUE(IsShown("spr_int_dialog_daily_quest_mid_task_1_check"));
+  Close(kButton);
+  EXPECT_EQ(Find("spr_int_daily_quests_sector_3_1").alpha(), 1);
+
+  OpenFromRing();  // two letters
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "0 of 2");
+  Close(kButton);
+  GiveItem("old_letter", 2);
+  OpenFromRing();
+  Close(kButton);
+
+  OpenFromRing();  // two searches anywhere
+  EXPECT_TRUE(IsShown("obj_int_dialog_daily_quest_mid_reward_items_crystalball"));
+  Close(kButton);
+  for (int i = 0; i < 2; ++i) Do(core::DeedKind::kCompleteScene, SavedTarget());
+  OpenFromRing();
+  Close(kButton);
+  EXPECT_EQ(State(), QuestState::kCompleted);
+  EXPECT_TRUE(IsShown("spr_int_daily_quests_quest_icon_reward"));
+  EXPECT_FALSE(IsShown("obj_int_daily_quests_sectors"));
+
+  player.Tap(kRing);
+  player.Wait(0.5);
+  ASSERT_EQ(chains.size(), 1u);
+  EXPECT_EQ(chains[0]["chain"], 3);
+  EXPECT_EQ(State(), QuestState::kNotAvailable);
+  EXPECT_FALSE(IsShown("spr_int_daily_quests_quest_icon_reward"));
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_top_header"), "Daily Quests");
+  Close(kButton);
+
+  SkipTime(kSecondsPerDay);
+  player.Wait(0.5);
+  EXPECT_EQ(State(), QuestState::kAvailable);
+  EXPECT_EQ(TextOf("txt_int_daily_quests_text_mark"), "New!");
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Accept");
+}
+
+TEST_F(DailyPlayTest, AStartedQuestOutlivesAQuitAndItsChainRunsOutWhileAway) {
+  StartWithChain("dq_three");
+  OpenFromRing();
+  Close(kButton);
+  Quit();
+  StartFreePlay("rm_castlegate");
+  EXPECT_EQ(State(), QuestState::kStarted);
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "OK");
+  Close(kExit);
+
+  Quit(2 * kSecondsPerDay);
+  StartFreePlay("rm_castlegate");
+  EXPECT_EQ(State(), QuestState::kAvailable);
+  EXPECT_EQ(Query(DbQuery::Find("player/daily_quest"))["quest"], 0);
 }
 
 }  // namespace
