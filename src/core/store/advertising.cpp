@@ -1,10 +1,16 @@
 #include "core/store/advertising.h"
 
 #include "core/economy/economy.h"
-#include "engine/engine.h"
+#include "engine/time_events.h"
 #include "engine/trace.h"
 
 namespace curio::core {
+namespace {
+
+constexpr std::string_view kPlaying = "sandbox_advertisement";
+constexpr double kLength = 2;  // seconds
+
+}  // namespace
 
 void Advertising::Connect() {
   Answer("Request_RewardedVideo_IsAvailable", &Advertising::OnIsAvailable);
@@ -13,14 +19,13 @@ void Advertising::Connect() {
   Listen("Event_LogRewardedVideoSeen", &Advertising::OnSeen);
 }
 
+Value Advertising::OnIsAvailable() { return Record{{"result", !time_events().Exists(kPlaying)}}; }
+
 // One advertisement at a time: a second command while one plays changes nothing.
 void Advertising::OnPlayAd() {
-  if (playing_) return;
-  playing_ = true;
-  engine().Defer([this] {
-    playing_ = false;
-    MessageSend("Event_RewardedVideo_OnAdClosed", Record{{"result", true}});
-  });
+  if (time_events().Exists(kPlaying)) return;
+  time_events().Schedule(kPlaying, TimeBase::kSession, kLength, "Event_RewardedVideo_OnAdClosed",
+                         Record{{"result", true}});
 }
 
 void Advertising::OnAddReward(const Value& params) {

@@ -6,6 +6,7 @@
 #include "game/shop/daily_bonus_dialog.h"
 #include "game/shop/level_up_dialog.h"
 #include "game/shop/nomoney_dialog.h"
+#include "game/shop/rewarded_video_offer.h"
 #include "game/shop/sales_dialog.h"
 
 namespace curio::shop {
@@ -17,6 +18,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
   catalog.AddInterface<SalesDialog>("int_dialog_sales");
   catalog.AddInterface<DailyBonusDialog>("int_dialog_daily_bonus");
+  catalog.AddInterface<RewardedVideoOffer>("int_video");
   catalog.AddInterface<NomoneyDialog>("int_dialog_nomoney");
 }
 

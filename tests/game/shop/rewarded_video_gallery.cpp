@@ -1,0 +1,19 @@
+#include "game/ports/shop.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+TEST_F(Gallery, RewardedVideo) {
+  UseDevice("android");
+  StartFreePlay();
+  Int<ShopOperations>().ShowBtnRewardedVideo(
+      "btn_int_button_inventory", {.type = "VID_BonusItem", .pos = {-260, -120}, .item = "crystalball", .count = 2});
+  Int<ShopOperations>().ShowBtnRewardedVideo("btn_int_button_inventory",
+                                             {.type = "VID_CooldownHO", .pos = {0, -100}, .cur_time = 600});
+  player.Wait(0.5);
+  Snap("rewarded_video");
+}
+
+}  // namespace
+}  // namespace curio::test
