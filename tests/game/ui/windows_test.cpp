@@ -185,6 +185,16 @@ TEST_F(WindowsTest, AQueuedBoxDoesNotHoldTheQueueButWaitsForItsOwnWindow) {
   EXPECT_THAT(released, IsEmpty());
 }
 
+TEST_F(WindowsTest, AClosedBoxIsForgottenWhileTheNextWaitsForItsWindow) {
+  QueueBox(kInformation, "notice");
+  Open(kConfirmation);
+  QueueBox(kConfirmation, "second question");
+  Close(kInformation);
+  EXPECT_EQ(queue().GetCurrentWindowName(), "");
+  Close(kConfirmation);
+  EXPECT_THAT(log, ElementsAre("notice", kConfirmation, "second question"));
+}
+
 TEST_F(WindowsTest, ADialogClosesByEitherButtonOrTheBackKeyAndScalesToAPhone) {
   UseDevice("android", Size{2048, 1152});
   Launch();
