@@ -86,8 +86,11 @@ void Paginate(std::vector<BankLot>& lots) {
 
 int PageCount(std::size_t lots) { return static_cast<int>((lots + kLotsOnAPage - 1) / kLotsOnAPage); }
 
-std::vector<BankLot> BankLots::GetLots(std::string_view currency) const {
-  const Value answer = MessageSend("Request_Logic_GetBankLotsInfo");
+std::vector<BankLot> BankLots::GetLots(std::string_view currency) const { return GetLots(GetBankLotsInfo(), currency); }
+
+Value BankLots::GetBankLotsInfo() const { return MessageSend("Request_Logic_GetBankLotsInfo"); }
+
+std::vector<BankLot> BankLots::GetLots(const Value& answer, std::string_view currency) const {
   std::vector<BankLot> lots;
   for (const Value& lot : answer["lots"].Items()) {
     if (lot["type"].TextView() != "bank" || lot["currency"].TextView() != currency) continue;

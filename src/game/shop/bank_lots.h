@@ -52,6 +52,9 @@ class BankLots : public DataComponent {
 
   // Asks the core afresh. The lots of type "bank" in that currency, in the store's order, with their regular prices.
   std::vector<BankLot> GetLots(std::string_view currency) const;
+  std::vector<BankLot> GetLots(const Value& answer, std::string_view currency) const;
+  // The core's answer, {lots}.
+  Value GetBankLotsInfo() const;
   // Orders the lots by index. One without an index takes its record's, or 1, and keeps it.
   void SortingABC(std::vector<BankLot>& lots) const;
   // The pack's record of the lot; nothing without one.

@@ -1,6 +1,7 @@
 #include "game/shop/register_modules.h"
 
 #include "game/runtime/catalog.h"
+#include "game/shop/bank_dialog.h"
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/daily_bonus_dialog.h"
@@ -20,6 +21,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<DailyBonusDialog>("int_dialog_daily_bonus");
   catalog.AddInterface<RewardedVideoOffer>("int_video");
   catalog.AddInterface<NomoneyDialog>("int_dialog_nomoney");
+  catalog.AddInterface<BankDialog>("int_dialog_bank");
 }
 
 }  // namespace curio::shop
