@@ -1,4 +1,6 @@
+#include "core/economy/profile.h"
 #include "engine/documents/db_query.h"
+#include "game/ports/shop.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -25,7 +27,97 @@ class DailyBonusTest : public GameTest {
     return Find(part.empty() ? Concat("obj_int_dialog_daily_bonus_mid_day", day)
                              : Concat(part.substr(0, 3), "_int_dialog_daily_bonus_mid_day", day, part.substr(3)));
   }
+  Object Track(std::string_view part) const {
+    return Find(Concat(part.substr(0, 4), "int_dialog_daily_bonus_mid_", part.substr(4)));
+  }
+
+  // Into the inventory and back: the map room opens again.
+  void VisitInventory() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+    player.Wait(1);
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+    player.Wait(1);
+  }
+  void Close() {
+    ASSERT_TRUE(player.Tap("btn_int_dialog_daily_bonus_bot_close"));
+    player.Wait(0.5);
+  }
 };
+
+TEST_F(DailyBonusTest, TheTrackMarksThePassedDaysAndTodayLaterDaysShowAsTheLast) {
+  StartFreePlay();
+  const Color white{1, 1, 1};
+  const Color coming{210.0 / 255, 190.0 / 255, 175.0 / 255};
+  struct Case {
+    int asked;
+    int shown;
+  };
+  for (const Case& c : {Case{1, 1}, Case{3, 3}, Case{5, 5}, Case{8, 5}}) {
+    SCOPED_TRACE(c.asked);
+    Send("Command_Logic_ShowDailyBonus", Record{{"day", c.asked}});
+    VisitInventory();
+    ASSERT_TRUE(WaitForWindow(kDialog));
+    for (int day = 1; day <= 5; ++day) {
+      EXPECT_EQ(IsShown(Day(day, "spr_taken").name()), day < c.shown) << day;
+      EXPECT_EQ(Day(day).alpha(), day <= c.shown ? 1 : 0.5) << day;
+      EXPECT_EQ(Day(day, "txt_label").style().color, day < c.shown ? white : coming) << day;
+      if (day < 5) {
+        EXPECT_EQ(IsShown(Concat("spr_int_dialog_daily_bonus_mid_divider", day)), day >= c.shown) << day;
+      }
+    }
+    EXPECT_EQ(Track("txt_today").x(), -260 + 130 * (c.shown - 1));
+    EXPECT_EQ(Track("spr_active_frame").x(), -260 + 130 * (c.shown - 1));
+    EXPECT_EQ(IsShown(Track("txt_tomorrow").name()), c.shown < 5);
+    if (c.shown < 5) {
+      EXPECT_EQ(Track("txt_tomorrow").x(), -260 + 130 * c.shown);
+    }
+    EXPECT_EQ(TextOf(Day(3, "txt_count").name()), "3");
+    Close();
+  }
+}
+
+TEST_F(DailyBonusTest, PastMidnightTheGiftWaitsForTheNextRoomBehindALevelUp) {
+  StartFreePlay();
+  const int coins = CountOf("coin");
+  SkipTime(kDay);
+  EXPECT_EQ(DaysAsked(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(CountOf("coin"), coins + 150) << "credited with the offer";
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
+
+  // A level gained in the inventory shows when the room opens; the gift waits for the room after that.
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+  player.Wait(1);
+  Core<core::Profile>().AddExperience(80);
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  player.Tap("btn_int_dialog_levelup_bot_close");
+  player.Wait(2);
+  EXPECT_EQ(TopWindow(), "");
+  VisitInventory();
+  ASSERT_TRUE(WaitForWindow(kDialog));
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_bonus_mid_day2_count"), "150");
+}
+
+TEST_F(DailyBonusTest, EachRequestWaitsOnItsOwnAndAHideBeforeTheShowChangesNothing) {
+  StartFreePlay();
+  Send("Command_Logic_ShowDailyBonus", Record{{"day", 2}});
+  Send("Command_Logic_ShowDailyBonus", Record{{"day", 4}});
+  Int<ShopOperations>().DialogDailyBonusHide();
+  VisitInventory();
+  ASSERT_TRUE(WaitForWindow(kDialog));
+  EXPECT_EQ(Track("txt_today").x(), -130);
+  Close();
+  EXPECT_EQ(TopWindow(), "") << "the second request waits for the next room";
+  VisitInventory();
+  ASSERT_TRUE(WaitForWindow(kDialog));
+  EXPECT_EQ(Track("txt_today").x(), 130);
+  EXPECT_TRUE(Int<ShopOperations>().IsDialogDailyBonusShowed());
+  Int<ShopOperations>().DialogDailyBonusHide();
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_FALSE(Int<ShopOperations>().IsDialogDailyBonusShowed());
+}
 
 TEST_F(DailyBonusTest, PaysOnceADayAndStartsTheRunAgainAfterAMissedDay) {
   StartFreePlay();
