@@ -3,6 +3,7 @@
 #include "game/quests/daily/daily_quest_dialog.h"
 #include "game/quests/daily/daily_quests_ring.h"
 #include "game/quests/dialog/quest_dialog.h"
+#include "game/quests/generated/generation_quest_dialog.h"
 #include "game/quests/guide/raven_guide.h"
 #include "game/quests/notices/mini_event_notice.h"
 #include "game/quests/notices/monthly_tasks_notice.h"
@@ -21,6 +22,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<GeneratedQuestsWidget>("int_generation_quests");
   catalog.AddInterface<DailyQuestsRing>("int_daily_quests");
   catalog.AddInterface<DailyQuestDialog>("int_dialog_daily_quest");
+  catalog.AddInterface<GenerationQuestDialog>("int_dialog_generation_quest");
 }
 
 }  // namespace curio::quests

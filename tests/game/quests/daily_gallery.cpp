@@ -1,4 +1,5 @@
 #include "game/quests/daily_fixture.h"
+#include "game/ui/dialogs.h"
 #include "support/gallery.h"
 
 namespace curio::test {
@@ -36,6 +37,16 @@ TEST_F(DailyGallery, Dialog) {
   player.Tap("btn_int_dialog_daily_quest_bot_close");
   player.Wait(1);
   Snap("daily_ring_chest");
+}
+
+TEST_F(DailyGallery, GeneratedQuestDialog) {
+  StartWithGeneratedQuest();
+  CloseAllWindows();
+  GiveItem("old_letter", 1);
+  DialogsOf(context()).DialogAdd("generation_quest");
+  operations().DialogGenerationQuestShow();
+  ASSERT_TRUE(WaitForWindow("int_dialog_generation_quest"));
+  Snap("generation_quest_offer");
 }
 
 }  // namespace

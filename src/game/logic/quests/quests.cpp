@@ -64,6 +64,7 @@ std::optional<GeneratedQuestInfo> Quests::GetGenerationQuestInfo(std::string_vie
   quest.state = ParseQuestState(saved["state"].TextView());
   quest.texts = saved["texts"];
   if (saved.Has("reward")) quest.reward = ParseQuestReward(saved["reward"]);
+  for (const Value& row : saved["rewards"].Items()) quest.rewards.push_back({row["item"].Text(), row["count"].Int()});
   if (const Value* source = FindTemplate(name)) {
     quest.character = (*source)["character"].Text();
     quest.character_res_idx = (*source)["character_res_idx"].Text();
@@ -75,6 +76,12 @@ std::optional<GeneratedQuestInfo> Quests::GetGenerationQuestInfo(std::string_vie
     SetProgress(task, saved_task["count"].Int());
   }
   return quest;
+}
+
+std::optional<GeneratedQuestInfo> Quests::GetGenerationQuestInfo() {
+  const Value saved = documents().Run(DbQuery::Find("player/generated_quest")).result;
+  if (!saved.Has("name")) return std::nullopt;
+  return GetGenerationQuestInfo(saved["name"].TextView());
 }
 
 std::optional<DailyQuestInfo> Quests::GetDailyQuestInfo() {

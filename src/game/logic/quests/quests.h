@@ -15,6 +15,8 @@ namespace curio {
 struct GeneratedQuestInfo : QuestInfo {
   // The pieces of its string ids, under the keys p, h, d, c, r, t1, t2 and t3.
   Value texts;
+  // The reward as a list, with the coins first: {name, count}.
+  std::vector<ItemCount> rewards;
 };
 
 // The current quest of a daily chain.
@@ -41,6 +43,8 @@ class Quests : public GameComponent {
 
   bool IsQuestGenerated(std::string_view quest);
   std::optional<GeneratedQuestInfo> GetGenerationQuestInfo(std::string_view quest);
+  // The player's current generated quest.
+  std::optional<GeneratedQuestInfo> GetGenerationQuestInfo();
 
   // The player's current daily quest.
   std::optional<DailyQuestInfo> GetDailyQuestInfo();

@@ -11,6 +11,8 @@
 #include "game/ports/quests.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
+#include "game/ui/dialogs.h"
 #include "game/ui/taps.h"
 
 namespace curio::quests {
@@ -62,6 +64,8 @@ void GeneratedQuestsWidget::Hide() {
 }
 
 void GeneratedQuestsWidget::Click() {
+  // The game level shows generated quests in the quests panel, so the dialog comes with the widget's first tap.
+  if (!modules().IsLoaded("int_dialog_generation_quest")) dialogs().DialogAdd("generation_quest");
   Int<QuestOperations>().DialogGenerationQuestShow();
   if (!state_.reward_pending) mark().MarkAnimStop();
 }
