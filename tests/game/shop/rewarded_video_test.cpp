@@ -1,5 +1,7 @@
+#include "engine/packets.h"
 #include "engine/sound.h"
 #include "engine/time_events.h"
+#include "game/hud/hud_fixture.h"
 #include "game/ports/shop.h"
 #include "support/game_test.h"
 
@@ -90,6 +92,73 @@ TEST_F(RewardedVideoTest, ACooldownOfferTakesItsMinuteOffTheScene) {
   EXPECT_EQ(TextOf("txt_int_video_VID_CooldownHO"), "−1 min");
   Watch("btn_int_video_VID_CooldownHO");
   EXPECT_NEAR(engine().time_events().Remaining(cooldown), 90 - 60 - kAdvertisement, 0.2) << "as it stood at the end";
+}
+
+TEST_F(RewardedVideoTest, AnAdvertisementClosedEarlyPaysNothingYetCountsAndPauses) {
+  UseDevice("android");
+  StartFreePlay();
+  const int coins = CountOf("coin");
+  OfferCoins();
+  ASSERT_TRUE(player.Tap(kButton));
+  Send("Event_RewardedVideo_OnAdClosed", Record{{"result", false}});
+  EXPECT_FALSE(IsShown(kButton));
+  EXPECT_FALSE(engine().sound().paused());
+  player.Wait(kAdvertisement);  // the service's own closing follows, and finds nothing tapped
+  EXPECT_EQ(CountOf("coin"), coins);
+  ASSERT_EQ(Sent("Event_LogRewardedVideoSeen").size(), 1u);
+  EXPECT_EQ(Sent("Event_LogRewardedVideoSeen")[0]["from"].Text(), "VID_BankCoin");
+
+  OfferCoins();
+  EXPECT_FALSE(IsShown(kButton));
+  SkipTime(kPause);
+  OfferCoins();
+  EXPECT_EQ(TextOf("txt_int_video_VID_BankCoin_left"), "2");
+}
+
+TEST_F(RewardedVideoTest, AShareOfARewardIsRoundedUpAndTheFeatureSwitchHidesEveryOffer) {
+  UseDevice("android");
+  StartFreePlay();
+  const int coins = CountOf("coin");
+  const int diamonds = CountOf("diamond");
+  Offer({.type = "VID_PercentRewardHO", .value = 10, .items = {{"coin", 45}, {"diamond", 3}}});
+  EXPECT_EQ(TextOf("txt_int_video_VID_PercentRewardHO"), "Watch for 10% more");
+  Watch("btn_int_video_VID_PercentRewardHO");
+  EXPECT_EQ(CountOf("coin"), coins + 5);
+  EXPECT_EQ(CountOf("diamond"), diamonds + 1);
+
+  SkipTime(kPause + 1);
+  Offer({.type = "VID_Tip", .text = "A plain offer"});
+  ASSERT_TRUE(IsShown("btn_int_video_VID_Tip"));
+  EXPECT_EQ(TextOf("txt_int_video_VID_Tip"), "A plain offer");
+  engine().packets().SetFeature("rewarded_video", false);
+  ASSERT_TRUE(player.WaitUntil([&] { return !IsShown("btn_int_video_VID_Tip"); }, 10, 0.25));
+  Offer({.type = "VID_Tip", .text = "A plain offer"});
+  EXPECT_FALSE(IsShown("btn_int_video_VID_Tip"));
+}
+
+class RewardedVideoPetTest : public WithHud<RewardedVideoTest> {};
+
+TEST_F(RewardedVideoPetTest, ASleepingPetIsOfferedTwentyMinutesLess) {
+  content.Add("items", List{Record{{"name", "snowgriffin"},
+                                   {"type", "IT_Pet"},
+                                   {"res", List{"assets/content/items_pets/snowgriffin/icon"}},
+                                   {"food", Record{{"name", "trout"}, {"count", 3}}},
+                                   {"cooldown", 3600},
+                                   {"chance_chests", List{Record{{"name", "chest_wooden"}, {"chance", 1}}}}}});
+  UseDevice("android");
+  StartFreePlay();
+  AdoptPet(3);
+  player.Tap("btn_int_pet_active");
+  player.TapWhenReady("spr_int_pet_chest");
+  player.Wait(3.5);
+  constexpr char kPetOffer[] = "btn_int_video_VID_CooldownPet";
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kPetOffer); }, 3));
+  EXPECT_EQ(Find(kPetOffer).position(), (Vec2{-40, 5}));
+  EXPECT_EQ(TextOf("txt_int_video_VID_CooldownPet"), "−20 min");
+
+  const double before = engine().time_events().Remaining("pet_snowgriffin_token");
+  Watch(kPetOffer);
+  EXPECT_NEAR(engine().time_events().Remaining("pet_snowgriffin_token"), before - kAdvertisement - 1200, 0.3);
 }
 
 TEST_F(RewardedVideoTest, AComputerOffersNothingAndTheEditorPaysAtOnce) {
