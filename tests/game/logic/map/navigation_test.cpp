@@ -47,6 +47,8 @@ TEST_F(NavigationTest, DoesNothingWhereThereIsNoWay) {
                           Record{{"name", "rm_harbor"}, {"type", "room"}, {"links", List{"ho_pier"}}},
                           Record{{"name", "ho_pier"}, {"type", "ho"}}});
   StartFreePlay();
+  // Owned, so that only the loop stands in the way.
+  SetState({"rm_here", "rm_there"}, kOwned);
   Query(DbQuery::DeleteAll("player/ho"));
   const auto& switches = Watch("cmn:switch_room");
   const auto& markers = Watch("logic:find_effect_showen");
