@@ -47,7 +47,7 @@ TEST_F(FirstLessonsTest, TheCompassIsTakenUnderItsSpotlightOnceAndOpensByItself)
 TEST_F(FirstLessonsTest, TheCompassClosesByTheButtonThatTheArrowShowsAndTheGateLightsUp) {
   PlayRoad(false, "a look at the compass");
   ASSERT_TRUE(WaitForWindow("int_dialog_mtg"));
-  EXPECT_LT(FromArrow("cls_mtg_compass", Find("btn_int_button_exit").ScreenPosition()), 120);
+  EXPECT_LT(FromArrow("cls_mtg_compass", Find("btn_int_button_exit").ScreenPosition() + Vec2{-50, 50}), 25);
   Tap("btn_int_button_exit", 2);
   EXPECT_EQ(TopWindow(), "");
   EXPECT_EQ(State("cls_mtg_compass"), QuestState::kCompleted);

@@ -10,6 +10,7 @@ namespace curio::tutorials {
 namespace {
 
 constexpr std::string_view kDeviceButton = "btn_int_button_mtg";
+constexpr std::string_view kExitButton = "btn_int_button_exit";
 
 void GetCompass(Tutorial& t) {
   AddHookedRewardPickup(t, kIntersection, "compass", {"str_get_compass", t.OnField(512, 130)});
@@ -28,8 +29,9 @@ void OpenCompass(Tutorial& t) {
 void CloseCompass(Tutorial& t) {
   t.StartIn(kIntersection, "first");
   t.Add("first", [&t] {
-    HookTap(t, "btn_int_button_exit", "last", [&t] { t.Complete(); });
-    t.Show({.arrows = {{t.OnField(990, 30) + Vec2{-50, 50}, kUpRight}}});
+    HookTap(t, kExitButton, "last", [&t] { t.Complete(); });
+    // On the button, which slides in as the device opens.
+    t.Show({.arrows = {ArrowOn(kExitButton, {-50, 50}, kUpRight)}});
   });
   t.Add("last", [&t] {
     t.Hide();
