@@ -162,6 +162,7 @@ void DailyBonusDialog::OpenPickedBox(int box, std::optional<std::string> reward_
 }
 
 void DailyBonusDialog::RevealPickedBox(int box, std::optional<std::string> reward_name) {
+  if (!shown_) return;  // closed by the back key while the chest opened
   std::vector<ItemCount> rewards = RewardsOfDay();
   const Object picture = Box("spr", box, "reward");
   const auto won = reward_name ? std::ranges::find(rewards, *reward_name, &ItemCount::name) : rewards.end();
@@ -179,6 +180,7 @@ void DailyBonusDialog::RevealPickedBox(int box, std::optional<std::string> rewar
       .PlayClip(Find(kOpeningEffect).clip());
   picture.SetActive(true).SetVisible(true).SetInput(true);
   picture.Animate(Channel::kAlpha, {{0, 0.0}, {kRevealFade, 1.0}}, [this, box, rewards] {
+    if (!shown_) return;
     std::size_t next = 0;
     for (int other = 1; other <= kBoxes; ++other) {
       if (other == box || next >= rewards.size()) continue;
@@ -232,6 +234,7 @@ void DailyBonusDialog::OpenAllBox() {
     Action reveal;
     if (static_cast<std::size_t>(box) <= rewards.size()) {
       reveal = [this, box, reward = rewards[box - 1]] {
+        if (!shown_) return;
         ShowBoxReward(box, reward, /*small=*/false);
         Box("spr", box, "reward").SetVisible(true).Animate(Channel::kAlpha, {{0, 0.0}, {kRevealFade, 1.0}});
         Find(kArrow).SetVisible(true);

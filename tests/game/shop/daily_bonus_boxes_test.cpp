@@ -128,5 +128,26 @@ TEST_F(DailyBonusBoxesTest, ARefusedOpeningLeavesTheChestsToPickAndTheBackKeyClo
   EXPECT_EQ(TopWindow(), "");
 }
 
+TEST_F(DailyBonusBoxesTest, TheBackKeyDuringAnOpeningLeavesTheChestsClosedForTomorrow) {
+  UseDevice("android");
+  StartOnTheNextDay();
+  ASSERT_TRUE(player.Tap(Box(2, "anm")));
+  player.Wait(1);
+  player.PressBack();
+  player.Wait(kPickRevealed);
+  EXPECT_EQ(TopWindow(), "");
+
+  SkipTime(kDay);
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+  player.Wait(1);
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+  ASSERT_TRUE(WaitForWindow(kDialog));
+  for (int box = 1; box <= 3; ++box) {
+    EXPECT_FALSE(IsShown(Box(box, "spr_reward"))) << box;
+    EXPECT_TRUE(player.CanTap(Box(box, "anm"))) << box;
+  }
+  EXPECT_FALSE(IsShown("btn_int_dialog_daily_bonus_new_bot_take"));
+}
+
 }  // namespace
 }  // namespace curio::test
