@@ -181,6 +181,14 @@ TEST_F(TopPanelTest, SaleIconFollowsTheLatestPricesAndOffersOnce) {
   }
 }
 
+TEST_F(TopPanelTest, ASaleAnnouncedInTheMenuShowsInTheGame) {
+  Launch();
+  Send("Event_Purchase_PricesChanged", Record{{"sale", true}});
+  PlayThroughLoading();
+  ShowAgain();
+  EXPECT_TRUE(IsShown(kSaleIcon));
+}
+
 TEST_F(TopPanelTest, EssenceCounterNeedsTheItemUnlocked) {
   constexpr std::string_view kCount = "txt_int_panel_top_rgt_panel_essence_count";
   StartFreePlay();
