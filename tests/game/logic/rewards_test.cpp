@@ -239,6 +239,16 @@ TEST_F(RewardsTest, AutomaticSlotsYieldRewardsWithoutIds) {
 
   logic().rewards().FillAutoSlots("rm_intersection");
   EXPECT_FALSE(logic().rewards().IsRewardDropped()) << "the pack has no such slots";
+
+  // Without ids, the next one has the same name as the last: a tap must still send it flying.
+  PlaceIcon("spr_int_button_inventory_icon");
+  for (int twice = 0; twice < 2; ++twice) {
+    AnswerOnce("Request_Logic_TryFillAutoSlots", Record{{"result", true}, {"reward", List{yield}}});
+    logic().rewards().FillAutoSlots("rm_intersection");
+    TapActionOf("spr_feather_A")();
+    player.Wait(3);
+  }
+  EXPECT_EQ(Sent(kReport).size(), 3u);
 }
 
 }  // namespace
