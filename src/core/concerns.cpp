@@ -27,6 +27,7 @@
 #include "core/server/web_pages.h"
 #include "core/store/advertising.h"
 #include "core/store/bank.h"
+#include "core/store/bundle_sales.h"
 #include "core/store/daily_bonus.h"
 
 namespace curio::core {
@@ -55,6 +56,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Bank>());
   all.push_back(&Get<DailyBonus>());
   all.push_back(&Get<Advertising>());
+  all.push_back(&Get<BundleSales>());
   all.push_back(&Get<Search>());
   all.push_back(&Get<Scenes>());
   all.push_back(&Get<TournamentScenes>());

@@ -2,6 +2,7 @@
 
 #include "game/runtime/catalog.h"
 #include "game/shop/bank_dialog.h"
+#include "game/shop/bundle_sales_dialog.h"
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/daily_bonus_dialog.h"
@@ -14,6 +15,7 @@ namespace curio::shop {
 
 void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<LevelUpDialog>("int_dialog_levelup");
+  catalog.AddInterface<BundleSalesDialog>("int_dialog_bundle_sales");
   catalog.AddInterface<CooldownResetDialog>("int_dialog_cooldown_reset");
   catalog.AddInterface<BuySlotItemDialog>("int_dialog_buy_slotitem");
   catalog.AddInterface<ChestUnlockDialog>("int_dialog_chest_unlock");
