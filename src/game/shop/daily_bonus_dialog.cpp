@@ -7,6 +7,7 @@
 #include "game/database/shop_queries.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/interface.h"
+#include "game/ports/overlays.h"
 #include "game/ports/quests.h"
 #include "game/ports/shop.h"
 #include "game/runtime/event_bus.h"
@@ -37,6 +38,8 @@ void DailyBonusDialog::Init() {
   // Both forms stand in the window; the chests show only when they are chosen.
   Find("obj_int_dialog_daily_bonus_new").SetShown(false);
   window_.Init([this] { Hide(); });
+  const auto& dress = Int<OverlayOperations>().EventChangeDialog;
+  if (dress.IsPublished()) dress("int_dialog_daily_bonus_new");
   SubscribeToMessage("Command_Logic_ShowDailyBonus",
                      [this](const Value& params) { DialogDailyBonusShow(params["day"].Int()); });
   ShopOperations& operations = Int<ShopOperations>();
