@@ -19,3 +19,19 @@ TEST_F(Gallery, BundleSales) {
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_F(Gallery, BundleSalesOnAPhone) {
+  UseDevice("iphonex");
+  BeforeStart([this] { SetLevel(4); });
+  StartFreePlay();
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_bundle_sales"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_bundle_sales"));
+  player.Wait(0.5);
+  Snap("bundle_sales_phone");
+}
+
+}  // namespace
+}  // namespace curio::test

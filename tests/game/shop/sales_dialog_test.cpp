@@ -5,6 +5,7 @@
 #include "game/ports/quests.h"
 #include "game/ports/shop.h"
 #include "game/ports/tutorials.h"
+#include "game/ui/window_queue.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -126,6 +127,17 @@ TEST_F(SalesDialogTest, YesOpensTheBankWithoutClosingAsNoDoes) {
   EXPECT_TRUE(Closed());
   EXPECT_EQ(banks, std::vector<std::string>{""});
   EXPECT_TRUE(hides.empty());
+}
+
+TEST_F(SalesDialogTest, ASaleAtTheBankArmsItAndYesLeadsIntoTheBank) {
+  Start(/*errand_done=*/true);
+  Send("Event_Purchase_PricesChanged", Record{{"sale", true}});
+  EXPECT_EQ(TopWindow(), "");
+  Enter("rm_castlesquare");
+  ASSERT_TRUE(WaitForWindow(kOffer));
+  player.Tap("btn_int_dialog_sales_yes");
+  ASSERT_TRUE(WaitForWindow("int_dialog_bank"));
+  EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueFreezed());
 }
 
 }  // namespace
