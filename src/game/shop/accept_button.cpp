@@ -19,14 +19,11 @@ constexpr double kIconMargins = 6;
 AcceptButton::AcceptButton(Context& context, std::string button, std::vector<std::string> currencies)
     : UiComponent(context), button_(std::move(button)), currencies_(std::move(currencies)) {}
 
-void AcceptButton::UseBuyLook() const {
-  const ObjectName button(button_);
-  Find(button.Part("grd", "_bg")).SetResource(kBuyBack);
-  Find(button.Part("spr", "_focus")).SetResource(kBuyFocus);
-}
+void AcceptButton::UseBuyLook() const { Find(ObjectName(button_).Part("grd", "_bg")).SetResource(kBuyBack); }
 
 void AcceptButton::Fill(std::string_view caption, const ItemPrice& price) const {
   const ObjectName button(button_);
+  Find(button.Part("spr", "_focus")).SetResource(kBuyFocus);
   Find(button.Part("txt")).SetText(caption);
   if (std::ranges::find(currencies_, price.currency) != currencies_.end()) {
     prices().SetButtonPrice(button, price.currency, price.count);

@@ -15,7 +15,7 @@ class AcceptButton : public UiComponent {
  public:
   AcceptButton(Context& context, std::string button, std::vector<std::string> currencies);
 
-  // Gives the button the look of a purchase.
+  // Gives the button the background of a purchase.
   void UseBuyLook() const;
   // A currency that the button does not know keeps the icon that it shows.
   void Fill(std::string_view caption, const ItemPrice& price) const;
