@@ -3,6 +3,7 @@
 #include "engine/time_events.h"
 #include "game/hud/hud_fixture.h"
 #include "game/ports/shop.h"
+#include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -159,6 +160,23 @@ TEST_F(RewardedVideoPetTest, ASleepingPetIsOfferedTwentyMinutesLess) {
   const double before = engine().time_events().Remaining("pet_snowgriffin_token");
   Watch(kPetOffer);
   EXPECT_NEAR(engine().time_events().Remaining("pet_snowgriffin_token"), before - kAdvertisement - 1200, 0.3);
+}
+
+TEST_F(RewardedVideoTest, AfterASecondBootAnAdvertisementStillPaysOnce) {
+  UseDevice("android");
+  StartFreePlay();
+  const auto subscribed_by_first_offer = [this] {
+    const std::size_t before = engine().messages().SubscriptionCount();
+    OfferCoins();
+    return engine().messages().SubscriptionCount() - before;
+  };
+  EXPECT_EQ(subscribed_by_first_offer(), 2u) << "the closing for the level, the end of the pause for good";
+  Service<Cmn>().levels().LevelSwitch("level1");
+  PlayThroughLoading();
+  EXPECT_EQ(subscribed_by_first_offer(), 1u) << "the end of the pause is heard once";
+  const int coins = CountOf("coin");
+  Watch();
+  EXPECT_EQ(CountOf("coin"), coins + 50);
 }
 
 TEST_F(RewardedVideoTest, AComputerOffersNothingAndTheEditorPaysAtOnce) {
