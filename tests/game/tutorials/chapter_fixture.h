@@ -22,6 +22,10 @@ class Chapter : public GameTest {
   static constexpr char kCarriage[] = "ho_carriage";
   static constexpr char kCarriageGate[] = "obj_intersection_ho_carriage_gate";
   static constexpr char kTaskListLesson[] = "obj_int_tutorial_opn_ho_1_transparent";
+  static constexpr char kGoToLesson[] = "obj_int_tutorial_tap_btn_goto_transparent";
+  static constexpr char kGuideIcon[] = "obj_int_panel_quests_quest_qst_guide_1";
+  static constexpr char kVampire[] = "obj_castlegate_chr_vampire_gate";
+  static constexpr char kCircleGate[] = "obj_castlegate_zz_cromlech_gate";
   // From the tap on an item until the next one stands in its slot.
   static constexpr Seconds kFlight = 1.8;
   static constexpr int kMostItems = 40;
@@ -130,7 +134,7 @@ class Chapter : public GameTest {
     Settle();
     Tap(gate, 2);
     ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-    if (player.CanTap("obj_int_tutorial_tap_btn_goto_transparent")) Tap("obj_int_tutorial_tap_btn_goto_transparent", 1);
+    if (player.CanTap(kGoToLesson)) Tap(kGoToLesson, 1);
     Tap(kQuestButton, 2.5);
   }
 
@@ -168,9 +172,10 @@ class Chapter : public GameTest {
          Completed("win_ho_carriage")},
         {"the carriage's result", [&] { CloseResult(); }, [&] { return CurrentRoom() == "rm_intersection"; }},
         {"the compass arrow", [&] { TakeReward("compass_arrow"); }, Completed("get_compass_arrow")},
+        {"the compass opened", [&] { Tap("btn_int_button_mtg"); }, [&] { return TopWindow() == "int_dialog_mtg"; }},
         {"the arrow fitted",
          [&] {
-           Tap("btn_int_button_mtg");
+           if (TopWindow() != "int_dialog_mtg") Tap("btn_int_button_mtg");
            ASSERT_TRUE(WaitForWindow("int_dialog_mtg"));
            ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("spr_mtg_compass_arrow_drag"); }));
            player.Drag("spr_mtg_compass_arrow_drag", "obj_mtg_compass_arrow_apply");
@@ -187,9 +192,11 @@ class Chapter : public GameTest {
          Completed("rm_castlegate_owned")},
         {"through the gate", [&] { Tap("obj_intersection_rm_castlegate_gate", 3); },
          [&] { return CurrentRoom() == "rm_castlegate"; }},
+        {"the guide's quest read again", [&] { Tap(kGuideIcon, 2); },
+         [&] { return TopWindow() == "int_dialog_quest"; }},
         {"the guide's quest handed in",
          [&] {
-           Tap("obj_int_panel_quests_quest_qst_guide_1", 2);
+           if (TopWindow() != "int_dialog_quest") Tap(kGuideIcon, 2);
            ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
            Tap(kQuestButton, 2.5);
          },
@@ -201,13 +208,22 @@ class Chapter : public GameTest {
         {"the count's errand", [&] { AtGiver("obj_castlegate_chr_vampire_gate"); },
          [&] { return State("qst_vampire_1") == QuestState::kReadyToComplete; }},
         {"the key handed in", [&] { AtGiver("obj_castlegate_chr_vampire_gate"); }, Completed("qst_vampire_1")},
-        {"the stone circle offered", [&] { AtGiver("obj_castlegate_chr_vampire_gate"); },
+        {"the stone circle's quest read", [&] { Tap(kVampire, 2); },
+         [&] { return TopWindow() == "int_dialog_quest" && IsShown(kGoToLesson); }},
+        {"the stone circle offered",
+         [&] {
+           if (TopWindow() != "int_dialog_quest") Tap(kVampire, 2);
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           if (player.CanTap(kGoToLesson)) Tap(kGoToLesson, 1);
+           Tap(kQuestButton, 2.5);
+         },
          [&] { return IsCurrent(State("qst_vampire_2")); }},
         {"the stone circle repaired", [&] { Tap("btn_castlegate_zz_cromlech_repair", 3); },
          Completed("opn_zz_cromlech")},
+        {"the circle opened", [&] { Tap(kCircleGate, 2); }, [&] { return TopWindow() == "int_dialog_zz"; }},
         {"the key turned",
          [&] {
-           Tap("obj_castlegate_zz_cromlech_gate", 2);
+           if (TopWindow() != "int_dialog_zz") Tap(kCircleGate, 2);
            ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
            player.Drag("obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply");
            ASSERT_TRUE(player.WaitUntil([&] { return !Find("obj_zz_cromlech_reward").Children().empty(); }));

@@ -25,7 +25,7 @@ class MapLessonsTest : public Chapter {
 };
 
 TEST_F(MapLessonsTest, TheSetButtonIsShownAndTheArrowIsDraggedWithAHandThatComesBackAfterAMiss) {
-  PlayRoad(false, "the arrow fitted");
+  PlayRoad(false, "the compass opened");
   EXPECT_TRUE(Points("tap_btn_mtg", "btn_int_button_mtg"));
   Tap("btn_int_button_mtg");
   ASSERT_TRUE(WaitForWindow("int_dialog_mtg"));
@@ -58,7 +58,7 @@ TEST_F(MapLessonsTest, TheWayToTheCastleGateIsShownUntilItIsRepairedAgainAfterAR
 }
 
 TEST_F(MapLessonsTest, TheGuidesQuestIsHandedInFromThePanelWhereTheArrowPoints) {
-  PlayRoad(false, "the guide's quest handed in");
+  PlayRoad(false, "the guide's quest read again");
   constexpr char kIcon[] = "obj_int_panel_quests_quest_qst_guide_1";
   ASSERT_TRUE(player.WaitUntil([&] { return Points("tap_quest_guide_1_icon", kIcon); }));
   Tap(kIcon, 2);

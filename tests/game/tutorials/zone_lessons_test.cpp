@@ -40,7 +40,7 @@ class ZoneLessonsTest : public Chapter {
 };
 
 TEST_F(ZoneLessonsTest, AMissingKeyIsShownItsFindButtonAndAHeldOneIsDraggedWithAHand) {
-  PlayRoad(false, "the key turned");
+  PlayRoad(false, "the circle opened");
   GiveItem("phoenixkey", 0);
   OpenCircle();
   ASSERT_TRUE(IsShown(kFindText));
@@ -87,7 +87,7 @@ TEST_F(ZoneLessonsTest, TheFindArrowStandsAtTheSlotOfTheFirstMissingItem) {
     SCOPED_TRACE(each.required.Describe());
     Require(each.required);
     save = {};
-    PlayRoad(false, "the key turned");
+    PlayRoad(false, "the circle opened");
     GiveItem("phoenixkey", 0);
     for (const char* held : each.held) GiveItem(held, 1);
     OpenCircle();
