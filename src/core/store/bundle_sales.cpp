@@ -19,7 +19,11 @@ constexpr char kFrom[] = "bundle_sales";
 void BundleSales::Connect() {
   Answer("Request_BundleSales_TryBuyBundle", &BundleSales::OnTryBuyBundle);
   Listen("Event_Level_LoadingComplete", &BundleSales::Announce);
+  // The menu has no use for the offers.
+  Listen("Event_Menu_LoadingComplete", &BundleSales::StopAnnouncing);
 }
+
+void BundleSales::StopAnnouncing() { listening_ = false; }
 
 // Offers start, run out and open up with the level between requests, so the list is looked at again each tick.
 void BundleSales::Tick(double /*seconds*/) {

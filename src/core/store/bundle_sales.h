@@ -21,6 +21,7 @@ class BundleSales : public Concern {
 
  private:
   void Announce();
+  void StopAnnouncing();
   Value OnTryBuyBundle(const Value& params);
   // Nothing unless the bundle of that id is offered now.
   Value FindOffered(const Value& id);

@@ -195,6 +195,8 @@ void BundleSalesDialog::ShowInfo() const {
 }
 
 void BundleSalesDialog::Handle_Event_BundleSales_Updated_Zevrin() {
+  // The subscription outlives the game level, whose scene holds the dialog.
+  if (!window_.root().Exists()) return;
   if (!open_) {
     if (auto* button = modules().Find<BundleSalesButtonPort>(kButton)) button->ShowNotification();
   }

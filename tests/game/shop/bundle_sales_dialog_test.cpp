@@ -2,6 +2,7 @@
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/shop.h"
+#include "game/runtime/cmn.h"
 #include "game/ui/window_queue.h"
 #include "support/game_test.h"
 
@@ -252,6 +253,16 @@ TEST_F(BundleSalesDialogTest, AChangeWhileOpenRebuildsAndAFlaggedNewcomerComesAf
   player.Tap("btn_int_dialog_bundle_sales_top_info");
   ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
   EXPECT_EQ(TextOf("txt_int_dialog_common_information_top_header"), "About the Offers");
+}
+
+TEST_F(BundleSalesDialogTest, AChangeHeardOutsideTheGameLevelIsLeftAlone) {
+  StartFreePlay();
+  Service<Cmn>().levels().RestartGame("menu");
+  player.Wait(0.5);
+  Offer(List{Bundle(1, List{Item("wand")}, Flagged())});
+  PlayThroughLoading();
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
 }
 
 }  // namespace
