@@ -81,6 +81,19 @@ TEST_F(QuestDialogTest, WaitsForTheRavenAndTheBackKeyHandsInHisQuest) {
   EXPECT_EQ(quests().State("qst_guide_2"), QuestState::kCompleted);
 }
 
+TEST_F(QuestDialogTest, TheBackKeyKeepsAStoryQuestOnOfferAndSaysWhy) {
+  UseDevice("android");
+  StartStoryAt("qst_vampire_1");
+  player.TapWhenReady("obj_castlegate_chr_vampire_gate");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.PressBack();
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_top_header"), "First things first");
+  player.PressBack();
+  EXPECT_TRUE(WaitForWindow("int_dialog_quest"));
+  EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kAvailable);
+}
+
 TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected) {
   StartFreePlay();
   for (const char* quest : {"qst_guide_1", "qst_vampire_1", "qst_vampire_2", "qst_guide_2", "qst_ironknight_1"}) {
