@@ -1,5 +1,7 @@
 #include "game/scenes/play/play_items.h"
 
+#include <algorithm>
+
 #include "game/database/database.h"
 #include "game/database/tournament_queries.h"
 #include "game/scenes/play/ho_play.h"
@@ -61,6 +63,9 @@ void PlayItems::MakeTappable(const std::string& item) {
 void PlayItems::ShowCount() const { task_panel().UpdateCounter(static_cast<int>(state_.tapped.size()), state_.needed); }
 
 void PlayItems::ItemCollect(const std::string& item, bool user_input) {
+  // One that waits for a slot on the task panel is not in play yet. Collected now, it would never fly to the panel,
+  // and the play could never end; the wand, which takes every listed item, leaves it for later.
+  if (std::ranges::find(state_.release_queue, item) != state_.release_queue.end()) return;
   if (!state_.tapped.insert(item).second) return;
   Find(item).SetInput(false);
   ShowCount();

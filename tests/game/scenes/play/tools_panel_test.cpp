@@ -65,6 +65,26 @@ TEST_F(ToolsPanelTest, TheCrystalBallPointsAtAllAndTheWandCollectsAll) {
   EXPECT_THAT(Sent("Request_Logic_TryCompleteHo"), SizeIs(1));
 }
 
+// Leaving and staying gives the tools back before the found item has landed, and its successor has no slot yet.
+TEST_F(ToolsPanelTest, AWandUsedWhileAFoundItemFliesLeavesItsSuccessorToBeFound) {
+  UseDevice("android", Size{2340, 1080});
+  StartIn();
+  player.Tap(FirstListed());
+  player.PressBack();
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_confirmation"));
+  player.Tap("btn_int_dialog_common_confirmation_top_exit");
+  player.TapWhenReady("obj_int_toolspanel_tool_2");
+  EXPECT_THAT(Sent("Request_Logic_TryCollectHoItem"), SizeIs(6));
+  player.Wait(kFlight);
+
+  for (int round = 0; round < 2 && !play().GetAvailableItemsList().empty(); ++round) {
+    player.TapWhenReady(FirstListed());
+    player.Wait(kFlight);
+  }
+  EXPECT_THAT(Sent("Request_Logic_TryCompleteHo"), SizeIs(1));
+  EXPECT_TRUE(WaitForWindow("int_dialog_ho"));
+}
+
 TEST_F(ToolsPanelTest, AToolThatThePlayerNeverHadIsOfferedForSale) {
   StartFreePlay();
   engine().documents().Run(DbQuery::DeleteAll("player/items:name").Like("wand"));
