@@ -14,6 +14,8 @@ Value ShopQueries::GetBankSlotInfo(std::string_view lot) const {
 
 std::vector<Value> ShopQueries::GetAllBankSlotInfo() const { return All("lots:name"); }
 
+std::vector<Value> ShopQueries::GetBankWheel() const { return All("bank_wheel"); }
+
 Value ShopQueries::GetDailyBonusRewards() const {
   const std::vector<Value> records = All("daily_bonus");
   return records.empty() ? Value(List()) : records.front()["rewards"];

@@ -12,6 +12,8 @@ class ShopQueries : public QueryFamily {
   // `lot` is the name that this platform's store gives it.
   Value GetBankSlotInfo(std::string_view lot) const;
   std::vector<Value> GetAllBankSlotInfo() const;
+  // The rows of the prize wheel, in stored order.
+  std::vector<Value> GetBankWheel() const;
   // The gifts by day, from the first day of a run: a reward {name, count} each, or a list of them.
   Value GetDailyBonusRewards() const;
 };

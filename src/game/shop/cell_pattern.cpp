@@ -8,8 +8,13 @@
 namespace curio::shop {
 namespace {
 
+std::string JoinName(std::string_view prefix, std::string_view base, std::string_view part) {
+  return part.empty() ? Concat(prefix, '_', base) : Concat(prefix, '_', base, '_', part);
+}
+
 std::string CopyName(const CellPart& part, std::string_view cell) {
-  return Concat(part.made_as.empty() ? part.prefix : part.made_as, '_', cell, '_', part.part);
+  return JoinName(part.made_as.empty() ? part.prefix : part.made_as, cell,
+                  part.made_part.empty() ? part.part : part.made_part);
 }
 
 }  // namespace
@@ -21,7 +26,7 @@ CellPattern::CellPattern(Context& context, std::string base, std::vector<CellPar
 
 void CellPattern::Read() {
   for (Template& entry : templates_) {
-    const Object original = Find(Concat(entry.part.prefix, '_', base_, '_', entry.part.part));
+    const Object original = Find(JoinName(entry.part.prefix, base_, entry.part.part));
     entry.properties.reset();
     if (!original.Exists()) {
       misses().Record(MissKind::kObject, original.name());
@@ -37,10 +42,9 @@ Object CellPattern::Create(std::string_view cell, Object place) const {
   for (const Template& entry : templates_) {
     if (!entry.properties) continue;
     Object parent = place;
-    if (!entry.part.parent.empty()) {
-      const std::string_view parent_prefix = entry.part.parent.substr(0, entry.part.parent.find('_'));
-      const std::string_view parent_part = entry.part.parent.substr(entry.part.parent.find('_') + 1);
-      parent = Find(Concat(parent_prefix, '_', cell, '_', parent_part));
+    if (const std::string_view named = entry.part.parent; !named.empty()) {
+      const std::size_t cut = named.find('_');
+      parent = Find(JoinName(named.substr(0, cut), cell, cut == named.npos ? "" : named.substr(cut + 1)));
     }
     const std::string name = CopyName(entry.part, cell);
     Find(name).Delete();

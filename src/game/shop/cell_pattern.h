@@ -10,13 +10,15 @@
 
 namespace curio::shop {
 
-// One part of a lot's cell. The template object is "<prefix>_<base>_<part>"; its copy in the cell is
-// "<made_as>_<cell>_<part>", hung on the part named by `parent` ("obj_hub"), or on the cell's place when that is empty.
+// One part of a cell. The template object is "<prefix>_<base>_<part>"; its copy in the cell is
+// "<made_as>_<cell>_<made_part>", hung on the copy named by `parent` ("obj_hub"), or on the cell's place when that is
+// empty. An empty part is the base, or the cell, itself.
 struct CellPart {
   std::string_view prefix;
   std::string_view part;
   std::string_view parent;
-  std::string_view made_as = {};  // the prefix of the copy, if it is not `prefix`
+  std::string_view made_as = {};    // the prefix of the copy, if it is not `prefix`
+  std::string_view made_part = {};  // the part in the copy's name, if it is not `part`
 };
 
 // A cell put together from the layout's template objects, one a part, whose properties are read once.

@@ -3,6 +3,8 @@
 #include "game/runtime/catalog.h"
 #include "game/shop/bank_dialog.h"
 #include "game/shop/bundle_sales_dialog.h"
+#include "game/shop/bank_info_dialog.h"
+#include "game/shop/bank_wheel_dialog.h"
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/daily_bonus_dialog.h"
@@ -24,6 +26,8 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<RewardedVideoOffer>("int_video");
   catalog.AddInterface<NomoneyDialog>("int_dialog_nomoney");
   catalog.AddInterface<BankDialog>("int_dialog_bank");
+  catalog.AddInterface<BankWheelDialog>("int_dialog_bankwheel");
+  catalog.AddInterface<BankInfoDialog>("int_dialog_bank_info");
 }
 
 }  // namespace curio::shop

@@ -179,6 +179,10 @@ TEST_F(BankDialogTest, AFailedPurchaseGivesNothing) {
   EXPECT_TRUE(bought.empty());
   EXPECT_TRUE(LastPurchaseDate().IsNothing());
   EXPECT_FALSE(IsWaiting());
+  // The wheel's listener tells the player; the bank stays as it was.
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  player.Tap("btn_int_dialog_common_information_bot_close");
+  ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_TRUE(player.CanTap(Hub("curio.diamonds.hoard")));
 }
 

@@ -94,7 +94,8 @@ TEST_F(NomoneyDialogTest, APurchaseIsCreditedOnceAndClosesTheDialog) {
   EXPECT_FALSE(IsWaiting());
 
   player.Tap(Hub("coins.pouch"));
-  ASSERT_TRUE(player.WaitUntil([&] { return TopWindow() != kDialog; }));
+  // The purchase earns a spin of the prize wheel.
+  ASSERT_TRUE(WaitForWindow("int_dialog_bankwheel"));
   EXPECT_FALSE(IsWaiting());
   EXPECT_EQ(CountOf("coin"), 1000);
   player.Wait(0.4);
