@@ -9,6 +9,7 @@
 #include "game/logic/logic.h"
 #include "game/ports/boxes.h"
 #include "game/shop/daily_bonus_dialog.h"
+#include "game/shop/item_pictures.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
 #include "game/ui/windows.h"
@@ -195,7 +196,7 @@ void DailyBonusDialog::RevealPickedBox(int box, std::optional<std::string> rewar
 
 void DailyBonusDialog::ShowBoxReward(int box, const ItemCount& reward, bool small) {
   const Object picture = Box("spr", box, "reward");
-  if (const auto resource = database().items().GetItemRes(reward.name)) picture.SetResource(*resource);
+  if (const auto resource = ItemPicture(database().items(), reward.name)) picture.SetResource(*resource);
   const Object count = Box("txt", box, "count").SetVisible(reward.count > 1);
   if (reward.count > 1) count.SetParam(0, reward.count).SetFontSize(small ? kOtherCountFont : kPickedCountFont);
   if (!small) return;

@@ -17,6 +17,7 @@
 #include "game/ports/qm.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/cmn/object_tools.h"
+#include "game/shop/item_pictures.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
 
@@ -119,7 +120,7 @@ void RewardedVideoOffer::ShowBtnRewardedVideo(const std::string& parent, const R
   const VideoType* kind = TypeOf(type);
   const bool with_icon = kind && kind->icon;
   if (with_icon) {
-    if (const auto picture = database().items().GetItemRes(record.item)) {
+    if (const auto picture = ItemPicture(database().items(), record.item)) {
       Part("spr", type, "_item_icon").SetResource(*picture).SetVisible(true);
     }
   }

@@ -45,7 +45,10 @@ class DailyBonusBoxesTest : public GameTest {
   // The item whose picture the box shows.
   std::string ShownItem(int box) const {
     const std::string& picture = Find(Box(box, "spr_reward")).resource();
-    return picture.substr(picture.rfind('/') + 1);
+    const std::string name = picture.substr(picture.rfind('/') + 1);
+    if (name == "icon_coins") return "coin";
+    if (name == "icon_diamonds") return "diamond";
+    return name;
   }
   int Gained(const std::string& item) const { return CountOf(item) - before_.at(item); }
 

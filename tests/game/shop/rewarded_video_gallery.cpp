@@ -15,5 +15,14 @@ TEST_F(Gallery, RewardedVideo) {
   Snap("rewarded_video");
 }
 
+TEST_F(Gallery, RewardedVideoInTheBank) {
+  UseDevice("android");
+  StartFreePlay();
+  Int<ShopOperations>().DialogBankShow("coins");
+  ASSERT_TRUE(WaitForWindow("int_dialog_bank"));
+  player.Wait(1);
+  Snap("rewarded_video_bank");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace curio {
+class ItemQueries;
+}
+
+namespace curio::shop {
+
+// The picture of an item in a dialog: currencies as the interface draws them everywhere, other items as their record
+// gives them. Nothing for an unknown item.
+std::optional<std::string> ItemPicture(const ItemQueries& items, std::string_view item);
+
+}  // namespace curio::shop
