@@ -36,6 +36,7 @@ constexpr int kRuns = 16;
 constexpr int kShortSoakInputs = kRuns * 150;
 constexpr int kInputsBetweenRecoveries = 500;
 constexpr int kRecoverySteps = 60;
+constexpr int kMostFollowsInOnePlace = 6;
 constexpr std::size_t kInputsRemembered = 25;
 constexpr int kTargetsSearched = 2;
 // How far ahead of a tutorial's arrow its tip lies, and the share of the screen beyond which a pressed object is a
@@ -417,11 +418,19 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
 
   void Recover() {
     recovery_.clear();
+    std::string where;
+    int follows = 0;
     for (int step = 0; step < kRecoverySteps; ++step) {
       if (HudTakesTaps()) return;
       player.Wait(1);
       if (HudTakesTaps()) return;
-      if (FollowTheTutorial()) continue;
+      // A tutorial that leads nowhere is not followed for ever.
+      if (std::exchange(where, Concat(CurrentRoom(), " / ", TopWindow())) != where) follows = 0;
+      if (follows < kMostFollowsInOnePlace && FollowTheTutorial()) {
+        ++follows;
+        continue;
+      }
+      follows = 0;
       if (!TopWindow().empty()) {
         CloseTheWindow();
       } else if (!IsMapRoom(CurrentRoom())) {
