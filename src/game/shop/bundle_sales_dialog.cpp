@@ -172,7 +172,8 @@ void BundleSalesDialog::StepCarousel(int direction) {
   items_.container().AnimateTo(Channel::kAlpha, 0, kFadeTime, Ease::kLinear, [this] { FillItems(); });
 }
 
-void BundleSalesDialog::Buy(const BundleInfo& bundle) {
+// By value: the list may change, and the button be given another bundle, before the core answers.
+void BundleSalesDialog::Buy(BundleInfo bundle) {
   const Value answer = MessageSend("Request_BundleSales_TryBuyBundle", Record{{"id", bundle.id}});
   if (answer["result"].Flag()) {
     logic().map_objects().SetLastSlotPos(kDropPoint, /*on_screen=*/true);

@@ -40,7 +40,7 @@ class BundleSalesDialog : public GameModule {
   void ShowItemPicture(const Object& icon, const std::string& item) const;
   void FillBuyButton(const BundleInfo& bundle);
   void StepCarousel(int direction);
-  void Buy(const BundleInfo& bundle);
+  void Buy(BundleInfo bundle);
   void ShowInfo() const;
   void Handle_Event_BundleSales_Updated_Zevrin();
   void Close();
