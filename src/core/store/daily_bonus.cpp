@@ -27,7 +27,8 @@ void DailyBonus::Connect() {
     level_ready_ = true;
     Offer();
   });
-  Listen("Event_Logic_PlayerLevelUp", &DailyBonus::Offer);
+  // The quest that begins the gifts may start at any time.
+  Listen("Event_Logic_QuestStarted", &DailyBonus::Offer);
 }
 
 // Past midnight the day is offered at once, during play.

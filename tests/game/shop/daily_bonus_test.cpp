@@ -119,6 +119,14 @@ TEST_F(DailyBonusTest, EachRequestWaitsOnItsOwnAndAHideBeforeTheShowChangesNothi
   EXPECT_FALSE(Int<ShopOperations>().IsDialogDailyBonusShowed());
 }
 
+TEST_F(DailyBonusTest, ANewPlayerHasNoGiftWhileTheFirstChapterLasts) {
+  StartGame();
+  SkipTime(kDay);
+  Quit(kDay);
+  StartGame();
+  EXPECT_TRUE(Sent("Command_Logic_ShowDailyBonus").empty());
+}
+
 TEST_F(DailyBonusTest, PaysOnceADayAndStartsTheRunAgainAfterAMissedDay) {
   StartFreePlay();
   const int coins = CountOf("coin");
