@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "game/ports/overlays.h"
 #include "game/quests/daily_fixture.h"
+#include "game/runtime/event_bus.h"
 
 namespace curio::test {
 namespace {
@@ -155,6 +156,44 @@ TEST_F(DailyPlayTest, AChainIsPlayedFromTheRingToItsChestAndANewOneComesTheNextD
   EXPECT_EQ(TextOf("txt_int_daily_quests_text_mark"), "New!");
   OpenFromRing();
   EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Accept");
+}
+
+TEST_F(DailyPlayTest, AReadyQuestWhoseItemsWereSpentIsShownAndHandledAsUnderWay) {
+  StartWithChain("dq_three");
+  const Value letters = List{Record{{"name", "bring"}, {"count", 2}}};
+  Query(DbQuery::Update("player/daily_quest",
+                        Record{{"quest", 1}, {"state", "DQS_ReadyToComplete"}, {"tasks", letters}}));
+  Send("Event_Logic_DailyQuestAvailable");
+  GiveItem("old_letter", 1);
+  OpenFromRing();
+  EXPECT_EQ(Int<QuestOperations>().GetStateDialogDailyQuest(), "DQS_Started");
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "OK");
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "1 of 2");
+  EXPECT_TRUE(player.CanTap(kExit));
+  EXPECT_TRUE(player.CanTap("btn_int_dialog_daily_quest_mid_task_1_find"));
+
+  GiveItem("old_letter", 2);
+  player.Wait(0.4);
+  EXPECT_EQ(Int<QuestOperations>().GetStateDialogDailyQuest(), "DQS_ReadyToComplete") << "rebuilt as the items came";
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Complete");
+  GiveItem("old_letter", 1);
+  player.Wait(0.4);
+  Close(kButton);
+  EXPECT_TRUE(Sent("Command_Logic_DailyQuestComplete").empty());
+  EXPECT_EQ(State(), QuestState::kReadyToComplete);
+}
+
+TEST_F(DailyPlayTest, FindAcceptsTheQuestThenLeadsToItsScene) {
+  StartWithChain("dq_three");
+  std::vector<std::string> order;
+  bus().AddSubscriber("interface:daily_quest_hide", [&] {
+    order.push_back(Concat("hide ", Sent("Event_Logic_DailyQuestStarted").size(), ' ', CurrentRoom()));
+  });
+  OpenFromRing();
+  Close("btn_int_dialog_daily_quest_mid_task_1_find");
+  EXPECT_EQ(State(), QuestState::kStarted);
+  EXPECT_EQ(order, std::vector<std::string>{"hide 1 rm_castlegate"});
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
 }
 
 TEST_F(DailyPlayTest, AStartedQuestOutlivesAQuitAndItsChainRunsOutWhileAway) {
