@@ -68,6 +68,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   std::string device = "pc";
   bool developer = false;
   bool editor = false;
+  bool decline_purchases = false;
 
   CLI::App app("Curio, a hidden-object adventure.", "curio");
   app.footer("F11 switches to full screen and back. On \"android\", Escape is the back key.");
@@ -87,6 +88,8 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
       ->type_name("WxH");
   app.add_flag("--developer", developer, "Allow cheats and hot keys, and log diagnostics");
   app.add_flag("--editor", editor, "Behave as inside the editor");
+  app.add_flag("--decline-purchases", decline_purchases,
+               "Have the sandbox store refuse every purchase, as a cancelled payment would");
   app.add_option_function<std::string>(
          "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); }, "Make the game's luck repeatable")
       ->type_name("N");
@@ -99,6 +102,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   options.device = ChosenDevice(device, options.window_size);
   options.device.developer = developer;
   options.device.editor = editor;
+  if (decline_purchases) options.device.configuration["store.sandbox"] = "decline";
   return options;
 }
 

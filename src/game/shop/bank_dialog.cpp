@@ -30,9 +30,24 @@ constexpr std::string_view kStatsChanged = "Event_Logic_PlayerStatsChanged";
 constexpr std::string_view kPricesChanged = "Event_Purchase_PricesChanged";
 constexpr std::string_view kVideoCooldownEnd = "Event_RewardedVideo_CooldownEnd";
 
+struct TabParts {
+  BankDialog::Tab tab;
+  std::string_view pages, button, button_text, balance, balance_header, balance_icon, balance_count, stats_field;
+};
+constexpr TabParts kTabs[] = {
+    {BankDialog::Tab::kCoins, "obj_int_dialog_bank_mid_coins", "btn_int_dialog_bank_mid_switch_coins",
+     "txt_int_dialog_bank_mid_switch_coins", "obj_int_dialog_bank_mid_current_coins",
+     "txt_int_dialog_bank_mid_current_coins_header", "spr_int_dialog_bank_mid_current_coin",
+     "txt_int_dialog_bank_mid_current_coins", "coins"},
+    {BankDialog::Tab::kDiamonds, "obj_int_dialog_bank_mid_diamonds", "btn_int_dialog_bank_mid_switch_diamonds",
+     "txt_int_dialog_bank_mid_switch_diamonds", "obj_int_dialog_bank_mid_current_diamonds",
+     "txt_int_dialog_bank_mid_current_diamonds_header", "spr_int_dialog_bank_mid_current_diamond",
+     "txt_int_dialog_bank_mid_current_diamonds", "diamonds"},
+};
+
 std::string_view TabName(bool coins) { return coins ? "coins" : "diamonds"; }
 std::string_view Clip(bool coins) { return coins ? "icon_coins" : "icon_diamonds"; }
-std::string CellOf(const BankLot& lot) { return "int_dialog_" + lot.id; }
+std::string CellOf(const BankLotInfo& lot) { return "int_dialog_" + lot.id; }
 
 }  // namespace
 
@@ -87,13 +102,12 @@ void BankDialog::Open(Tab tab) {
 
 void BankDialog::SetUpTab(Tab tab) {
   tab_ = tab;
-  for (const bool coins : {true, false}) {
-    const bool selected = coins == (tab == Tab::kCoins);
-    const std::string_view name = TabName(coins);
-    Find(Concat("obj_int_dialog_bank_mid_", name)).SetShown(selected);
-    Find(Concat("btn_int_dialog_bank_mid_switch_", name)).SetInput(!selected).SetColor(selected ? Color{} : kGreyed);
-    Find(Concat("txt_int_dialog_bank_mid_switch_", name)).SetAlpha(selected ? 1 : kDimmedText);
-    Find(Concat("obj_int_dialog_bank_mid_current_", name)).SetActive(selected).SetVisible(selected);
+  for (const TabParts& parts : kTabs) {
+    const bool selected = parts.tab == tab;
+    Find(parts.pages).SetShown(selected);
+    Find(parts.button).SetInput(!selected).SetColor(selected ? Color{} : kGreyed);
+    Find(parts.button_text).SetAlpha(selected ? 1 : kDimmedText);
+    Find(parts.balance).SetActive(selected).SetVisible(selected);
   }
   const bool coins = tab == Tab::kCoins;
   if (coins) MessageSend("Event_IOS_PlayhavenPlacement", Record{{"id", "click_coins"}});
@@ -111,7 +125,7 @@ void BankDialog::CreatePages() {
 }
 
 // No control moves between pages: what shows is the first.
-void BankDialog::CreatePagesOf(Tab tab, std::vector<BankLot> lots) {
+void BankDialog::CreatePagesOf(Tab tab, std::vector<BankLotInfo> lots) {
   ScrollList& pages = tab == Tab::kCoins ? coin_pages_ : diamond_pages_;
   const Object container = pages.Begin("scc_int_dialog_bank_default_table");
   lots_.SortingABC(lots);
@@ -121,12 +135,12 @@ void BankDialog::CreatePagesOf(Tab tab, std::vector<BankLot> lots) {
     made.push_back(pages.AddCell("obj_int_dialog_bank_specialoffer_default_page",
                                  Concat("int_dialog_bank_", TabName(tab == Tab::kCoins), "_page_", page)));
   }
-  for (const BankLot& lot : lots) CreateObj(tab, lot, made[lot.page - 1]);
+  for (const BankLotInfo& lot : lots) CreateObj(tab, lot, made[lot.page - 1]);
   container.SetDraggable(false);
   pages.Finish();
 }
 
-void BankDialog::CreateObj(Tab tab, const BankLot& lot, Object page) {
+void BankDialog::CreateObj(Tab tab, const BankLotInfo& lot, Object page) {
   const bool coins = tab == Tab::kCoins;
   const std::string cell = CellOf(lot);
   const Object hub =
@@ -146,12 +160,12 @@ void BankDialog::CreateObj(Tab tab, const BankLot& lot, Object page) {
 void BankDialog::UpdateLots() {
   const Value answer = lots_.GetBankLotsInfo();
   for (const char* currency : {"coin", "diamond"}) {
-    for (const BankLot& lot : lots_.GetLots(answer, currency)) UpdateLot(lot);
+    for (const BankLotInfo& lot : lots_.GetLots(answer, currency)) UpdateLot(lot);
   }
 }
 
 // Only a lot that had its cell made with the pages changes.
-void BankDialog::UpdateLot(const BankLot& lot) {
+void BankDialog::UpdateLot(const BankLotInfo& lot) {
   const std::string cell = CellOf(lot);
   if (!Find("obj_" + cell + "_hub").Exists()) return;
   const bool coins = lot.currency == "coin";
@@ -179,15 +193,12 @@ void BankDialog::UpdateLot(const BankLot& lot) {
   layout().IconTextForm({{Find("spr_" + cell + "_currency_icon")}, {Find("txt_" + cell + "_header")}});
 }
 
+// A stats event carries only what has changed.
 void BankDialog::UpdateCurrent(const Value& stats) {
-  for (const bool coins : {true, false}) {
-    const std::string_view name = TabName(coins);
-    const Value& count = stats[name];
-    const Object text = Find(Concat("txt_int_dialog_bank_mid_current_", name));
-    if (count.IsNumber()) text.SetRawText(FormattingNumber(count.Number()));
-    layout().IconTextForm({{Find(Concat("txt_int_dialog_bank_mid_current_", name, "_header"))},
-                           {Find(Concat("spr_int_dialog_bank_mid_current_", coins ? "coin" : "diamond"))},
-                           {text}});
+  for (const TabParts& parts : kTabs) {
+    const Value& count = stats[parts.stats_field];
+    if (count.IsNumber()) Find(parts.balance_count).SetRawText(FormattingNumber(count.Number()));
+    layout().IconTextForm({{parts.balance_header}, {parts.balance_icon}, {parts.balance_count}});
   }
 }
 
@@ -220,7 +231,7 @@ void BankDialog::DeletePages() {
   pages_built_ = false;
 }
 
-void BankDialog::BankBuyConfirm(const BankLot& lot) {
+void BankDialog::BankBuyConfirm(const BankLotInfo& lot) {
   wait_.Start([this](bool result) { OnPurchaseAnswer(result); });
   const Value description = lots_.GetRecord(lot.id)["description"];
   pending_description_ = description.IsNothing() ? std::nullopt : std::optional(description.Text());

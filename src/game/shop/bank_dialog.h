@@ -20,19 +20,19 @@ class BankDialog : public GameModule {
  public:
   using GameModule::GameModule;
 
+  enum class Tab { kCoins, kDiamonds };
+
   void Init() override;
 
  private:
-  enum class Tab { kCoins, kDiamonds };
-
   void DialogBankShow(const std::string& currency);
   void Open(Tab tab);
   void SetUpTab(Tab tab);
   void CreatePages();
-  void CreatePagesOf(Tab tab, std::vector<BankLot> lots);
-  void CreateObj(Tab tab, const BankLot& lot, Object page);
+  void CreatePagesOf(Tab tab, std::vector<BankLotInfo> lots);
+  void CreateObj(Tab tab, const BankLotInfo& lot, Object page);
   void UpdateLots();
-  void UpdateLot(const BankLot& lot);
+  void UpdateLot(const BankLotInfo& lot);
   void UpdateCurrent(const Value& stats);
   void OnPricesChanged(const Value& params);
   void OnVideoCooldownEnd();
@@ -40,7 +40,7 @@ class BankDialog : public GameModule {
   void Close();
   void DeletePages();
 
-  void BankBuyConfirm(const BankLot& lot);
+  void BankBuyConfirm(const BankLotInfo& lot);
   void OnPurchaseAnswer(bool result);
 
   DialogWindow window_{context(), "int_dialog_bank"};

@@ -61,7 +61,7 @@ std::optional<double> ParsePriceAmount(std::string_view price) {
   return scale == 0 ? amount : amount / scale;
 }
 
-LotLabels GetLabelsState(const BankLot& lot) {
+LotLabels GetLabelsState(const BankLotInfo& lot) {
   LotLabels labels;
   if (lot.currency_count_new > lot.currency_count) labels.sale = Sale::kAmount;
   if (!IsBlank(lot.price) && !IsBlank(lot.price_old)) {
@@ -74,7 +74,7 @@ LotLabels GetLabelsState(const BankLot& lot) {
   return labels;
 }
 
-void Paginate(std::vector<BankLot>& lots) {
+void Paginate(std::vector<BankLotInfo>& lots) {
   for (std::size_t i = 0; i < lots.size(); ++i) {
     const int place = static_cast<int>(i) + 1;
     const int slot = (place - 1) % kLotsOnAPage + 1;
@@ -86,12 +86,14 @@ void Paginate(std::vector<BankLot>& lots) {
 
 int PageCount(std::size_t lots) { return static_cast<int>((lots + kLotsOnAPage - 1) / kLotsOnAPage); }
 
-std::vector<BankLot> BankLots::GetLots(std::string_view currency) const { return GetLots(GetBankLotsInfo(), currency); }
+std::vector<BankLotInfo> BankLots::GetLots(std::string_view currency) const {
+  return GetLots(GetBankLotsInfo(), currency);
+}
 
 Value BankLots::GetBankLotsInfo() const { return MessageSend("Request_Logic_GetBankLotsInfo"); }
 
-std::vector<BankLot> BankLots::GetLots(const Value& answer, std::string_view currency) const {
-  std::vector<BankLot> lots;
+std::vector<BankLotInfo> BankLots::GetLots(const Value& answer, std::string_view currency) const {
+  std::vector<BankLotInfo> lots;
   for (const Value& lot : answer["lots"].Items()) {
     if (lot["type"].TextView() != "bank" || lot["currency"].TextView() != currency) continue;
     lots.push_back(Parse(lot));
@@ -99,11 +101,11 @@ std::vector<BankLot> BankLots::GetLots(const Value& answer, std::string_view cur
   return lots;
 }
 
-void BankLots::SortingABC(std::vector<BankLot>& lots) const {
-  for (BankLot& lot : lots) {
+void BankLots::SortingABC(std::vector<BankLotInfo>& lots) const {
+  for (BankLotInfo& lot : lots) {
     if (!lot.index) lot.index = GetRecord(lot.id)["index"].AsNumber().value_or(kNoRecordIndex);
   }
-  std::ranges::stable_sort(lots, {}, [](const BankLot& lot) { return *lot.index; });
+  std::ranges::stable_sort(lots, {}, [](const BankLotInfo& lot) { return *lot.index; });
 }
 
 Value BankLots::GetRecord(std::string_view id) const {
@@ -111,8 +113,8 @@ Value BankLots::GetRecord(std::string_view id) const {
   return database().shop().GetBankSlotInfo(id);
 }
 
-BankLot BankLots::Parse(const Value& lot) const {
-  BankLot parsed{
+BankLotInfo BankLots::Parse(const Value& lot) const {
+  BankLotInfo parsed{
       .id = GetNameLot(lot),
       .currency = lot["currency"].Text(),
       .currency_count = lot["currency_count"].Int(),

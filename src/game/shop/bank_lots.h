@@ -19,7 +19,7 @@ struct LotLabels {
 };
 
 // A lot of coins or diamonds as the store reports it, with what the bank works out for it.
-struct BankLot {
+struct BankLotInfo {
   std::string id;        // the store's name of it on this platform
   std::string currency;  // "coin" or "diamond"
   int currency_count = 0;
@@ -40,9 +40,9 @@ inline constexpr int kLotsOnAPage = 6;
 // The amount in a price such as "$4.99", "4,99 €" or "1.299,00 ₽"; nothing when the text holds none.
 std::optional<double> ParsePriceAmount(std::string_view price);
 // Reads `price_old`, which must be set.
-LotLabels GetLabelsState(const BankLot& lot);
+LotLabels GetLabelsState(const BankLotInfo& lot);
 // Gives each lot, in the order given, its page and its place on the page.
-void Paginate(std::vector<BankLot>& lots);
+void Paginate(std::vector<BankLotInfo>& lots);
 int PageCount(std::size_t lots);
 
 // The store's lots as the bank and the no-money dialog offer them.
@@ -51,17 +51,17 @@ class BankLots : public DataComponent {
   using DataComponent::DataComponent;
 
   // Asks the core afresh. The lots of type "bank" in that currency, in the store's order, with their regular prices.
-  std::vector<BankLot> GetLots(std::string_view currency) const;
-  std::vector<BankLot> GetLots(const Value& answer, std::string_view currency) const;
+  std::vector<BankLotInfo> GetLots(std::string_view currency) const;
+  std::vector<BankLotInfo> GetLots(const Value& answer, std::string_view currency) const;
   // The core's answer, {lots}.
   Value GetBankLotsInfo() const;
   // Orders the lots by index. One without an index takes its record's, or 1, and keeps it.
-  void SortingABC(std::vector<BankLot>& lots) const;
+  void SortingABC(std::vector<BankLotInfo>& lots) const;
   // The pack's record of the lot; nothing without one.
   Value GetRecord(std::string_view id) const;
 
  private:
-  BankLot Parse(const Value& lot) const;
+  BankLotInfo Parse(const Value& lot) const;
   std::string GetNameLot(const Value& lot) const;
 };
 

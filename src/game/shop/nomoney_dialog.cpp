@@ -69,7 +69,7 @@ void NomoneyDialog::Show(const std::string& currency, int missing) {
   sound().PlayEffect("assets/content/audio/aud_window_1");
   window_.root().SetColor({1, 1, 1});
 
-  const std::vector<BankLot> lots = ChooseLots(currency, missing);
+  const std::vector<BankLotInfo> lots = ChooseLots(currency, missing);
   for (std::size_t i = 0; i < lots.size(); ++i) CreateCell(lots[i], static_cast<int>(i) + 1, lots.size() == 1);
 }
 
@@ -83,11 +83,11 @@ void NomoneyDialog::HideOlderForm() {
   Find("obj_int_dialog_nomoney_mid_price").Detach();
 }
 
-std::vector<BankLot> NomoneyDialog::ChooseLots(const std::string& currency, int missing) const {
-  std::vector<BankLot> candidates = lots_.GetLots(currency);
-  std::vector<BankLot> fitting;
+std::vector<BankLotInfo> NomoneyDialog::ChooseLots(const std::string& currency, int missing) const {
+  std::vector<BankLotInfo> candidates = lots_.GetLots(currency);
+  std::vector<BankLotInfo> fitting;
   std::ranges::copy_if(candidates, std::back_inserter(fitting),
-                       [missing](const BankLot& lot) { return lot.currency_count >= missing; });
+                       [missing](const BankLotInfo& lot) { return lot.currency_count >= missing; });
   if (fitting.empty() && !candidates.empty()) {
     lots_.SortingABC(candidates);
     fitting.push_back(candidates.back());
@@ -97,7 +97,7 @@ std::vector<BankLot> NomoneyDialog::ChooseLots(const std::string& currency, int 
   return fitting;
 }
 
-void NomoneyDialog::CreateCell(const BankLot& lot, int number, bool alone) {
+void NomoneyDialog::CreateCell(const BankLotInfo& lot, int number, bool alone) {
   const std::string cell = "int_dialog_nomoney_" + lot.id;
   const Object hub = cell_.Create(cell, Find("obj_int_dialog_nomoney_mid_lots"));
   hubs_.push_back(hub.name());
@@ -134,7 +134,7 @@ void NomoneyDialog::StyleFirstCaption(const std::string& cell) const {
   Find("grd_" + cell + "_header_lot").SetResource(kFirstRibbon).SetFrame(0).SetPosition(kFirstCaptionRibbon);
 }
 
-void NomoneyDialog::Buy(const BankLot& lot) {
+void NomoneyDialog::Buy(const BankLotInfo& lot) {
   wait_.Start([this](bool result) { OnPurchaseAnswer(result); });
   MessageSend("Request_Logic_TryBuyBankLot", Record{{"id", lot.id}});
 }

@@ -28,10 +28,10 @@ class NomoneyDialog : public GameModule {
   void Show(const std::string& currency, int missing);
   void HideOlderForm();
   // The lots that cover `missing`, best first; the biggest alone when none does.
-  std::vector<BankLot> ChooseLots(const std::string& currency, int missing) const;
-  void CreateCell(const BankLot& lot, int number, bool alone);
+  std::vector<BankLotInfo> ChooseLots(const std::string& currency, int missing) const;
+  void CreateCell(const BankLotInfo& lot, int number, bool alone);
   void StyleFirstCaption(const std::string& cell) const;
-  void Buy(const BankLot& lot);
+  void Buy(const BankLotInfo& lot);
   void OnPurchaseAnswer(bool result);
   void DialogNomoneyHide();
   void DeleteCells();

@@ -2,9 +2,9 @@
 
 #include "game/runtime/catalog.h"
 #include "game/shop/bank_dialog.h"
-#include "game/shop/bundle_sales_dialog.h"
 #include "game/shop/bank_info_dialog.h"
 #include "game/shop/bank_wheel_dialog.h"
+#include "game/shop/bundle_sales_dialog.h"
 #include "game/shop/confirmation_dialogs.h"
 #include "game/shop/cooldown_reset_dialog.h"
 #include "game/shop/daily_bonus_dialog.h"
