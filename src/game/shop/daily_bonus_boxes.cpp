@@ -44,6 +44,8 @@ constexpr Seconds kOtherRewardStay = 1.5;
 constexpr Seconds kOtherRewardFade = 0.4;
 constexpr Seconds kBoxBrighten = 2;
 constexpr double kDimmedBox = 0.5;
+// A closed chest rattles now and then, as if something inside wanted out.
+Keys Rattle() { return {{0, 0.0}, {0.12, 0.07}, {0.24, -0.07}, {0.36, 0.04}, {0.48, 0.0}, {2.4, 0.0}}; }
 
 }  // namespace
 
@@ -77,7 +79,11 @@ void DailyBonusDialog::SetDefaultParam() {
     chest.SetInput(true).SetResource(kIdleResource).SetClip(kIdleClip).SetPlaying(true).SetScale(1).SetAlpha(1);
     Box("obj", box).SetZ(0);
     // So that the three do not rock in step.
-    logic().Timer_Sleep(random().Int(1, 9) / 10.0, [chest] { chest.SetFrame(0).SetPlaying(true); });
+    chest.Stop(Channel::kAngle);
+    logic().Timer_Sleep(random().Int(1, 9) / 10.0, [chest] {
+      if (!chest.input()) return;  // picked meanwhile
+      chest.SetFrame(0).SetPlaying(true).AnimateWith(Channel::kAngle, Rattle(), {.loop = true, .relative = true});
+    });
   }
   Find(kGlow).SetVisible(false);
   Find(kRewardEffect).Detach();
@@ -146,7 +152,7 @@ void DailyBonusDialog::ClickBox(int box) {
   bool opening = false;
   for (int other = 1; other <= kBoxes; ++other) {
     if (other == box) continue;
-    const Object chest = Box("anm", other).SetPlaying(false);
+    const Object chest = Box("anm", other).SetPlaying(false).Stop(Channel::kAngle);
     const Vec2 scale = chest.scale();
     Action open;
     if (!opening) open = [this, box, reward_name] { OpenPickedBox(box, reward_name); };
@@ -156,7 +162,7 @@ void DailyBonusDialog::ClickBox(int box) {
 }
 
 void DailyBonusDialog::OpenPickedBox(int box, std::optional<std::string> reward_name) {
-  const Object chest = Box("anm", box).SetResource(kOpenResource).PlayClip(kOpenClip);
+  const Object chest = Box("anm", box).Stop(Channel::kAngle).SetResource(kOpenResource).PlayClip(kOpenClip);
   const Vec2 place = chest.position();
   chest.Animate(Channel::kPosition, {{0, place}, {kOpeningHold, place}},
                 [this, box, reward_name] { RevealPickedBox(box, reward_name); });
@@ -230,7 +236,8 @@ void DailyBonusDialog::OpenAllBox() {
   Find(kBuyAll).SetVisible(false).SetInput(false);
   const std::vector<ItemCount> rewards = RewardsOfDay();
   for (int box = 1; box <= kBoxes; ++box) {
-    const Object chest = Box("anm", box).SetResource(kOpenResource).PlayClip(kOpenClip).SetInput(false);
+    const Object chest =
+        Box("anm", box).Stop(Channel::kAngle).SetResource(kOpenResource).PlayClip(kOpenClip).SetInput(false);
     const Vec2 place{reward_homes_[box - 1].x, chest.y()};
     Action reveal;
     if (static_cast<std::size_t>(box) <= rewards.size()) {
