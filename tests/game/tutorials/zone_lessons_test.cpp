@@ -21,6 +21,9 @@ constexpr double kBob = 25;
 class ZoneLessonsTest : public Chapter {
  protected:
   static double Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+  Vec2 FindButton(int slot) const {
+    return Find(Concat("btn_int_dialog_zz_bot_back_", slot, "_find")).ScreenPosition();
+  }
 
   void OpenCircle() {
     Tap("obj_castlegate_zz_cromlech_gate", 2);
@@ -45,7 +48,7 @@ TEST_F(ZoneLessonsTest, AMissingKeyIsShownItsFindButtonAndAHeldOneIsDraggedWithA
   OpenCircle();
   ASSERT_TRUE(IsShown(kFindText));
   EXPECT_THAT(TextOf(kFindText), testing::StartsWith("Something is still missing"));
-  EXPECT_LT(Distance(Find(kFindArrow).ScreenPosition(), {410, 650}), kBob) << "the middle slot";
+  EXPECT_LT(Distance(Find(kFindArrow).ScreenPosition(), FindButton(2) + Vec2{60, -60}), kBob) << "the middle slot";
   EXPECT_FALSE(IsShown(kHand));
   player.TapAt({512, 384});
   player.Wait(0.5);
@@ -70,18 +73,19 @@ TEST_F(ZoneLessonsTest, AMissingKeyIsShownItsFindButtonAndAHeldOneIsDraggedWithA
   EXPECT_TRUE(player.WaitUntil([&] { return CountOf("phoenixkey") == 0; })) << "the circle takes the key";
 }
 
-// The find lesson points at the slot of the first missing item: one item stands in the middle, two at the sides.
+// The find lesson points at the find button of the first missing item: one item stands in the middle, two at the
+// sides.
 TEST_F(ZoneLessonsTest, TheFindArrowStandsAtTheSlotOfTheFirstMissingItem) {
   struct Case {
     List required;
     std::vector<const char*> held;
-    Vec2 arrow;
+    int slot;
   };
   const auto item = [](const char* name) { return Record{{"name", name}, {"count", 1}}; };
   const Case cases[] = {
-      {{item("phoenixkey"), item("moonstone")}, {"phoenixkey"}, {724, 670}},
-      {{item("moonstone"), item("phoenixkey")}, {}, {300, 670}},
-      {{item("phoenixkey"), item("wand"), item("moonstone")}, {"phoenixkey", "wand"}, {724, 670}},
+      {{item("phoenixkey"), item("moonstone")}, {"phoenixkey"}, 3},
+      {{item("moonstone"), item("phoenixkey")}, {}, 1},
+      {{item("phoenixkey"), item("wand"), item("moonstone")}, {"phoenixkey", "wand"}, 3},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.required.Describe());
@@ -92,7 +96,7 @@ TEST_F(ZoneLessonsTest, TheFindArrowStandsAtTheSlotOfTheFirstMissingItem) {
     for (const char* held : each.held) GiveItem(held, 1);
     OpenCircle();
     ASSERT_TRUE(IsShown(kFindArrow));
-    EXPECT_LT(Distance(Find(kFindArrow).ScreenPosition(), each.arrow), kBob);
+    EXPECT_LT(Distance(Find(kFindArrow).ScreenPosition(), FindButton(each.slot) + Vec2{60, -60}), kBob);
     Quit();
   }
   // The pack draws the use of the key alone.

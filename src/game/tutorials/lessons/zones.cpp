@@ -18,19 +18,15 @@ constexpr std::string_view kCromlech = "zz_cromlech";
 constexpr std::string_view kKey = "obj_int_dialog_zz_bot_required_phoenixkey";
 constexpr std::string_view kItemCountChanged = "Event_Logic_PlayerItemCountChanged";
 
-// On the game field, for each of the dialog's three slots.
-struct SlotPointer {
-  Vec2 text;
-  Vec2 arrow;
-  double ang;
-};
-constexpr SlotPointer kSlotPointers[] = {
-    {{200, 500}, {300, 670}, 0.75}, {{200, 500}, {410, 650}, 0.75}, {{824, 500}, {724, 670}, -0.75}};
+// For each of the dialog's three slots, where the text stands on the game field. The arrow comes from above and
+// right of the slot's find button, clear of the item and its price.
+constexpr Vec2 kSlotTexts[] = {{200, 500}, {200, 500}, {824, 500}};
+constexpr Vec2 kBesideFind{60, -60};
 
 // The slot, from 0, of the first required item that the player lacks. One item stands in the middle, two at the sides.
 std::optional<std::size_t> FirstMissingSlot(const Tutorial& t, std::string_view zone) {
   const Value required = t.documents().Run(DbQuery::Find("map:name").Like(zone).Select("required_items")).result;
-  for (std::size_t i = 0; i < std::min(required.size(), std::size(kSlotPointers)); ++i) {
+  for (std::size_t i = 0; i < std::min(required.size(), std::size(kSlotTexts)); ++i) {
     const Value& item = required.At(i);
     const DbQuery held = DbQuery::Find("player/items:name").Like(item["name"]).Select("count");
     if (t.documents().Run(held).result.Int() >= item["count"].Int(1)) continue;
@@ -75,9 +71,10 @@ void FindMissingItem(Tutorial& t) {
     ListenUntilRelease(t, "interface:zz_show", [&t](const Value& zone) {
       const std::optional<std::size_t> slot = FirstMissingSlot(t, zone.TextView());
       if (!slot || t.IsCompleted()) return;
-      const auto& [text, arrow, ang] = kSlotPointers[*slot];
-      t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_find", t.OnField(text.x, text.y)}},
-                             .arrows = {{t.OnField(arrow.x, arrow.y), ang}}}));
+      const Vec2 text = t.OnField(kSlotTexts[*slot].x, kSlotTexts[*slot].y);
+      const std::string button = Concat("btn_int_dialog_zz_bot_back_", *slot + 1, "_find");
+      t.Show(
+          TapAnywhere(t, {.text = {{"str_tap_btn_find", text}}, .arrows = {ArrowOn(button, kBesideFind, kDownLeft)}}));
     });
   });
   t.Add("last", [&t] { Finish(t); });
