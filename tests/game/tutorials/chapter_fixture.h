@@ -14,9 +14,30 @@
 
 namespace curio::test {
 
-// The first chapter's road, step by step, from an empty save, by taps and drags alone.
-class Chapter : public GameTest {
+// The first chapter's road, step by step, from an empty save, by taps and drags alone. On a game test, or on a
+// gallery page.
+template <class Base>
+class ChapterOn : public Base {
  protected:
+  using Base::content;
+  using Base::context;
+  using Base::CountOf;
+  using Base::CurrentRoom;
+  using Base::engine;
+  using Base::Find;
+  using Base::IsShown;
+  using Base::Launch;
+  using Base::player;
+  using Base::PlayThroughLoading;
+  using Base::Query;
+  using Base::Quit;
+  using Base::save;
+  using Base::StartGame;
+  using Base::TextOf;
+  using Base::TopWindow;
+  using Base::WaitForWindow;
+  using Base::Watch;
+
   static constexpr char kQuestButton[] = "btn_int_dialog_quest_bot_close";
   static constexpr char kLevelUp[] = "int_dialog_levelup";
   static constexpr char kCarriage[] = "ho_carriage";
@@ -41,7 +62,7 @@ class Chapter : public GameTest {
     std::function<bool()> done;
   };
 
-  QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
+  QuestState State(std::string_view quest) { return this->template Core<core::Quests>().State(quest); }
   std::function<bool()> Completed(const char* quest) {
     return [this, quest] { return State(quest) == QuestState::kCompleted; };
   }
@@ -294,5 +315,7 @@ class Chapter : public GameTest {
   int raven_words_ = 0;
   const std::vector<Value>* jumps_ = nullptr;
 };
+
+using Chapter = ChapterOn<GameTest>;
 
 }  // namespace curio::test
