@@ -22,7 +22,8 @@ constexpr Vec2 kAmountSaleTextPosition{0, 23};
 constexpr Color kGreyed = Color::Grey(0.6);
 constexpr double kDimmedText = 0.6;
 // Each section carries the gap below it, so that the tab shown stands at one place whichever it is.
-constexpr double kCurrentHeight = 60;
+constexpr double kCurrentTop = 56;  // the balance row is centred on its section's origin
+constexpr double kCurrentHeight = 36;
 constexpr double kSwitchHeight = 66;
 constexpr double kPagesHeight = 442;
 constexpr std::string_view kHeaderBands = "assets/content/interface/int_common_new/grd_dialog_mid_header_bank_";
@@ -93,7 +94,7 @@ void BankDialog::Open(Tab tab) {
                    {"switch", kSwitchHeight},
                    {"coins", coins ? kPagesHeight : 0},
                    {"diamonds", coins ? 0 : kPagesHeight}},
-                  {.offset_mid = 0});
+                  {.offset_top = kCurrentTop, .offset_mid = 0});
   sound().PlayEffect("assets/content/audio/aud_window_2");
   window_.FitCloseButton();
   ShowVideo();
