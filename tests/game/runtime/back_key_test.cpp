@@ -31,6 +31,15 @@ TEST_F(BackKeyTest, DoesNothingInTheRoomsOfTheMenu) {
   EXPECT_FALSE(game().IsQuitRequested());
 }
 
+TEST_F(BackKeyTest, DoesNothingWhileTheGameLoads) {
+  LaunchIntoMenu();
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom().empty(); }, 90));
+  PressBack();
+  PlayThroughLoading();
+  EXPECT_EQ(CurrentRoom(), "rm_intro1");
+  EXPECT_FALSE(game().IsQuitRequested());
+}
+
 TEST_F(BackKeyTest, ClosesTheTopWindowUnlessTheGameIsWaiting) {
   Launch();
   OpenWindow("int_dialog_content_download");

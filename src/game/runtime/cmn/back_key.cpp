@@ -31,7 +31,9 @@ void BackKey::AndroidBackPressed() {
 
   const std::string room = scene().rooms().current();
   const std::string prefix = GetObjectPrefix(room);
-  const std::string window = Int<InterfaceOperations>().GetWindowShown();
+  // Between two levels no window can be open, nor is there anyone to ask.
+  const auto& window_shown = Int<InterfaceOperations>().GetWindowShown;
+  const std::string window = window_shown.IsPublished() ? window_shown() : std::string();
   // The menu level has no game logic.
   if (auto* logic = modules().Find<LogicPort>("logic")) logic->FindEffectHideImmediately();
 
