@@ -1,7 +1,5 @@
 #include "game/shop/bank_dialog.h"
 
-#include <utility>
-
 #include "engine/sound.h"
 #include "game/database/player_queries.h"
 #include "game/logic/services/items.h"
@@ -88,6 +86,8 @@ void BankDialog::Open(Tab tab) {
   SubscribeToMessage(kPricesChanged, &BankDialog::OnPricesChanged);
   SubscribeToMessage(kVideoCooldownEnd, &BankDialog::OnVideoCooldownEnd);
   if (!pages_built_) CreatePages();
+  // Also when the pages outlived a close, as they do when the bank opens again while it zooms out.
+  SubscribeToMessage(kStatsChanged, &BankDialog::UpdateCurrent);
   SetUpTab(tab);
   const bool coins = tab == Tab::kCoins;
   window_.FormTop({{"current", kCurrentHeight},
@@ -102,7 +102,6 @@ void BankDialog::Open(Tab tab) {
 }
 
 void BankDialog::SetUpTab(Tab tab) {
-  tab_ = tab;
   for (const TabParts& parts : kTabs) {
     const bool selected = parts.tab == tab;
     Find(parts.pages).SetShown(selected);
@@ -122,7 +121,6 @@ void BankDialog::CreatePages() {
   CreatePagesOf(Tab::kDiamonds, lots_.GetLots(answer, "diamond"));
   CreatePagesOf(Tab::kCoins, lots_.GetLots(answer, "coin"));
   UpdateCurrent(Record{{"coins", logic().items().GetPlayerCoins()}, {"diamonds", logic().items().GetPlayerDiamonds()}});
-  SubscribeToMessage(kStatsChanged, &BankDialog::UpdateCurrent);
 }
 
 // No control moves between pages: what shows is the first.

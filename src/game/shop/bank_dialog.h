@@ -75,7 +75,6 @@ class BankDialog : public GameModule {
                         {"txt", "best", "obj_best"},
                         {"spr", "hub_focus", "obj_hub"},
                     }};
-  Tab tab_ = Tab::kDiamonds;
   bool pages_built_ = false;
   std::string video_type_ = "VID_BankCoin";
   std::optional<std::string> pending_description_;

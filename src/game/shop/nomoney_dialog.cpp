@@ -106,7 +106,7 @@ void NomoneyDialog::CreateCell(const BankLotInfo& lot, int number, bool alone) {
   const Object amount = Find("txt_" + cell + "_header")
                             .SetRawText(FormattingNumber(lot.currency_count))
                             .SetTextColor(coins ? kCoinInk : kDiamondInk);
-  const Object icon = Find("spr_" + cell + "_currency_icon").LoopClip(coins ? "icon_coins" : "icon_diamonds");
+  const Object icon = Find("spr_" + cell + "_currency_icon").SetClip(coins ? "icon_coins" : "icon_diamonds");
   layout().IconTextForm({{icon}, {amount}});
   Find("grd_" + cell + "_header").SetResource(Concat(kHeaderBands, lot.currency, 's'));
   Find("spr_" + cell + "_item_icon").SetResource(lot.res);

@@ -84,6 +84,18 @@ TEST_F(BankDialogTest, WaitsForAFrozenQueueOnTheMapButNotInAScene) {
   EXPECT_TRUE(IsShown(kCoinPages));
 }
 
+TEST_F(BankDialogTest, OpenedAgainWhileItZoomsOutItKeepsItsLotsAndItsBalance) {
+  StartFreePlay();
+  Open("coins");
+  player.Tap("btn_int_dialog_bank_top_exit");
+  Int<ShopOperations>().DialogBankShow("coins");
+  ASSERT_TRUE(WaitForWindow(kDialog));
+  player.Wait(0.5);
+  EXPECT_TRUE(IsShown(Hub("curio.coins.pouch")));
+  GiveItem("coin", 1234);
+  EXPECT_EQ(TextOf("txt_int_dialog_bank_mid_current_coins"), "1,234");
+}
+
 TEST_F(BankDialogTest, LotsStandInTheirIndexOrderSixToAPage) {
   content.Replace("lots", List{Lot("late", "coin", 4)});
   StartFreePlay();
