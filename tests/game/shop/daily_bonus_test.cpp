@@ -1,5 +1,7 @@
 #include "core/economy/profile.h"
+#include "core/economy/rewards.h"
 #include "engine/documents/db_query.h"
+#include "game/logic/rewards/reward_data.h"
 #include "game/ports/shop.h"
 #include "support/game_test.h"
 
@@ -97,6 +99,24 @@ TEST_F(DailyBonusTest, PastMidnightTheGiftWaitsForTheNextRoomBehindALevelUp) {
   VisitInventory();
   ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_EQ(TextOf("txt_int_dialog_daily_bonus_mid_day2_count"), "150");
+}
+
+TEST_F(DailyBonusTest, ARewardOnTheMapHoldsTheGiftBackUntilTheRoomAfterItsPickUp) {
+  StartFreePlay();
+  Send("Command_Logic_ShowDailyBonus", Record{{"day", 2}});
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+  player.Wait(1);
+  const std::optional<int> id = Core<core::Rewards>().Grant("coin", 40, "");
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+  player.Wait(2);
+  EXPECT_EQ(TopWindow(), "") << "the dropped coins are picked up first";
+  player.Hover(RewardData{.id = id, .name = "coin"}.SpriteName());
+  player.Wait(4);
+  EXPECT_EQ(TopWindow(), "");
+
+  VisitInventory();
+  ASSERT_TRUE(WaitForWindow(kDialog));
 }
 
 TEST_F(DailyBonusTest, EachRequestWaitsOnItsOwnAndAHideBeforeTheShowChangesNothing) {
