@@ -44,6 +44,20 @@ TEST_F(FirstLessonsTest, TheCompassIsTakenUnderItsSpotlightOnceAndOpensByItself)
   EXPECT_THAT(Sent("Event_Logic_RewardAddComplete"), testing::ElementsAre(Record{{"name", "compass"}, {"id", 1}}));
 }
 
+TEST_F(FirstLessonsTest, ACompassLeftLyingWhenThePlayerQuitsDropsAgainUnderItsSpotlight) {
+  PlayRoad(false, "the story card");
+  player.Tap("btn_intro1_card");
+  engine().scene().input().PointerMove({900, 700});
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("txt_int_tutorial_get_compass_text_mid_desc"); }));
+  Restart();
+  engine().scene().input().PointerMove({900, 700});
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("txt_int_tutorial_get_compass_text_mid_desc"); }));
+  TakeReward("compass");
+  EXPECT_TRUE(WaitForWindow("int_dialog_mtg"));
+  EXPECT_EQ(Sent("Event_Logic_RewardAddComplete").size(), 1u);
+  EXPECT_EQ(State("get_compass"), QuestState::kCompleted);
+}
+
 TEST_F(FirstLessonsTest, TheCompassClosesByTheButtonThatTheArrowShowsAndTheGateLightsUp) {
   PlayRoad(false, "a look at the compass");
   ASSERT_TRUE(WaitForWindow("int_dialog_mtg"));

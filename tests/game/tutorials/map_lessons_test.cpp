@@ -103,6 +103,12 @@ TEST_F(MapLessonsTest, TheFirstTapOnACoolingSceneExplainsTheWaitAndReachesNothin
   EXPECT_TRUE(Points("tap_ho_cooldown", button));
   EXPECT_FALSE(player.CanTap(button)) << "the lesson takes the next tap";
 
+  // Left unread, it comes back at the next tap on a cooling scene.
+  Restart();
+  TakeReward("compass_arrow");
+  Tap(kCarriageGate, 1);
+  ASSERT_TRUE(IsShown("txt_int_tutorial_tap_ho_cooldown_text_mid_desc"));
+
   player.TapAt(Find(button).ScreenPosition());
   player.Wait(1);
   EXPECT_EQ(State("tap_ho_cooldown"), QuestState::kCompleted);
