@@ -175,6 +175,8 @@ void BankDialog::UpdateLot(const BankLotInfo& lot) {
   const Object sale = Find("obj_" + cell + "_sale").SetShown(labels.sale != Sale::kNone);
   const Object sale_text = Find("txt_" + cell + "_sale");
   const Object sale_icon = Find("spr_" + cell + "_sale_icon");
+  // The line strikes out the regular price on the button, so it stands only beside a lower price.
+  Find("spr_" + cell + "_sale_line").SetVisible(labels.sale == Sale::kPrice);
   if (labels.sale == Sale::kAmount) {
     sale.SetPosition(sale_position_);
     sale_text.SetRawText(FormattingNumber(lot.currency_count_new)).SetPosition(kAmountSaleTextPosition);

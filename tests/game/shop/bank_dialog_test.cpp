@@ -149,6 +149,8 @@ TEST_F(BankDialogTest, SalesAndMarksFollowTheStoresPrices) {
   EXPECT_EQ(TextOf(Part("txt", "cheap", "button_buy")), "$1.99");
   EXPECT_EQ(Find(Part("obj", "cheap", "sale")).position(), (Vec2{30, 140}));
   EXPECT_FALSE(IsShown(Part("spr", "cheap", "sale_icon")));
+  EXPECT_TRUE(IsShown(Part("spr", "cheap", "sale_line")));
+  EXPECT_FALSE(IsShown(Part("spr", "more", "sale_line")));
   EXPECT_EQ(TextOf(Part("txt", "blank", "button_buy")), "$1.99");
 
   // New prices reach the open bank; the top panel asks first.
