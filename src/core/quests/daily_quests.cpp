@@ -209,6 +209,8 @@ void DailyQuests::OnGiveReward() {
                {"yday", today.day_of_year},
                {"year", today.year}});
   Get<Rewards>().Grant(ParseItemCounts(chest["rewards"]), "");
+  // The ring follows the record: now to no quest, and the time left until the next chain.
+  MessageSend("Event_Logic_DailyQuestAvailable");
 }
 
 }  // namespace curio::core

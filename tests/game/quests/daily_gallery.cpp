@@ -37,6 +37,15 @@ TEST_F(DailyGallery, Dialog) {
   player.Tap("btn_int_dialog_daily_quest_bot_close");
   player.Wait(1);
   Snap("daily_ring_chest");
+  player.Tap("obj_int_daily_quests");
+  player.Wait(10);
+  player.TapWhenReady("obj_int_daily_quests");
+  ASSERT_TRUE(WaitForWindow("int_dialog_daily_quest"));
+  player.Wait(4);  // the rewards that lay on the map are counted in
+  Snap("daily_quest_rest");
+  CloseAllWindows();
+  player.Wait(0.5);
+  Snap("daily_ring_rest");
 }
 
 TEST_F(DailyGallery, GeneratedQuestDialog) {

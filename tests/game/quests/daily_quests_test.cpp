@@ -146,6 +146,8 @@ TEST_F(DailyPlayTest, AChainIsPlayedFromTheRingToItsChestAndANewOneComesTheNextD
   EXPECT_EQ(chains[0]["chain"], 3);
   EXPECT_EQ(State(), QuestState::kNotAvailable);
   EXPECT_FALSE(IsShown("spr_int_daily_quests_quest_icon_reward"));
+  EXPECT_EQ(Find("spr_int_daily_quests_quest_icon").resource(), "");
+  EXPECT_EQ(Find("spr_int_daily_quests_sector_3_3").alpha(), 1);
   OpenFromRing();
   EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_top_header"), "Daily Quests");
   Close(kButton);

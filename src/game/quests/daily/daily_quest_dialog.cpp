@@ -272,11 +272,12 @@ void DailyQuestDialog::ShowRest() {
   Find("txt_int_dialog_daily_quest_mid_description").SetText("str_int_dialog_daily_quest_rest");
   Find("btn_int_dialog_daily_quest_top_exit").SetShown(true);
   Find("txt_int_dialog_daily_quest_bot_close").SetText("str_int_dialog_daily_quest_bot_close_ok");
-  Find("spr_int_dialog_daily_quest_lft_character_image").SetResource("");
+  Find("spr_int_dialog_daily_quest_lft_character_image").SetResource("assets/content/characters/guide/guide_1");
   Find("txt_int_dialog_daily_quest_lft_character_name").SetText("str_chr_guide");
   for (std::size_t row = 1; row <= TaskRowView::kRowCount; ++row) rows_.Reset(row, false);
   ShowRewards({});
   window_.FormTop({window_.Description()}, kForm);
+  rows_.ArrangeGiver();
   window_.FitCloseButton();
 }
 
