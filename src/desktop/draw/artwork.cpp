@@ -93,7 +93,7 @@ Bitmap DrawParticle(ParticleShape shape, PixelSize size) {
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts) {
   if (picture.kind != Picture::Kind::kGlyph) {
     return {"file:" + picture.source, rect, [&](PixelSize size, Vec2) { return LoadPictureFile(picture.source, size); },
-            true};
+            true, [&](PixelSize size, const Rect& part) { return LoadPictureFile(picture.source, size, part); }};
   }
   const double side = std::min(picture.size.w, picture.size.h);
   const Size fitted{rect.w * side / picture.size.w, rect.h * side / picture.size.h};

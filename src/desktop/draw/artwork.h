@@ -23,6 +23,8 @@ struct Artwork {
   // Whether `draw` may run on another thread, as long as what the artwork was made from stands. It makes a bitmap of
   // exactly the size asked for, or an empty one.
   bool draws_anywhere = false;
+  // Draws only `part` of the artwork, in fractions of its rectangle, if the artwork can.
+  std::function<Bitmap(PixelSize size, const Rect& part)> draw_part = {};
 };
 
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts);

@@ -154,6 +154,15 @@ Bitmap Bitmap::Padded(int margin) const {
   return result;
 }
 
+Bitmap Bitmap::Cropped(const PixelBox& box) const {
+  const PixelBox within = box.Within({0, 0, width(), height()});
+  Bitmap result(within.size());
+  for (int y = within.top; y < within.bottom; ++y) {
+    std::copy_n(Row(y) + within.left, result.width(), result.Row(y - within.top));
+  }
+  return result;
+}
+
 Bitmap Bitmap::Silhouette(Pixel color, double radius) const {
   Bitmap result(size_);
   const int reach = static_cast<int>(std::ceil(radius));

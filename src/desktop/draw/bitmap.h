@@ -69,6 +69,8 @@ class Bitmap {
   Bitmap Resized(PixelSize size) &&;
   // With a transparent margin all round.
   Bitmap Padded(int margin) const;
+  // The pixels of `box`, which lies within.
+  Bitmap Cropped(const PixelBox& box) const;
   // The shape alone in one colour, grown by `radius` pixels with round corners: an outline or a shadow.
   Bitmap Silhouette(Pixel color, double radius) const;
   // Lays a picture of the same size over this one.

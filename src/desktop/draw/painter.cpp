@@ -81,7 +81,7 @@ Painter::Painter(const PictureSource& pictures, const Fonts& fonts)
 
 Frame Painter::Paint(const DrawList& list, PixelSize window) {
   const Viewport viewport(list.screen, window);
-  prints_.BeginFrame();
+  prints_.BeginFrame(window);
   frame_.size = window;
   for (const DrawItem& item : list.items) {
     const Pen pen{viewport.to_window() * item.transform, item.clip ? viewport.Cover(*item.clip) : viewport.box(),
@@ -159,12 +159,36 @@ void Painter::DrawArtwork(const Pen& pen, const Artwork& artwork) {
     const Corners place = Snapped(CornersOf(pen.transform, rect, {}));
     const PixelSize size{WholePixels(std::abs(place[2].x - place[0].x)),
                          WholePixels(std::abs(place[2].y - place[0].y))};
+    if (artwork.draw_part && 1.0 * size.width * size.height > prints_.most_pixels()) {
+      DrawShownPart(pen, artwork, place);
+      return;
+    }
     const auto bitmap = prints_.Exact(artwork, size, scale);
     Add(pen, bitmap, Snapped(CornersOf(pen.transform, rect, Whole(*bitmap))));
   } else {
     const auto bitmap = prints_.Near(artwork, scale);
     Add(pen, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
   }
+}
+
+// `place` has the corners of the whole artwork, upright and on whole pixels.
+void Painter::DrawShownPart(const Pen& pen, const Artwork& artwork, const Corners& place) {
+  const PixelBox whole{
+      static_cast<int>(std::min(place[0].x, place[2].x)), static_cast<int>(std::min(place[0].y, place[2].y)),
+      static_cast<int>(std::max(place[0].x, place[2].x)), static_cast<int>(std::max(place[0].y, place[2].y))};
+  const PixelBox shown = whole.Within(pen.clip);
+  if (shown.empty()) return;
+  // From a place in the window to the share of the artwork's width or height that lies before it.
+  const auto share = [](double at, double start, double end) { return (at - start) / (end - start); };
+  const auto [left, right] =
+      std::minmax(share(shown.left, place[0].x, place[2].x), share(shown.right, place[0].x, place[2].x));
+  const auto [top, bottom] =
+      std::minmax(share(shown.top, place[0].y, place[2].y), share(shown.bottom, place[0].y, place[2].y));
+  const Rect part{left, top, right - left, bottom - top};
+  const Rect& rect = artwork.rect;
+  const Rect covered{rect.x + part.x * rect.w, rect.y + part.y * rect.h, part.w * rect.w, part.h * rect.h};
+  const auto bitmap = prints_.Part(artwork, part, shown.size());
+  Add(pen, bitmap, Snapped(CornersOf(pen.transform, covered, Whole(*bitmap))));
 }
 
 void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border) {

@@ -65,12 +65,14 @@ class Svg {
     rest_ = WithGradientsInPercent(text.substr(end));
   }
 
-  Bitmap Draw(PixelSize size) const {
+  Bitmap Draw(PixelSize size, const Rect& part) const {
     std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
-    Rect box;
-    if (!(numbers >> box.x >> box.y >> box.w >> box.h)) {
-      box = {0, 0, std::atof(Attribute(tag_, "width").c_str()), std::atof(Attribute(tag_, "height").c_str())};
+    Rect whole_box;
+    if (!(numbers >> whole_box.x >> whole_box.y >> whole_box.w >> whole_box.h)) {
+      whole_box = {0, 0, std::atof(Attribute(tag_, "width").c_str()), std::atof(Attribute(tag_, "height").c_str())};
     }
+    const Rect box{whole_box.x + part.x * whole_box.w, whole_box.y + part.y * whole_box.h, part.w * whole_box.w,
+                   part.h * whole_box.h};
     if (!(box.w > 0 && box.h > 0)) return {};
 
     // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
@@ -117,10 +119,16 @@ class Svg {
 
 }  // namespace
 
-Bitmap LoadPictureFile(const std::string& file, PixelSize size) {
-  if (file.ends_with(".svg")) return Svg(file).Draw(size);
+Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part) {
+  if (file.ends_with(".svg")) return Svg(file).Draw(size, part);
   const Surface surface(IMG_Load(file.c_str()));
-  return surface ? Bitmap::FromSurface(*surface).Resized(size) : Bitmap();
+  if (!surface) return {};
+  const Bitmap whole = Bitmap::FromSurface(*surface);
+  const PixelBox box{static_cast<int>(std::floor(part.x * whole.width())),
+                     static_cast<int>(std::floor(part.y * whole.height())),
+                     static_cast<int>(std::ceil(part.Right() * whole.width())),
+                     static_cast<int>(std::ceil(part.Bottom() * whole.height()))};
+  return (box == PixelBox{0, 0, whole.width(), whole.height()} ? whole : whole.Cropped(box)).Resized(size);
 }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/text.h"
+
 namespace curio::desktop {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr double kMostRatio = 1.8;
 constexpr double kStepsPerDoubling = 2;
 // Taller than this it is a stretched strip, which a wider print would only make costly.
 constexpr double kMostTurningScale = 4;
+// A print covers at most this many windows: enough for a picture that fills the window zoomed to twice its size.
+constexpr double kMostWindowsPerPrint = 4;
 // A picture of fewer pixels is drawn at once, as a thread would cost more than it saves.
 constexpr double kLeastPixelsAside = 256 * 256;
 
@@ -32,7 +36,10 @@ Prints::Prints() : cache_(kBudgetBytes) {}
 
 Prints::~Prints() { EndFrame(); }
 
-void Prints::BeginFrame() { before_ = std::exchange(now_, {}); }
+void Prints::BeginFrame(PixelSize window) {
+  before_ = std::exchange(now_, {});
+  most_pixels_ = kMostWindowsPerPrint * window.width * window.height;
+}
 
 void Prints::EndFrame() {
   for (std::future<void>& drawing : std::exchange(drawing_, {})) drawing.get();
@@ -71,8 +78,17 @@ std::shared_ptr<const Bitmap> Prints::Near(const Artwork& artwork, Vec2 scale, i
   return Print(artwork, Scaled(artwork.rect, stepped), stepped, margin);
 }
 
+std::shared_ptr<const Bitmap> Prints::Part(const Artwork& artwork, const Rect& part, PixelSize size) {
+  const Artwork shown{Concat(artwork.id, "#", part.x, ",", part.y, ",", part.w, ",", part.h), artwork.rect,
+                      [draw = artwork.draw_part, part](PixelSize size, Vec2) { return draw(size, part); },
+                      artwork.draws_anywhere};
+  return Print(shown, size, {}, 0);
+}
+
 std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin) {
-  const PixelSize allowed{std::min(size.width, kLongestSide), std::min(size.height, kLongestSide)};
+  const double shrink = std::min(1.0, std::sqrt(most_pixels_ / (1.0 * size.width * size.height)));
+  const PixelSize allowed{std::min(WholePixels(size.width * shrink), kLongestSide),
+                          std::min(WholePixels(size.height * shrink), kLongestSide)};
   const Vec2 reduced{scale.x * allowed.width / size.width, scale.y * allowed.height / size.height};
   const Key key{artwork.id, margin, allowed};
   if (auto kept = cache_.Find(key)) return kept;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <future>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,7 +21,8 @@ class Prints {
   Prints();
   ~Prints();
 
-  void BeginFrame();
+  // For a window of that size.
+  void BeginFrame(PixelSize window);
   // Waits for the bitmaps that other threads are drawing. Until then their pixels are not to be read, nor may what
   // their artworks were made from change.
   void EndFrame();
@@ -31,6 +33,12 @@ class Prints {
   std::shared_ptr<const Bitmap> Exact(const Artwork& artwork, PixelSize size, Vec2 scale);
   // With `margin` transparent pixels all round, which smooth the edges of a turned picture.
   std::shared_ptr<const Bitmap> Near(const Artwork& artwork, Vec2 scale, int margin = 0);
+  // Of only `part` of the artwork, in fractions of its rectangle. The artwork must be able to draw parts.
+  std::shared_ptr<const Bitmap> Part(const Artwork& artwork, const Rect& part, PixelSize size);
+
+  // Prints are made no larger than this, as the window shows no more of them. A picture that would be larger at rest
+  // is printed only in the part that shows.
+  double most_pixels() const { return most_pixels_; }
 
   // How many bitmaps have been drawn, as opposed to found made.
   int made() const { return made_; }
@@ -55,6 +63,7 @@ class Prints {
   Shown now_;
   Shown before_;
   int made_ = 0;
+  double most_pixels_ = std::numeric_limits<double>::infinity();
   std::vector<std::future<void>> drawing_;
 };
 
