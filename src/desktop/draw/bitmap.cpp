@@ -144,8 +144,12 @@ Bitmap Bitmap::Resized(PixelSize size) && {
 Bitmap Bitmap::Resized(PixelSize size) const& {
   if (size == size_ || empty()) return *this;
   if (size.width == width()) return ResizedDown(*this, size.height);
-  const Bitmap across = ResizedAcross(*this, size.width);
-  return size.height == height() ? across : ResizedDown(across, size.height);
+  if (size.height == height()) return ResizedAcross(*this, size.width);
+  // The side that shrinks the more goes first, so that the bitmap in between is the smaller.
+  if (1.0 * size.width / width() < 1.0 * size.height / height()) {
+    return ResizedDown(ResizedAcross(*this, size.width), size.height);
+  }
+  return ResizedAcross(ResizedDown(*this, size.height), size.width);
 }
 
 Bitmap Bitmap::Padded(int margin) const {
