@@ -95,6 +95,14 @@ std::size_t Messages::SubscriptionCount() const {
   return count;
 }
 
+std::map<std::string, std::size_t, std::less<>> Messages::SubscriptionCounts() const {
+  std::map<std::string, std::size_t, std::less<>> counts;
+  for (const auto& [name, channel] : state_->channels) {
+    if (!channel.subscriptions.empty()) counts[name] = channel.subscriptions.size();
+  }
+  return counts;
+}
+
 Messages::Responder Messages::SetResponder(std::string_view message, Responder responder) {
   return std::exchange(state_->ChannelOf(message).responder, std::move(responder));
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/callback.h"
@@ -59,6 +61,8 @@ class Messages {
   void UnsubscribeOwner(const void* owner);
   bool IsSubscribed(std::string_view message, HandlerId id) const;
   std::size_t SubscriptionCount() const;
+  // By message, for those that have any.
+  std::map<std::string, std::size_t, std::less<>> SubscriptionCounts() const;
 
   // A message has one responder at most. Returns the one replaced.
   Responder SetResponder(std::string_view message, Responder responder);

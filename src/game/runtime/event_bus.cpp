@@ -46,6 +46,14 @@ void EventBus::RemoveSubscriber(std::string_view event, const EventToken& token)
   if (found != subscribers_.end()) std::erase(found->second, token);
 }
 
+std::map<std::string, std::size_t, std::less<>> EventBus::SubscriberCounts() const {
+  std::map<std::string, std::size_t, std::less<>> counts;
+  for (const auto& [event, subscribers] : subscribers_) {
+    if (!subscribers.empty()) counts[event] = subscribers.size();
+  }
+  return counts;
+}
+
 void EventBus::CallEventHandler(std::string_view event, const Value& param) {
   CallEventHandler(event, cmn().rooms().GetCurrentRoom(), param);
 }

@@ -55,6 +55,9 @@ class EventBus : public Component {
   void AddSubscribersToQueue(std::string_view event);
   void CallRoomEventHandlers(std::string_view room, const Value& param = {});
 
+  // By event, for those that have any.
+  std::map<std::string, std::size_t, std::less<>> SubscriberCounts() const;
+
  private:
   std::map<std::string, std::vector<EventToken>, std::less<>> subscribers_;
   std::vector<EventToken> event_queue_;
