@@ -10,7 +10,8 @@ class DailyBonusGallery : public Gallery {
  protected:
   void UseChests() {
     List settings;
-    for (const Value& setting : content.Records("logic_settings").Items()) {
+    const Value current = content.Records("logic_settings");
+    for (const Value& setting : current.Items()) {
       if (setting["type"].TextView() != "new_daily_bonus_enabled") settings.Append(setting);
     }
     settings.Append(Record{{"type", "new_daily_bonus_enabled"}, {"value", true}});

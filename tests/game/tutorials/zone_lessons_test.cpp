@@ -34,7 +34,9 @@ class ZoneLessonsTest : public Chapter {
 
   // Before the start: the stone circle asks for these.
   void Require(const List& items) {
-    for (Value record : content.Records("map").Items()) {
+    // A copy, since adding to the collection changes what a view of it would hold.
+    const Value map = content.Records("map");
+    for (Value record : map.Items()) {
       if (record["name"].TextView() != "zz_cromlech") continue;
       record.Set("required_items", items);
       content.Add("map", List{record});
