@@ -90,6 +90,19 @@ TEST_F(FirstLessonsTest, ARefusedEntryLeavesTheGateToAnEntryThatOpensTheSceneOnc
   EXPECT_TRUE(IsShown(kTaskListLesson));
 }
 
+TEST_F(FirstLessonsTest, APlayerWhoLeavesTheSceneUnwonIsLedBackInAsAtFirst) {
+  PlayRoad(false, "the carriage searched");
+  Tap("btn_int_ho_timer_exit", 1);
+  Tap("btn_int_dialog_common_confirmation_bot_close", 3);
+  ASSERT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_TRUE(player.WaitUntil([&] { return HoleOn(kCarriageGate); }));
+  EXPECT_EQ(TopWindow(), "") << "no result dialog for a scene that was left";
+
+  Tap(kCarriageGate, 3);
+  ASSERT_EQ(CurrentRoom(), kCarriage);
+  EXPECT_TRUE(IsShown(kTaskListLesson));
+}
+
 TEST_F(FirstLessonsTest, TheTaskListAndThenTheFirstItemArePointedOut) {
   PlayRoad(false, "the task list read");
   EXPECT_TRUE(IsShown("txt_int_tutorial_opn_ho_1_text_mid_desc"));
