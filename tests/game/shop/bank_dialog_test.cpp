@@ -218,6 +218,35 @@ TEST_F(BankDialogTest, AnAnswerAfterTheTimeOutStillCountsOnce) {
   EXPECT_THAT(bought, ElementsAre("110 diamonds"));
 }
 
+TEST_F(BankDialogTest, OffersTheFreeAmountOfItsTabAgainOnceThePauseIsOver) {
+  constexpr char kCoinOffer[] = "btn_int_video_VID_BankCoin";
+  constexpr char kDiamondOffer[] = "btn_int_video_VID_BankDiamond";
+  UseDevice("android");
+  StartFreePlay();
+  Open("coins");
+  player.Wait(0.2);
+  EXPECT_TRUE(IsShown(kCoinOffer));
+  player.Tap("btn_int_dialog_bank_mid_switch_diamonds");
+  player.Wait(0.2);
+  EXPECT_FALSE(IsShown(kCoinOffer));
+  ASSERT_TRUE(IsShown(kDiamondOffer));
+
+  const int diamonds = CountOf("diamond");
+  player.Tap(kDiamondOffer);
+  player.Wait(3);
+  EXPECT_EQ(CountOf("diamond"), diamonds + 10);
+  EXPECT_EQ(TextOf("txt_int_dialog_bank_mid_current_diamonds"), FormattingNumber(diamonds + 10));
+  EXPECT_FALSE(IsShown(kDiamondOffer));
+  SkipTime(15 * 60 + 1);
+  player.Wait(0.2);
+  EXPECT_TRUE(IsShown(kDiamondOffer));
+  EXPECT_FALSE(IsShown(kCoinOffer));
+
+  player.Tap("btn_int_dialog_bank_top_exit");
+  player.Wait(0.4);
+  EXPECT_FALSE(IsShown(kDiamondOffer));
+}
+
 TEST(BankLotsTest, ReadsTheAmountOfAPrice) {
   const std::pair<std::string_view, std::optional<double>> cases[] = {
       {"$4.99", 4.99}, {"4,99 €", 4.99},       {"1.299,00 ₽", 1299}, {"1,299", 1299},        {"US$ 19.99", 19.99},
