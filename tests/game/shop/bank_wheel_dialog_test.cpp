@@ -5,6 +5,7 @@
 #include "core/store/bank.h"
 #include "engine/device.h"
 #include "game/ports/shop.h"
+#include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -145,6 +146,23 @@ TEST_F(BankWheelDialogTest, TheBackKeyClosesTheIdleWheelAndWaitsOutASpin) {
     player.Wait(kSpinAndPayout);
   }
   EXPECT_EQ(Sent("Event_AddReward").size(), 1u);
+}
+
+TEST_F(BankWheelDialogTest, AfterASecondBootThePurchaseStillEarnsOneWholeWheel) {
+  Start(List{Row("coin", 100, 50), Row("wand", 2, 50)});
+  Buy();
+  ASSERT_TRUE(WaitForWindow(kWheel));
+  Service<Cmn>().levels().LevelSwitch("level1");
+  PlayThroughLoading();
+
+  Buy();
+  ASSERT_TRUE(WaitForWindow(kWheel));
+  EXPECT_TRUE(Find("obj_int_dialog_bankwheel_sector_2").IsOnScreen());
+  EXPECT_EQ(Sent("Event_Purchase_Finished").size(), 2u);
+  player.Tap(kRotate);
+  player.Wait(kSpinAndPayout);
+  EXPECT_EQ(Sent("Event_AddReward").size(), 1u);
+  EXPECT_EQ(TopWindow(), "int_dialog_bank");
 }
 
 TEST_F(BankWheelDialogTest, AFailedPurchaseSaysSoInsteadOfOpeningTheWheel) {
