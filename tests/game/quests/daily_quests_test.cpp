@@ -47,6 +47,8 @@ TEST_F(DailyRingTest, SectorsLightAsQuestsAreDoneAndTheCaptionSaysSoOnce) {
   EXPECT_TRUE(lit(4));
   EXPECT_FALSE(lit(5));
   EXPECT_EQ(TextOf("txt_int_daily_quests_text_mark"), "Completed!");
+  Send("Event_Logic_DailyQuestTaskCompleted", Record{{"task_name", "bring"}});
+  EXPECT_EQ(TextOf("txt_int_daily_quests_text_mark"), "Completed!") << "progress is told once a task";
 
   GiveItem("old_letter", 1);
   Send("Event_Logic_DailyQuestCompleted");
@@ -62,13 +64,23 @@ TEST_F(DailyRingTest, SectorsLightAsQuestsAreDoneAndTheCaptionSaysSoOnce) {
 TEST_F(DailyRingTest, TheCountdownRunsToTheChainsLastMidnightAcrossNewYearAndStopsAtZero) {
   StartWithChain("dq_five");  // of two days
   std::vector<Seconds> shown;
-  Int<OverlayOperations>().TimerSet = [&shown](const std::string&, Seconds left, bool) { shown.push_back(left); };
+  std::vector<bool> rolled;
+  Int<OverlayOperations>().TimerSet = [&](const std::string&, Seconds left, bool instant) {
+    shown.push_back(left);
+    rolled.push_back(!instant);
+  };
   const Timestamp new_year = ToTimestamp({.year = 2027, .month = 1, .day = 1, .hour = 10});
   Query(DbQuery::Update("player/daily_quest", Record{{"yday", 364}, {"year", 2026}}));
   SkipTime(static_cast<Seconds>(new_year - engine().clock().Now()));
   player.Wait(1.1);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), 14 * 3600);
+  player.Wait(1);
+  EXPECT_EQ(shown.back(), 14 * 3600 - 1);
+  EXPECT_TRUE(rolled.back()) << "a second's tick rolls";
+  SkipTime(5);  // as after a pause of the application
+  player.Wait(1);
+  EXPECT_FALSE(rolled.back()) << "a drop is set at once";
 
   // Past the deadline, before the core has dealt anew.
   Query(DbQuery::Update("player/daily_quest", Record{{"yday", 0}, {"year", 2040}}));
@@ -174,8 +186,10 @@ TEST_F(DailyPlayTest, AReadyQuestWhoseItemsWereSpentIsShownAndHandledAsUnderWay)
   EXPECT_TRUE(player.CanTap(kExit));
   EXPECT_TRUE(player.CanTap("btn_int_dialog_daily_quest_mid_task_1_find"));
 
-  GiveItem("old_letter", 2);
+  const auto& builds = Watch("interface:daily_quest_show");
+  for (int count : {2, 3, 2}) GiveItem("old_letter", count);
   player.Wait(0.4);
+  EXPECT_EQ(builds.size(), 1u) << "a burst of changes costs one rebuild";
   EXPECT_EQ(Int<QuestOperations>().GetStateDialogDailyQuest(), "DQS_ReadyToComplete") << "rebuilt as the items came";
   EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_bot_close"), "Complete");
   GiveItem("old_letter", 1);

@@ -56,6 +56,10 @@ TEST_F(GenerationQuestDialogTest, AnOfferIsAcceptedItsProgressFollowedAndItsRewa
   EXPECT_TRUE(IsShown("spr_int_dialog_generation_quest_mid_task_1_check"));
   CloseWith(kExit);
   EXPECT_EQ(Held(), QuestState::kStartedProgress) << "the cross sends nothing";
+  const auto& fills = Watch("interface:quest_show");
+  GiveItem("old_letter", 3);
+  player.Wait(0.4);
+  EXPECT_TRUE(fills.empty()) << "a closed dialog fills nothing";
 
   Core<core::Progress>().Report({core::DeedKind::kCompleteScene, "ho_carriage"});
   player.TapWhenReady(kWidget);
