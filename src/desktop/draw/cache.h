@@ -16,6 +16,9 @@ class BitmapCache {
  public:
   explicit BitmapCache(std::size_t budget) : budget_(budget) {}
 
+  // Takes effect at the next bitmap kept.
+  void SetBudget(std::size_t budget) { budget_ = budget; }
+
   // Null if there is none.
   std::shared_ptr<const Bitmap> Find(const Key& key) {
     const auto found = index_.find(key);

@@ -9,7 +9,10 @@
 namespace curio::desktop {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 256 << 20;
+// The bitmaps kept for later cover this many windows: those of a few rooms and scenes. A game whose window is the size
+// of its screen thus keeps its memory well under a quarter of a gigabyte.
+constexpr std::size_t kBudgetWindows = 24;
+constexpr std::size_t kBudgetBytes = 256 << 20;  // until the window is known
 constexpr int kLongestSide = 4096;
 constexpr int kFramesToSettle = 4;
 // A print serves while it is between these multiples of the size shown: below it would blur, above it would shimmer.
@@ -39,6 +42,7 @@ Prints::~Prints() { EndFrame(); }
 void Prints::BeginFrame(PixelSize window) {
   before_ = std::exchange(now_, {});
   most_pixels_ = kMostWindowsPerPrint * window.width * window.height;
+  cache_.SetBudget(kBudgetWindows * sizeof(Pixel) * window.width * window.height);
 }
 
 void Prints::EndFrame() {
