@@ -40,10 +40,12 @@ soak: ## let a random player make 100,000 inputs, under the sanitizers
 	$(call build,asan,game_tests)
 	CURIO_SOAK_INPUTS=100000 tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Soak*'
 
-bench: ## run the benchmarks and hold them to their limits
-	$(call build,release,curio_bench)
+bench: ## run the benchmarks and hold them to their limits, the real program's memory too
+	$(call build,release,curio_bench curio)
 	cd build/release && ./curio_bench --benchmark_repetitions=5 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true
+	@tools/install-packages smoke
+	tools/peak-memory build/release/curio
 
 lint: ## check the format and the floors
 	@tools/install-packages lint
