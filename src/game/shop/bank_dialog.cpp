@@ -55,6 +55,7 @@ void BankDialog::Init() {
   cell_.Read();
   wait_.Reset();
   pages_built_ = false;
+  queued_ = false;
   pending_description_.reset();
   video_type_ = "VID_BankCoin";
   sale_position_ = Find("obj_int_dialog_bank_specialoffer_default_sale").position();
@@ -70,13 +71,17 @@ void BankDialog::Init() {
 
 // In a scene, on a full screen or behind other windows it comes at once; on a quiet map it takes its turn.
 void BankDialog::DialogBankShow(const std::string& currency) {
-  if (window_.IsOpen()) return;
+  // One that waits in the queue will come: a second would open the bank again once the player has closed it.
+  if (window_.IsOpen() || queued_) return;
   const Tab tab = currency == "coins" ? Tab::kCoins : Tab::kDiamonds;
-  const Action open = [this, tab] { Open(tab); };
   if (window_queue().IsInSceneOrScreen() || !window_queue().IsWindowQueueReleased()) {
-    window_.Show(open);
+    window_.Show([this, tab] { Open(tab); });
   } else {
-    window_.Queue(open);
+    queued_ = true;
+    window_.Queue([this, tab] {
+      queued_ = false;
+      Open(tab);
+    });
   }
 }
 

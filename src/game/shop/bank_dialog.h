@@ -76,6 +76,7 @@ class BankDialog : public GameModule {
                         {"spr", "hub_focus", "obj_hub"},
                     }};
   bool pages_built_ = false;
+  bool queued_ = false;
   std::string video_type_ = "VID_BankCoin";
   std::optional<std::string> pending_description_;
   Vec2 sale_position_;  // the badge's, as the layout has it

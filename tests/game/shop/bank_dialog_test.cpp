@@ -76,12 +76,17 @@ TEST_F(BankDialogTest, WaitsForAFrozenQueueOnTheMapButNotInAScene) {
   StartFreePlay();
   Service<WindowQueue>().FreezeWindowQueue(true);
   Int<ShopOperations>().DialogBankShow("coins");
+  Int<ShopOperations>().DialogBankShow("diamonds");
   player.Wait(0.5);
   EXPECT_EQ(TopWindow(), "");
   Service<WindowQueue>().FreezeWindowQueue(false);
   Service<WindowQueue>().ShowWindowFromQueue();
   ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_TRUE(IsShown(kCoinPages));
+  // Asked for twice, it comes once.
+  player.Tap("btn_int_dialog_bank_bot_close");
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
 }
 
 TEST_F(BankDialogTest, OpenedAgainWhileItZoomsOutItKeepsItsLotsAndItsBalance) {
