@@ -103,7 +103,8 @@ void DailyQuestsRing::Init() {
 
 Value DailyQuestsRing::ReadQuest() const {
   Value quest = documents().Run(DbQuery::Find("player/daily_quest")).result;
-  const Value& entry = ChainOf(quest)["quests"].At(quest["quest"].Int());
+  const Value chain = ChainOf(quest);
+  const Value& entry = chain["quests"].At(quest["quest"].Int());
   if (entry.Has("name")) quest.Set("quest_name", entry["name"]);
   return quest;
 }
