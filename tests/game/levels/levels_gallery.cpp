@@ -30,9 +30,13 @@ TEST_F(LevelsGallery, LogosAndMenu) {
 
 TEST_F(LevelsGallery, SeasonalMenus) {
   StayInTheMenu();
-  for (const char* event : {"christmas", "spring", "halloween", "birthday"}) {
+  constexpr const char* kEvents[] = {"christmas", "spring", "halloween", "birthday"};
+  for (const char* event : kEvents) {
     Launch();
-    engine().documents().Upsert("player/events:name", event, Record{{"isActive", true}});
+    // The menu shows the first running event, so each page runs its own alone.
+    for (const char* other : kEvents) {
+      engine().documents().Upsert("player/events:name", other, Record{{"isActive", other == std::string_view(event)}});
+    }
     player.Wait(12);
     Snap(Concat("menu_", event));
   }
