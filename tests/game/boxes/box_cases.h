@@ -86,7 +86,7 @@ inline CommonDialogParams SampleBoxParams(std::string_view subtype) {
   params.character = "vampire";
   params.level = 9;
   params.ho_name = "ho_carriage";
-  params.state = subtype == "downloaderror" ? "<timeout>" : "all";
+  params.state = subtype == "downloaderror" ? "(Error: timeout)" : "all";
   params.state_version = "old";
   params.size = 48;
   params.packet_size = 47'000'001;
