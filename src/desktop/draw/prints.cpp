@@ -37,7 +37,10 @@ PixelSize Scaled(const Rect& rect, Vec2 scale) {
 
 Prints::Prints() : cache_(kBudgetBytes) {}
 
-Prints::~Prints() { EndFrame(); }
+// A frame cut short by an error may leave drawings behind, which are waited for but whose errors are dropped.
+Prints::~Prints() {
+  for (const std::future<void>& drawing : drawing_) drawing.wait();
+}
 
 void Prints::BeginFrame(PixelSize window) {
   before_ = std::exchange(now_, {});
