@@ -187,6 +187,34 @@ TEST_F(PainterTest, ZoomDrawsFewBitmapsAndEndsSharp) {
   EXPECT_GT(At(45, 55) >> 16 & 0xff, 200u);
 }
 
+TEST_F(PainterTest, APictureFarLargerThanTheWindowIsPrintedOnlyWhereItShows) {
+  // Twenty windows wide, with the edge between its halves in the middle of the window; once as it is, once mirrored.
+  AddPicture("red_blue", {-950, 0, 2000, 50});
+  AddPicture("red_blue", {-950, 0, 2000, 50}).transform = Transform::Of({100, 50}, {-1, 1}, 0);
+  for (int frame = 0; frame < 5; ++frame) Draw();
+  for (const Patch& patch : painter.Paint(list, {100, 100}).patches) {
+    EXPECT_EQ(patch.bitmap->size(), (PixelSize{100, 50}));
+  }
+  EXPECT_EQ(At(49, 25), kRed);
+  EXPECT_EQ(At(50, 25), kBlue);
+  EXPECT_EQ(At(49, 75), kBlue);
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(Colors({0, 0, 100, 100}).size(), 2u);
+}
+
+TEST_F(PainterTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
+  const Bitmap drawn = LoadPictureFile(pictures["frame"].source, {800, 800});
+  ASSERT_EQ(drawn.size(), (PixelSize{800, 800}));
+  // The blue square's edges, and the edges of the bands at every 200 rows.
+  for (const int y : {0, 199, 200, 399, 400, 401, 599, 600, 799}) {
+    const bool inside = y >= 200 && y < 600;
+    EXPECT_EQ(drawn.Row(y)[199], kRed) << y;
+    EXPECT_EQ(drawn.Row(y)[200], inside ? kBlue : kRed) << y;
+    EXPECT_EQ(drawn.Row(y)[599], inside ? kBlue : kRed) << y;
+    EXPECT_EQ(drawn.Row(y)[600], kRed) << y;
+  }
+}
+
 TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   AddPicture("red_blue", {0, 0, 100, 100});
   Snapshot(*this).Save(list, folder + "new/shot.png", 2);
