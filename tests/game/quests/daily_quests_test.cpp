@@ -199,6 +199,18 @@ TEST_F(DailyPlayTest, AReadyQuestWhoseItemsWereSpentIsShownAndHandledAsUnderWay)
   EXPECT_EQ(State(), QuestState::kReadyToComplete);
 }
 
+TEST_F(DailyPlayTest, TheBackKeyClosesAReadyQuestWithoutHandingItIn) {
+  UseDevice("android");
+  StartWithChain("dq_three");
+  Query(DbQuery::Update("player/daily_quest", Record{{"state", "DQS_ReadyToComplete"}}));
+  OpenFromRing();
+  player.PressBack();
+  player.Wait(0.6);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_TRUE(Sent("Command_Logic_DailyQuestComplete").empty());
+  EXPECT_EQ(State(), QuestState::kReadyToComplete);
+}
+
 TEST_F(DailyPlayTest, FindAcceptsTheQuestThenLeadsToItsScene) {
   StartWithChain("dq_three");
   std::vector<std::string> order;
