@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -334,13 +335,14 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
         TapWith(target.name(), "an arrow points at it");
         return true;
       }
-      // An arrow that stands alone points with its tip at what to tap.
+      // An arrow on something that is covered now waits for it; one that stands alone points with its tip.
+      if (target.name().find("int_tutorial") == std::string::npos) continue;
       const double angle = Find(arrow.name() + "_picture").angle();
       const Vec2 tip = arrow.ScreenPosition() + Vec2{-std::sin(angle), std::cos(angle)} * kArrowReach;
       const Object hit = input().HitTest(tip);
       const std::optional<Rect> bounds = hit.ScreenBounds();
       if (OnScreen(tip) && bounds && bounds->w * bounds->h < kSmallestCover * kFieldSize.w * kFieldSize.h) {
-        NoteRecovery(Concat("recovery: an arrow points at ", hit.name(), ", tap ", Place(tip)));
+        NoteRecovery(Concat("recovery: ", arrow.name(), " points at ", hit.name(), ", tap ", Place(tip)));
         player.TapAt(tip);
         return true;
       }
@@ -365,6 +367,19 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
     return arrows;
   }
 
+  // A popup or a notice may lay a catcher over all, which a tap anywhere dismisses.
+  bool DismissCatcher() {
+    const Size screen = engine().scene().screen_size();
+    for (const Vec2 point : {Find(kHudButtons[0]).ScreenPosition(), screen.Center()}) {
+      const Object hit = input().HitTest(point);
+      if (!OnScreen(point) || !hit.name().ends_with("_transparent")) continue;
+      NoteRecovery(Concat("recovery: dismiss ", hit.name(), " at ", Place(point)));
+      player.TapAt(point);
+      return true;
+    }
+    return false;
+  }
+
   // Closes the top window by a button of its own that reads as a close, or else by the back key. A window that asks
   // whether to leave is answered at the bottom.
   void CloseTheWindow() {
@@ -377,11 +392,14 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
         }
       }
     }
-    for (const Object& object : PressableObjects()) {
-      const std::string& name = object.name();
-      const bool closes = name.find("close") != std::string::npos || name.find("exit") != std::string::npos ||
-                          name.find("_ok") != std::string::npos;
-      if (object.IsInside(window) && closes && player.CanTap(name)) return TapWith(name, "close the window");
+    // The cross at the top first: the button at the bottom may buy, and keep the window open.
+    for (const char* word : {"top_exit", "close", "exit", "_ok"}) {
+      for (const Object& object : PressableObjects()) {
+        const std::string& name = object.name();
+        if (object.IsInside(window) && name.find(word) != std::string::npos && player.CanTap(name)) {
+          return TapWith(name, "close the window");
+        }
+      }
     }
     for (const char* exit : kExits) {
       if (player.CanTap(exit)) return TapWith(exit, "close the window");
@@ -418,19 +436,17 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
 
   void Recover() {
     recovery_.clear();
-    std::string where;
-    int follows = 0;
+    std::map<std::string, int> follows;
     for (int step = 0; step < kRecoverySteps; ++step) {
       if (HudTakesTaps()) return;
       player.Wait(1);
       if (HudTakesTaps()) return;
-      // A tutorial that leads nowhere is not followed for ever.
-      if (std::exchange(where, Concat(CurrentRoom(), " / ", TopWindow())) != where) follows = 0;
-      if (follows < kMostFollowsInOnePlace && FollowTheTutorial()) {
-        ++follows;
+      // What leads nowhere is not followed for ever.
+      int& followed = follows[Concat(CurrentRoom(), " / ", TopWindow())];
+      if (followed < kMostFollowsInOnePlace && (FollowTheTutorial() || DismissCatcher())) {
+        ++followed;
         continue;
       }
-      follows = 0;
       if (!TopWindow().empty()) {
         CloseTheWindow();
       } else if (!IsMapRoom(CurrentRoom())) {
