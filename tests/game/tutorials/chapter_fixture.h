@@ -305,8 +305,8 @@ class ChapterOn : public Base {
   std::map<std::string, int> Outcome() {
     std::map<std::string, int> outcome;
     for (const char* item : kKeptItems) outcome[item] = CountOf(item);
-    for (const Value& quest : Query(DbQuery::FindAll("player/quests_completed")).Items())
-      outcome[quest["name"].Text()] = 1;
+    const Value completed = Query(DbQuery::FindAll("player/quests_completed"));
+    for (const Value& quest : completed.Items()) outcome[quest["name"].Text()] = 1;
     outcome["level"] = Query(DbQuery::Find("player/info:level"))["level"].Int();
     for (const char* balance : {"coin", "diamond", "experience"}) outcome[balance] = CountOf(balance);
     return outcome;
