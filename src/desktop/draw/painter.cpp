@@ -181,9 +181,9 @@ void Painter::DrawShownPart(const Pen& pen, const Artwork& artwork, const Corner
   // From a place in the window to the share of the artwork's width or height that lies before it.
   const auto share = [](double at, double start, double end) { return (at - start) / (end - start); };
   const auto [left, right] =
-      std::minmax(share(shown.left, place[0].x, place[2].x), share(shown.right, place[0].x, place[2].x));
+      std::minmax({share(shown.left, place[0].x, place[2].x), share(shown.right, place[0].x, place[2].x)});
   const auto [top, bottom] =
-      std::minmax(share(shown.top, place[0].y, place[2].y), share(shown.bottom, place[0].y, place[2].y));
+      std::minmax({share(shown.top, place[0].y, place[2].y), share(shown.bottom, place[0].y, place[2].y)});
   const Rect part{left, top, right - left, bottom - top};
   const Rect& rect = artwork.rect;
   const Rect covered{rect.x + part.x * rect.w, rect.y + part.y * rect.h, part.w * rect.w, part.h * rect.h};
