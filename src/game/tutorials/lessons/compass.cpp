@@ -13,7 +13,7 @@ constexpr std::string_view kDeviceButton = "btn_int_button_mtg";
 constexpr std::string_view kExitButton = "btn_int_button_exit";
 
 void GetCompass(Tutorial& t) {
-  AddHookedRewardPickup(t, kIntersection, "compass", {"str_get_compass", t.OnField(512, 130)});
+  AddHookedRewardPickup(t, kIntersection, "compass", {"str_get_compass", t.OnField(660, 140)});
   t.Add("last", OnlyLive([&t] {
           if (!t.HasBackup()) return;
           t.BackupRelease();
