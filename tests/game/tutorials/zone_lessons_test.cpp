@@ -117,7 +117,7 @@ TEST_F(ZoneLessonsTest, OnlyTheStoneCirclesQuestShowsItsGoToButton) {
   ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
   ASSERT_TRUE(IsShown("txt_int_tutorial_tap_btn_goto_text_mid_desc"));
   const Vec2 button = Find("btn_int_dialog_quest_mid_task_1_find").ScreenPosition();
-  EXPECT_LT(Distance(Find("spr_int_tutorial_tap_btn_goto_arrow_1").ScreenPosition(), button - Vec2{150, 0}), kBob);
+  EXPECT_LT(Distance(Find("spr_int_tutorial_tap_btn_goto_arrow_1").ScreenPosition(), button + Vec2{0, 80}), kBob);
   EXPECT_FALSE(player.CanTap(kQuestButton));
   player.TapAt(button);
   player.Wait(1);

@@ -45,8 +45,9 @@ void FollowTask(Tutorial& t) {
       const double scale = t.cmn().GetInterfaceScale();
       const Vec2 button = t.cmn().GetScreenSize().Center() +
                           t.Find("btn_int_dialog_quest_mid_task_1_find").PositionIn("int_dialog_quest") * scale;
-      t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{360 * scale, 0}}},
-                             .arrows = {{button - Vec2{150 * scale, 0}, kRight}}}));
+      // The tip stands over the portrait, so that the task it speaks of stays readable.
+      t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{680 * scale, 0}}},
+                             .arrows = {{button + Vec2{0, 80 * scale}, kUp}}}));
     });
   });
   t.Add("last", [&t] { Finish(t); });
