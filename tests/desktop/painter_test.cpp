@@ -215,6 +215,26 @@ TEST_F(PainterTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
   }
 }
 
+TEST_F(PainterTest, WhatAnOpaquePictureCoversIsNotDrawn) {
+  AddPicture("red_blue", {0, 0, 100, 100});
+  AddPicture("white", {0, 0, 100, 100});
+  AddPicture("disc", {40, 40, 20, 20});
+  Draw();
+  EXPECT_EQ(painter.Paint(list, {100, 100}).patches.size(), 2u);
+  Draw();
+  EXPECT_EQ(At(10, 10), kWhite);
+  EXPECT_EQ(At(90, 90), kWhite);
+
+  // Nor does a translucent one hide anything, or one that leaves a strip of the window free.
+  list.items[1].alpha = 0.5;
+  EXPECT_EQ(painter.Paint(list, {100, 100}).patches.size(), 3u);
+  list.items[1].alpha = 1;
+  list.items[1].transform = Transform::Of({1, 0}, {1, 1}, 0);
+  EXPECT_EQ(painter.Paint(list, {100, 100}).patches.size(), 3u);
+  list.items[1] = list.items[2];
+  EXPECT_EQ(painter.Paint(list, {100, 100}).patches.size(), 3u);
+}
+
 TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   AddPicture("red_blue", {0, 0, 100, 100});
   Snapshot(*this).Save(list, folder + "new/shot.png", 2);

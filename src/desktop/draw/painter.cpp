@@ -83,15 +83,56 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
   const Viewport viewport(list.screen, window);
   prints_.BeginFrame(window);
   frame_.size = window;
-  for (const DrawItem& item : list.items) {
-    const Pen pen{viewport.to_window() * item.transform, item.clip ? viewport.Cover(*item.clip) : viewport.box(),
-                  item.color, item.alpha};
+  const std::size_t first_shown = FirstShown(list, viewport);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    const Pen pen = PenOf(item, viewport);
     const Vec2 scale = ScaleOf(pen.transform);
     if (pen.alpha < kLeastAlpha || pen.clip.empty() || !(scale.x > kLeastScale && scale.y > kLeastScale)) continue;
-    std::visit([&](const auto& content) { Draw(pen, content); }, item.content);
+    if (i < first_shown) {
+      NoteHidden(pen, item.content);
+    } else {
+      std::visit([&](const auto& content) { Draw(pen, content); }, item.content);
+    }
   }
   prints_.EndFrame();
   return std::exchange(frame_, {});
+}
+
+Painter::Pen Painter::PenOf(const DrawItem& item, const Viewport& viewport) {
+  return {viewport.to_window() * item.transform, item.clip ? viewport.Cover(*item.clip) : viewport.box(), item.color,
+          item.alpha};
+}
+
+// What lies under an opaque picture that fills the window is not drawn, as while the loading screen covers a room.
+std::size_t Painter::FirstShown(const DrawList& list, const Viewport& viewport) const {
+  const PixelBox& box = viewport.box();
+  for (std::size_t i = list.items.size(); i-- > 0;) {
+    const DrawItem& item = list.items[i];
+    const auto* draw = std::get_if<PictureDraw>(&item.content);
+    const Picture* picture = draw && !draw->border ? pictures_.FindPicture(draw->resource) : nullptr;
+    if (picture == nullptr || item.alpha < 1) continue;
+    const Pen pen = PenOf(item, viewport);
+    const Rect covered = pen.transform.Bounds(PictureArtwork(*picture, draw->rect, fonts_).rect);
+    const bool fills = IsUpright(pen.transform) && pen.clip == box && covered.x <= box.left && covered.y <= box.top &&
+                       covered.Right() >= box.right && covered.Bottom() >= box.bottom;
+    if (fills && prints_.IsOpaque(PictureArtwork(*picture, draw->rect, fonts_))) return i;
+  }
+  return 0;
+}
+
+// A hidden artwork is still followed, so that it is known to be moving when it comes to light.
+void Painter::NoteHidden(const Pen& pen, const decltype(DrawItem::content)& content) {
+  if (const auto* draw = std::get_if<PictureDraw>(&content)) {
+    const Picture* picture = pictures_.FindPicture(draw->resource);
+    if (picture == nullptr || draw->rect.Normalized().IsEmpty()) return;
+    const Size size = picture->size;
+    const Rect& rect = draw->rect;
+    prints_.StandsStill(PictureArtwork(*picture, draw->border ? Rect{rect.x, rect.y, size.w, size.h} : rect, fonts_),
+                        pen.transform);
+  } else if (const auto* text = std::get_if<TextDraw>(&content); text && !text->runs.empty() && text->font_size > 0) {
+    prints_.StandsStill(TextArtwork(*text, fonts_), pen.transform);
+  }
 }
 
 void Painter::Draw(const Pen& pen, const PictureDraw& draw) {

@@ -6,6 +6,8 @@
 
 namespace curio::desktop {
 
+class Viewport;
+
 // Turns what the scene wants drawn into a frame for a window of some size. Keep one for all frames: it holds the
 // bitmaps, and knows what is moving.
 class Painter {
@@ -27,6 +29,9 @@ class Painter {
     bool additive = false;
   };
 
+  static Pen PenOf(const DrawItem& item, const Viewport& viewport);
+  std::size_t FirstShown(const DrawList& list, const Viewport& viewport) const;
+  void NoteHidden(const Pen& pen, const decltype(DrawItem::content)& content);
   void Draw(const Pen& pen, const PictureDraw& draw);
   void Draw(const Pen& pen, const GridDraw& draw);
   void Draw(const Pen& pen, const TextDraw& draw);

@@ -50,6 +50,15 @@ void Prints::BeginFrame(PixelSize window) {
 
 void Prints::EndFrame() {
   for (std::future<void>& drawing : std::exchange(drawing_, {})) drawing.get();
+  for (const auto& [id, bitmap] : std::exchange(pending_, {})) NoteOpacity(id, *bitmap);
+}
+
+void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
+  bool opaque = !bitmap.empty();
+  for (int y = 0; y < bitmap.height() && opaque; ++y) {
+    opaque = std::all_of(bitmap.Row(y), bitmap.Row(y) + bitmap.width(), [](Pixel pixel) { return pixel >= kBlack; });
+  }
+  if (opaque) opaque_.insert(id);
 }
 
 bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
@@ -105,7 +114,9 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
     return margin > 0 ? bitmap.Padded(margin) : bitmap;
   };
   if (!artwork.draws_anywhere || 1.0 * allowed.width * allowed.height < kLeastPixelsAside) {
-    return cache_.Put(key, std::make_shared<const Bitmap>(draw(artwork.draw)));
+    auto bitmap = std::make_shared<const Bitmap>(draw(artwork.draw));
+    if (margin == 0) NoteOpacity(artwork.id, *bitmap);
+    return cache_.Put(key, std::move(bitmap));
   }
   // The frame's large pictures are drawn side by side. The bitmap has its size at once, which is all that the frame
   // needs of it until it is shown; a picture that cannot be drawn stays transparent.
@@ -114,6 +125,7 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
     const Bitmap drawn = draw(make);
     if (drawn.size() == bitmap->size()) std::copy_n(drawn.Row(0), drawn.bytes() / sizeof(Pixel), bitmap->Row(0));
   }));
+  if (margin == 0) pending_.emplace_back(artwork.id, bitmap);
   return cache_.Put(key, bitmap);
 }
 

@@ -40,6 +40,9 @@ class Prints {
   // is printed only in the part that shows.
   double most_pixels() const { return most_pixels_; }
 
+  // Whether a print of the artwork, at any size, has come out with no pixel that lets light through.
+  bool IsOpaque(const Artwork& artwork) const { return opaque_.contains(artwork.id); }
+
   // How many bitmaps have been drawn, as opposed to found made.
   int made() const { return made_; }
 
@@ -58,6 +61,7 @@ class Prints {
   };
 
   std::shared_ptr<const Bitmap> Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin);
+  void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
   BitmapCache<Key> cache_;
   Shown now_;
@@ -65,6 +69,9 @@ class Prints {
   int made_ = 0;
   double most_pixels_ = std::numeric_limits<double>::infinity();
   std::vector<std::future<void>> drawing_;
+  // Those being drawn, by the artworks' ids.
+  std::vector<std::pair<std::string, std::shared_ptr<const Bitmap>>> pending_;
+  std::unordered_set<std::string> opaque_;
 };
 
 }  // namespace curio::desktop
