@@ -46,6 +46,7 @@ struct BoxContent {
   bool has_close_button = true;
   bool closed_top = false;  // an ornament in place of the exit
   std::optional<SecondButton> second;
+  bool destroys = false;  // choose boxes only: "yes" deletes something, so its button is red
 };
 
 }  // namespace curio::boxes

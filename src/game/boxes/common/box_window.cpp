@@ -82,6 +82,7 @@ void BoxWindow::FillChoosePair(const BoxContent& content) const {
   const Object no = frame_.Part("btn", "bot_no");
   taps().SetTapTrigger(yes, content.accept);
   taps().SetTapTrigger(no, content.reject);
+  frame_.Part("grd", "bot_yes_bg").SetResource(content.destroys ? kDestroyButton : kPlainButton);
   const double width = std::max(frame_.Part("txt", "bot_yes").DrawnWidth(), frame_.Part("txt", "bot_no").DrawnWidth());
   layout().SetButtonWidth(yes, width);
   layout().SetButtonWidth(no, width);

@@ -42,6 +42,8 @@ void RejectDownload(Box& box) {
 
 void ContentDownload(Box& box) { box.param0 = box.params.size.Text("0"); }
 
+void DeleteAccount(Box& box) { box.destroys = true; }
+
 constexpr CommonDialogSubtype kSubtypes[] = {
     {kConfirmation, "updatefeature", kAcceptReject, UseOwnCloseText},
     {kConfirmation, "updatecontent", kAcceptReject, UpdateContent},
@@ -50,8 +52,8 @@ constexpr CommonDialogSubtype kSubtypes[] = {
     {kInformation, "downloaderror", kAccept, DownloadError},
     {kInformation, "rejectdownload", kTrigger, RejectDownload},
     {kChoose, "content_download", kAcceptReject, ContentDownload},
-    {kChoose, "delete_account1", kAcceptReject},
-    {kChoose, "delete_account2", kAcceptReject},
+    {kChoose, "delete_account1", kAcceptReject, DeleteAccount},
+    {kChoose, "delete_account2", kAcceptReject, DeleteAccount},
 };
 
 }  // namespace
