@@ -7,6 +7,7 @@
 #include "game/runtime/event_bus.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
+#include "game/ui/widgets/prices.h"
 #include "game/ui/window_queue.h"
 
 namespace curio::shop {
@@ -24,7 +25,6 @@ constexpr double kCurrentTop = 56;  // the balance row is centred on its section
 constexpr double kCurrentHeight = 36;
 constexpr double kSwitchHeight = 66;
 constexpr double kPagesHeight = 442;
-constexpr std::string_view kHeaderBands = "assets/content/interface/int_common_new/grd_dialog_mid_header_bank_";
 constexpr std::string_view kStatsChanged = "Event_Logic_PlayerStatsChanged";
 constexpr std::string_view kPricesChanged = "Event_Purchase_PricesChanged";
 constexpr std::string_view kVideoCooldownEnd = "Event_RewardedVideo_CooldownEnd";
@@ -45,7 +45,6 @@ constexpr TabParts kTabs[] = {
 };
 
 std::string_view TabName(bool coins) { return coins ? "coins" : "diamonds"; }
-std::string_view Clip(bool coins) { return coins ? "icon_coins" : "icon_diamonds"; }
 std::string CellOf(const BankLotInfo& lot) { return "int_dialog_" + lot.id; }
 
 }  // namespace
@@ -139,21 +138,16 @@ void BankDialog::CreatePagesOf(Tab tab, std::vector<BankLotInfo> lots) {
     made.push_back(pages.AddCell("obj_int_dialog_bank_specialoffer_default_page",
                                  Concat("int_dialog_bank_", TabName(tab == Tab::kCoins), "_page_", page)));
   }
-  for (const BankLotInfo& lot : lots) CreateObj(tab, lot, made[lot.page - 1]);
+  for (const BankLotInfo& lot : lots) CreateObj(lot, made[lot.page - 1]);
   container.SetDraggable(false);
   pages.Finish();
 }
 
-void BankDialog::CreateObj(Tab tab, const BankLotInfo& lot, Object page) {
-  const bool coins = tab == Tab::kCoins;
+void BankDialog::CreateObj(const BankLotInfo& lot, Object page) {
   const std::string cell = CellOf(lot);
   const Object hub =
       cell_.Create(cell, page).SetPosition(-kColumnStep + (lot.column - 1) * kColumnStep, lot.row * kRowStep);
-  const Object amount = Find("txt_" + cell + "_header").SetRawText(FormattingNumber(lot.currency_count));
-  Find("grd_" + cell + "_header").SetResource(Concat(kHeaderBands, TabName(coins)));
-  Find("spr_" + cell + "_item_icon").SetResource(lot.res);
-  const Object icon = Find("spr_" + cell + "_currency_icon").SetClip(Clip(coins));
-  layout().IconTextForm({{icon}, {amount}});
+  cell_.Dress(cell, lot);
 
   // The price is part of the cell, and a tap on it buys as well.
   const Action buy = [this, lot] { BankBuyConfirm(lot); };
@@ -172,7 +166,6 @@ void BankDialog::UpdateLots() {
 void BankDialog::UpdateLot(const BankLotInfo& lot) {
   const std::string cell = CellOf(lot);
   if (!Find("obj_" + cell + "_hub").Exists()) return;
-  const bool coins = lot.currency == "coin";
   const LotLabels labels = GetLabelsState(lot);
   const Object price =
       Find("txt_" + cell + "_button_buy").SetRawText(Trim(lot.price).empty() ? lot.price_old : lot.price);
@@ -185,7 +178,7 @@ void BankDialog::UpdateLot(const BankLotInfo& lot) {
   if (labels.sale == Sale::kAmount) {
     sale.SetPosition(sale_position_);
     sale_text.SetRawText(FormattingNumber(lot.currency_count_new)).SetPosition(kAmountSaleTextPosition);
-    sale_icon.SetVisible(true).SetClip(Clip(coins));
+    sale_icon.SetVisible(true).SetClip(CurrencyClip(lot.currency));
   } else if (labels.sale == Sale::kPrice) {
     sale.SetPosition(kPriceSalePosition);
     sale_text.SetRawText(lot.price).SetPosition(kPriceSaleTextPosition);
@@ -196,7 +189,7 @@ void BankDialog::UpdateLot(const BankLotInfo& lot) {
   Find("obj_" + cell + "_best").SetShown(labels.best);
 
   layout().SetButtonWidth("obj_" + cell + "_button_buy", price.DrawnWidth(), SmallButton());
-  layout().IconTextForm({{Find("spr_" + cell + "_currency_icon")}, {Find("txt_" + cell + "_header")}});
+  cell_.FormAmount(cell);
 }
 
 // A stats event carries only what has changed.

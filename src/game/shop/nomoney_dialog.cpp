@@ -24,7 +24,6 @@ constexpr Color kDiamondInk{94 / 255.0, 19 / 255.0, 58 / 255.0};
 constexpr double kFirstCaptionSize = 26;
 constexpr Vec2 kFirstCaptionRibbon{0, -32};
 constexpr ButtonSizes kBuyButton{.grid_h = 42, .min_w = 50, .corner_w = 26};
-constexpr std::string_view kHeaderBands = "assets/content/interface/int_common_new/grd_dialog_mid_header_bank_";
 constexpr std::string_view kFirstRibbon = "assets/content/interface/int_common_new/grd_dialog_mid_reward_header";
 
 }  // namespace
@@ -101,15 +100,7 @@ void NomoneyDialog::CreateCell(const BankLotInfo& lot, int number, bool alone) {
   const std::string cell = "int_dialog_nomoney_" + lot.id;
   const Object hub = cell_.Create(cell, Find("obj_int_dialog_nomoney_mid_lots"));
   hubs_.push_back(hub.name());
-  const bool coins = lot.currency == "coin";
-
-  const Object amount = Find("txt_" + cell + "_header")
-                            .SetRawText(FormattingNumber(lot.currency_count))
-                            .SetTextColor(coins ? kCoinInk : kDiamondInk);
-  const Object icon = Find("spr_" + cell + "_currency_icon").SetClip(coins ? "icon_coins" : "icon_diamonds");
-  layout().IconTextForm({{icon}, {amount}});
-  Find("grd_" + cell + "_header").SetResource(Concat(kHeaderBands, lot.currency, 's'));
-  Find("spr_" + cell + "_item_icon").SetResource(lot.res);
+  cell_.Dress(cell, lot).SetTextColor(lot.currency == "coin" ? kCoinInk : kDiamondInk);
 
   Find("txt_" + cell + "_header_lot").SetText(Concat("str_int_dialog_nomoney_mid_lot_", number));
   if (number == 1) StyleFirstCaption(cell);

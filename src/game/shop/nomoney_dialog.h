@@ -6,7 +6,7 @@
 #include "game/logic/access.h"
 #include "game/ports/shop.h"
 #include "game/shop/bank_lots.h"
-#include "game/shop/cell_pattern.h"
+#include "game/shop/lot_cell.h"
 #include "game/shop/purchase_wait.h"
 #include "game/ui/dialog_window.h"
 
@@ -39,37 +39,7 @@ class NomoneyDialog : public GameModule {
   DialogWindow window_{context(), "int_dialog_nomoney"};
   BankLots lots_{context()};
   PurchaseWait wait_{context(), "int_dialog_nomoney", PurchaseWait::AfterTimeOut::kStopListening};
-  CellPattern cell_{context(),
-                    "int_dialog_nomoney_default",
-                    {
-                        {"obj", "hub", ""},
-                        {"grd", "back", "obj_hub"},
-                        {"grd", "header", "obj_hub"},
-                        {"spr", "item_icon", "obj_hub"},
-                        {"spr", "currency_icon", "obj_hub"},
-                        {"txt", "header", "obj_hub"},
-                        {"obj", "header_lot", "obj_hub"},
-                        {"grd", "header_lot", "obj_header_lot"},
-                        {"grd", "header_lot_bg", "obj_header_lot"},
-                        {"txt", "header_lot", "obj_header_lot"},
-                        {"grd", "new_offer", "obj_hub"},
-                        {"btn", "button_buy", "obj_hub", "obj"},
-                        {"grd", "button_buy_bg", "obj_button_buy"},
-                        {"spr", "button_buy_focus", "obj_button_buy"},
-                        {"txt", "button_buy", "obj_button_buy"},
-                        {"obj", "sale", "obj_hub"},
-                        {"spr", "sale_bg", "obj_sale"},
-                        {"spr", "sale_icon", "obj_sale"},
-                        {"spr", "sale_line", "obj_sale"},
-                        {"txt", "sale", "obj_sale"},
-                        {"obj", "popular", "obj_hub"},
-                        {"spr", "popular_bg", "obj_popular"},
-                        {"txt", "popular", "obj_popular"},
-                        {"obj", "best", "obj_hub"},
-                        {"spr", "best_bg", "obj_best"},
-                        {"txt", "best", "obj_best"},
-                        {"spr", "hub_focus", "obj_hub"},
-                    }};
+  LotCell cell_{context(), "int_dialog_nomoney_default", LotCell::Caption::kAbove};
   std::vector<std::string> hubs_;
 };
 
