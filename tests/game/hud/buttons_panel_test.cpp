@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/documents/db_query.h"
+#include "game/hud/drawer/buttons_panel.h"
 #include "game/hud/hud_fixture.h"
 #include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
 
 namespace curio::test {
 namespace {
@@ -66,6 +68,46 @@ TEST_F(ButtonsPanelTest, InsertingPushesUpAndAnEmptiedColumnGoes) {
   EXPECT_EQ(Find("int_panel_buttons").x(), 1024 - 118);
   EXPECT_EQ(Find("int_button_puzzle").y(), -44);
   EXPECT_EQ(Find("int_button_tourney").y(), -136);
+}
+
+TEST(DrawerGridShape, IsNearlySquareWithRowsFilledFirst) {
+  const struct {
+    int members;
+    hud::GridShape shape;
+  } cases[] = {{0, {0, 0}}, {1, {1, 1}}, {2, {1, 2}}, {3, {2, 2}},  {4, {2, 2}},  {5, {2, 3}},
+               {6, {2, 3}}, {7, {3, 3}}, {9, {3, 3}}, {10, {3, 4}}, {12, {3, 4}}, {13, {4, 4}}};
+  for (const auto& c : cases) EXPECT_EQ(hud::GridShape::Of(c.members), c.shape) << c.members << " members";
+}
+
+TEST_F(ButtonsPanelTest, GridLayoutFillsRowsFromTheBottomLeft) {
+  StartAtLevel(0, {"puzzle"});
+  hud::ButtonsPanel& panel = *context().modules().Find<hud::ButtonsPanel>("int_panel_buttons");
+  panel.ButtonList_Init();
+  hud().PanelButtonsAddButton("int_button_social", 3, 2);
+  EXPECT_EQ(Find("int_button_social").position(), (Vec2{98, 138})) << "a member is there once";
+
+  const auto cells = [&] {
+    std::vector<Vec2> found;
+    for (const char* name : {"int_button_social", "int_button_tourney", "int_button_playerroom", "int_button_puzzle"}) {
+      if (Find(name).IsOnScreen()) found.push_back(Find(name).position());
+    }
+    return found;
+  };
+  OpenDrawer();
+  EXPECT_EQ(Find("int_panel_buttons").x(), 1024 - 208);
+  EXPECT_EQ(cells(), (std::vector<Vec2>{{98, 138}, {188, 138}, {98, 48}, {188, 48}}));
+  EXPECT_EQ(Find("int_button_playerroom").z(), -2) << "upper rows lie behind the first";
+
+  panel.ButtonList_DelButton("int_button_tourney");
+  EXPECT_FALSE(hud().IsPanelButtonsOpened());
+  OpenDrawer();
+  EXPECT_EQ(cells(), (std::vector<Vec2>{{98, 138}, {188, 138}, {98, 48}}));
+
+  hud().PanelButtonsDelButton("int_button_playerroom");
+  OpenDrawer();
+  EXPECT_EQ(cells(), (std::vector<Vec2>{{98, 138}, {188, 138}}));
+  TapAndWait("btn_int_panel_buttons");
+  EXPECT_EQ(Find("int_button_puzzle").y(), 138) << "a single row stays down";
 }
 
 TEST_F(ButtonsPanelTest, HandleGlowsForReportsWhileClosedAndForgetsThemOnAHide) {

@@ -32,6 +32,8 @@ std::string ReporterOf(const Value& report) { return report["btn_name"].Text("no
 
 void ButtonsPanel::Init() {
   cells_.Clear();
+  grid_.Clear();
+  button_list_ = false;
   wanting_attention_.clear();
   shown_ = showed_ = open_ = false;
 
@@ -68,16 +70,43 @@ void ButtonsPanel::Subscribe() {
   bus().AddSubscriber("logic:find_effect_showen", [this] { Close(); });
 }
 
+bool ButtonsPanel::IsAddable(const std::string& module) const {
+  return !layout().Has(module) && modules().Find<PanelButton>(module) != nullptr;
+}
+
 void ButtonsPanel::AddButton(const std::string& module, int column, std::optional<int> row) {
-  if (cells_.Has(module) || modules().Find<PanelButton>(module) == nullptr) return;
+  if (button_list_) return ButtonList_AddButton(module);
+  if (!IsAddable(module)) return;
   Close();
   cells_.AddButton(module, column, row);
 }
 
 void ButtonsPanel::DelButton(const std::string& module) {
+  if (button_list_) return ButtonList_DelButton(module);
   Close();
   cells_.DelButton(module);
 }
+
+void ButtonsPanel::ButtonList_Init() {
+  Close();
+  button_list_ = true;
+  grid_.Clear();
+  for (const std::string& member : cells_.members()) grid_.AddButton(member);
+  cells_.Clear();
+}
+
+void ButtonsPanel::ButtonList_AddButton(const std::string& module) {
+  if (!IsAddable(module)) return;
+  Close();
+  grid_.AddButton(module);
+}
+
+void ButtonsPanel::ButtonList_DelButton(const std::string& module) {
+  Close();
+  grid_.DelButton(module);
+}
+
+void ButtonsPanel::ButtonList_Show() const { grid_.Show(); }
 
 void ButtonsPanel::Show() {
   if (shown_) return;
@@ -123,8 +152,8 @@ void ButtonsPanel::Open() {
 
   bus().CallInstantEventHandler("interface:panel_buttons_preopen");
   logic().rewards().AutoLoot();
-  cells_.SetButtons();
-  cells_.ShowAnimButtonsRow();
+  layout().SetButtons();
+  layout().ShowAnimButtonsRow();
 }
 
 void ButtonsPanel::Close() {
@@ -137,7 +166,7 @@ void ButtonsPanel::Close() {
   });
   Find(kArrow).AnimateTo(Channel::kAngle, kArrowClosed, kSlideTime, Ease::kInOut);
   dialogs().UniversalBlockerActivate(true);
-  cells_.HideAnimButtonsRow();
+  layout().HideAnimButtonsRow();
 }
 
 void ButtonsPanel::Slide(double x, Action end) const {
@@ -150,10 +179,10 @@ void ButtonsPanel::Slide(double x, Action end) const {
 
 // A member's Show may add or remove members, itself too.
 void ButtonsPanel::ShowMembers() {
-  const std::vector<std::string> members = cells_.members();
+  const std::vector<std::string> members = layout().members();
   for (const std::string& member : members) {
     auto* button = modules().Find<PanelButton>(member);
-    if (button != nullptr && cells_.Has(member)) button->Show();
+    if (button != nullptr && layout().Has(member)) button->Show();
   }
 }
 
@@ -183,7 +212,12 @@ double ButtonsPanel::HiddenX() const { return ClosedX() + kHandleWidth * cmn().G
 
 double ButtonsPanel::OpenX() const {
   const double clearance = device().IsIphoneX() ? NotchDepth() - kNotchOverlap : 0;
-  return cmn().GetScreenSize().w - cells_.Width() * cmn().GetInterfaceScale() - clearance;
+  return cmn().GetScreenSize().w - layout().Width() * cmn().GetInterfaceScale() - clearance;
+}
+
+const DrawerLayout& ButtonsPanel::layout() const {
+  if (button_list_) return grid_;
+  return cells_;
 }
 
 }  // namespace curio::hud

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/hud/drawer/drawer_cells.h"
+#include "game/hud/drawer/drawer_grid.h"
 #include "game/logic/access.h"
 
 namespace curio::hud {
@@ -19,6 +20,14 @@ class ButtonsPanel : public GameModule {
   using GameModule::GameModule;
 
   void Init() override;
+
+  // The near-square layout, in place of the columns. Nothing in the game selects it: ButtonList_Init switches the
+  // drawer over until the next Init, taking along the members that it holds, and from then on every member added goes
+  // into the grid whatever column it asks for.
+  void ButtonList_Init();
+  void ButtonList_AddButton(const std::string& module);
+  void ButtonList_DelButton(const std::string& module);
+  void ButtonList_Show() const;
 
  private:
   void PublishOperations();
@@ -43,8 +52,12 @@ class ButtonsPanel : public GameModule {
   double ClosedX() const;
   double HiddenX() const;
   double OpenX() const;
+  const DrawerLayout& layout() const;
+  bool IsAddable(const std::string& module) const;
 
   DrawerCells cells_{context()};
+  DrawerGrid grid_{context()};
+  bool button_list_ = false;
   std::set<std::string> wanting_attention_;
   bool shown_ = false;   // from the start of the slide in
   bool showed_ = false;  // from its end
