@@ -45,14 +45,6 @@ void Profile::AddExperience(int amount) {
   for (int reached = old_level + 1; reached <= level; ++reached) CelebrateLevel(reached);
 }
 
-int Profile::Statistic(std::string_view name) const {
-  return records().Find("player/statistics:name", name)["value"].Int();
-}
-
-void Profile::AddToStatistic(std::string_view name, int amount) {
-  records().Put("player/statistics:name", name, Record{{"value", Statistic(name) + amount}});
-}
-
 void Profile::CelebrateLevel(int level) {
   // The table's last row serves every level beyond it.
   Value rewards = List{};

@@ -4,7 +4,7 @@
 
 namespace curio::core {
 
-// The player's own record, "player/info": experience and level-ups. Also keeps the statistics.
+// The player's own record, "player/info": experience and level-ups.
 class Profile : public Concern {
  public:
   using Concern::Concern;
@@ -16,9 +16,6 @@ class Profile : public Concern {
   int Level() const;
   // Each level gained is announced, and its rewards are credited at once.
   void AddExperience(int amount);
-
-  int Statistic(std::string_view name) const;
-  void AddToStatistic(std::string_view name, int amount = 1);
 
  private:
   void CelebrateLevel(int level);
