@@ -18,12 +18,6 @@ bool IsOpenable(std::string_view url) {
 
 }  // namespace
 
-std::string_view Device::PlatformName() const {
-  if (IsAndroid()) return "android";
-  if (IsIos()) return "ios";
-  return IsMac() ? "mac" : "pc";
-}
-
 std::string Device::ConfigurationValue(std::string_view key) const {
   const auto found = profile_.configuration.find(key);
   return found == profile_.configuration.end() ? std::string() : found->second;

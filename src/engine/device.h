@@ -35,10 +35,7 @@ class Device {
 
   const DeviceProfile& profile() const { return profile_; }
   Platform platform() const { return profile_.platform; }
-  // "pc", "mac", "ios" or "android".
-  std::string_view PlatformName() const;
   bool IsPc() const { return platform() == Platform::kPc; }
-  bool IsMac() const { return platform() == Platform::kMac; }
   bool IsIos() const { return platform() == Platform::kIos; }
   bool IsAndroid() const { return platform() == Platform::kAndroid; }
   bool IsMobile() const { return IsIos() || IsAndroid(); }
