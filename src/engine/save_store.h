@@ -32,18 +32,15 @@ class MemorySaveStore final : public SaveStore {
   bool Write(const Value& state) override {
     if (writes_fail_) return false;
     saved_ = {.state = state, .was_damaged = false};
-    ++write_count_;
     return true;
   }
 
   void SetWritesFail(bool fail) { writes_fail_ = fail; }
   void MarkDamaged() { saved_.was_damaged = true; }
-  int write_count() const { return write_count_; }
 
  private:
   LoadedSave saved_;
   bool writes_fail_ = false;
-  int write_count_ = 0;
 };
 
 }  // namespace curio

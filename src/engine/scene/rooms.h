@@ -24,7 +24,6 @@ class Rooms {
   void SwitchTo(std::string_view room, bool fade);
   // Empty before the first switch.
   const std::string& current() const;
-  bool switching() const { return pending_.has_value(); }
 
   // Freezes the rooms and takes their input; the interface and the storage go on. A flag, not a count.
   void SetLevelPaused(bool paused);
