@@ -115,10 +115,8 @@ class Object {
 
   const std::string& resource() const { return properties().resource; }
   Object SetResource(std::string_view resource) const;
-  Object SetUrl(std::string_view url) const;
   Object SetSize(Size size) const;
   Object SetSize(double w, double h) const { return SetSize(Size{w, h}); }
-  Object SetPivot(Vec2 fractions) const;
   Object SetDrawOffset(Vec2 offset) const;
 
   // Text
@@ -138,8 +136,6 @@ class Object {
   Object SetFontSize(double size) const;
   Object SetTextColor(Color color) const;
   Object SetAlign(Align align) const;
-  Object SetMaxWidth(double width) const;
-  Object SetMaxHeight(double height) const;
   Object SetMaxChars(int count) const;
 
   // Grid. Vertices count row by row from 0, in the current frame unless one is given.
@@ -165,7 +161,6 @@ class Object {
   Object SetCropY(double y) const;
   Object SetCropWidth(double width) const;
   Object SetCropHeight(double height) const;
-  Object ClearCrop() const;
   Object SetDraggable(bool draggable) const;
   Object SetZoomable(bool zoomable) const;
 
@@ -179,7 +174,6 @@ class Object {
   double scroll_position() const { return properties().scroll_position; }
   Object SetScrollPosition(double cells) const;
   Object SetCellSize(double size) const;
-  Object SetAxis(Axis axis) const;
 
   // Animation. A start replaces the channel's track; a replaced or stopped track never runs its end action, and no end
   // action runs inside the start.

@@ -48,16 +48,8 @@ Object Object::SetResource(std::string_view resource) const {
   });
 }
 
-Object Object::SetUrl(std::string_view url) const {
-  return Edit(__func__, [&](Node& node) { Replace(node, node.props.url, url); });
-}
-
 Object Object::SetSize(Size size) const {
   return Edit(__func__, [&](Node& node) { node.props.size = size; });
-}
-
-Object Object::SetPivot(Vec2 fractions) const {
-  return Edit(__func__, [&](Node& node) { node.props.pivot = fractions; });
 }
 
 Object Object::SetDrawOffset(Vec2 offset) const {
@@ -98,8 +90,6 @@ Object Object::SetStyle(const TextStyle& style) const {
 Object Object::SetFontSize(double size) const { return SetStyle(With(style(), &TextStyle::size, size)); }
 Object Object::SetTextColor(Color color) const { return SetStyle(With(style(), &TextStyle::color, color)); }
 Object Object::SetAlign(Align align) const { return SetStyle(With(style(), &TextStyle::align, align)); }
-Object Object::SetMaxWidth(double width) const { return SetStyle(With(style(), &TextStyle::max_width, width)); }
-Object Object::SetMaxHeight(double height) const { return SetStyle(With(style(), &TextStyle::max_height, height)); }
 Object Object::SetMaxChars(int count) const { return SetStyle(With(style(), &TextStyle::max_chars, count)); }
 
 GridVertex Object::Vertex(int index, std::optional<int> frame) const {

@@ -43,13 +43,6 @@ Object Object::SetCropY(double y) const { return SetCrop(With(crop(), &Rect::y, 
 Object Object::SetCropWidth(double width) const { return SetCrop(With(crop(), &Rect::w, width)); }
 Object Object::SetCropHeight(double height) const { return SetCrop(With(crop(), &Rect::h, height)); }
 
-Object Object::ClearCrop() const {
-  return Edit(__func__, [&](Node& node) {
-    node.props.crop.reset();
-    ArrangeCells(node);
-  });
-}
-
 Object Object::SetDraggable(bool draggable) const {
   return Edit(__func__, [&](Node& node) { node.props.draggable = draggable; });
 }
@@ -74,13 +67,6 @@ Object Object::SetScrollPosition(double cells) const {
 Object Object::SetCellSize(double size) const {
   return Edit(__func__, [&](Node& node) {
     node.props.cell_size = size;
-    ArrangeCells(node);
-  });
-}
-
-Object Object::SetAxis(Axis axis) const {
-  return Edit(__func__, [&](Node& node) {
-    node.props.axis = axis;
     ArrangeCells(node);
   });
 }
