@@ -39,10 +39,6 @@ Timestamp ToTimestamp(const CalendarTime& time) {
          time.second;
 }
 
-int DaysInMonth(int year, int month) {
-  return static_cast<int>((FirstOfMonth(year, month + 1) - FirstOfMonth(year, month)).count());
-}
-
 std::string FormatDateTime(Timestamp time) {
   const CalendarTime at = ToCalendar(time);
   return Concat(ZeroPadded(at.year, 4), '-', ZeroPadded(at.month, 2), '-', ZeroPadded(at.day, 2), ' ',

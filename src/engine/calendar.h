@@ -29,7 +29,6 @@ struct CalendarTime {
 CalendarTime ToCalendar(Timestamp time);
 // Ignores the days of the week and of the year. A field beyond its range carries over: month 13 is next January.
 Timestamp ToTimestamp(const CalendarTime& time);
-int DaysInMonth(int year, int month);
 
 // To and from "yyyy-mm-dd hh:mm:ss". A text that is no real date and time gives no value.
 std::string FormatDateTime(Timestamp time);

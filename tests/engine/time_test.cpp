@@ -24,8 +24,6 @@ TEST(CalendarTest, ConvertsBothWays) {
     EXPECT_EQ(ParseDateTime(text), std::nullopt) << text;
   }
   EXPECT_EQ(ParseDigitRuns("1970/1/2 0.0.5"), kSecondsPerDay + 5);
-  EXPECT_EQ(DaysInMonth(2024, 2), 29);
-  EXPECT_EQ(DaysInMonth(2024, 12), 31);
 }
 
 TEST(ClockTest, LocalTimeCanBeAnotherYear) {
