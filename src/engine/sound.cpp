@@ -21,11 +21,6 @@ constexpr std::array<ChannelInfo, kSoundChannelCount> kChannels{{
 
 }  // namespace
 
-std::optional<SoundChannel> SoundChannelNamed(std::string_view name) {
-  const auto found = std::ranges::find(kChannels, name, &ChannelInfo::name);
-  return found == kChannels.end() ? std::nullopt : std::optional(found->channel);
-}
-
 Sound::Sound(SoundOutput* output) : output_(output) { Restore({}); }
 
 Sound::~Sound() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,9 +14,6 @@ namespace curio {
 // Each has a volume of its own and plays several tracks at once. Nothing plays on `kGamma`: it is only a stored level.
 enum class SoundChannel { kEffects, kSoundtrack, kVoice, kAmbience, kGamma };
 inline constexpr std::size_t kSoundChannelCount = 5;
-
-// From "sfx", "soundtrack", "voice", "env" or "gamma".
-std::optional<SoundChannel> SoundChannelNamed(std::string_view name);
 
 // The machine's loudspeaker. Paths carry no extension, and a sound that does not exist is silent.
 class SoundOutput {

@@ -52,7 +52,7 @@ TEST(SoundTest, ALoopPlaysOnceAndEndsWithTheRun) {
 
 TEST(SoundTest, VolumesAreKeptBetweenRuns) {
   Sound silent(nullptr);
-  silent.SetVolume(*SoundChannelNamed("env"), -3);
+  silent.SetVolume(SoundChannel::kAmbience, -3);
 
   NiceMock<MockOutput> output;
   Sound sound(&output);
