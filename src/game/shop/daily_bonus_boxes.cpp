@@ -12,6 +12,7 @@
 #include "game/shop/item_pictures.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
+#include "game/ui/widgets/prices.h"
 #include "game/ui/windows.h"
 
 // The chests of the daily bonus: the player picks one, the core tells what it held, and the two others show what they
@@ -98,21 +99,7 @@ void DailyBonusDialog::SetDefaultParam() {
   layout().FitButton(kTake);
 }
 
-void DailyBonusDialog::LayOutBuyAllButton() {
-  const Object label = Find("txt_int_dialog_daily_bonus_new_bot_buyall");
-  const Object count = Find("txt_int_dialog_daily_bonus_new_bot_buyall_count").SetNumber(kOpenAllPrice);
-  const Object icon = Find("spr_int_dialog_daily_bonus_new_bot_buyall_icon");
-  const double w1 = label.DrawnWidth();
-  const double w2 = count.DrawnWidth();
-  const double wi = icon.DrawnWidth();
-  const double total = w1 + w2 + wi + 10;
-  const double label_x = -(total / 2 - w1 / 2);
-  const double icon_x = label_x + w1 / 2 + 15;
-  label.SetX(label_x);
-  icon.SetX(icon_x);
-  count.SetX(icon_x + wi / 2 + 10);
-  layout().SetButtonWidth(kBuyAll, total);
-}
+void DailyBonusDialog::LayOutBuyAllButton() { prices().SetButtonPrice(kBuyAll, "diamond", kOpenAllPrice); }
 
 void DailyBonusDialog::SetRibbonWidth(double width, double min_width, double left_corner, double right_corner) {
   constexpr double kMaxWidth = 400;
