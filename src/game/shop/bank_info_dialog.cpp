@@ -5,6 +5,7 @@
 #include "game/database/item_queries.h"
 #include "game/database/shop_queries.h"
 #include "game/ports/boxes.h"
+#include "game/shop/item_pictures.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
 
@@ -12,9 +13,6 @@ namespace curio::shop {
 namespace {
 
 constexpr std::string_view kCellPrefix = "int_dialog_bank_info_mid_canfind_list_";
-
-// Eggs are shown as one that has not hatched.
-std::string ShownItem(const std::string& item) { return item == "egg" ? "unknown_egg" : item; }
 
 }  // namespace
 
@@ -61,10 +59,10 @@ std::vector<BankInfoDialog::Entry> BankInfoDialog::Entries() const {
 void BankInfoDialog::CanfindObjCreate(const Entry& entry) {
   const std::string cell = Concat(kCellPrefix, entry.name);
   const Object hub = cell_.Create(cell, list_.container());
-  Find(Concat("spr_", cell, "_icon")).SetResource(database().items().GetItemRes(ShownItem(entry.name)).value_or(""));
+  Find(Concat("spr_", cell, "_icon")).SetResource(database().items().GetItemRes(ShownPrize(entry.name)).value_or(""));
   Find(Concat("txt_", cell, "_percent")).SetParam(0, entry.percent);
   Find(Concat("txt_", cell, "_count")).SetRawText(entry.count > 1 ? FormattingNumber(entry.count) : "");
-  taps().SetTapTrigger(hub, [this, item = ShownItem(entry.name)] {
+  taps().SetTapTrigger(hub, [this, item = ShownPrize(entry.name)] {
     Int<BoxOperations>().DialogItemShow(ItemDialogMode::kInfo, item, {}, {});
   });
 }

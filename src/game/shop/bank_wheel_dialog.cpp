@@ -13,6 +13,7 @@
 #include "game/ports/boxes.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
+#include "game/shop/item_pictures.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/taps.h"
@@ -44,9 +45,6 @@ BankWheelSector ParseSector(const Value& row) {
           .chance = row["chance"].Int(),
           .random = row["random"].IsText() && row["random"].TextView() == "true"};
 }
-
-// Eggs are shown as one that has not hatched.
-std::string PictureName(const std::string& item) { return item == "egg" ? "unknown_egg" : item; }
 
 }  // namespace
 
@@ -105,7 +103,7 @@ void BankWheelDialog::Build() {
   for (int sector = 1; sector <= static_cast<int>(rows_.size()); ++sector) {
     const BankWheelSector& row = rows_[sector - 1];
     Find(kSector).Clone(Concat("_", sector)).AttachTo(circle).SetAngle(SectorAngle(sector));
-    Icon(sector).SetResource(database().items().GetItemRes(PictureName(row.name)).value_or(""));
+    Icon(sector).SetResource(database().items().GetItemRes(ShownPrize(row.name)).value_or(""));
     Find(Concat("txt_int_dialog_bankwheel_sector_count_", sector))
         .SetRawText(row.count > 1 ? FormattingNumber(row.count) : "");
   }

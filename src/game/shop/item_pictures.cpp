@@ -12,4 +12,6 @@ std::optional<std::string> ItemPicture(const ItemQueries& items, std::string_vie
   return items.GetItemRes(item);
 }
 
+std::string ShownPrize(std::string_view item) { return std::string(item == "egg" ? "unknown_egg" : item); }
+
 }  // namespace curio::shop

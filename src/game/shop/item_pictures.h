@@ -14,4 +14,8 @@ namespace curio::shop {
 // gives them. Nothing for an unknown item.
 std::optional<std::string> ItemPicture(const ItemQueries& items, std::string_view item);
 
+// The item that a prize of the wheel is shown as: an egg as one that has not hatched, so as not to give away what
+// hatches.
+std::string ShownPrize(std::string_view item);
+
 }  // namespace curio::shop
