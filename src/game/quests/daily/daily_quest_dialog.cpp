@@ -71,45 +71,52 @@ void DailyQuestDialog::Build(const Value* quest) {
   held_state_ = QuestStateName(info->state, "DQS");
   ShowGiver(*info);
   Find("txt_int_dialog_daily_quest_top_header").SetText(Concat("str_quest_", info->name, "_header"));
-  const Object exit = Find("btn_int_dialog_daily_quest_top_exit").SetShown(false);
+  Find("btn_int_dialog_daily_quest_top_exit").SetShown(false);
 
   DailyQuestInfo shown = *info;
   const bool ready = info->state == QuestState::kReadyToComplete;
-  const Object description = Find("txt_int_dialog_daily_quest_mid_description");
-  const Object label = Find("txt_int_dialog_daily_quest_bot_close");
-  const auto show_as_open = [&] {
-    description.SetText(markup().GetColoredString(Concat("str_quest_", info->name, "_description"), "quest"));
-    exit.SetShown(true);
-  };
   if (ready) {
     if (!shown.tasks.empty()) shown.tasks.back().completed = true;
-    description.SetText(markup().GetColoredString(Concat("str_quest_", info->name, "_completed"), "quest"));
-    label.SetText("str_int_dialog_daily_quest_bot_close_complete");
-    sound().PlayEffect("assets/content/audio/aud_quest_complete");
-    StartFireworks();
+    ShowAsReady(info->name);
   } else {
-    show_as_open();
-    label.SetText(info->state == QuestState::kAvailable ? "str_int_dialog_daily_quest_bot_close_accept"
-                                                        : "str_int_dialog_daily_quest_bot_close_ok");
+    ShowAsOpen(info->name, info->state == QuestState::kAvailable ? "str_int_dialog_daily_quest_bot_close_accept"
+                                                                 : "str_int_dialog_daily_quest_bot_close_ok");
   }
   const bool item_short = ShowTasks(shown);
-
-  std::vector<DialogSection> sections{window_.Description()};
-  for (std::size_t row = 1; row <= std::min(TaskRowView::kRowCount, shown.tasks.size()); ++row) {
-    sections.push_back({Concat("task_", row), kTaskHeight});
-  }
-  if (const auto height = ShowRewards(shown.reward_items)) sections.push_back({"reward", *height});
-  window_.FormTop(sections, kForm);
-  rows_.ArrangeGiver();
+  FormSections(shown);
   bus().CallInstantEventHandler("interface:daily_quest_show", quest_name_);
 
   // Items spent since the quest was done: it is shown, and handled, as still under way.
   if (ready && item_short) {
-    show_as_open();
-    label.SetText("str_int_dialog_daily_quest_bot_close_ok");
+    ShowAsOpen(info->name, "str_int_dialog_daily_quest_bot_close_ok");
     held_state_ = QuestStateName(QuestState::kStarted, "DQS");
   }
   window_.FitCloseButton();
+}
+
+void DailyQuestDialog::ShowAsOpen(const std::string& quest, std::string_view label) {
+  Find("txt_int_dialog_daily_quest_mid_description")
+      .SetText(markup().GetColoredString(Concat("str_quest_", quest, "_description"), "quest"));
+  Find("btn_int_dialog_daily_quest_top_exit").SetShown(true);
+  Find("txt_int_dialog_daily_quest_bot_close").SetText(label);
+}
+
+void DailyQuestDialog::ShowAsReady(const std::string& quest) {
+  Find("txt_int_dialog_daily_quest_mid_description")
+      .SetText(markup().GetColoredString(Concat("str_quest_", quest, "_completed"), "quest"));
+  Find("txt_int_dialog_daily_quest_bot_close").SetText("str_int_dialog_daily_quest_bot_close_complete");
+  sound().PlayEffect("assets/content/audio/aud_quest_complete");
+  StartFireworks();
+}
+
+void DailyQuestDialog::FormSections(const DailyQuestInfo& quest) {
+  std::vector<DialogSection> sections{window_.Description()};
+  for (std::size_t row = 1; row <= std::min(TaskRowView::kRowCount, quest.tasks.size()); ++row) {
+    sections.push_back({Concat("task_", row), kTaskHeight});
+  }
+  if (const auto height = ShowRewards(quest.reward_items)) sections.push_back({"reward", *height});
+  window_.FormTop(sections, kForm);
+  rows_.ArrangeGiver();
 }
 
 void DailyQuestDialog::ShowGiver(const DailyQuestInfo& quest) {
@@ -156,32 +163,8 @@ TaskRowLook DailyQuestDialog::LookOf(QuestTaskInfo& task, const std::string& que
     return database().map().GetMapObjectIconRes(object).value_or("");
   };
   const std::string& type = task.type;
-  if (type == "DQTT_GetItem") {
-    const int held = database().items().GetItemCount(task.target);
-    state.count = held;
-    if (held < task.count_need) {
-      state.completed = false;
-      item_short = true;
-    }
-    TaskRowLook look{database().items().GetItemRes(task.target).value_or("")};
-    if (held < task.count_need) {
-      look.find = [this, item = task.target] {
-        logic().navigation().GotoObject(logic().navigation().FindItemLocation(item));
-      };
-    }
-    return look;
-  }
-  if (type == "DQTT_CompleteHo" || type == "DQTT_CompleteZz") {
-    const std::string place = task.target + logic().skins().GetSkinSlot(task.target);
-    state.text = markup().GetColoredString(text_id, "task", place);
-    if (place == "ho_eventspring") {
-      return {map_icon(place), true, [this] {
-                logic().navigation().GotoObject(LocationInfo{LocationType::kPlayerRoom, ""});
-                bus().CallEventHandler("daily_quest:ho_eventspring");
-              }};
-    }
-    return {map_icon(place), true, go({LocationType::kSlot, task.target})};
-  }
+  if (type == "DQTT_GetItem") return ItemLook(task, state, item_short);
+  if (type == "DQTT_CompleteHo" || type == "DQTT_CompleteZz") return PlaceLook(task, text_id, state);
   if (type == "DQTT_CraftItem")
     return {"assets/content/icons_quests/laboratory", true, go({LocationType::kLaboratory})};
   if (type == "DQTT_UseFood") return {"assets/content/icons_quests/bag_food_pet", true, go({LocationType::kPet})};
@@ -199,6 +182,35 @@ TaskRowLook DailyQuestDialog::LookOf(QuestTaskInfo& task, const std::string& que
   }
   if (type == "DQTT_CathGhostInGroup") return {"assets/content/icons_quests/" + GhostIcon(task.target), true};
   return {};
+}
+
+// The items are counted as the player holds them now, so that spending them undoes the task.
+TaskRowLook DailyQuestDialog::ItemLook(const QuestTaskInfo& task, TaskRowState& state, bool& item_short) {
+  const int held = database().items().GetItemCount(task.target);
+  state.count = held;
+  TaskRowLook look{database().items().GetItemRes(task.target).value_or("")};
+  if (held >= task.count_need) return look;
+  state.completed = false;
+  item_short = true;
+  look.find = [this, item = task.target] {
+    logic().navigation().GotoObject(logic().navigation().FindItemLocation(item));
+  };
+  return look;
+}
+
+// A scene or zone, as the player's skin of its slot names it.
+TaskRowLook DailyQuestDialog::PlaceLook(const QuestTaskInfo& task, const std::string& text_id, TaskRowState& state) {
+  const std::string place = task.target + logic().skins().GetSkinSlot(task.target);
+  state.text = markup().GetColoredString(text_id, "task", place);
+  const std::string icon = database().map().GetMapObjectIconRes(place).value_or("");
+  if (place == "ho_eventspring") {
+    return {icon, true, [this] {
+              logic().navigation().GotoObject(LocationInfo{LocationType::kPlayerRoom, ""});
+              bus().CallEventHandler("daily_quest:ho_eventspring");
+            }};
+  }
+  const LocationInfo slot{LocationType::kSlot, task.target};
+  return {icon, true, [this, slot] { logic().navigation().GotoObject(slot); }};
 }
 
 std::string DailyQuestDialog::SavedTarget(const std::string& task) const {

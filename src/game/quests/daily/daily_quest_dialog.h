@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/logic/access.h"
@@ -30,10 +31,16 @@ class DailyQuestDialog : public GameModule {
   enum class Closing { kPlain, kConfirming };
 
   void Build(const Value* quest);
+  // The wording of a quest that is offered or under way, with the bottom button's caption.
+  void ShowAsOpen(const std::string& quest, std::string_view label);
+  void ShowAsReady(const std::string& quest);
+  void FormSections(const DailyQuestInfo& quest);
   void ShowGiver(const DailyQuestInfo& quest);
   // Answers whether an item task falls short of what it needs.
   bool ShowTasks(const DailyQuestInfo& quest);
   TaskRowLook LookOf(QuestTaskInfo& task, const std::string& quest, TaskRowState& state, bool& item_short);
+  TaskRowLook ItemLook(const QuestTaskInfo& task, TaskRowState& state, bool& item_short);
+  TaskRowLook PlaceLook(const QuestTaskInfo& task, const std::string& text_id, TaskRowState& state);
   std::string SavedTarget(const std::string& task) const;
   std::string GhostIcon(const std::string& group);
   // Answers the height of its section; nothing when there is no reward.
