@@ -97,6 +97,9 @@ TEST_F(ButtonsPanelTest, GridLayoutFillsRowsFromTheBottomLeft) {
   EXPECT_EQ(Find("int_panel_buttons").x(), 1024 - 208);
   EXPECT_EQ(cells(), (std::vector<Vec2>{{98, 138}, {188, 138}, {98, 48}, {188, 48}}));
   EXPECT_EQ(Find("int_button_playerroom").z(), -2) << "upper rows lie behind the first";
+  const Object back = Find("grd_int_panel_buttons_back");
+  EXPECT_EQ(back.scale().y, 2);
+  EXPECT_EQ(back.Vertex(2).x, 28 + 90 * 2 + 90);
 
   panel.ButtonList_DelButton("int_button_tourney");
   EXPECT_FALSE(hud().IsPanelButtonsOpened());
