@@ -76,7 +76,7 @@ constexpr SoakRun kPlan[] = {
     {"NewGame", Start::kNewGame, "pc"},
     {"NewGameOnAPhone", Start::kNewGame, "android"},
     {"CastleGate", Start::kCastleGate, "android"},
-    {"CastleSquare", Start::kCastleSquare, "pc"},
+    {"CastleSquare", Start::kCastleSquare, "iphonex"},
 };
 
 int TotalInputs() {
