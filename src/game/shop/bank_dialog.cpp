@@ -51,7 +51,6 @@ std::string CellOf(const BankLotInfo& lot) { return "int_dialog_" + lot.id; }
 
 void BankDialog::Init() {
   window_.Init([this] { Close(); });
-  cell_.Read();
   wait_.Reset();
   pages_built_ = false;
   queued_ = false;

@@ -18,7 +18,6 @@ constexpr std::string_view kCellPrefix = "int_dialog_bank_info_mid_canfind_list_
 
 void BankInfoDialog::Init() {
   window_.Init([this] { DlgBankInfoHide(); });
-  cell_.Read();
   on_close_ = {};
   ShopOperations& shop = Int<ShopOperations>();
   shop.DlgBankInfoShow = [this](Action on_close) { DlgBankInfoShow(std::move(on_close)); };

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "engine/misses.h"
-#include "engine/scene/scene.h"
+#include "game/ui/templates.h"
 
 namespace curio::shop {
 namespace {
@@ -20,35 +19,17 @@ std::string CopyName(const CellPart& part, std::string_view cell) {
 }  // namespace
 
 CellPattern::CellPattern(Context& context, std::string base, std::vector<CellPart> parts)
-    : UiComponent(context), base_(std::move(base)) {
-  for (CellPart& part : parts) templates_.push_back({.part = part});
-}
-
-void CellPattern::Read() {
-  for (Template& entry : templates_) {
-    const Object original = Find(JoinName(entry.part.prefix, base_, entry.part.part));
-    entry.properties.reset();
-    if (!original.Exists()) {
-      misses().Record(MissKind::kObject, original.name());
-      continue;
-    }
-    entry.kind = original.kind();
-    entry.properties = original.properties();
-  }
-}
+    : UiComponent(context), base_(std::move(base)), parts_(std::move(parts)) {}
 
 Object CellPattern::Create(std::string_view cell, Object place) const {
   Object first;
-  for (const Template& entry : templates_) {
-    if (!entry.properties) continue;
+  for (const CellPart& part : parts_) {
     Object parent = place;
-    if (const std::string_view named = entry.part.parent; !named.empty()) {
+    if (const std::string_view named = part.parent; !named.empty()) {
       const std::size_t cut = named.find('_');
       parent = Find(JoinName(named.substr(0, cut), cell, cut == named.npos ? "" : named.substr(cut + 1)));
     }
-    const std::string name = CopyName(entry.part, cell);
-    Find(name).Delete();
-    const Object made = scene().Create(entry.kind, name, *entry.properties, parent);
+    const Object made = templates().CreateFrom(JoinName(part.prefix, base_, part.part), CopyName(part, cell), parent);
     if (!first.Exists()) first = made;
   }
   return first;

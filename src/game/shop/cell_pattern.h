@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/properties.h"
 #include "game/ui/access.h"
 
 namespace curio::shop {
@@ -21,25 +19,17 @@ struct CellPart {
   std::string_view made_part = {};  // the part in the copy's name, if it is not `part`
 };
 
-// A cell put together from the layout's template objects, one a part, whose properties are read once.
+// A cell put together from the layout's template objects, one a part.
 class CellPattern : public UiComponent {
  public:
   CellPattern(Context& context, std::string base, std::vector<CellPart> parts);
 
-  // From the module's Init.
-  void Read();
-  // Makes every part, in the order given, and answers the first.
+  // Makes every part, in the order given, and answers the first. A part missing from the layout is a miss.
   Object Create(std::string_view cell, Object place) const;
 
  private:
-  struct Template {
-    CellPart part;
-    Kind kind = Kind::kPlain;
-    std::optional<ObjectProperties> properties;
-  };
-
   std::string base_;
-  std::vector<Template> templates_;
+  std::vector<CellPart> parts_;
 };
 
 }  // namespace curio::shop

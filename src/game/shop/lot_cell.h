@@ -17,8 +17,6 @@ class LotCell : public UiComponent {
 
   LotCell(Context& context, std::string base, Caption caption = Caption::kNone);
 
-  // From the module's Init.
-  void Read() { pattern_.Read(); }
   // Answers the cell's hub.
   Object Create(std::string_view cell, Object place) const { return pattern_.Create(cell, place); }
   // The lot's picture, and its amount beside the currency's icon on the currency's band. Answers the amount's text.

@@ -30,7 +30,6 @@ constexpr std::string_view kFirstRibbon = "assets/content/interface/int_common_n
 
 void NomoneyDialog::Init() {
   window_.Init([this] { DialogNomoneyHide(); });
-  cell_.Read();
   wait_.Reset();
   hubs_.clear();
 
