@@ -39,7 +39,6 @@ class Core {
   bool WasSaveDamaged() const { return save_damaged_; }
 
   Engine& engine() const { return engine_; }
-  SaveStore& save_store() const { return save_store_; }
   OperationTable& qm() { return qm_; }
 
   template <class T>

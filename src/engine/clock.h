@@ -24,7 +24,6 @@ class Clock {
 
   // Seconds since the run began; the debug offset does not move it.
   double uptime() const { return uptime_; }
-  int utc_offset() const { return utc_offset_; }
 
   // Lets a developer, or a test, jump through time. In whole seconds; it is not saved.
   Timestamp debug_offset() const { return debug_offset_; }

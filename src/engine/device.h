@@ -33,7 +33,6 @@ class Device {
   // `host` is null in a run without a window.
   Device(DeviceProfile profile, Host* host) : profile_(std::move(profile)), host_(host) {}
 
-  const DeviceProfile& profile() const { return profile_; }
   Platform platform() const { return profile_.platform; }
   bool IsPc() const { return platform() == Platform::kPc; }
   bool IsIos() const { return platform() == Platform::kIos; }

@@ -29,7 +29,6 @@ class ContentPack final : public ContentSource, public LayoutSource {
   std::optional<StringTable> ReadStringTable(std::string_view path) override;
 
   const PictureIndex& pictures() const { return pictures_; }
-  const AssetFolder& assets() const { return assets_; }
   // The strings and pictures, among those read so far, that two files define.
   const std::vector<std::string>& warnings() const { return warnings_; }
 

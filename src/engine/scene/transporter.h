@@ -23,7 +23,6 @@ class Transporter {
   void MoveObject(std::string_view object, std::string_view target, Action end, Seconds time_reduction = 0);
   // The objects stay where they are, and no end action runs.
   void StopAll();
-  bool busy() const { return !flights_.empty(); }
 
  private:
   friend class Scene;
