@@ -199,6 +199,29 @@ TEST_F(DailyPlayTest, AReadyQuestWhoseItemsWereSpentIsShownAndHandledAsUnderWay)
   EXPECT_EQ(State(), QuestState::kReadyToComplete);
 }
 
+TEST_F(DailyPlayTest, AnItemThatComesAsTheDialogClosesRebuildsNothing) {
+  StartWithChain("dq_three");
+  const Value letters = List{Record{{"name", "bring"}, {"count", 0}}};
+  Query(DbQuery::Update("player/daily_quest", Record{{"quest", 1}, {"state", "DQS_Started"}, {"tasks", letters}}));
+  Send("Event_Logic_DailyQuestAvailable");
+  OpenFromRing();
+  ASSERT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "0 of 2");
+
+  const auto& builds = Watch("interface:daily_quest_show");
+  GiveItem("old_letter", 1);
+  Close(kExit);
+  player.Wait(0.5);
+  EXPECT_TRUE(builds.empty()) << "the pending refresh ends with the window";
+  EXPECT_EQ(TopWindow(), "");
+
+  OpenFromRing();
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "1 of 2");
+  GiveItem("old_letter", 2);
+  player.Wait(0.4);
+  EXPECT_EQ(builds.size(), 2u) << "the next opening refreshes again";
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "2 of 2");
+}
+
 TEST_F(DailyPlayTest, TheBackKeyClosesAReadyQuestWithoutHandingItIn) {
   UseDevice("android");
   StartWithChain("dq_three");
