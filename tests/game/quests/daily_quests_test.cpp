@@ -1,3 +1,6 @@
+#include <numbers>
+#include <utility>
+
 #include "core/progress.h"
 #include "engine/calendar.h"
 #include "engine/clock.h"
@@ -41,6 +44,11 @@ TEST_F(DailyRingTest, SectorsLightAsQuestsAreDoneAndTheCaptionSaysSoOnce) {
   EXPECT_FALSE(lit(4));
   EXPECT_FALSE(Find("spr_int_daily_quests_label_5_1").Exists());
   EXPECT_TRUE(Find("spr_int_daily_quests_label_5_2").Exists());
+  // Five sectors fan over three quarters of the ring, from 45 degrees down.
+  for (const auto& [sector, degrees] : {std::pair{1, 45}, {2, -9}, {3, -63}, {4, -117}, {5, -171}}) {
+    EXPECT_NEAR(Find(Concat("obj_int_daily_quests_sector_5_", sector)).angle(), degrees * std::numbers::pi / 180, 1e-9)
+        << sector;
+  }
 
   GiveItem("old_letter", 3);
   player.Wait(0.5);
