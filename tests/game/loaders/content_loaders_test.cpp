@@ -3,32 +3,20 @@
 #include "engine/scene/scene.h"
 #include "game/runtime/modules.h"
 #include "support/game_test.h"
+#include "support/probe_module.h"
 
 namespace curio::test {
 namespace {
-
-// A content module that counts its starts.
-class Probe : public Module {
- public:
-  using Module::Module;
-
-  void Init() override {
-    scene().Create(Kind::kPlain, name());
-    ++inits;
-  }
-
-  int inits = 0;
-};
 
 class LoadersTest : public GameTest {
  protected:
   LoadersTest() {
     content.Add("map",
                 List{Record{{"name", "rm_old_mill"}, {"type", "room"}}, Record{{"name", "rm_gone"}, {"type", "room"}}});
-    setup.catalog.Add<Probe>("assets/content/rm_old_mill/mod_old_mill", "rm_old_mill");
-    setup.catalog.Add<Probe>("assets/content/ho_attic/mod_attic", "ho_attic");
-    setup.catalog.Add<Probe>("assets/content/zz_well/mod_zz_well", "zz_well");
-    setup.catalog.Add<Probe>("assets/content/bld_forge/mod_forge", "bld_forge");
+    setup.catalog.Add<ProbeModule>("assets/content/rm_old_mill/mod_old_mill", "rm_old_mill");
+    setup.catalog.Add<ProbeModule>("assets/content/ho_attic/mod_attic", "ho_attic");
+    setup.catalog.Add<ProbeModule>("assets/content/zz_well/mod_zz_well", "zz_well");
+    setup.catalog.Add<ProbeModule>("assets/content/bld_forge/mod_forge", "bld_forge");
     StartFreePlay();
   }
 
@@ -36,7 +24,7 @@ class LoadersTest : public GameTest {
   T& Get(std::string_view name) const {
     return *context().modules().Find<T>(name);
   }
-  int Inits(std::string_view module) const { return Get<Probe>(module).inits; }
+  int Inits(std::string_view module) const { return Get<ProbeModule>(module).inits; }
   bool IsRoom(std::string_view name) const { return Find(name).Parent() == engine().scene().rooms_hub(); }
 };
 

@@ -8,24 +8,13 @@
 #include "game/ui/framework.h"
 #include "game/ui/heads_up.h"
 #include "game/ui/ui_fixture.h"
+#include "support/probe_module.h"
 
 namespace curio::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Control : public Module {
- public:
-  using Module::Module;
-
-  void Init() override {
-    scene().Create(Kind::kPlain, name());
-    ++inits;
-  }
-
-  int inits = 0;
-};
 
 class TopPanel : public Module, public TopPanelPort {
  public:
@@ -42,7 +31,7 @@ class TopPanel : public Module, public TopPanelPort {
 class FrameworkTest : public UiTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"int_a", "int_b", "int_dialog_video"}) setup.catalog.AddInterface<Control>(name);
+    for (const char* name : {"int_a", "int_b", "int_dialog_video"}) setup.catalog.AddInterface<ProbeModule>(name);
     Launch();
     EnterRoom("rm_x");
   }
@@ -70,7 +59,7 @@ TEST_F(FrameworkTest, ControlsStackInTheOrderOfAddingAndAbsentOnesDoNotCount) {
   EXPECT_EQ(Find("hub_int_b").z(), 3);
 
   DialogsOf(context()).DialogAdd("video");
-  EXPECT_EQ(context().modules().Find<Control>("int_dialog_video")->inits, 2);
+  EXPECT_EQ(context().modules().Find<ProbeModule>("int_dialog_video")->inits, 2);
 }
 
 TEST_F(FrameworkTest, TheDisplayIsAnnouncedOnceAfterTheLastShow) {
