@@ -32,14 +32,6 @@ constexpr Seconds kMinute = 60;
 constexpr Seconds kHour = 3600;
 constexpr Seconds kDay = 24 * kHour;
 
-// The parts of a card, each made from the layout's pattern "<kind>_int_dialog_bundle_sales_default_bundle_<part>".
-struct CardPart {
-  std::string_view kind;
-  std::string_view part;
-};
-constexpr CardPart kCardParts[] = {{"grd", "back"},   {"spr", "icon_frame"}, {"spr", "icon"},  {"spr", "chest"},
-                                   {"grd", "header"}, {"txt", "header"},     {"spr", "arrow"}, {"txt", "time"}};
-
 std::string CardOf(const Value& id) { return Concat("int_dialog_bundle_sales_bundle_", id.Text()); }
 
 }  // namespace
@@ -74,12 +66,7 @@ void BundleCarousel::Build(const std::vector<BundleInfo>& bundles) {
 void BundleCarousel::AddCard(const BundleInfo& bundle) {
   const std::string card = CardOf(bundle.id);
   cards_.push_back(card);
-  const Object hub = templates().CreateFrom("obj_int_dialog_bundle_sales_default_bundle_hub",
-                                            Concat("obj_", card, "_hub"), Container());
-  for (const auto& [kind, part] : kCardParts) {
-    templates().CreateFrom(Concat(kind, "_int_dialog_bundle_sales_default_bundle_", part),
-                           Concat(kind, '_', card, '_', part), hub);
-  }
+  card_.Create(card, Container());
   Card(card, "txt", "header").SetText(bundle.name);
   Card(card, "spr", "icon").SetResource(Concat("assets/content/interface/int_dialog_bundle_sales/icons/", bundle.icon));
   const bool timed = bundle.time.has_value();

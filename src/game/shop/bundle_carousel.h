@@ -5,6 +5,7 @@
 
 #include "game/logic/access.h"
 #include "game/logic/services/bundles.h"
+#include "game/shop/cell_pattern.h"
 
 namespace curio::shop {
 
@@ -61,6 +62,17 @@ class BundleCarousel : public GameComponent {
   Object Card(const std::string& card, std::string_view prefix, std::string_view part) const;
 
   Action settled_;
+  CellPattern card_{context(),
+                    "int_dialog_bundle_sales_default_bundle",
+                    {{"obj", "hub", ""},
+                     {"grd", "back", "obj_hub"},
+                     {"spr", "icon_frame", "obj_hub"},
+                     {"spr", "icon", "obj_hub"},
+                     {"spr", "chest", "obj_hub"},
+                     {"grd", "header", "obj_hub"},
+                     {"txt", "header", "obj_hub"},
+                     {"spr", "arrow", "obj_hub"},
+                     {"txt", "time", "obj_hub"}}};
   std::vector<std::string> cards_;  // of the listed bundles, in order
   int focus_ = 1;
   bool dragging_ = false;
