@@ -67,6 +67,8 @@ void BankInfoDialog::CanfindObjCreate(const Entry& entry) {
 }
 
 void BankInfoDialog::DlgBankInfoHide() {
+  // A hide once it has gone would run the caller's action a second time.
+  if (!window_.IsOpen()) return;
   window_.Hide([this] {
     list_.Delete();
     if (on_close_) on_close_();

@@ -48,6 +48,8 @@ void ConfirmationDialog::Fill(const ItemPrice& price, bool buy_look) const {
 }
 
 void ConfirmationDialog::Close() {
+  // A caller's accept action may have closed it already.
+  if (!window_.IsOpen()) return;
   window_.Hide([this] { balance_.StopFollowing(); });
 }
 

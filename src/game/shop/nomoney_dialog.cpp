@@ -139,6 +139,8 @@ void NomoneyDialog::OnPurchaseAnswer(bool result) {
 }
 
 void NomoneyDialog::DialogNomoneyHide() {
+  // A hide once it has gone would say a second time that it closed.
+  if (!window_.IsOpen()) return;
   window_.Hide([this] {
     DeleteCells();
     bus().CallInstantEventHandler("int_dialog_nomoney:close");
