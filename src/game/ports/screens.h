@@ -25,6 +25,9 @@ class ScreenModule {
 struct ScreenHooks : OperationGroup {
   static constexpr const char* kOptional = "(optional)";
 
+  // Opens the diary at a quest. No screen of the pack has a diary.
+  Operation<void(const std::string& quest)> DiaryOpen{this, kOptional, "DiaryOpen"};
+
   Operation<bool()> Is_Player_Opened{this, kOptional, "Is_Player_Opened"};
   Operation<bool()> PlayerAvatarShowed{this, kOptional, "PlayerAvatarShowed"};
   Operation<void()> PlayerAvatarHide{this, kOptional, "PlayerAvatarHide"};

@@ -1,6 +1,8 @@
 #include <map>
 
+#include "game/quests/panel/quests_panel.h"
 #include "game/quests/quests_fixture.h"
+#include "game/runtime/modules.h"
 
 namespace curio::test {
 namespace {
@@ -67,6 +69,21 @@ TEST_F(QuestsPanelTest, TheMainQuestIsHandedInFromItsSlot) {
   CloseWith("btn_int_dialog_quest_bot_close");
   EXPECT_EQ(quests().State("qst_guide_1"), QuestState::kCompleted);
   EXPECT_TRUE(player.WaitUntil([&] { return !Icon("qst_guide_1").Exists(); }));
+}
+
+TEST_F(QuestsPanelTest, TheOlderEntryPointsSortByPositionAskTheContentAndMarkAQuestSeen) {
+  for (const char* quest : {"qst_a", "qst_b", "qst_c"}) AddErrand(quest, "moonstone");
+  StartFreePlay();
+  quests::QuestsPanel& panel = *context().modules().Find<quests::QuestsPanel>("int_panel_quests");
+  EXPECT_EQ(panel.SortPOS(), (std::vector<std::string>{"qst_c", "qst_b", "qst_a"}));
+  EXPECT_TRUE(panel.IsMainQuest("qst_guide_1"));
+  EXPECT_FALSE(panel.IsMainQuest("qst_a"));
+  EXPECT_FALSE(panel.IsMainQuest("no_such_quest"));
+
+  panel.QuestGoto("qst_b");
+  ASSERT_EQ(Sent("Event_Logic_QuestViewed").size(), 1u);
+  EXPECT_EQ(Sent("Event_Logic_QuestViewed").front()["name"].Text(), "qst_b");
+  EXPECT_TRUE(Icon("qst_b").Exists()) << "the quest stays on the panel";
 }
 
 TEST_F(QuestsPanelTest, TheWidgetAcceptsAGeneratedQuestAndMarksItsProgress) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
 #include "game/ports/quests.h"
+#include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/scrolls.h"
@@ -130,6 +133,26 @@ std::optional<std::string> QuestsPanel::GetGenQuest() const {
     if (Contains(quest, "gen_qst")) return quest;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> QuestsPanel::SortPOS() const {
+  std::vector<std::pair<int, std::string>> ranked;
+  for (const auto& [quest, position] : positions_) ranked.emplace_back(position, quest);
+  std::ranges::stable_sort(ranked, {}, &std::pair<int, std::string>::first);
+  std::vector<std::string> quests;
+  for (auto& [position, quest] : ranked) quests.push_back(std::move(quest));
+  return quests;
+}
+
+bool QuestsPanel::IsMainQuest(const std::string& quest) const {
+  const Value rule = documents().Run(DbQuery::Find("quests:name").Like(quest)).result;
+  return rule["character"].TextView() == "guide";
+}
+
+void QuestsPanel::QuestGoto(const std::string& quest) {
+  MessageSend("Event_Logic_QuestViewed", Record{{"name", quest}});
+  Find(Concat("spr_int_panel_quests_quest_", quest, "_view")).Delete();
+  Int<ScreenHooks>().DiaryOpen(quest);
 }
 
 void QuestsPanel::SetArrow(std::string_view arrow, bool can_scroll) {

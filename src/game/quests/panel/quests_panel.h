@@ -29,6 +29,14 @@ class QuestsPanel : public GameModule {
   void ShowLine() { SetLinesVisible(true); }
   void HideLine() { SetLinesVisible(false); }
 
+  // Older ways into the panel, which nothing in the game calls any more.
+  // The quests by their positions, the main quest first and the top of the list next.
+  std::vector<std::string> SortPOS() const;
+  // Whether the content gives the quest to the raven, asked of the collection rather than of the set read at the start.
+  bool IsMainQuest(const std::string& quest) const;
+  // Counts the quest as seen, takes its "seen" badge away and opens the diary at it.
+  void QuestGoto(const std::string& quest);
+
  private:
   void Show();
   void Hide();
