@@ -18,6 +18,11 @@ constexpr double kRowStep = 220;
 constexpr Vec2 kPriceSalePosition{30, 140};
 constexpr Vec2 kPriceSaleTextPosition{-14, 20};
 constexpr Vec2 kAmountSaleTextPosition{0, 23};
+// The tag holds the currency's icon over the amount, or the lower price alone, above the struck-out one.
+constexpr Vec2 kAmountSaleTagPosition{0, 12};
+constexpr Size kAmountSaleTagSize{84, 52};
+constexpr Vec2 kPriceSaleTagPosition{-14, 19};
+constexpr Size kPriceSaleTagSize{76, 28};
 constexpr Color kGreyed = Color::Grey(0.6);
 constexpr double kDimmedText = 0.6;
 // Each section carries the gap below it, so that the tab shown stands at one place whichever it is.
@@ -172,16 +177,19 @@ void BankDialog::UpdateLot(const BankLotInfo& lot) {
   const Object sale = Find("obj_" + cell + "_sale").SetShown(labels.sale != Sale::kNone);
   const Object sale_text = Find("txt_" + cell + "_sale");
   const Object sale_icon = Find("spr_" + cell + "_sale_icon");
+  const Object sale_tag = Find("spr_" + cell + "_sale_bg");
   // The line strikes out the regular price on the button, so it stands only beside a lower price.
   Find("spr_" + cell + "_sale_line").SetVisible(labels.sale == Sale::kPrice);
   if (labels.sale == Sale::kAmount) {
     sale.SetPosition(sale_position_);
     sale_text.SetRawText(FormattingNumber(lot.currency_count_new)).SetPosition(kAmountSaleTextPosition);
     sale_icon.SetVisible(true).SetClip(CurrencyClip(lot.currency));
+    sale_tag.SetPosition(kAmountSaleTagPosition).SetSize(kAmountSaleTagSize);
   } else if (labels.sale == Sale::kPrice) {
     sale.SetPosition(kPriceSalePosition);
     sale_text.SetRawText(lot.price).SetPosition(kPriceSaleTextPosition);
     sale_icon.SetVisible(false);
+    sale_tag.SetPosition(kPriceSaleTagPosition).SetSize(kPriceSaleTagSize);
     price.SetRawText(lot.price_old);
   }
   Find("obj_" + cell + "_popular").SetShown(labels.popular);
