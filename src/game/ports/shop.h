@@ -78,6 +78,8 @@ struct ShopOperations : OperationGroup {
   // Arms the offer for the next map room that opens; it then waits in the window queue.
   Operation<void()> DialogSalesShow{this, "int_dialog_sales", "DialogSalesShow"};
   Operation<void()> DialogSalesHide{this, "int_dialog_sales", "DialogSalesHide"};
+  // Waits for the next map room to open with nothing else on the screen, then queues the gift of `day`.
+  Operation<void(int day)> DialogDailyBonusShow{this, "int_dialog_daily_bonus", "DialogDailyBonusShow"};
   Operation<void()> DialogDailyBonusHide{this, "int_dialog_daily_bonus", "DialogDailyBonusHide"};
   Operation<bool()> IsDialogDailyBonusShowed{this, "int_dialog_daily_bonus", "IsDialogDailyBonusShowed"};
   Operation<void(const CooldownResetParams& params)> DialogCooldownResetShow{this, "int_dialog_cooldown_reset",

@@ -41,8 +41,9 @@ void DailyBonusDialog::Init() {
   const auto& dress = Int<OverlayOperations>().EventChangeDialog;
   if (dress.IsPublished()) dress("int_dialog_daily_bonus_new");
   SubscribeToMessage("Command_Logic_ShowDailyBonus",
-                     [this](const Value& params) { DialogDailyBonusShow(params["day"].Int()); });
+                     [this](const Value& params) { Int<ShopOperations>().DialogDailyBonusShow(params["day"].Int()); });
   ShopOperations& operations = Int<ShopOperations>();
+  operations.DialogDailyBonusShow = [this](int day) { DialogDailyBonusShow(day); };
   operations.DialogDailyBonusHide = [this] { HideNew(); };
   operations.IsDialogDailyBonusShowed = [this] { return shown_; };
   InitBoxes();

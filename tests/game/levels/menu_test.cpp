@@ -96,6 +96,10 @@ TEST_F(MenuTest, ShowsTheIdAndHidesTheServerAddressFromPlayers) {
   LaunchIntoMenu();
   EXPECT_EQ(TextOf("txt_menu_user_id"), Concat("ID a", engine().network().user_id()));
   EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   PROD   |   offline   |   ");
+  // A second set-up in the same run empties the line, and the id is not written again.
+  context().modules().Find<Module>("rm_menu")->Init();
+  menu().GetUserId();
+  EXPECT_EQ(TextOf("txt_menu_user_id"), "");
 
   setup.engine.device.developer = true;
   LaunchIntoMenu();

@@ -31,6 +31,7 @@ TEST_F(DailyRingTest, BelowItsLevelTheRingIsLockedAndTellsTheLevelThenOpensAtThe
   player.Wait(0.5);
   EXPECT_FALSE(IsShown("obj_int_daily_quests_lock"));
   EXPECT_TRUE(IsShown("obj_int_daily_quests_timer"));
+  EXPECT_EQ(Find("obj_int_daily_quests_timer").position(), (Vec2{10, 45}));
   EXPECT_TRUE(IsShown("spr_int_daily_quests_quest_icon"));
 }
 

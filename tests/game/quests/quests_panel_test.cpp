@@ -26,6 +26,8 @@ TEST_F(QuestsPanelTest, NewQuestsStandOnTopAndThoseThatAdvanceMoveUp) {
   for (const char* quest : {"qst_b", "qst_c", "qst_d"}) AddErrand(quest, "moonstone");
   StartFreePlay();
   EXPECT_EQ(Cells(), "dcba");
+  EXPECT_EQ(Icon("qst_d").z(), 0) << "a new icon keeps depth 0 until its position next changes";
+  EXPECT_EQ(Icon("qst_c").z(), 2);
   EXPECT_EQ(Find("spr_int_panel_quests_arrow_top").clip(), "arrow_quest_1");
   EXPECT_EQ(Find("spr_int_panel_quests_arrow_bot").clip(), "arrow_quest_2");
   player.DragBy("obj_int_panel_quests_quest_qst_b", {0, -90});

@@ -122,7 +122,8 @@ TEST_F(DailyBonusTest, ARewardOnTheMapHoldsTheGiftBackUntilTheRoomAfterItsPickUp
 TEST_F(DailyBonusTest, EachRequestWaitsOnItsOwnAndAHideBeforeTheShowChangesNothing) {
   StartFreePlay();
   Send("Command_Logic_ShowDailyBonus", Record{{"day", 2}});
-  Send("Command_Logic_ShowDailyBonus", Record{{"day", 4}});
+  // The published show waits as the core's command does.
+  Int<ShopOperations>().DialogDailyBonusShow(4);
   Int<ShopOperations>().DialogDailyBonusHide();
   VisitInventory();
   ASSERT_TRUE(WaitForWindow(kDialog));

@@ -59,7 +59,6 @@ void MainMenuRoom::Init() {
   taps().SetTapTrigger("obj_menu_tap", [this] { Hide(); });
   Find("txt_menu_tap").Loop(Channel::kScale, {{0, 1.0}, {1, 1.1}, {2, 1.0}});
   Find("txt_menu_user_id").SetText("");
-  id_shown_ = false;
   shown_ = false;
   texts_.reset();
 }

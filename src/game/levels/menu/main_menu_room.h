@@ -48,6 +48,7 @@ class MainMenuRoom : public UiModule, public MainMenuPort {
   bool shown_ = false;
   bool continue_ = false;
   bool error_ = false;
+  // For the module's life: the id is written once a run.
   bool id_shown_ = false;
   bool info_traced_ = false;
 };

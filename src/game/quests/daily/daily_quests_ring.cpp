@@ -43,7 +43,7 @@ constexpr double kArc = 270;
 constexpr double kFirstSector = 45;
 constexpr double kDimDecor = 0.3;
 constexpr double kUnusedDecor = 0.4;
-constexpr TimerPlacement kCountdown{.x = 10, .y = 58, .z = 4, .scale = 0.7, .align = TimerPlacement::Align::kLeft};
+constexpr TimerPlacement kCountdown{.x = 10, .y = 45, .z = 4, .scale = 0.7, .align = TimerPlacement::Align::kLeft};
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 

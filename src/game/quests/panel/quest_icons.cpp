@@ -46,7 +46,7 @@ void QuestIcons::QuestCreate(const ListedQuest& quest, bool is_main) {
   if (!quest.mark.empty()) {
     Part("spr", name, "_mark_typequest").SetVisible(true).LoopClip(Concat("marker_", quest.mark, "_quests"));
   }
-  hub.Animate(Channel::kAlpha, {{0, 0.0}, {kFadeTime, 1.0}});
+  hub.SetZ(0).SetScale(1).Animate(Channel::kAlpha, {{0, 0.0}, {kFadeTime, 1.0}});
 }
 
 void QuestIcons::DressAsMain(const std::string& quest) {

@@ -76,13 +76,12 @@ void QuestsPanel::Update() {
   for (const ListedQuest& quest : listed) {
     if (listing_.IsMainQuest(quest.name)) {
       PushDown();
-      positions_[quest.name] = kMainPosition;
+      Place(quest.name, kMainPosition);
     } else {
       ++cells;
     }
   }
   RemoveUnlisted(listed);
-  for (const auto& [quest, position] : positions_) icons_.Hub(quest).SetZ(position);
 
   if (advanced) Find("scc_int_panel_quests").SetScrollPosition(0);
   scrolls().ContainerSet(kList, cells);
@@ -92,7 +91,7 @@ bool QuestsPanel::UpdateKnown(const ListedQuest& quest) {
   const bool advanced = quest.state == QuestState::kStartedProgress || quest.state == QuestState::kReadyToComplete;
   if (advanced) {
     PushDown(positions_[quest.name]);
-    positions_[quest.name] = kAdvancedPosition;
+    Place(quest.name, kAdvancedPosition);
   }
   MarkUpdate(quest);
   return advanced;
@@ -123,9 +122,15 @@ void QuestsPanel::MarkUpdate(const ListedQuest& quest) {
 }
 
 void QuestsPanel::PushDown(std::optional<int> above) {
-  for (auto& [quest, position] : positions_) {
-    if (!above || position < *above) ++position;
+  for (const auto& [quest, position] : positions_) {
+    if (!above || position < *above) Place(quest, position + 1);
   }
+}
+
+// A known entry's hub follows its position at once; a new one keeps depth 0 until its position next changes.
+void QuestsPanel::Place(const std::string& quest, int position) {
+  const auto [entry, is_new] = positions_.insert_or_assign(quest, position);
+  if (!is_new) icons_.Hub(quest).SetZ(position);
 }
 
 std::optional<std::string> QuestsPanel::GetGenQuest() const {

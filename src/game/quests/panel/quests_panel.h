@@ -49,6 +49,7 @@ class QuestsPanel : public GameModule {
   void MarkUpdate(const ListedQuest& quest);
   // Moves down by one every entry above that position, or all of them.
   void PushDown(std::optional<int> above = {});
+  void Place(const std::string& quest, int position);
   std::optional<std::string> GetGenQuest() const;
 
   void SetArrow(std::string_view arrow, bool can_scroll);

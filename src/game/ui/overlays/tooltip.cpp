@@ -55,9 +55,9 @@ void Tooltip::PopupShow(const std::string& text, const TooltipParams& params) {
 }
 
 void Tooltip::PopupHide() {
-  // A catcher may be armed while nothing shows.
-  ReleaseCatcher();
+  // Once a show: a catcher armed while nothing shows stays for the next press, which releases it.
   if (std::exchange(hidden_, true)) return;
+  ReleaseCatcher();
   const Keys shrink = {{0, 1.0}, {kGrowTime, Ease::kOut, 0.0}};
   Find("int_popup").Animate(Channel::kAlpha, shrink).Animate(Channel::kScale, shrink);
 }

@@ -52,6 +52,13 @@ TEST_P(TooltipTest, TheCatcherTakesOnePressUnlessTheTooltipHides) {
   overlays().PopupHide();
   player.TapAt({screen().w - 2, 400});
   EXPECT_EQ(presses, 1);
+
+  // A hide runs once a show: a second one leaves a catcher armed since for the next press.
+  overlays().PopupTransparent([&] { ++presses; });
+  overlays().PopupHide();
+  player.TapAt({screen().w - 2, 400});
+  player.TapAt({screen().w - 2, 400});
+  EXPECT_EQ(presses, 2);
 }
 
 }  // namespace
