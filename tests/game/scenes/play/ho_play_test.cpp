@@ -2,6 +2,7 @@
 
 #include "engine/time_events.h"
 #include "game/runtime/event_bus.h"
+#include "game/runtime/names.h"
 #include "game/scenes/play/panels/play_clock.h"
 #include "game/scenes/play/play_fixture.h"
 
@@ -78,6 +79,20 @@ TEST_F(HoPlayTest, WaitingTasksTakeTheSlotsInTheOrderInWhichTheyAreFreed) {
   EXPECT_EQ(Find("txt_int_taskpanel_task_5").text(), TaskOf(next[4]));
   EXPECT_EQ(Find("txt_int_taskpanel_task_2").text(), TaskOf(next[5]));
   EXPECT_TRUE(player.CanTap("btn_int_ho_timer_exit"));
+}
+
+TEST_F(HoPlayTest, OnArrivalOnlyTheSlotFadesAndTheFlownItemStaysWhole) {
+  StartIn();
+  const std::string item = play().GetAvailableItemsList()[0];
+  int slot = 1;
+  while (slot < 6 && Find(Concat("txt_int_taskpanel_task_", slot)).text() != TaskOf(item)) ++slot;
+  const Object text = Find(Concat("txt_int_taskpanel_task_", slot));
+  const Object carrier = Find(Concat("fly_", GetObjectName(item)));
+  player.Tap(item);
+  ASSERT_TRUE(carrier.Exists());
+  ASSERT_TRUE(player.WaitUntil([&] { return text.alpha() < 0.5; }));
+  EXPECT_EQ(carrier.alpha(), 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return !carrier.Exists(); }));
 }
 
 TEST_F(HoPlayTest, ARefusedItemCanBeTappedAgainAndARefusedWinCanBeLeft) {

@@ -146,7 +146,6 @@ void TaskPanel::Arrive(const std::string& item, int slot, bool silhouette) {
   const Object name = slots_.NamePart("txt", slot);
   if (silhouette) name.SetAlpha(0);
   const Keys fade = {{0, 1.0}, {0.3, 1.0}, {0.9, Ease::kIn, 0.0}};
-  CarrierOf(item).Animate(Channel::kAlpha, fade);
   (silhouette ? slots_.SilhouettePart("spr", slot) : name).Animate(Channel::kAlpha, fade, [this, item, slot] {
     PutBack(item);
     in_flight_.erase(item);
