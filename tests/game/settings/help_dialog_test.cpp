@@ -53,6 +53,17 @@ TEST_F(HelpTest, EachTopicOpensAloneWithRoomForItsText) {
   EXPECT_FALSE(player.CanTap("obj_int_dialog_help_mid_arrows_lft"));
 }
 
+TEST_F(HelpTest, ClosingATopicScrollsBackToWhereItOpened) {
+  Start();
+  Tap("obj", "quests");
+  EXPECT_EQ(Find(kList).scroll_position(), 2);
+  ASSERT_TRUE(player.Tap("obj_int_dialog_help_mid_arrows_rgt"));
+  player.Wait(0.5);
+  ASSERT_EQ(Find(kList).scroll_position(), 3);
+  Tap("btn", "quests_resize");
+  EXPECT_EQ(Find(kList).scroll_position(), 2);
+}
+
 TEST_F(HelpTest, AChangeOfTopicsWaitsForTheNextOpening) {
   Start();
   engine().packets().SetFeature("facebook", true);

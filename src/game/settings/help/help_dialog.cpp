@@ -69,9 +69,9 @@ void HelpDialog::Hide() {
 }
 
 void HelpDialog::Toggle(int place) {
+  // A close leaves the place where the category opened, so that the rebuild scrolls back to it.
   if (open_ == place) {
     open_.reset();
-    current_tip_ = Find("scc_int_dialog_help_mid_list").scroll_position();
   } else {
     open_ = place;
     current_tip_ = place;
