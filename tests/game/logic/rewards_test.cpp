@@ -214,6 +214,23 @@ TEST_F(RewardsTest, AFingerSweepsRewardsUpWhileTheSwitchIsOn) {
   EXPECT_EQ(CountOf("feather"), 1);
 }
 
+TEST_F(RewardsTest, OnATouchScreenAFingerWhereARewardLandsIsMovedAwayFirst) {
+  for (const char* device : {"pc", "android"}) {
+    SCOPED_TRACE(device);
+    UseDevice(device);
+    StartFreePlay();
+    logic().rewards().SetEnableRewardIntersect(false);
+    // The first reward of a drop lands on the pattern's centre, the same place each time.
+    const Vec2 landing = Find(Drop("feather", 1)).ScreenPosition();
+    logic().rewards().AutoLoot();
+    engine().scene().input().PointerMove(landing + Vec2{30, -30});
+    Drop("feather", 1);
+    const bool touch = std::string_view(device) != "pc";
+    const Vec2 expected = touch ? Vec2{} : landing + Vec2{30, -30};
+    EXPECT_EQ(engine().scene().input().pointer(), expected);
+  }
+}
+
 TEST_F(RewardsTest, EachKindOfRewardFliesToItsOwnPlace) {
   StartFreePlay();
   const std::pair<const char*, const char*> cases[] = {{"compass_arrow", "btn_int_button_mtg"},

@@ -106,7 +106,9 @@ void DroppedRewards::RewardDropAnim(const Object& sprite, Vec2 landing_point) {
 }
 
 void DroppedRewards::RewardJumpAnim(const Object& sprite) {
+  if (!sprite.Exists()) return;
   bus().CallEventHandler("logic:reward_jump", sprite.name());
+  // A handler may have collected the reward: it flies, or is gone.
   if (!sprite.Exists() || rewards_flying_.contains(sprite.name())) return;
 
   sprite.SetInput(true);
