@@ -38,7 +38,13 @@ TEST_F(RoomsGallery, CastleGate) {
 TEST_F(RoomsGallery, CastleSquare) {
   content.Add("quests", List{Record{{"name", "qst_errand"}, {"character", "ironknight"}}});
   StartFreePlay("rm_castlesquare");
-  ShowBrokenAndRepaired("room_castle_square", {"chr_ironknight", "mtg_compass"});
+  ShowBrokenAndRepaired("room_castle_square", {"chr_ironknight", "mtg_compass", "rm_keymasterworkshop"});
+}
+
+TEST_F(RoomsGallery, KeymasterWorkshop) {
+  content.Add("quests", List{Record{{"name", "qst_errand"}, {"character", "trina"}}});
+  StartFreePlay("rm_keymasterworkshop");
+  ShowBrokenAndRepaired("room_keymaster_workshop", {"chr_trina"});
 }
 
 TEST_F(RoomsGallery, ButtonsAndTheFindMarker) {
