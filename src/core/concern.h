@@ -40,11 +40,21 @@ class Concern : public EngineUser {
     return core_.qm().Get<Group>();
   }
 
-  // The member function takes the message's parameters as `const Value&`, or nothing.
+  // The member function takes the message's parameters as `const Value&`, or nothing. A developer's request (one
+  // named "Request_Logic_Cheat...") is refused before its method runs, unless the run is a developer's.
   template <class Self, class... Params>
   void Answer(std::string_view request, Value (Self::*method)(Params...)) {
-    messages().SetResponder(request, Bind(method));
+    SetAnswer(request, Bind(method), nullptr);
   }
+  // A developer's request that a repair of the game also uses: outside a developer run its method runs only while
+  // `repairing` holds.
+  template <class Self, class... Params>
+  void AnswerCheatOrRepair(std::string_view request, Value (Self::*method)(Params...),
+                           bool (Self::*repairing)() const) {
+    SetAnswer(request, Bind(method), [self = static_cast<Self*>(this), repairing] { return (self->*repairing)(); });
+  }
+  // Only the command line opens this: nothing that the save or the pack holds does.
+  bool CheatsEnabled() const;
   template <class Self, class... Params>
   void Listen(std::string_view message, void (Self::*method)(Params...)) {
     messages().Subscribe(message, IdOf(method), Bind(method));
@@ -57,6 +67,8 @@ class Concern : public EngineUser {
   static Value Refused() { return Record{{"result", false}}; }
 
  private:
+  void SetAnswer(std::string_view request, Messages::Responder answer, Callback<bool()> repairing);
+
   Core& core_;
 };
 

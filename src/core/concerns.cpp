@@ -1,5 +1,6 @@
 #include "core/account.h"
 #include "core/application.h"
+#include "core/cheats/cheats.h"
 #include "core/collections/morphs.h"
 #include "core/collections/pets.h"
 #include "core/collections/player_rooms.h"
@@ -37,6 +38,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   std::vector<Concern*> all;
   all.push_back(&Get<Launch>());
   all.push_back(&Get<Application>());
+  all.push_back(&Get<Cheats>());
   all.push_back(&Get<Account>());
   all.push_back(&Get<WebPages>());
   all.push_back(&Get<ContentService>());

@@ -29,7 +29,7 @@ class RulesTest : public testing::Test {
   // Starts from the save, if there is one.
   void Launch() {
     core_.reset();
-    bare_ = std::make_unique<test::BareEngine>();
+    bare_ = std::make_unique<test::BareEngine>(device_);
     for (const auto& [name, records] : collections_) bare_->Replace(name, records);
     messages().SetObserver(
         [this](std::string_view message, const Value& params) { sent_.emplace_back(message, params); });
@@ -65,6 +65,7 @@ class RulesTest : public testing::Test {
     for (const Value& reward : bare_->All("player/rewards")) Send("Event_Logic_RewardAddComplete", reward);
   }
 
+  DeviceProfile device_;
   std::map<std::string, Value> collections_;
   std::vector<std::pair<std::string, Value>> sent_;
   MemorySaveStore save_;

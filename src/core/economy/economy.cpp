@@ -6,7 +6,6 @@
 #include "core/actions.h"
 #include "core/economy/profile.h"
 #include "core/progress.h"
-#include "engine/device.h"
 #include "game/ports/qm.h"
 
 namespace curio::core {
@@ -160,7 +159,7 @@ void Economy::OnChangeItemCount(const Value& params) {
 Value Economy::OnCheatGetItem(const Value& params) {
   const std::string item = params["item"].Text();
   const int count = params["count"].Int();
-  if (!device().IsDeveloper() || !IsItem(item) || count < 1) return Refused();
+  if (!IsItem(item) || count < 1) return Refused();
   Add(item, count);
   return Accepted();
 }

@@ -4,7 +4,6 @@
 
 #include "core/economy/economy.h"
 #include "core/progress.h"
-#include "engine/device.h"
 
 namespace curio::core {
 namespace {
@@ -15,7 +14,9 @@ constexpr int kMostExperience = 1'000'000'000;
 int LevelSpan(int level) { return kLevelStep * (level + 1); }
 }  // namespace
 
-void Profile::Connect() { Answer("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience); }
+void Profile::Connect() {
+  AnswerCheatOrRepair("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience, &Profile::IsStuck);
+}
 
 void Profile::SetUpNewPlayer() {
   records().PutSingle(
@@ -58,11 +59,14 @@ void Profile::CelebrateLevel(int level) {
   core().SaveSoon();
 }
 
-Value Profile::OnCheatGetExperience(const Value& params) {
-  // The start-up repairs use this request in every build, to lift a stuck player over certain levels.
+// The start-up repairs use this request in every build, to lift a stuck player over certain levels.
+bool Profile::IsStuck() const {
   const std::vector<Value> stuck_levels = records().Setting("experience_repair_levels").Items();
-  const bool is_repair = std::find(stuck_levels.begin(), stuck_levels.end(), Value(Level())) != stuck_levels.end();
-  if (params["count"].Int() < 1 || !(is_repair || device().IsDeveloper())) return Refused();
+  return std::find(stuck_levels.begin(), stuck_levels.end(), Value(Level())) != stuck_levels.end();
+}
+
+Value Profile::OnCheatGetExperience(const Value& params) {
+  if (params["count"].Int() < 1) return Refused();
   AddExperience(params["count"].Int());
   return Accepted();
 }

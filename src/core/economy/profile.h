@@ -19,6 +19,7 @@ class Profile : public Concern {
 
  private:
   void CelebrateLevel(int level);
+  bool IsStuck() const;
   Value OnCheatGetExperience(const Value& params);
 };
 

@@ -8,7 +8,6 @@
 #include "core/map/map_objects.h"
 #include "core/progress.h"
 #include "core/scenes/search.h"
-#include "engine/device.h"
 #include "engine/time_events.h"
 #include "game/ports/qm.h"
 
@@ -60,7 +59,6 @@ Value Scenes::OnTryComplete() {
 }
 
 Value Scenes::OnCheatComplete(const Value& params) {
-  if (!device().IsDeveloper()) return Refused();
   std::optional<SearchTally> tally = Get<Search>().End(kSceneSearch);
   if (!tally) return Refused();
   if (params["increase_ho_level"].Flag()) {
