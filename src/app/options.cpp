@@ -69,6 +69,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   bool developer = false;
   bool editor = false;
   bool decline_purchases = false;
+  std::string season;
 
   CLI::App app("Curio, a hidden-object adventure.", "curio");
   app.footer("F11 switches to full screen and back. On \"android\", Escape is the back key.");
@@ -86,10 +87,15 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
          "--size", [&](const std::string& text) { options.window_size = ParseSize(text); },
          "The size of the window, and of a phone's or tablet's screen")
       ->type_name("WxH");
-  app.add_flag("--developer", developer, "Allow cheats and hot keys, and log diagnostics");
+  CLI::Option* developer_flag =
+      app.add_flag("--developer", developer, "Allow cheats and hot keys, and log diagnostics");
   app.add_flag("--editor", editor, "Behave as inside the editor");
   app.add_flag("--decline-purchases", decline_purchases,
                "Have the sandbox store refuse every purchase, as a cancelled payment would");
+  app.add_option("--season", season, "Make this seasonal event current whatever the date, or none (developer runs)")
+      ->check(CLI::IsMember({"halloween", "christmas", "spring", "none"}))
+      ->needs(developer_flag)
+      ->type_name("NAME");
   app.add_option_function<std::string>(
          "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); }, "Make the game's luck repeatable")
       ->type_name("N");
@@ -103,6 +109,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   options.device.developer = developer;
   options.device.editor = editor;
   if (decline_purchases) options.device.configuration["store.sandbox"] = "decline";
+  if (!season.empty()) options.device.configuration["events.season"] = season;
   return options;
 }
 

@@ -4,6 +4,7 @@
 #include "core/collections/morphs.h"
 #include "core/collections/pets.h"
 #include "core/collections/player_rooms.h"
+#include "core/collections/seasons.h"
 #include "core/collections/sets.h"
 #include "core/concern.h"
 #include "core/core.h"
@@ -54,6 +55,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<PlayerRooms>());
   all.push_back(&Get<Pets>());
   all.push_back(&Get<Morphs>());
+  all.push_back(&Get<Seasons>());
   all.push_back(&Get<SocialLogin>());
   all.push_back(&Get<Bank>());
   all.push_back(&Get<DailyBonus>());

@@ -42,11 +42,15 @@ GameTest::~GameTest() {
 }
 
 void GameTest::UseDevice(std::string_view name, std::optional<Size> screen) {
+  auto configuration = std::move(setup.engine.device.configuration);
   setup.engine.device = DeviceProfile::Named(name).value();
+  setup.engine.device.configuration = std::move(configuration);
   if (!screen) return;
   setup.engine.device.screen_width = screen->w;
   setup.engine.device.screen_height = screen->h;
 }
+
+void GameTest::UseSeason(std::string_view event) { setup.engine.device.configuration["events.season"] = event; }
 
 void GameTest::Launch() {
   owned_game_.reset();

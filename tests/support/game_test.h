@@ -38,6 +38,8 @@ class GameTest : public testing::Test {
 
   // "pc" unless told; also "mac", "ios", "iphone", "iphonex" and "android". The size counts on phones only.
   void UseDevice(std::string_view name, std::optional<Size> screen = {});
+  // Makes that seasonal event current, or "none", whatever the date; the device chosen next keeps it.
+  void UseSeason(std::string_view event);
   // Runs at the next launch, when the player's collections stand but the core and the layer have not started.
   void BeforeStart(Action action) { before_start_.push_back(std::move(action)); }
 
