@@ -74,18 +74,27 @@ void GameTest::StartGame() {
 
 void GameTest::StartFreePlay(std::string_view room) {
   setup.catalog.Remove("tutorial");
-  before_start_.insert(before_start_.begin(), [this, room] {
+  StartWithLessons({}, room);
+}
+
+void GameTest::StartWithLessons(const std::vector<std::string>& left, std::string_view room) {
+  CompletePackQuests(room, left);
+  StartGame();
+  CloseAllWindows();
+}
+
+void GameTest::CompletePackQuests(std::string_view room, const std::vector<std::string>& left) {
+  before_start_.insert(before_start_.begin(), [this, room = std::string(room), left] {
     if (!game().core().IsNewPlayer()) return;
     Query(DbQuery::UpdateAll("player/info", Record{{"current_room", room}}));
     const Value quests = SharedPack().ReadCollection("assets/content/database/quests").value_or(List());
     const Value as_tested = content.Records("quests");
     for (const Value& quest : quests.Items()) {
       if (std::ranges::find(as_tested.Items(), quest) == as_tested.Items().end()) continue;
+      if (std::ranges::find(left, quest["name"].Text()) != left.end()) continue;
       Query(DbQuery::Insert("player/quests_completed", Record{{"name", quest["name"]}}));
     }
   });
-  StartGame();
-  CloseAllWindows();
 }
 
 void GameTest::PlayThroughLoading() {

@@ -52,6 +52,8 @@ class GameTest : public testing::Test {
   // The same for a player who has the story behind them: no tutorial, the pack's quests completed (not those that the
   // test has added), and no window open. Most tests of a single module start so.
   void StartFreePlay(std::string_view room = "rm_intersection");
+  // The same with the tutorials running, for a lesson of later play: these quests of the pack are left undone.
+  void StartWithLessons(const std::vector<std::string>& left = {}, std::string_view room = "rm_intersection");
   // From a launched or restarted game to the end of the loading screen.
   void PlayThroughLoading();
   // Saves and ends the game, as closing the window does; a start may follow. `away` passes in between.
@@ -122,6 +124,7 @@ class GameTest : public testing::Test {
 
  private:
   void PrepareRun(Game& game);
+  void CompletePackQuests(std::string_view room, const std::vector<std::string>& left);
 
   std::unique_ptr<Metrics> metrics_;
   std::vector<Action> before_start_;

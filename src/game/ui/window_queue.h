@@ -33,6 +33,8 @@ class WindowQueue : public UiComponent {
   bool IsWindowQueueFreezed() const { return frozen_; }
   // There the queue holds back, so a dialog that the player asks for has to open directly.
   bool IsInSceneOrScreen() const;
+  // False while the queue lets nothing out: in a scene or a full screen, or frozen.
+  bool CanWindowQueueMove() const { return !frozen_ && !IsInSceneOrScreen(); }
 
  private:
   enum class Priority { kLevelUp, kAchievement, kOrdinary };

@@ -3,15 +3,20 @@
 
 #include <gmock/gmock.h>
 
+#include "game/ports/shop.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
 #include "game/tutorials/chapter_fixture.h"
+#include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
+#include "game/ui/screens.h"
+#include "game/ui/window_queue.h"
 
 namespace curio::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class TutorialEngineTest : public Chapter {
  protected:
@@ -77,6 +82,46 @@ TEST_F(TutorialEngineTest, AbandonedLessonsGiveBackWhatTheyHookedAndRunNoMore) {
   Tap(kCarriageGate, 3);
   EXPECT_EQ(CurrentRoom(), kCarriage);
   EXPECT_FALSE(IsShown(kTaskListLesson));
+}
+
+// Where the queue cannot move, a waiting window never comes out, and a lesson that waits for it would hold the player
+// up.
+TEST_F(TutorialEngineTest, AWaitForTheQueueGoesOnAtOnceWhereTheQueueCannotMoveIfTheLessonSaysSo) {
+  StartWithLessons();
+  tutorials::Tutorial& lesson = Lesson();
+  lesson.Add("next", [this](const Value&) { log.push_back("next"); });
+  WindowQueue& queue = Service<WindowQueue>();
+  const auto await_both = [&] {
+    log.clear();
+    AwaitWindowQueue(lesson, "first");
+    AwaitWindowQueue(lesson, "next", tutorials::QueueStuck::kGoOn);
+  };
+  const auto close_level_up = [&] {
+    ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+    player.Tap("btn_int_dialog_levelup_bot_close");
+    player.Wait(1);
+  };
+
+  Int<ShopOperations>().DialogLevelUpShow({.level = 2});
+  await_both();
+  EXPECT_THAT(log, IsEmpty()) << "a window out on the map";
+  close_level_up();
+  EXPECT_THAT(log, ElementsAre("first nothing", "next"));
+
+  queue.FreezeWindowQueue(true);
+  Int<ShopOperations>().DialogLevelUpShow({.level = 3});
+  await_both();
+  EXPECT_THAT(log, ElementsAre("next")) << "a window waiting in a frozen queue";
+  queue.FreezeWindowQueue(false);
+  queue.ShowWindowFromQueue();
+  close_level_up();
+  EXPECT_THAT(log, ElementsAre("next", "first nothing"));
+
+  ASSERT_TRUE(Service<Screens>().ScreenOpen("int_laboratory"));
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_laboratory"; }));
+  Int<ShopOperations>().DialogLevelUpShow({.level = 4});
+  await_both();
+  EXPECT_THAT(log, ElementsAre("next")) << "a window waiting in a full screen";
 }
 
 }  // namespace

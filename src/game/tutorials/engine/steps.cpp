@@ -120,8 +120,10 @@ void ShowBlocked(const Tutorial& tutorial, TutorialOverlay overlay) {
   tutorial.Show(overlay);
 }
 
-void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part) {
-  if (tutorial.window_queue().IsWindowQueueReleased()) return tutorial.Execute(part);
+void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part, QueueStuck stuck) {
+  const WindowQueue& queue = tutorial.window_queue();
+  if (queue.IsWindowQueueReleased()) return tutorial.Execute(part);
+  if (stuck == QueueStuck::kGoOn && !queue.CanWindowQueueMove()) return tutorial.Execute(part);
   tutorial.RunOn(kInstant, "interface:window_queue_released", part, Once::kYes);
 }
 

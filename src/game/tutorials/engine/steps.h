@@ -60,8 +60,13 @@ void Delay(const Tutorial& tutorial, Seconds time, Action then, std::string_view
 void PulseBlocker(const Tutorial& tutorial, Seconds time, Action then = {}, std::string_view host = {});
 // Shows the overlay, and takes no press until it has faded in.
 void ShowBlocked(const Tutorial& tutorial, TutorialOverlay overlay);
-// Runs the part as soon as no window waits in the queue or shows from it.
-void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part);
+enum class QueueStuck {
+  kWait,  // the part waits all the same, for the queue to move again and empty
+  kGoOn,  // the part runs at once, since a lesson that waits there may hold the player up behind it
+};
+// Runs the part as soon as no window waits in the queue or shows from it. While the queue cannot move (in a scene or
+// a full screen, or frozen), `stuck` decides.
+void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part, QueueStuck stuck = QueueStuck::kWait);
 // An instant subscription that lasts until the backup is released.
 void ListenUntilRelease(Tutorial& tutorial, std::string_view event, EventHandler handler, Action on_restore = {});
 
