@@ -1,6 +1,7 @@
 # The everyday commands. Each installs the Debian packages that it lacks.
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 # The preset that `make gallery` and `make smoke` build with. CI names "asan", so as to build only once.
 PRESET ?= dev
 
@@ -13,7 +14,7 @@ endef
 
 .DEFAULT_GOAL := help
 .NOTPARALLEL:
-.PHONY: help run test gallery smoke soak bench lint format sounds clean
+.PHONY: help run test gallery smoke soak bench lint format sounds icons install package clean
 
 help: ## list these commands
 	@sed -n 's/^\([a-z]*\):.*## /make \1\t/p' Makefile | expand -t 15
@@ -55,6 +56,20 @@ lint: ## check the format and the floors
 format: ## format every C++ file
 	@tools/install-packages lint
 	tools/format
+
+install: ## install the game under PREFIX (by default /usr/local): the program, its pack, its menu entry and icon
+	$(call build,release,curio)
+	cmake --install build/release --prefix $(PREFIX)
+
+package: ## build a Debian package of the game into build/release/, and check it in a scratch root
+	$(call build,release,curio)
+	@tools/install-packages package
+	cd build/release && cpack -G DEB
+	tools/check-package build/release/curio_*.deb
+
+icons: ## draw the launcher icon anew at every size
+	@tools/install-packages icons
+	tools/make-icons
 
 sounds: ## synthesise the sounds anew
 	@tools/install-packages sounds

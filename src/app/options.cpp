@@ -45,10 +45,16 @@ std::string DefaultSaveDirectory() {
   throw CLI::ValidationError("--save-dir", "it is needed, since HOME is not set");
 }
 
-// The build puts a link to the pack beside the program.
-std::string DefaultAssetsDirectory() {
+// The build puts a link to the pack beside the program; an installed program finds it where data goes.
+std::string FindAssetsDirectory() {
   std::error_code error;
-  return (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "assets").string();
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  const std::filesystem::path places[] = {program / "assets", (program / "../share/curio").lexically_normal()};
+  for (const std::filesystem::path& place : places) {
+    if (std::filesystem::is_directory(place / "content", error)) return place.string();
+  }
+  throw CLI::ValidationError("--assets", Concat("no content pack was found in ", places[0].string(), " or in ",
+                                                places[1].string(), "; name one with --assets DIR"));
 }
 
 DeviceProfile ChosenDevice(const std::string& name, const std::optional<Size>& size) {
@@ -64,7 +70,7 @@ DeviceProfile ChosenDevice(const std::string& name, const std::optional<Size>& s
 }  // namespace
 
 std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
-  Options options{.assets_directory = DefaultAssetsDirectory(), .seed = std::random_device()()};
+  Options options{.seed = std::random_device()()};
   std::string device = "pc";
   bool developer = false;
   bool editor = false;
@@ -78,7 +84,8 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   app.set_version_flag("--version", "curio " CURIO_VERSION);
   app.add_option("--save-dir", options.save_directory, "Where the game is saved (default: ~/.local/share/curio)")
       ->type_name("DIR");
-  app.add_option("--assets", options.assets_directory, "The content pack (default: \"assets\" beside the program)")
+  app.add_option("--assets", options.assets_directory,
+                 "The content pack (default: \"assets\" beside the program, else ../share/curio from it)")
       ->type_name("DIR");
   app.add_option("--device", device, "The device to behave as (default: pc)")
       ->check(CLI::IsMember({"pc", "mac", "ios", "iphone", "iphonex", "android"}))
@@ -102,6 +109,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     if (options.save_directory.empty()) options.save_directory = DefaultSaveDirectory();
+    if (options.assets_directory.empty()) options.assets_directory = FindAssetsDirectory();
   } catch (const CLI::ParseError& error) {
     return ExitStatus{app.exit(error) == 0 ? EXIT_SUCCESS : kBadOption};
   }

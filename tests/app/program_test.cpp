@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -33,7 +34,7 @@ class ProgramTest : public testing::Test {
   }
 
   void Start(Words arguments, Words environment = kDummyDisplay) {
-    arguments.insert(arguments.begin(), fs::read_symlink("/proc/self/exe").replace_filename("curio"));
+    arguments.insert(arguments.begin(), program);
     environment.push_back("XDG_DATA_HOME=" + folder.string());
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
@@ -67,6 +68,7 @@ class ProgramTest : public testing::Test {
 
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
 
+  fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("curio");
   const fs::path folder = testing::TempDir() + "curio_program_" + std::to_string(getpid());
   const fs::path save = folder / "curio";
 
@@ -106,6 +108,23 @@ TEST_F(ProgramTest, MalformedPackIsReportedWithFileAndLine) {
   EXPECT_EQ(Run({"--assets", folder / "pack"}), 1);
   EXPECT_THAT(Output(), HasSubstr("mod_broken.xml:2: "));
   EXPECT_FALSE(fs::exists(save));
+}
+
+TEST_F(ProgramTest, AnInstalledProgramFindsItsPackWhereDataGoesAndNamesThePlacesItTried) {
+  fs::create_directories(folder / "usr/bin");
+  fs::copy_file(program, folder / "usr/bin/curio");
+  program = folder / "usr/bin/curio";
+  EXPECT_EQ(Run({}), 2);
+  EXPECT_THAT(Output(), HasSubstr((folder / "usr/bin/assets").string()));
+  EXPECT_THAT(Output(), HasSubstr((folder / "usr/share/curio").string()));
+  EXPECT_EQ(std::ranges::count(Output(), '\n'), 1);
+
+  fs::create_directories(folder / "usr/share");
+  fs::create_directory_symlink(fs::read_symlink("/proc/self/exe").replace_filename("assets"),
+                               folder / "usr/share/curio");
+  Start({});
+  EXPECT_TRUE(AwaitWindow());
+  EXPECT_EQ(Stop(SIGTERM), 0);
 }
 
 TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay) {
