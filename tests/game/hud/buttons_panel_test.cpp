@@ -198,6 +198,9 @@ TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
   player.Tap("btn_int_button_playerroom");
   TapAndWait("btn_int_dialog_common_impossible_bot_close");
   EXPECT_FALSE(hud().IsPanelButtonsOpened());
+  // The box's answer leads towards the keymaster, whose way the find ring shows until a tap.
+  ASSERT_TRUE(player.TapWhenReady("obj_logic_find"));
+  player.Wait(1);
 
   GiveItem("room_key", 4);
   OpenDrawer();

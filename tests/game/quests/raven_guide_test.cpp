@@ -66,9 +66,9 @@ TEST_F(RavenGuideTest, PointsAtAMainQuestThatStandsStill) {
 }
 
 TEST_F(RavenGuideTest, SeasonalTipsComeOneByOneAndOnlyOnce) {
+  UseSeason("halloween");
   BeforeStart([this] {
-    Query(DbQuery::DeleteAll("player/events:name").Like("halloween"));
-    Query(DbQuery::Insert("player/events", Record{{"name", "halloween"}, {"isActive", true}}));
+    SetLevel(3);
     for (const char* tip : {"see_guide_ghost", "see_guide_hidden_anims"}) {
       Query(DbQuery::DeleteAll("player/quests_completed:name").Like(tip));
     }
