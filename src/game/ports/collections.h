@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ports/operation.h"
 
@@ -40,6 +41,12 @@ struct CollectionOperations : OperationGroup {
                                                                           "DialogAlbumEggsShow"};
 
   Operation<void()> DialogAmuletsShow{this, "int_dialog_amulets", "DialogAmuletsShow"};
+  Operation<void()> DialogAmuletsHide{this, "int_dialog_amulets", "DialogAmuletsHide"};
+  Operation<bool()> DialogAmuletIsShow{this, "int_dialog_amulets", "DialogAmuletIsShow"};
+  // Five amulets at most, by item name. A pick fires "dialog_amreplace:try_replace_amulet" {index}, from 1.
+  Operation<void(const std::vector<std::string>& amulets)> DialogAmreplaceShow{this, "int_dialog_amreplace",
+                                                                               "DialogAmreplaceShow"};
+  Operation<void()> DialogAmreplaceHide{this, "int_dialog_amreplace", "DialogAmreplaceHide"};
   Operation<bool()> IsDialogPlayerAvatarsShowed{this, "int_dialog_player_avatars", "IsDialogPlayerAvatarsShowed"};
 };
 

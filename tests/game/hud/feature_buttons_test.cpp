@@ -40,7 +40,7 @@ class FeatureButtonsTest : public WithHud<GameTest> {
 TEST_F(FeatureButtonsTest, ANewPlayerSeesLocksAndIsToldTheLevel) {
   StartAtLevel(0);
   OpenDrawer();
-  for (const auto& [button, level] : {std::pair{"amulets", "15"}, {"minievent", "16"}, {"monthly_tasks", "18"}}) {
+  for (const auto& [button, level] : {std::pair{"amulets", "4"}, {"minievent", "16"}, {"monthly_tasks", "18"}}) {
     EXPECT_TRUE(IsShown(Concat("spr_int_button_", button, "_lock"))) << button;
     EXPECT_TRUE(Contains(Refusal(Concat("btn_int_button_", button)), level)) << button;
   }
@@ -52,8 +52,7 @@ TEST_F(FeatureButtonsTest, ThePackShowsNoButtonThatLeadsNowhere) {
   for (const char* button : {"mail", "notification", "album", "invite_friend_facebook"}) {
     EXPECT_FALSE(player.CanTap(Concat("btn_int_button_", button))) << button;
   }
-  const std::string coming_soon = Refusal("btn_int_button_amulets");
-  EXPECT_EQ(Refusal("btn_int_button_minievent"), coming_soon);
+  const std::string coming_soon = Refusal("btn_int_button_minievent");
   EXPECT_EQ(Refusal("btn_int_button_monthly_tasks"), coming_soon);
 }
 

@@ -1,0 +1,127 @@
+#include <cmath>
+
+#include "engine/time_events.h"
+#include "game/collections/amulets_fixture.h"
+#include "game/ports/collections.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kDialog[] = "int_dialog_amulets";
+constexpr char kEnergy[] = "txt_int_dialog_amulets_resources_energy_count";
+constexpr char kNoneActive[] = "txt_int_dialog_amulets_active_list_nohave";
+constexpr char kNoneOwned[] = "txt_int_dialog_amulets_list_nohave";
+
+class AmuletsDialogTest : public WithAmulets<GameTest> {
+ protected:
+  // The type cell that the wheel has brought to its centre line, from 1; 0 for none.
+  int CentredType() const {
+    for (int i = 1; i <= 2; ++i) {
+      if (std::abs(Find(Concat("obj_int_type_item_", i)).y()) <= 14) return i;
+    }
+    return 0;
+  }
+};
+
+TEST_F(AmuletsDialogTest, AChargeTakesItsPriceAndCountsTheEffectDown) {
+  StartWithAmulets();
+  const auto& ticks = Watch("interface:active_amulet_show");
+  OpenAmulets();
+  EXPECT_EQ(CentredType(), 1);
+  EXPECT_TRUE(IsShown(kNoneActive));
+  EXPECT_EQ(TextOf(kEnergy), "10");
+  EXPECT_TRUE(Contains(TextOf("txt_int_amulet_desc_2"), "for 1.5 minutes"));
+  EXPECT_TRUE(Contains(TextOf("txt_int_amulet_desc_1"), "for 30 minutes"));
+
+  ASSERT_TRUE(player.Tap("btn_int_amulet_charge_2"));
+  EXPECT_EQ(CountOf("magicenergy"), 2);
+  EXPECT_EQ(TextOf(kEnergy), "2");
+  player.Wait(0.7);
+  EXPECT_TRUE(IsShown("obj_int_active_amulet_1"));
+  EXPECT_FALSE(IsShown(kNoneActive));
+  EXPECT_EQ(TextOf("txt_int_active_amulet_timer_1"), "00:01:30");
+  EXPECT_FALSE(player.CanTap("btn_int_amulet_charge_2"));
+  EXPECT_FALSE(ticks.empty());
+
+  // When the effect is over, the amulet rests, and buying its rest off gives the button back.
+  player.Wait(60);
+  EXPECT_EQ(TextOf("txt_int_active_amulet_timer_1"), "00:00:30");
+  player.Wait(30);
+  EXPECT_TRUE(IsShown(kNoneActive));
+  ASSERT_TRUE(player.CanTap("btn_int_amulet_2_timer_bust"));
+  GiveItem("diamond", 0);
+  player.Tap("btn_int_amulet_2_timer_bust");
+  EXPECT_EQ(TopWindow(), "int_dialog_nomoney");
+  CloseAllWindows();
+  OpenAmulets();
+  GiveItem("diamond", 20);
+  player.Tap("btn_int_amulet_2_timer_bust");
+  player.Wait(0.4);
+  EXPECT_TRUE(player.CanTap("btn_int_amulet_charge_2"));
+  EXPECT_LT(CountOf("diamond"), 20);
+}
+
+TEST_F(AmuletsDialogTest, ARefusedChargeOffersTheEnergyAndChargesOnceBought) {
+  StartWithAmulets(/*energy=*/3);
+  OpenAmulets();
+  player.Tap("btn_int_amulet_charge_1");
+  ASSERT_TRUE(WaitForWindow("int_dialog_item"));
+  EXPECT_EQ(CountOf("magicenergy"), 3);
+  GiveItem("diamond", 50);
+  player.Tap("btn_int_dialog_item_bot_close");
+  player.Wait(1);
+  EXPECT_TRUE(Find("obj_int_active_amulet_1").Exists());
+  EXPECT_EQ(CountOf("magicenergy"), 0);
+  EXPECT_EQ(TopWindow(), kDialog);
+}
+
+TEST_F(AmuletsDialogTest, TheWheelRestsOnAWholeCellAndChoosesTheCentredType) {
+  StartWithAmulets();
+  OpenAmulets();
+  EXPECT_EQ(Find("obj_int_dialog_amulets_type_list_arrows_left").alpha(), 0);
+  EXPECT_FALSE(player.CanTap("obj_int_dialog_amulets_type_list_arrows_left"));
+
+  player.DragBy("obj_int_type_item_1", {0, -70});
+  player.Wait(0.3);
+  EXPECT_EQ(CentredType(), 2);
+  player.Wait(0.5);
+  EXPECT_TRUE(IsShown(kNoneOwned)) << "nobody gave the player the open-door amulet";
+  EXPECT_FALSE(Find("obj_int_amulet_1").Exists());
+
+  player.Tap("obj_int_dialog_amulets_type_list_arrows_left");
+  player.Wait(0.7);
+  EXPECT_EQ(CentredType(), 1);
+  EXPECT_TRUE(player.CanTap("btn_int_amulet_charge_1"));
+
+  // The wheel stays where the player left it.
+  player.Tap("obj_int_dialog_amulets_type_list_arrows_right");
+  player.Wait(0.7);
+  player.Tap("btn_int_dialog_amulets_top_exit");
+  player.Wait(0.5);
+  OpenAmulets();
+  EXPECT_EQ(CentredType(), 2);
+}
+
+TEST_F(AmuletsDialogTest, TheReplaceDialogReportsThePickedAmulet) {
+  StartWithAmulets();
+  const auto& picks = Watch("dialog_amreplace:try_replace_amulet");
+  const auto& hides = Watch("interface:dialog_amreplace_hide");
+  const std::vector<std::string> amulets{"amulet_ho_cooldown_dec", "amulet_ho_cooldown_greater",
+                                         "amulet_ho_cooldown_cancel"};
+  for (const char* ending : {"cancel", "pick"}) {
+    Int<CollectionOperations>().DialogAmreplaceShow(amulets);
+    ASSERT_TRUE(WaitForWindow("int_dialog_amreplace")) << ending;
+    EXPECT_EQ(Find("obj_int_dialog_amreplace_mid_2").x(), -95);
+    EXPECT_EQ(Find("obj_int_dialog_amreplace_mid_3").x(), 0);
+    player.Tap(std::string_view(ending) == "cancel" ? "btn_int_dialog_amreplace_bot_cancel"
+                                                    : "obj_int_dialog_amreplace_mid_2");
+    player.Wait(0.4);
+    EXPECT_EQ(TopWindow(), "") << ending;
+    EXPECT_FALSE(Find("obj_int_dialog_amreplace_mid_1").Exists()) << ending;
+  }
+  EXPECT_EQ(picks, (std::vector<Value>{Record{{"index", 2}}}));
+  EXPECT_EQ(hides.size(), 1u);
+}
+
+}  // namespace
+}  // namespace curio::test

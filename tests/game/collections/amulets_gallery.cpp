@@ -1,0 +1,46 @@
+#include "engine/documents/documents.h"
+#include "game/collections/amulets_fixture.h"
+#include "game/ports/collections.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class AmuletsGallery : public WithAmulets<Gallery>, public testing::WithParamInterface<const char*> {
+ protected:
+  // One amulet works, another rests, and the cards of its type are on show.
+  void SnapAmulets(std::string_view name) {
+    StartWithAmulets(/*energy=*/20);
+    OpenAmulets();
+    player.Tap("btn_int_amulet_charge_2");
+    player.Wait(91);
+    player.Tap("btn_int_amulet_charge_1");
+    player.Wait(3);
+    Snap(name);
+  }
+};
+
+TEST_P(AmuletsGallery, Dialog) {
+  const std::string_view season = GetParam();
+  if (season == "phone") {
+    UseDevice("android", Size{2340, 1080});
+  } else if (!season.empty()) {
+    BeforeStart([this, season] {
+      engine().documents().Upsert("player/events:name", season, Record{{"isActive", true}});
+    });
+  }
+  SnapAmulets(season.empty() ? "amulets" : Concat("amulets_", season));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AmuletsGallery, testing::Values("", "phone", "halloween", "christmas"));
+
+TEST_F(Gallery, AmuletReplace) {
+  StartFreePlay();
+  Int<CollectionOperations>().DialogAmreplaceShow(
+      {"amulet_ho_cooldown_dec", "amulet_ho_cooldown_greater", "amulet_ho_cooldown_cancel"});
+  ASSERT_TRUE(WaitForWindow("int_dialog_amreplace"));
+  Snap("amulet_replace");
+}
+
+}  // namespace
+}  // namespace curio::test
