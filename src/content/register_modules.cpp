@@ -5,9 +5,11 @@
 #include "content/rooms/story_card.h"
 #include "content/scenes/hidden_object_scene.h"
 #include "content/screens/plain_screen.h"
+#include "content/screens/social_screen.h"
 #include "content/sets/compass.h"
 #include "content/zones/zoom_zone.h"
 #include "game/runtime/catalog.h"
+#include "game/ui/screens.h"
 
 namespace curio::content {
 
@@ -19,6 +21,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<StoryCard>("assets/content/rm_intro1/mod_intro1", "rm_intro1");
   HiddenObjectScene::Register(catalog);
   PlainScreen::Register(catalog);
+  catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
 }
 
 }  // namespace curio::content

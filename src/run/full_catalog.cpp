@@ -12,6 +12,7 @@
 #include "game/scenes/register_modules.h"
 #include "game/settings/register_modules.h"
 #include "game/shop/register_modules.h"
+#include "game/social/register_modules.h"
 #include "game/tutorials/register_modules.h"
 #include "game/ui/register_modules.h"
 #include "run/game.h"
@@ -34,6 +35,7 @@ Catalog FullCatalog() {
   collections::RegisterModules(catalog);
   events::RegisterModules(catalog);
   settings::RegisterModules(catalog);
+  social::RegisterModules(catalog);
   levels::RegisterModules(catalog);
   content::RegisterModules(catalog);
   return catalog;

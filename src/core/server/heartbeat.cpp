@@ -4,6 +4,7 @@
 
 #include "core/server/milestones.h"
 #include "core/server/post_office.h"
+#include "core/social/social_network.h"
 #include "engine/clock.h"
 #include "engine/network.h"
 #include "engine/trace.h"
@@ -34,19 +35,19 @@ void Heartbeat::Beat() {
     if (section == "user") AnswerUser(request, user);
     if (section == "gameLog") trace().Write("[ gameLog ] " + request["text"].Text());
   }
+  Get<SocialNetwork>().Beat(user);
   // Asked for or not: the mailbox waits for an answer with this section.
   mail.Set("unreadMessageCount", Get<PostOffice>().UnreadCount());
   MessageSend("Event_HeartBeat", Record{{"message", mail}, {"rating", rating}, {"user", user}});
 }
 
-// There is nobody else here: every name is free, and no search finds anyone.
+// Every name is free: the pack's people have names of their own.
 void Heartbeat::AnswerUser(const Value& request, Value& answer) const {
   if (request.Has("newName")) {
     const bool valid = !Trim(request["newName"].TextView()).empty();
     answer.Set("nameUpdated", Record{{"name", request["newName"]}, {"success", valid}, {"hasBadWords", false}});
   }
-  if (request.Has("findByUserId")) answer.Set("foundUsersById", Refused());
-  if (request.Has("findByName")) answer.Set("foundUsersByName", Record());
+  Get<SocialNetwork>().Handle(request, answer);
 }
 
 }  // namespace curio::core

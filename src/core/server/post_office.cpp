@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/social/social_network.h"
 #include "engine/clock.h"
 #include "engine/documents/documents.h"
 #include "engine/network.h"
@@ -38,6 +39,7 @@ void PostOffice::Handle(const Value& request, Value& answer) {
   }
   if (request["sendMessage"].Flag()) {
     answer.Set("messageSended", documents().Run(DbQuery::Insert("social/sent_letters", request)).ok());
+    Get<SocialNetwork>().LetterSent(request);
   }
 }
 

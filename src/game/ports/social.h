@@ -12,6 +12,9 @@ struct SocialOperations : OperationGroup {
   // The message as the event "notificationgame:event_show_message" carries it.
   Operation<void(const Value& message)> DialogNotificationShow{this, "int_dialog_notification",
                                                                "DialogNotificationShow"};
+  Operation<void()> DialogFriendShow{this, "int_dialog_friend", "DialogFriendShow"};
+  // {to_userId, to_userName}
+  Operation<void(const Value& data)> DialogLetterShow{this, "int_dialog_letter", "DialogLetterShow"};
   Operation<bool()> IsDialogLetterShowed{this, "int_dialog_letter", "IsDialogLetterShowed"};
   Operation<void()> DialogLetterHide{this, "int_dialog_letter", "DialogLetterHide"};
   Operation<bool()> IsDialogSendItemShowed{this, "int_dialog_send_item", "IsDialogSendItemShowed"};

@@ -15,6 +15,8 @@ class HelpTest : public WithSettings<GameTest> {
  protected:
   void Start(std::string_view device = "pc") {
     UseDevice(device);
+    // The topic of the login comes and goes with the social network.
+    BeforeStart([this] { engine().packets().SetFeature("facebook", false); });
     StartFreePlay();
     OpenSettings();
     OpenHelp();

@@ -1,0 +1,73 @@
+#include "engine/documents/db_query.h"
+#include "game/ports/screens.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kFriends[] = "obj_int_social_lft_friends_list_";
+
+class SocialScreenTest : public GameTest {
+ protected:
+  SocialScreenTest() {
+    BeforeStart([this] { SetLevel(11); });
+    StartFreePlay();
+  }
+
+  void OpenSocial() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+    player.Wait(0.5);
+  }
+};
+
+TEST_F(SocialScreenTest, ListsTheFriendsAndShowsTheChosenOnesCard) {
+  OpenSocial();
+  EXPECT_TRUE(IsShown(Concat(kFriends, "20417")));
+  EXPECT_TRUE(IsShown(Concat(kFriends, "31876")));
+  EXPECT_FALSE(Find(Concat(kFriends, "-2")).Exists());
+  EXPECT_EQ(TextOf("tad_int_social_mid_tab_friends_name"), "Annabel Finch");
+
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
+  EXPECT_EQ(TextOf("tad_int_social_mid_tab_friends_name"), "Tristan Wood");
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_level"), "9");
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_id"), "ID 31876");
+  EXPECT_TRUE(IsShown("btn_int_social_mid_tab_friends_letter"));
+}
+
+TEST_F(SocialScreenTest, TheBotsRequestIsAcceptedFromThePanelAndTheBotWrites) {
+  const std::vector<Value>& tapped = Watch("int_social:button_tapped");
+  OpenSocial();
+  EXPECT_EQ(TextOf("txt_int_social_lft_requests_count"), "1");
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
+  EXPECT_TRUE(Int<ScreenHooks>().SocialIsPanelRequestShowed());
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests_panel_list_-2_requests_accept"));
+
+  EXPECT_FALSE(Int<ScreenHooks>().SocialIsPanelRequestShowed());
+  EXPECT_TRUE(IsShown(Concat(kFriends, "-2")));
+  EXPECT_EQ(TextOf("tad_int_social_mid_tab_friends_name"), "John");
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_id"), "John keeps the travellers' lodge");
+  EXPECT_EQ(tapped.size(), 2u);
+  const Value friends = Int<ScreenHooks>().SocialGetFriends();
+  EXPECT_EQ(friends.size(), 3u);
+  EXPECT_EQ(Query(DbQuery::FindAll("social/server_letters")).size(), 1u);
+}
+
+TEST_F(SocialScreenTest, OpensALetterToTheChosenFriend) {
+  OpenSocial();
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
+  ASSERT_TRUE(player.Tap("btn_int_social_mid_tab_friends_letter"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_letter"));
+  EXPECT_EQ(TextOf("tad_int_dialog_letter_to_user_player_name"), "Tristan Wood");
+}
+
+TEST_F(SocialScreenTest, AFriendsNameIsShownAsItIs) {
+  Query(DbQuery::Update("social/friends:userId", Record{{"name", "str_ok <b>#x#</b>"}}).Like(20417));
+  OpenSocial();
+  EXPECT_EQ(TextOf("tad_int_social_mid_tab_friends_name"), "str_ok <b>#x#</b>");
+  EXPECT_EQ(TextOf(Concat("tad_", std::string(kFriends + 4), "20417_name")), "str_ok <b>#x#</b>");
+}
+
+}  // namespace
+}  // namespace curio::test
