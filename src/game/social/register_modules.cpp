@@ -1,9 +1,10 @@
 #include "game/social/register_modules.h"
 
 #include "game/runtime/catalog.h"
+#include "game/social/letter_dialog.h"
 
 namespace curio::social {
 
-void RegisterModules(Catalog& /*catalog*/) {}
+void RegisterModules(Catalog& catalog) { catalog.AddInterface<LetterDialog>("int_dialog_letter"); }
 
 }  // namespace curio::social
