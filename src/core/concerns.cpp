@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/economy/achievements.h"
 #include "core/economy/economy.h"
+#include "core/economy/laboratory.h"
 #include "core/economy/modifiers.h"
 #include "core/economy/profile.h"
 #include "core/economy/rewards.h"
@@ -55,6 +56,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Sets>());
   all.push_back(&Get<PlayerRooms>());
   all.push_back(&Get<Pets>());
+  all.push_back(&Get<Laboratory>());
   all.push_back(&Get<Morphs>());
   all.push_back(&Get<Seasons>());
   all.push_back(&Get<SocialLogin>());
