@@ -4,6 +4,7 @@
 #include "content/rooms/page_building.h"
 #include "content/rooms/story_card.h"
 #include "content/scenes/hidden_object_scene.h"
+#include "content/screens/inventory_screen.h"
 #include "content/screens/plain_screen.h"
 #include "content/screens/social_screen.h"
 #include "content/sets/compass.h"
@@ -22,6 +23,7 @@ void RegisterModules(Catalog& catalog) {
   HiddenObjectScene::Register(catalog);
   PlainScreen::Register(catalog);
   catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
+  catalog.Add<InventoryScreen>(PathOfScreen("int_inventory"), "int_inventory");
 }
 
 }  // namespace curio::content

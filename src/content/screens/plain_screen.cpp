@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kScreens[] = {
     "int_player",
-    "int_inventory",
     "int_map",
     "int_laboratory",
     "int_event",
@@ -51,7 +50,6 @@ void PlainScreen::Init() {
   const Callback<bool()> is_opened = [this] { return opened_; };
   ScreenHooks& hooks = Int<ScreenHooks>();
   if (name() == "int_player") hooks.Is_Player_Opened = is_opened;
-  if (name() == "int_inventory") hooks.Is_Inv_Opened = is_opened;
   if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
   if (name() == "int_puzzle") hooks.Is_Puzzle_Opened = is_opened;
 }
@@ -63,9 +61,7 @@ void PlainScreen::AcknowledgeAchievements() {
 }
 
 void PlainScreen::ExitTap() {
-  if (name() == "int_inventory") {
-    screens().InventoryClose();
-  } else if (name() == "int_map") {
+  if (name() == "int_map") {
     screens().MapClose();
   } else if (name() == "int_monthly_tasks") {
     screens().MonthlyTasksClose();

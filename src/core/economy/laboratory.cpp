@@ -19,9 +19,8 @@ Value Laboratory::OnTryCraftItem(const Value& params) {
   const std::string recipe = params["name"].Text();
   const std::vector<ItemCount> ingredients = Ingredients(recipe);
   Economy& economy = Get<Economy>();
-  const bool held = std::ranges::all_of(ingredients, [&](const ItemCount& one) {
-    return one.count > 0 && economy.Count(one.name) >= one.count;
-  });
+  const bool held = std::ranges::all_of(
+      ingredients, [&](const ItemCount& one) { return one.count > 0 && economy.Count(one.name) >= one.count; });
   if (ingredients.empty() || !held || !economy.IsItem(recipe) || !economy.Spend(ingredients)) return Refused();
   economy.Add(recipe, 1);
   core().SaveSoon();

@@ -36,7 +36,8 @@ struct ScreenHooks : OperationGroup {
   // The name of the item's object.
   Operation<std::optional<std::string>(const std::string& item)> Inventory_FindItem{this, kOptional,
                                                                                     "Inventory_FindItem"};
-  Operation<void()> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
+  // With `at_once`, no fade.
+  Operation<void(bool at_once)> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
 
   Operation<void(int tab)> LaboratoryTabSelect{this, kOptional, "LaboratoryTabSelect"};
   Operation<void(int tab, const std::string& item)> LaboratorySetCurrentItem{this, kOptional,

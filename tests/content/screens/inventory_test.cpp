@@ -1,0 +1,94 @@
+#include "game/ports/screens.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+class InventoryTest : public GameTest {
+ protected:
+  void Open() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+    player.Wait(1.5);
+    ASSERT_EQ(CurrentRoom(), "int_inventory");
+  }
+  std::optional<std::string> CellOf(const std::string& item) { return Int<ScreenHooks>().Inventory_FindItem(item); }
+  int ShownCells() {
+    int shown = 0;
+    for (int cell = 1; cell <= 21; ++cell) shown += IsShown(Concat("obj_int_inventory_mid_cell_", cell));
+    return shown;
+  }
+};
+
+TEST_F(InventoryTest, TheTabsAndTheSearchNarrowWhatThePlayerCarries) {
+  StartFreePlay();
+  GiveItem("phoenixkey", 2);
+  GiveItem("feather", 1);
+  const auto& opened = Watch("int_inventory:opened");
+  EXPECT_FALSE(Int<ScreenHooks>().Is_Inv_Opened());
+  Open();
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(Int<ScreenHooks>().Is_Inv_Opened());
+  EXPECT_EQ(ShownCells(), 5) << "three tools, the key and the feather; no coins";
+  EXPECT_EQ(Find("btn_int_inventory_filter_1").alpha(), 1);
+  EXPECT_LT(Find("btn_int_inventory_filter_2").alpha(), 1);
+
+  player.Tap("btn_int_inventory_filter_2");
+  EXPECT_EQ(ShownCells(), 3);
+  EXPECT_EQ(Find("btn_int_inventory_filter_1").alpha(), 0.6);
+  player.Tap("btn_int_inventory_filter_4");
+  EXPECT_EQ(ShownCells(), 0);
+  EXPECT_TRUE(IsShown("txt_int_inventory_mid_empty"));
+
+  player.Tap("btn_int_inventory_filter_1");
+  player.Tap("obj_int_inventory_mid_tab_filter_dummy");
+  player.Type("PHOE");
+  player.PressEnter();
+  player.Wait(0.5);
+  EXPECT_EQ(ShownCells(), 1);
+  EXPECT_EQ(TextOf(CellOf("phoenixkey").value_or("") + "_count"), "");
+  EXPECT_EQ(CellOf("feather"), "obj_int_inventory_mid_cell_5") << "the search is dropped to find it";
+  EXPECT_EQ(CellOf("keyring"), std::nullopt);
+
+  player.Tap("btn_int_button_exit");
+  player.Wait(1.5);
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_FALSE(Int<ScreenHooks>().Is_Inv_Opened());
+}
+
+TEST_F(InventoryTest, AnItemIsDisenchantedFromItsPopupAndThePetTakenAlong) {
+  StartFreePlay();
+  GiveItem("phoenixkey", 2);
+  GiveItem("snowgriffin", 1);
+  const auto& created = Watch("int_inventory:disenchant_button_created");
+  const auto& pet_shown = Watch("int_inventory:show_pet_info");
+  Open();
+
+  player.Tap(CellOf("phoenixkey").value());
+  player.Wait(0.5);
+  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), "Phoenix key");
+  EXPECT_FALSE(IsShown("btn_int_inventory_popup_item_pet_set"));
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0], "btn_int_inventory_popup_item_btn_disenchant");
+  player.Tap("btn_int_inventory_popup_item_btn_disenchant");
+  EXPECT_EQ(CountOf("phoenixkey"), 1);
+  EXPECT_EQ(CountOf("essence"), 5);
+  player.Tap("btn_int_inventory_popup_item_btn_disenchant");
+  player.Wait(0.5);
+  EXPECT_EQ(CountOf("phoenixkey"), 0);
+  EXPECT_FALSE(IsShown("obj_int_inventory_popup_item")) << "nothing is left to tell of";
+  EXPECT_EQ(CellOf("phoenixkey"), std::nullopt);
+
+  player.Tap(CellOf("snowgriffin").value());
+  player.Wait(0.5);
+  EXPECT_EQ(pet_shown.size(), 1u);
+  EXPECT_FALSE(IsShown("btn_int_inventory_popup_item_btn_disenchant"));
+  EXPECT_TRUE(player.Tap("btn_int_inventory_popup_item_pet_set"));
+  EXPECT_EQ(Sent("Request_Logic_SetPet").size(), 1u);
+  EXPECT_FALSE(player.CanTap("btn_int_inventory_popup_item_pet_set")) << "it is at the player's side";
+  Int<ScreenHooks>().Inventory_PopupHide(true);
+  player.Wait(0.5);
+  EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
+}
+
+}  // namespace
+}  // namespace curio::test
