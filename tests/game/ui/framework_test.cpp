@@ -156,7 +156,7 @@ TEST_F(GameTest, TheBackKeyLeadsFromEveryScreenToTheMap) {
     ASSERT_TRUE((screens.*open)());
     player.Wait(1);
     const std::string screen = CurrentRoom();
-    EXPECT_TRUE(IsShown(Concat("txt_", screen, "_page_top_header"))) << screen;
+    EXPECT_TRUE(IsShown(screen)) << screen;
     EXPECT_EQ(screens.IsInventoryOpened(), screen == "int_inventory");
     EXPECT_EQ(screens.IsPlayerOpened(), screen == "int_player");
     EXPECT_EQ(screens.IsPlayerRoomOpened(), screen == "int_player_room");
