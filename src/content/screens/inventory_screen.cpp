@@ -52,6 +52,7 @@ void InventoryScreen::Init() {
   popup_.Init();
   crafted_ = documents().Run(DbQuery::FindAll("recipies").Select("name")).result.Texts();
   Find("obj_int_inventory_page").SetScale(cmn().screen().CorrectInterfaceScale());
+  Int<OverlayOperations>().EventChangeScreen(name());
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Opened(); }).SetHandler(Trigger::kClosed, [this] { Closed(); });
 
   for (int tab = 1; tab <= kTabs; ++tab) {
