@@ -2,7 +2,7 @@
 
 #include "game/ui/access.h"
 #include "game/ui/dialog_window.h"
-#include "game/ui/widgets/scroll_list.h"
+#include "game/ui/widgets/description_lines.h"
 
 namespace curio::boxes {
 
@@ -18,13 +18,10 @@ class MaintenanceNotice : public UiModule {
   void OnMaintenance(const Value& params);
   void DialogAppMaintenanceShow(bool banned);
   void Show(bool banned);
-  // Answers the height that is in view.
-  double FormDescription();
-  void MakeDescriptionScroll();
   void Hide(Action end = {});
 
   DialogWindow window_{context(), "int_dialog_app_maintenance"};
-  ScrollList lines_{context(), "int_dialog_app_maintenance_mid_description"};
+  DescriptionLines description_{context(), "int_dialog_app_maintenance"};
 };
 
 }  // namespace curio::boxes

@@ -2,9 +2,13 @@
 
 #include "game/runtime/catalog.h"
 #include "game/social/letter_dialog.h"
+#include "game/social/notification_dialog.h"
 
 namespace curio::social {
 
-void RegisterModules(Catalog& catalog) { catalog.AddInterface<LetterDialog>("int_dialog_letter"); }
+void RegisterModules(Catalog& catalog) {
+  catalog.AddInterface<LetterDialog>("int_dialog_letter");
+  catalog.AddInterface<NotificationDialog>("int_dialog_notification");
+}
 
 }  // namespace curio::social
