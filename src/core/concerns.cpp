@@ -14,6 +14,7 @@
 #include "core/economy/modifiers.h"
 #include "core/economy/profile.h"
 #include "core/economy/rewards.h"
+#include "core/events/monthly_quest.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
 #include "core/quests/daily_quests.h"
@@ -73,6 +74,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());
   all.push_back(&Get<DailyQuests>());
+  all.push_back(&Get<MonthlyQuest>());
   return all;
 }
 

@@ -158,6 +158,14 @@ TEST_F(DocumentsTest, ContentIsReadableOnceRegistered) {
   EXPECT_FALSE(documents.RunPrivileged(DbQuery::Find("../secret")).ok());
 }
 
+TEST_F(DocumentsTest, ServedContentStandsInForThePacksAndStaysReadOnly) {
+  content.collections["assets/content/database/months"] = List{Record{{"name", "may"}}};
+  documents.ServeContent("months", {Record{{"name", "june"}}});
+  documents.RegisterReadonly({"assets/content/database/months"});
+  EXPECT_EQ(Run(DbQuery::Find("months").Select("name")), "june");
+  EXPECT_FALSE(documents.Run(DbQuery::Insert("months", Record{{"name", "july"}})).ok());
+}
+
 TEST_F(DocumentsTest, RestoreReplacesTheWritableCollections) {
   Stock("key", 1);
   const Value snapshot = documents.Snapshot();

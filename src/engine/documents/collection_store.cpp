@@ -1,6 +1,8 @@
 #include "engine/documents/collection_store.h"
 
+#include <utility>
 #include "base/text.h"
+
 #include "engine/content_source.h"
 
 namespace curio {
@@ -25,9 +27,15 @@ bool CollectionStore::IsWritable(std::string_view name) {
 
 void CollectionStore::Register(std::string_view path) {
   Content& content = ContentNamed(path.substr(path.rfind('/') + 1));
-  if (content.path != path) content.loaded.reset();
+  if (content.path != path && !content.served) content.loaded.reset();
   content.path = path;
   content.registered = true;
+}
+
+void CollectionStore::Serve(std::string_view name, std::vector<Value> records) {
+  Content& content = ContentNamed(name);
+  content.served = true;
+  content.loaded.emplace(std::move(records));
 }
 
 Collection* CollectionStore::ForReading(std::string_view name, ContentAccess access) {

@@ -24,6 +24,8 @@ class CollectionStore {
   static bool IsWritable(std::string_view name);
 
   void Register(std::string_view path);
+  // Replaces the pack's records of a content collection for the rest of the run.
+  void Serve(std::string_view name, std::vector<Value> records);
 
   // Null for a name that is no collection's, or one out of reach. What has never been written reads as empty.
   Collection* ForReading(std::string_view name, ContentAccess access);
@@ -37,6 +39,7 @@ class CollectionStore {
   struct Content {
     std::string path;
     bool registered = false;
+    bool served = false;
     std::optional<Collection> loaded;
   };
 

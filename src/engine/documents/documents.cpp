@@ -3,6 +3,8 @@
 #include "engine/documents/collection_store.h"
 #include "engine/documents/query_runner.h"
 
+#include <utility>
+
 namespace curio {
 
 Documents::Documents(ContentSource& source) : store_(std::make_unique<CollectionStore>(source)) {}
@@ -23,6 +25,10 @@ DbAnswer Documents::Upsert(std::string_view collection, const Value& key, const 
 
 void Documents::RegisterReadonly(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) store_->Register(path);
+}
+
+void Documents::ServeContent(std::string_view name, std::vector<Value> records) {
+  store_->Serve(name, std::move(records));
 }
 
 Value Documents::Snapshot() const { return store_->Snapshot(); }

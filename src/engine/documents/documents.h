@@ -32,6 +32,9 @@ class Documents {
   // Makes content readable under the last component of each path; a path with nothing behind it reads as empty.
   // "map", "lots" and "content_depend" need no registering.
   void RegisterReadonly(const std::vector<std::string>& paths);
+  // For the game core, which deals some of the content as a server would: the collection of that name reads as these
+  // records from now on, wherever it is registered from.
+  void ServeContent(std::string_view name, std::vector<Value> records);
 
   // The writable collections, as a record of lists by collection name.
   Value Snapshot() const;

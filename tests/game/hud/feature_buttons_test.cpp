@@ -165,6 +165,7 @@ TEST_F(FeatureButtonsTest, MonthlyTasksGlowOnceADay) {
     hud().ButtonMonthlyTasksShow();
     return IsShown("pfx_int_button_monthly_tasks_mark");
   };
+  Query(DbQuery::DeleteAll("player/monthly_quest"));
   OpenDrawer();
   EXPECT_TRUE(Contains(Refusal("btn_int_button_monthly_tasks"), "no tasks"));
   EXPECT_FALSE(glows_in("MQS_Started")) << "tapped today";

@@ -1,0 +1,137 @@
+#include "core/progress.h"
+#include "game/events/monthly_fixture.h"
+
+namespace curio::test {
+namespace {
+
+class MonthlyTasksTest : public WithMonthlyTasks<GameTest> {};
+
+TEST_F(MonthlyTasksTest, ShowsTheMonthInAGridThatLocksTheDaysToCome) {
+  StartOnDay(8);
+  PutOnTask(5);
+  const auto& shows = Watch("interface:monthly_tasks_show");
+  ASSERT_TRUE(OpenMonthlyTasks());
+
+  EXPECT_EQ(shows.size(), 1u);
+  for (const auto& [task, place] : {std::pair{1, Vec2{-280, -120}},
+                                    {10, Vec2{-200, -40}},
+                                    {20, Vec2{-40, 40}},
+                                    {25, Vec2{-200, 120}},
+                                    {30, Vec2{200, 120}}}) {
+    EXPECT_EQ(Find(Cell(task)).position(), place) << task;
+  }
+  EXPECT_EQ(events().MonthlyTasksGetLockedTaskObj(), Cell(9));
+  EXPECT_TRUE(Find("spr_int_dialog_monthly_tasks_mid_task_icon_1_1").Exists());
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_progress_bar_slider"), "4/10");
+  EXPECT_EQ(Find("obj_int_dialog_monthly_tasks_mid_progress_bar_crop").crop()->w, 89);
+  EXPECT_EQ(Find("spr_int_dialog_monthly_tasks_mid_progress_bar_marker_30").x(), 646);
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_reward_desc_2"), "After task 20");
+  EXPECT_TRUE(events().MonthlyTasksShowed());
+
+  player.Tap("btn_int_dialog_monthly_tasks_top_exit");
+  player.Wait(0.4);
+  EXPECT_FALSE(events().IsDialogMonthlyTasksShowed());
+  EXPECT_EQ(TopWindow(), "");
+}
+
+TEST_F(MonthlyTasksTest, ATaskDoneInPlayCountsUpAndTheGridFollows) {
+  StartOnDay(1);
+  ASSERT_EQ(Held()["tasks"].size(), 30u);
+  ASSERT_EQ(Held()["tasks"].At(0)["count"], 1) << "the first task counts the rooms walked into, this one too";
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Tap(Cell(1));
+  player.Wait(0.3);
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_progress_bar"), "1/2");
+
+  Core<core::Progress>().Report({core::DeedKind::kEnterLocation, "rm_castlegate"});
+  EXPECT_EQ(Held()["state"], "MQS_TaskComplete") << "the next task waits for its day";
+  EXPECT_EQ(Held()["current_task"], 0);
+  player.Wait(0.3);
+  EXPECT_FALSE(Find("obj_int_dialog_monthly_tasks_mid_popup").visible()) << "a change closes the popup";
+  player.Tap(Cell(1));
+  player.Wait(0.3);
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_header"), "Done!");
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_progress_bar_slider"), "1/10");
+
+  SkipTime(kSecondsPerDay);
+  EXPECT_EQ(Held()["current_task"], 1);
+  EXPECT_EQ(Held()["state"], "MQS_Started");
+}
+
+TEST_F(MonthlyTasksTest, EachRewardIsCollectedOnceAndClosesTheDialog) {
+  StartOnDay(12);
+  PutOnTask(11);
+  ASSERT_TRUE(OpenMonthlyTasks());
+  EXPECT_TRUE(IsShown("btn_int_dialog_monthly_tasks_mid_reward_get_1"));
+  EXPECT_FALSE(Find("obj_int_dialog_monthly_tasks_mid_reward_desc_1").visible());
+  EXPECT_TRUE(Find("obj_int_dialog_monthly_tasks_mid_reward_desc_3").visible());
+  EXPECT_EQ(Find("obj_int_dialog_monthly_tasks_mid_reward_1").x(), -200);
+
+  player.Tap("btn_int_dialog_monthly_tasks_mid_reward_get_1");
+  player.Wait(0.4);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_EQ(CountOf("avatar_owl"), 1);
+  EXPECT_TRUE(Held()["tasks"].At(9)["reward_recieved"].Flag());
+  EXPECT_FALSE(Send("Request_MonthlyQuest_GetReward", Record{{"taskIdx", 9}})["result"].Flag());
+  EXPECT_FALSE(Send("Request_MonthlyQuest_GetReward", Record{{"taskIdx", 19}})["result"].Flag()) << "not done";
+  EXPECT_EQ(CountOf("avatar_owl"), 1);
+
+  ASSERT_TRUE(OpenMonthlyTasks());
+  EXPECT_TRUE(Find("obj_int_dialog_monthly_tasks_mid_reward_owned_1").visible());
+  EXPECT_FALSE(Find("btn_int_dialog_monthly_tasks_mid_reward_get_1").visible());
+}
+
+TEST_F(MonthlyTasksTest, ALockedTaskCountsDownToItsDay) {
+  StartOnDay(3);
+  PutOnTask(3);
+  const auto& locked = Watch("interface:monthly_tasks_locked_task_show");
+  ASSERT_TRUE(OpenMonthlyTasks());
+
+  player.Tap(Cell(6));
+  EXPECT_TRUE(locked.empty());
+  player.Wait(0.25);
+  EXPECT_EQ(locked.size(), 1u);
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_timer_days_1") +
+                TextOf("txt_int_dialog_monthly_tasks_mid_popup_timer_days_2"),
+            "03");
+  player.Tap("obj_int_dialog_monthly_tasks_mid_popup_transparent");
+  player.Wait(0.25);
+  player.Tap(Cell(4));
+  player.Wait(0.25);
+  EXPECT_TRUE(Find("obj_int_dialog_monthly_tasks_mid_popup_timer_timer").visible()) << "a day ahead: the hours";
+  EXPECT_FALSE(Find("obj_int_dialog_monthly_tasks_mid_popup_timer_days").visible());
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_header"), " ");
+}
+
+TEST_F(MonthlyTasksTest, WithoutAProgrammeOnlyTheNoticeShowsAndItsButtonClosesAll) {
+  StartOnDay(2);
+  Query(DbQuery::DeleteAll("player/monthly_quest"));
+  events().DialogMonthlyTasksShow();
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_FALSE(events().MonthlyTasksShowed());
+  EXPECT_TRUE(events().IsDialogMonthlyTasksShowed());
+  player.Tap("btn_int_dialog_common_information_bot_close");
+  player.Wait(0.4);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_FALSE(events().IsDialogMonthlyTasksShowed());
+}
+
+TEST_F(MonthlyTasksTest, ADeveloperFinishesTheCurrentTaskFromItsPopup) {
+  setup.engine.device.developer = true;
+  StartOnDay(1);
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Tap(Cell(2));
+  player.Wait(0.3);
+  EXPECT_FALSE(IsShown("btn_int_dialog_monthly_tasks_mid_popup_cheat_complete")) << "only on the current task";
+  player.Tap("obj_int_dialog_monthly_tasks_mid_popup_transparent");
+  player.Wait(0.3);
+  player.Tap(Cell(1));
+  player.Wait(0.3);
+  player.Tap("btn_int_dialog_monthly_tasks_mid_popup_cheat_complete");
+  EXPECT_EQ(Held()["state"], "MQS_TaskComplete");
+  EXPECT_FALSE(Find("obj_int_dialog_monthly_tasks_mid_popup").visible());
+  EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_progress_bar_slider"), "1/10");
+}
+
+}  // namespace
+}  // namespace curio::test
