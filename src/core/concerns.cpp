@@ -17,6 +17,7 @@
 #include "core/events/monthly_quest.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
+#include "core/puzzles/puzzles.h"
 #include "core/quests/daily_quests.h"
 #include "core/quests/generated_quests.h"
 #include "core/quests/quests.h"
@@ -70,6 +71,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Scenes>());
   all.push_back(&Get<TournamentScenes>());
   all.push_back(&Get<Zones>());
+  all.push_back(&Get<Puzzles>());
   // Quests start last: their first actions may use any other concern.
   all.push_back(&Get<Quests>());
   all.push_back(&Get<GeneratedQuests>());

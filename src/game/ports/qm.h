@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/value.h"
@@ -65,6 +66,20 @@ struct QmDevice : OperationGroup {
   Operation<void(bool locked)> SleepLock{this, "", "SleepLock"};
   // The system's own loading indicator.
   Operation<void(bool shown)> LoadingWhell{this, "", "LoadingWhell"};
+};
+
+// The puzzles: the pieces of the puzzle being collected, each puzzle's cooldown "<puzzle>_cooldown", and the guessing
+// game that pays out a play's rewards.
+struct QmPuzzle : OperationGroup {
+  Operation<bool(const std::string& puzzle)> IsComplete{this, "", "IsComplete"};
+  // Ends the cooldown for the price of the setting "puzzle_cooldown_price", in diamonds.
+  Operation<bool(const std::string& puzzle)> DropCooldown{this, "", "DropCooldown"};
+  // Takes one pack and answers the pieces that it added to the current puzzle, at most 14; none if it opened nothing.
+  Operation<std::vector<int>(const std::string& pack)> TryOpenPack{this, "", "TryOpenPack"};
+  // The five rewards {name, count} in slot order. Answers {result, reward}: the list that the game pays out.
+  Operation<Value(const std::string& puzzle, const Value& rewards)> Start{this, "", "Start"};
+  // A step of the guessing game: "lft" or "rgt" (a guess), "buy" (one more try) or "get" (collect and end).
+  Operation<Value(const std::string& step)> Action{this, "", "Action"};
 };
 
 }  // namespace curio
