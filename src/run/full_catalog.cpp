@@ -8,6 +8,7 @@
 #include "game/loaders/register_modules.h"
 #include "game/logic/register_modules.h"
 #include "game/models/register_modules.h"
+#include "game/puzzles/register_modules.h"
 #include "game/quests/register_modules.h"
 #include "game/scenes/register_modules.h"
 #include "game/settings/register_modules.h"
@@ -36,6 +37,7 @@ Catalog FullCatalog() {
   events::RegisterModules(catalog);
   settings::RegisterModules(catalog);
   social::RegisterModules(catalog);
+  puzzles::RegisterModules(catalog);
   levels::RegisterModules(catalog);
   content::RegisterModules(catalog);
   return catalog;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kScreens[] = {
     "int_player",      "int_map",         "int_laboratory",    "int_event",  "int_tourney",
-    "int_tourney_top", "int_player_room", "int_monthly_tasks", "int_puzzle", "int_puzzle_collection",
+    "int_tourney_top", "int_player_room", "int_monthly_tasks", "int_puzzle",
 };
 
 }  // namespace

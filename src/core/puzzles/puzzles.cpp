@@ -56,7 +56,8 @@ int Puzzles::PieceCount(const Value& puzzle) const { return puzzle["pieces"].Int
 
 std::vector<int> Puzzles::Pieces(const std::string& puzzle) const {
   std::vector<int> pieces;
-  for (const Value& piece : records().Find(kPieces, puzzle)["pieces"].Items()) pieces.push_back(piece.Int());
+  const Value owned = records().Find(kPieces, puzzle)["pieces"];
+  for (const Value& piece : owned.Items()) pieces.push_back(piece.Int());
   return pieces;
 }
 

@@ -149,6 +149,7 @@ TEST_F(ButtonsPanelTest, LockedButtonsNameTheirLevel) {
 }
 
 TEST_F(ButtonsPanelTest, PuzzleButtonComesAndGoesWithItsFeature) {
+  BeforeStart([this] { engine().packets().SetFeature("puzzle", false); });
   StartAtLevel(16);
   OpenDrawer();
   EXPECT_FALSE(Find("int_button_puzzle").IsOnScreen());

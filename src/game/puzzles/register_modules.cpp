@@ -1,0 +1,10 @@
+#include "game/puzzles/register_modules.h"
+
+#include "game/puzzles/puzzle_list_dialog.h"
+#include "game/runtime/catalog.h"
+
+namespace curio::puzzles {
+
+void RegisterModules(Catalog& catalog) { catalog.AddInterface<PuzzleListDialog>("int_dialog_puzzle_list"); }
+
+}  // namespace curio::puzzles

@@ -1,0 +1,50 @@
+#include "game/puzzles/puzzle_fixture.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class PuzzlesGallery : public WithPuzzles<Gallery>, public testing::WithParamInterface<std::string> {
+ protected:
+  PuzzlesGallery() {
+    if (GetParam() == "android") UseDevice("android", Size{2340, 1080});
+  }
+  void SnapAfter(Seconds time, const std::string& page) {
+    player.Wait(time);
+    Snap(Concat("puzzles_", page, "_", GetParam()));
+  }
+  void OpenList() {
+    player.Tap("btn_int_puzzle_collection_list");
+    ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_list"));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, PuzzlesGallery, testing::Values("pc", "android"));
+
+TEST_P(PuzzlesGallery, Collection) {
+  StartAtLevel(2);
+  GiveItem("puzzle_pack_3", 3);
+  for (int pack = 0; pack < 3; ++pack) puzzle_core().TryOpenPack("puzzle_pack_3");
+  player.Wait(4);  // for the counts of the packs taken to float away
+  OpenCollection();
+  SnapAfter(0.5, "collection");
+  OpenList();
+  SnapAfter(0.8, "list_lock");
+}
+
+TEST_P(PuzzlesGallery, ListOfCompletePuzzles) {
+  StartAtLevel(2);
+  CompleteCurrent();
+  Send("Request_Logic_TrySetCurrentPuzzle", Record{{"name", "pz_harbour"}});
+  CompleteCurrent();
+  Send("Request_Logic_TrySetCurrentPuzzle", Record{{"name", "pz_mill"}});
+  StartCooldown("pz_harbour", 5000);
+  player.Wait(4);
+  OpenCollection();
+  OpenList();
+  player.Tap("btn_int_puzzle_list_top_unlock");
+  SnapAfter(0.5, "list_unlock");
+}
+
+}  // namespace
+}  // namespace curio::test
