@@ -1,6 +1,7 @@
 #include "core/account.h"
 #include "core/application.h"
 #include "core/cheats/cheats.h"
+#include "core/collections/catchables.h"
 #include "core/collections/morphs.h"
 #include "core/collections/pets.h"
 #include "core/collections/player_rooms.h"
@@ -61,6 +62,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Laboratory>());
   all.push_back(&Get<Morphs>());
   all.push_back(&Get<Seasons>());
+  all.push_back(&Get<Catchables>());
   all.push_back(&Get<SocialLogin>());
   all.push_back(&Get<SocialNetwork>());
   all.push_back(&Get<Bank>());

@@ -4,7 +4,10 @@
 
 namespace curio::core {
 
-void Morphs::Connect() { Answer("Request_Logic_TryResetMorphItem", &Morphs::OnTryResetMorphItem); }
+void Morphs::Connect() {
+  Answer("Request_Logic_TryCollectMorphItem", &Morphs::OnTryCollectMorphItem);
+  Answer("Request_Logic_TryResetMorphItem", &Morphs::OnTryResetMorphItem);
+}
 
 void Morphs::Start() {
   for (Value morph : records().All("morphs:name")) {
@@ -12,6 +15,14 @@ void Morphs::Start() {
     if (records().Find("player/morph:name", name).IsNothing())
       records().Put("player/morph:name", name, morph.Set("count", 0));
   }
+}
+
+Value Morphs::OnTryCollectMorphItem(const Value& params) {
+  const Value morph = records().Find("player/morph:name", params["name"].Text());
+  if (morph.IsNothing()) return Refused();
+  records().Put("player/morph:name", morph["name"], Record{{"count", morph["count"].Int() + 1}});
+  core().SaveSoon();
+  return Accepted();
 }
 
 Value Morphs::OnTryResetMorphItem(const Value& params) {

@@ -5,7 +5,8 @@
 namespace curio::core {
 
 // The player's progress on the morphing collectibles, "player/morph". Each record of "morphs" gives one its
-// `count_max` and `reward`.
+// `count_max` and `reward`. "Request_Logic_TryCollectMorphItem" {name} counts one more at once; the reset takes
+// `count_max` off and grants the reward.
 class Morphs : public Concern {
  public:
   using Concern::Concern;
@@ -14,6 +15,7 @@ class Morphs : public Concern {
   void Start() override;
 
  private:
+  Value OnTryCollectMorphItem(const Value& params);
   Value OnTryResetMorphItem(const Value& params);
 };
 

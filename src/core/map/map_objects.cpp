@@ -24,10 +24,6 @@ void MapObjects::Connect() {
   Answer("Request_Logic_TryOwnMapObject", &MapObjects::OnTryOwnMapObject);
   Listen("Event_Logic_RoomEntered", &MapObjects::OnRoomEntered);
   Listen("Event_Logic_MapObjectClicked", &MapObjects::OnMapObjectClicked);
-  // The pack hides no seasonal catchables in its rooms, so one appears only where a developer asks for it.
-  Qm<QmGhost>().GetEntity = [](const std::string& /*room*/, const std::optional<std::string>& cheat_group) {
-    return cheat_group.value_or("");
-  };
 
   Actions& actions = Get<Actions>();
   actions.Define("offer_object", [this](const Value& action) { Offer(action["name"].Text()); });

@@ -2,6 +2,7 @@
 
 #include "game/collections/amulet_replace_dialog.h"
 #include "game/collections/amulets_dialog.h"
+#include "game/collections/seasonal_catchable.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::collections {
@@ -9,6 +10,8 @@ namespace curio::collections {
 void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<AmuletsDialog>("int_dialog_amulets");
   catalog.AddInterface<AmuletReplaceDialog>("int_dialog_amreplace");
+  for (const char* catchable : {"int_halloween_ghost", "int_christmas_globe", "int_spring_egg"})
+    catalog.AddInterface<SeasonalCatchable>(catchable);
 }
 
 }  // namespace curio::collections

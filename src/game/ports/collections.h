@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,18 @@ struct CatchablePlacement {
   std::string group;
 };
 
+// What a developer has chosen of one event's catchables: whether a new one shows at once, and which groups the rooms
+// may get (by group name; none, or all, leaves the choice to the core). The cheat panel writes it.
+struct CatchableCheatState {
+  bool on = false;
+  std::map<std::string, bool, std::less<>> groups;
+};
+
 struct CollectionOperations : OperationGroup {
+  CatchableCheatState halloween_ghost_cheat;
+  CatchableCheatState christmas_ghost_cheat;
+  CatchableCheatState spring_ghost_cheat;
+
   // A cheat group is answered only while a developer has switched that event's catchables on and narrowed the groups.
   Operation<void(const CatchablePlacement& placement)> CreateHalloweenGhost{this, "int_halloween_ghost",
                                                                             "CreateHalloweenGhost"};
@@ -27,6 +39,12 @@ struct CollectionOperations : OperationGroup {
                                                                   "GetChristmasCheatGroupe"};
   Operation<std::optional<std::string>()> GetLastChristmasGlobe{this, "int_christmas_globe", "GetLastChristmasGlobe"};
   Operation<void(const CatchablePlacement& placement)> CreateSpringEgg{this, "int_spring_egg", "CreateSpringEgg"};
+  Operation<void()> TapHalloweenGhost{this, "int_halloween_ghost", "TapHalloweenGhost"};
+  Operation<void()> TapChristmasGlobe{this, "int_christmas_globe", "TapChristmasGlobe"};
+  Operation<void()> TapSpringEgg{this, "int_spring_egg", "TapSpringEgg"};
+  Operation<void(const std::string& name)> SetLastHalloweenGhost{this, "int_halloween_ghost", "SetLastHalloweenGhost"};
+  Operation<void(const std::string& name)> SetLastChristmasGlobe{this, "int_christmas_globe", "SetLastChristmasGlobe"};
+  Operation<void(const std::string& name)> SetLastSpringEgg{this, "int_spring_egg", "SetLastSpringEgg"};
   Operation<std::optional<std::string>()> GetSpringCheatGroupe{this, "int_spring_egg", "GetSpringCheatGroupe"};
   Operation<std::optional<std::string>()> GetLastSpringEgg{this, "int_spring_egg", "GetLastSpringEgg"};
 

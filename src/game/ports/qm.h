@@ -42,6 +42,9 @@ struct QmGhost : OperationGroup {
   // The group that the room gets on entry; empty for none.
   Operation<std::string(const std::string& room, std::optional<std::string> cheat_group)> GetEntity{this, "",
                                                                                                     "GetEntity"};
+  // Catches what the room holds with one of the season's tools: the caught album item, empty when nothing was caught.
+  // The album's count has grown and the rewards wait in the reward list by the time it answers.
+  Operation<std::string(const std::string& room)> Catch{this, "", "Catch"};
 };
 
 // Each sets what is left of a cooldown.

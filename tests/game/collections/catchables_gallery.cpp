@@ -1,0 +1,40 @@
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+struct CatchableLook {
+  const char* season;
+  const char* kind;
+  const char* tool;
+  Seconds into_the_catch;
+};
+
+class CatchablesGallery : public Gallery, public testing::WithParamInterface<CatchableLook> {};
+
+// Each season's catchable on show in a room, and its catch on the way.
+TEST_P(CatchablesGallery, Catchable) {
+  const CatchableLook& look = GetParam();
+  UseSeason(look.season);
+  StartFreePlay("rm_castlegate");
+  GiveItem(look.tool, 1);
+  std::string dummy;
+  for (const Object& child : Find("rm_castlegate").Children()) {
+    if (child.name().starts_with(Concat("obj_", look.kind, "_"))) dummy = child.name() + "_dummy";
+  }
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(dummy); }, 30));
+  player.Wait(0.3);
+  Snap(Concat("catchable_", look.season));
+  ASSERT_TRUE(player.Tap(dummy));
+  player.Wait(look.into_the_catch);
+  Snap(Concat("catchable_", look.season, "_caught"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesGallery,
+                         testing::Values(CatchableLook{"halloween", "halloween_ghost", "ghosttrap", 1.2},
+                                         CatchableLook{"christmas", "christmas_globe", "christmas_magicwand", 1.8},
+                                         CatchableLook{"spring", "spring_egg", "spring_carrot", 1.0}),
+                         [](const auto& info) { return std::string(info.param.season); });
+
+}  // namespace
+}  // namespace curio::test

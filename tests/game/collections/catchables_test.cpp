@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "core/collections/catchables.h"
+#include "engine/documents/db_query.h"
+#include "engine/scene/scene.h"
+#include "game/logic/logic.h"
+#include "game/logic/map/map_objects.h"
+#include "game/logic/map/map_rooms.h"
+#include "game/ports/collections.h"
+#include "game/ports/qm.h"
+#include "game/runtime/event_bus.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+struct SeasonCase {
+  const char* season;
+  const char* kind;
+  const char* tool;
+  const char* catch_message;
+};
+
+constexpr SeasonCase kSeasons[] = {
+    {"halloween", "halloween_ghost", "ghosttrap", "GhostCatched"},
+    {"christmas", "christmas_globe", "christmas_magicwand", "ChristmasGlobeCatched"},
+    {"spring", "spring_egg", "spring_carrot", "SpringEggCatched"},
+};
+
+class CatchablesTest : public GameTest, public testing::WithParamInterface<SeasonCase> {
+ protected:
+  const SeasonCase& season() const { return GetParam(); }
+
+  void StartInSeason(std::string_view room = "rm_castlegate") {
+    UseSeason(season().season);
+    StartFreePlay(room);
+  }
+  // The root of the catchable that the room holds; nothing when it holds none.
+  Object Placed(std::string_view room) const {
+    const std::string prefix = Concat("obj_", season().kind, "_", room, "_");
+    for (const Object& child : Find(room).Children()) {
+      if (child.name().starts_with(prefix) && !child.name().ends_with("_dummy")) return child;
+    }
+    return {};
+  }
+  std::string Dummy(const Object& root) const { return root.name() + "_dummy"; }
+  std::string AnimationOf(const Object& root) const { return "anm_" + root.name().substr(4); }
+  Vec2 DropPoint() const { return LogicOf(context()).map_objects().GetLastSlotPos(); }
+  // Where the rewards of a catch fall: the ghost's from the trap that pulled it in, the others' from the first tap.
+  Vec2 ExpectedDrop(Vec2 tap) const {
+    if (std::string_view(season().season) != "halloween") return tap;
+    return Find("anm_halloween_ghost_trap").ScreenPosition();
+  }
+  void Place(std::string_view room, std::string_view group) {
+    const CatchablePlacement placement{std::string(room), std::string(group)};
+    CollectionOperations& operations = Int<CollectionOperations>();
+    if (std::string_view(season().season) == "halloween") operations.CreateHalloweenGhost(placement);
+    if (std::string_view(season().season) == "christmas") operations.CreateChristmasGlobe(placement);
+    if (std::string_view(season().season) == "spring") operations.CreateSpringEgg(placement);
+  }
+  std::string GroupOf(const Object& root, std::string_view room) const {
+    return root.name().substr(Concat("obj_", season().kind, "_", room, "_").size());
+  }
+  int Caught() const {
+    int total = 0;
+    const Value records = Query(DbQuery::FindAll("player/ghosts"));
+    for (const Value& record : records.Items()) {
+      if (record["name"].TextView() != season().season) continue;
+      for (const Value& entry : record["ghosts"].Items()) total += entry["count"].Int();
+    }
+    return total;
+  }
+  // Waits for the catchable to show and taps it.
+  void TapWhenShown(const Object& root) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(Dummy(root)); }, 30)) << root.name();
+    ASSERT_TRUE(player.Tap(Dummy(root)));
+  }
+};
+
+TEST_P(CatchablesTest, ARoomGetsOneThatShowsByTurnsAndIsCaughtOnceWithTheTool) {
+  StartInSeason();
+  const Object root = Placed("rm_castlegate");
+  ASSERT_TRUE(root.Exists());
+  EXPECT_FALSE(player.CanTap(Dummy(root))) << "it starts hidden";
+  GiveItem(season().tool, 2);
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  TapWhenShown(root);
+  EXPECT_EQ(Caught(), 1);
+  EXPECT_EQ(CountOf(season().tool), 1);
+  ASSERT_EQ(Sent(season().catch_message).size(), 1u);
+  EXPECT_FALSE(player.CanTap(Dummy(root))) << "a second tap catches nothing";
+
+  ASSERT_TRUE(player.WaitUntil([&] { return !drops.empty(); }, 10));
+  EXPECT_FALSE(root.Exists());
+  EXPECT_EQ(drops.size(), 2u) << "the album's reward and coins";
+  EXPECT_EQ(Caught(), 1);
+}
+
+TEST_P(CatchablesTest, WithoutTheToolItIsOfferedBoughtAndUsedAndTheRewardsFallAtTheFirstTap) {
+  StartInSeason();
+  GiveItem(season().tool, 0);
+  GiveItem("coin", 500);
+  const Object root = Placed("rm_castlegate");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(Dummy(root)); }, 30));
+  ASSERT_TRUE(player.Tap(Dummy(root)));
+  ASSERT_TRUE(WaitForWindow("int_dialog_item"));
+  EXPECT_EQ(Caught(), 0);
+  player.Tap("btn_int_dialog_item_top_exit");
+  player.Wait(0.5);
+  EXPECT_TRUE(root.active()) << "closed without a purchase, it goes on";
+  EXPECT_EQ(Caught(), 0);
+
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(Dummy(root)); }, 30));
+  const Vec2 tap = *player.PointOn(Dummy(root));
+  ASSERT_TRUE(player.Tap(Dummy(root)));
+  ASSERT_TRUE(WaitForWindow("int_dialog_item"));
+  player.Tap("btn_int_dialog_item_bot_close");
+  player.Tap("btn_int_dialog_item_top_exit");
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  player.Wait(0.5);
+  EXPECT_EQ(Caught(), 1) << "the tap ran again once the dialog had closed";
+  EXPECT_EQ(CountOf(season().tool), 0);
+  ASSERT_TRUE(player.WaitUntil([&] { return !drops.empty(); }, 10));
+  EXPECT_LT(Distance(DropPoint(), ExpectedDrop(tap)), 1);
+}
+
+TEST_P(CatchablesTest, LeavingDuringTheCatchDropsNothingAndNoLaterClosingTakesANewOne) {
+  StartInSeason();
+  GiveItem(season().tool, 3);
+  Object root = Placed("rm_castlegate");
+  const std::string group = GroupOf(root, "rm_castlegate");
+  std::vector<std::string> drops_in;
+  bus().AddSubscriber("logic:reward_drop", [&] { drops_in.push_back(CurrentRoom()); });
+  TapWhenShown(root);
+  player.Tap("btn_int_button_back");
+  player.Wait(2);
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_FALSE(root.Exists());
+  EXPECT_THAT(drops_in, testing::Each(testing::Eq("rm_intersection"))) << "the rewards waited for the next room";
+  EXPECT_EQ(drops_in.size(), 2u);
+
+  // A catch that ended by itself leaves its handlers behind until the next closing.
+  LogicOf(context()).map_rooms().GotoRm("rm_castlegate");
+  player.Wait(2);
+  Place("rm_castlegate", group);
+  root = Placed("rm_castlegate");
+  TapWhenShown(root);
+  player.Wait(6);
+  EXPECT_FALSE(root.Exists());
+  Place("rm_castlegate", group);
+  ASSERT_TRUE(root.Exists()) << "the same name again";
+  player.Tap("btn_int_button_back");
+  player.Wait(2);
+  EXPECT_TRUE(root.Exists());
+  EXPECT_EQ(Caught(), 2);
+}
+
+TEST_P(CatchablesTest, ARoomHoldsOneAndTheAmuletKeepsItShown) {
+  StartInSeason();
+  const std::string group = GroupOf(Placed("rm_castlegate"), "rm_castlegate");
+  Place("rm_castlegate", group);
+  int held = 0;
+  for (const Object& child : Find("rm_castlegate").Children()) held += Contains(child.name(), season().kind);
+  EXPECT_EQ(held, 1);
+
+  Place("rm_castlegate", "another");
+  EXPECT_EQ(GroupOf(Placed("rm_castlegate"), "rm_castlegate"), "another");
+  EXPECT_FALSE(Find(Concat("obj_", season().kind, "_rm_castlegate_", group)).Exists());
+
+  GiveItem("magicenergy", 20);
+  ASSERT_TRUE(game().core().qm().Get<QmModifier>().Start("MET_GhostCooldownCancel"));
+  Place("rm_castlegate", group);
+  const Object root = Placed("rm_castlegate");
+  const std::string animation = AnimationOf(root);
+  player.Wait(0.1);
+  for (int phase = 0; phase < 8; ++phase) {
+    EXPECT_TRUE(Find(animation).visible());
+    player.Wait(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesTest, testing::ValuesIn(kSeasons),
+                         [](const auto& info) { return std::string(info.param.season); });
+
+}  // namespace
+}  // namespace curio::test
