@@ -15,6 +15,7 @@
 #include "core/economy/modifiers.h"
 #include "core/economy/profile.h"
 #include "core/economy/rewards.h"
+#include "core/events/mini_events.h"
 #include "core/events/monthly_quest.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
@@ -79,6 +80,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<GeneratedQuests>());
   all.push_back(&Get<DailyQuests>());
   all.push_back(&Get<MonthlyQuest>());
+  all.push_back(&Get<MiniEvents>());
   return all;
 }
 
