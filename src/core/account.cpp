@@ -1,5 +1,6 @@
 #include "core/account.h"
 
+#include "core/server/social_login.h"
 #include "engine/engine.h"
 #include "game/ports/qm.h"
 
@@ -12,10 +13,17 @@ void Account::Connect() {
 Value Account::StateToSave() const {
   const Value state = engine().Snapshot();
   if (!deleted_) return state;
-  return Record{{"packets", state["packets"]}, {"volumes", state["volumes"]}, {"display", state["display"]}};
+  // The social network's account keeps the copy of the save that was bound to it.
+  Record kept;
+  const Value account = state["collections"][SocialLogin::kAccountSave];
+  if (account.IsSet()) kept.Set(SocialLogin::kAccountSave, account);
+  return Record{{"collections", kept},
+                {"packets", state["packets"]},
+                {"volumes", state["volumes"]},
+                {"display", state["display"]}};
 }
 
-bool Account::HoldsPlayer(const Value& saved_state) { return !saved_state["collections"].IsNothing(); }
+bool Account::HoldsPlayer(const Value& saved_state) { return saved_state["collections"]["player/info"].IsSet(); }
 
 void Account::DeleteAccount() {
   deleted_ = true;

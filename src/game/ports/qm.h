@@ -55,6 +55,11 @@ struct QmCooldowns : OperationGroup {
   Operation<void(const std::string& pet, Seconds left)> ChangePetCooldownTimer{this, "", "ChangePetCooldownTimer"};
 };
 
+// What the core tells of the messages that it sends.
+struct QmMessages : OperationGroup {
+  Operation<bool(const std::string& event)> IsDefined{this, "", "IsDefined"};
+};
+
 struct QmUser : OperationGroup {
   Operation<void()> DeleteAccount{this, "", "DeleteAccount"};
 };

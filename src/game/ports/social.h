@@ -19,6 +19,8 @@ struct SocialOperations : OperationGroup {
   Operation<void()> DialogLetterHide{this, "int_dialog_letter", "DialogLetterHide"};
   Operation<bool()> IsDialogSendItemShowed{this, "int_dialog_send_item", "IsDialogSendItemShowed"};
   Operation<void()> DialogSendItemHide{this, "int_dialog_send_item", "DialogSendItemHide"};
+  // The parameters of "Event_Social_FacebookLogin".
+  Operation<void(const Value& login)> DialogCrossSaveShow{this, "int_dialog_cross_save", "DialogCrossSaveShow"};
 };
 
 }  // namespace curio

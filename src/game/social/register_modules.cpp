@@ -1,6 +1,7 @@
 #include "game/social/register_modules.h"
 
 #include "game/runtime/catalog.h"
+#include "game/social/cross_save_dialog.h"
 #include "game/social/letter_dialog.h"
 #include "game/social/notification_dialog.h"
 
@@ -9,6 +10,7 @@ namespace curio::social {
 void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<LetterDialog>("int_dialog_letter");
   catalog.AddInterface<NotificationDialog>("int_dialog_notification");
+  catalog.AddInterface<CrossSaveDialog>("int_dialog_cross_save");
 }
 
 }  // namespace curio::social
