@@ -54,7 +54,7 @@ Vec2 PieceCentre(const PuzzleRecord& puzzle, int piece) {
 void ShowPiece(const PuzzleRecord& puzzle, int piece, Object holder, Object image) {
   constexpr double kHalf = kPieceSize / 2;
   holder.SetCrop({-kHalf, -kHalf, kPieceSize, kPieceSize});
-  image.SetResource(puzzle.Sheet()).SetPosition(Vec2{} - PieceCentre(puzzle, piece));
+  image.SetResource(puzzle.Sheet()).SetDrawOffset(Vec2{} - PieceCentre(puzzle, piece));
 }
 
 }  // namespace curio::puzzles

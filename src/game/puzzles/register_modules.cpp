@@ -1,10 +1,14 @@
 #include "game/puzzles/register_modules.h"
 
 #include "game/puzzles/puzzle_list_dialog.h"
+#include "game/puzzles/puzzle_packs_dialog.h"
 #include "game/runtime/catalog.h"
 
 namespace curio::puzzles {
 
-void RegisterModules(Catalog& catalog) { catalog.AddInterface<PuzzleListDialog>("int_dialog_puzzle_list"); }
+void RegisterModules(Catalog& catalog) {
+  catalog.AddInterface<PuzzleListDialog>("int_dialog_puzzle_list");
+  catalog.AddInterface<PuzzlePacksDialog>("int_dialog_puzzle_packs");
+}
 
 }  // namespace curio::puzzles

@@ -48,3 +48,20 @@ TEST_P(PuzzlesGallery, ListOfCompletePuzzles) {
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_P(PuzzlesGallery, Packs) {
+  StartAtLevel(2);
+  GiveItem("puzzle_pack_2", 2);
+  OpenCollection();
+  player.Tap("btn_int_puzzle_collection_packs");
+  ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_packs"));
+  SnapAfter(1.2, "packs");
+  player.Tap("btn_int_dialog_puzzle_packs_mid_slots_open");
+  SnapAfter(0.9, "packs_burst");
+}
+
+}  // namespace
+}  // namespace curio::test
