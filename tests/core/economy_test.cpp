@@ -91,6 +91,17 @@ TEST_F(EconomyTest, ARewardIsCreditedOnceAndItsIdNeverReturns) {
   EXPECT_FALSE(Get<Rewards>().Grant("nonsense", 1, ""));
 }
 
+TEST_F(EconomyTest, AnAddedRewardWaitsToBePickedUp) {
+  const int coins = Count("coin");
+  Send("Command_GameModel_AddReward", Record{{"item", "coin"}, {"count", 50}});
+  Send("Command_GameModel_AddReward", Record{{"item", "nonsense"}, {"count", 1}});
+  Send("Command_GameModel_AddReward", Record{{"item", "coin"}, {"count", 0}});
+  EXPECT_EQ(Sent("Event_Logic_NewReward").size(), 1u);
+  EXPECT_EQ(Count("coin"), coins);
+  CollectRewards();
+  EXPECT_EQ(Count("coin"), coins + 50);
+}
+
 TEST_F(EconomyTest, ARandomPrizeIsOneOfItsChoices) {
   EXPECT_EQ(Send("Event_AddReward", Record{{"name", "surprise"}, {"count", 2}, {"random", true}})["item"], "wand");
   EXPECT_FALSE(Send("Event_AddReward", Record{{"name", "nonsense"}}).Has("item"));

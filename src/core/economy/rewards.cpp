@@ -14,6 +14,7 @@ void Rewards::Connect() {
   Listen("Event_Logic_RewardAddComplete", &Rewards::OnRewardAddComplete);
   Answer("Request_Logic_TryFillAutoSlots", &Rewards::OnTryFillAutoSlots);
   Answer("Event_AddReward", &Rewards::OnAddReward);
+  Listen("Command_GameModel_AddReward", &Rewards::OnGameModelAddReward);
   Get<Actions>().Define("drop_reward", [this](const Value& action) {
     Grant(action["name"].Text(), action["count"].Int(1), action["from"].Text());
   });
@@ -50,6 +51,12 @@ void Rewards::OnRewardAddComplete(const Value& params) {
   if (reward.IsNothing()) return;
   records().Remove(kRewards, *id);
   Get<Economy>().Add(reward["name"].Text(), reward["count"].Int());
+}
+
+// What a watched advertisement or a trade earns waits on the map, as every reward does. It comes as the advertising
+// service's, which the map drops at once, since no window closes after an advertisement.
+void Rewards::OnGameModelAddReward(const Value& params) {
+  if (Grant(params["item"].Text(), params["count"].Int(), "playhaven")) core().SaveSoon();
 }
 
 Value Rewards::OnAddReward(const Value& params) {

@@ -27,6 +27,7 @@ class Rewards : public Concern {
   int TakeNextId();
   void OnRewardAddComplete(const Value& params);
   Value OnAddReward(const Value& params);
+  void OnGameModelAddReward(const Value& params);
   // The map has no kind of object that yields by itself, so there is never anything to fill.
   Value OnTryFillAutoSlots() { return Record{{"result", false}}; }
 };

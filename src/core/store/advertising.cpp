@@ -1,6 +1,5 @@
 #include "core/store/advertising.h"
 
-#include "core/economy/economy.h"
 #include "engine/time_events.h"
 #include "engine/trace.h"
 
@@ -15,7 +14,6 @@ constexpr double kLength = 2;  // seconds
 void Advertising::Connect() {
   Answer("Request_RewardedVideo_IsAvailable", &Advertising::OnIsAvailable);
   Listen("Command_RewardedVideo_PlayAd", &Advertising::OnPlayAd);
-  Listen("Command_GameModel_AddReward", &Advertising::OnAddReward);
   Listen("Event_LogRewardedVideoSeen", &Advertising::OnSeen);
 }
 
@@ -26,11 +24,6 @@ void Advertising::OnPlayAd() {
   if (time_events().Exists(kPlaying)) return;
   time_events().Schedule(kPlaying, TimeBase::kSession, kLength, "Event_RewardedVideo_OnAdClosed",
                          Record{{"result", true}});
-}
-
-void Advertising::OnAddReward(const Value& params) {
-  Get<Economy>().Add(params["item"].Text(), params["count"].Int());
-  core().SaveSoon();
 }
 
 void Advertising::OnSeen(const Value& params) {

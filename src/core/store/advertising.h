@@ -5,8 +5,7 @@
 namespace curio::core {
 
 // The advertising service, played in a sandbox on this machine: an advertisement is ready unless one is playing, it
-// ends two seconds later, watched to the end, and nothing is sent anywhere. Also grants what a watched advertisement
-// earned.
+// ends two seconds later, watched to the end, and nothing is sent anywhere.
 class Advertising : public Concern {
  public:
   using Concern::Concern;
@@ -16,7 +15,6 @@ class Advertising : public Concern {
  private:
   Value OnIsAvailable();
   void OnPlayAd();
-  void OnAddReward(const Value& params);
   void OnSeen(const Value& params);
 };
 

@@ -14,6 +14,8 @@ constexpr char kButton[] = "btn_int_video_VID_BankCoin";
 constexpr Seconds kPause = 15 * 60;
 constexpr Seconds kAdvertisement = 2.1;
 constexpr Seconds kDay = 24 * 60 * 60;
+// What an advertisement earns drops on the map and flies in by itself within this time.
+constexpr Seconds kRewardFlight = 26;
 
 class RewardedVideoTest : public GameTest {
  protected:
@@ -46,6 +48,8 @@ TEST_F(RewardedVideoTest, AWatchedAdvertisementPaysOnceAndPausesEveryOffer) {
   player.Wait(kAdvertisement);
   EXPECT_FALSE(engine().sound().paused());
   EXPECT_FALSE(IsShown(kButton));
+  EXPECT_EQ(CountOf("coin"), coins) << "until the reward is picked up";
+  player.Wait(kRewardFlight);
   EXPECT_EQ(CountOf("coin"), coins + 50);
   EXPECT_EQ(Sent("Event_LogRewardedVideoSeen").size(), 1u);
 
@@ -124,6 +128,7 @@ TEST_F(RewardedVideoTest, AShareOfARewardIsRoundedUpAndTheFeatureSwitchHidesEver
   Offer({.type = "VID_PercentRewardHO", .value = 10, .items = {{"coin", 45}, {"diamond", 3}}});
   EXPECT_EQ(TextOf("txt_int_video_VID_PercentRewardHO"), "Watch for 10% more");
   Watch("btn_int_video_VID_PercentRewardHO");
+  player.Wait(kRewardFlight);
   EXPECT_EQ(CountOf("coin"), coins + 5);
   EXPECT_EQ(CountOf("diamond"), diamonds + 1);
 
@@ -176,6 +181,7 @@ TEST_F(RewardedVideoTest, AfterASecondBootAnAdvertisementStillPaysOnce) {
   EXPECT_EQ(subscribed_by_first_offer(), 1u) << "the end of the pause is heard once";
   const int coins = CountOf("coin");
   Watch();
+  player.Wait(kRewardFlight);
   EXPECT_EQ(CountOf("coin"), coins + 50);
 }
 
@@ -191,6 +197,7 @@ TEST_F(RewardedVideoTest, AComputerOffersNothingAndTheEditorPaysAtOnce) {
   const int coins = CountOf("coin");
   OfferCoins();
   ASSERT_TRUE(player.Tap(kButton));
+  player.Wait(kRewardFlight);
   EXPECT_EQ(CountOf("coin"), coins + 50);
 }
 
