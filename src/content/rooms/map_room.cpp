@@ -7,6 +7,7 @@
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/map_rooms.h"
 #include "game/logic/rewards/rewards.h"
+#include "game/ports/collections.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
 #include "game/ui/window_queue.h"
@@ -17,6 +18,7 @@ void MapRoom::Init() {
   logic().map_rooms().RoomInit(name());
   SubscribeToMessage("Event_Logic_MapObjectStateChanged", &MapRoom::ShowWhatIsOwned);
   AwaitSets();
+  SetUpMorphingItems();
   Find(name())
       .SetHandler(Trigger::kBeforeOpen,
                   [this] {
@@ -36,6 +38,21 @@ void MapRoom::Init() {
                     for (const Object& root : Scenery()) StopAmbience(root);
                   })
       .SetHandler(Trigger::kClosed, [this] { logic().map_rooms().RoomClosed(name()); });
+}
+
+// The morphing items come and go at the slots of the room's "obj_<room>_morphs", one slot always free, and are set up
+// once a level: a level switch empties the scene.
+void MapRoom::SetUpMorphingItems() {
+  const Object place = Find(Concat("obj_", GetObjectName(name()), "_morphs"));
+  if (!place.Exists()) return;
+  auto slots = std::make_shared<std::vector<MorphSlot>>();
+  for (const Object& child : place.Children()) {
+    if (child.name().starts_with("spr_")) return;
+    slots->push_back({.position = child.position(), .alp = child.alpha()});
+  }
+  const int count = static_cast<int>(slots->size()) - 1;
+  Int<CollectionOperations>().CreateMorphingItems(
+      {.collected_item = "morph_flower", .locate = place.name(), .position = std::move(slots), .count_items = count});
 }
 
 // A finished collection set is used in the room that links it.

@@ -17,6 +17,7 @@ class MapRoom : public GameModule, public RoomModule {
 
  private:
   void AwaitSets();
+  void SetUpMorphingItems();
   void ShowWhatIsOwned();
   std::vector<std::string> Links() const;
   // The room and the looks of its map objects, which need not be attached to it.

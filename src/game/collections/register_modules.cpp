@@ -2,6 +2,7 @@
 
 #include "game/collections/amulet_replace_dialog.h"
 #include "game/collections/amulets_dialog.h"
+#include "game/collections/morphing_items.h"
 #include "game/collections/seasonal_catchable.h"
 #include "game/runtime/catalog.h"
 
@@ -12,6 +13,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<AmuletReplaceDialog>("int_dialog_amreplace");
   for (const char* catchable : {"int_halloween_ghost", "int_christmas_globe", "int_spring_egg"})
     catalog.AddInterface<SeasonalCatchable>(catchable);
+  catalog.AddInterface<MorphingItems>("int_morphs");
 }
 
 }  // namespace curio::collections

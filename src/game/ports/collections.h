@@ -1,9 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <vector>
+#include "base/geometry.h"
 
 #include "game/ports/operation.h"
 
@@ -13,6 +17,24 @@ namespace curio {
 struct CatchablePlacement {
   std::string room;
   std::string group;
+};
+
+// A place in a room where a morphing item may appear, and the look that it takes there.
+struct MorphSlot {
+  Vec2 position;
+  std::optional<double> scale;
+  std::optional<double> angle;
+  std::optional<double> alp;        // the item's full opacity there; 1 unless given
+  std::optional<std::string> busy;  // the item that holds it
+};
+using MorphSlots = std::shared_ptr<std::vector<MorphSlot>>;
+
+// The morphing items that a room sets up under one of its objects. The list of slots is kept and written as given.
+struct MorphPlacement {
+  std::string collected_item;
+  std::string locate;  // the parent object; the text after its first underscore names the items
+  MorphSlots position;
+  int count_items = 0;  // at most one an empty slot
 };
 
 // What a developer has chosen of one event's catchables: whether a new one shows at once, and which groups the rooms
@@ -48,6 +70,8 @@ struct CollectionOperations : OperationGroup {
   Operation<std::optional<std::string>()> GetSpringCheatGroupe{this, "int_spring_egg", "GetSpringCheatGroupe"};
   Operation<std::optional<std::string>()> GetLastSpringEgg{this, "int_spring_egg", "GetLastSpringEgg"};
 
+  Operation<bool(const MorphPlacement& placement)> CreateMorphingItems{this, "int_morphs", "CreateMorphingItems"};
+  // Ends every flight of a collected item that is still under way.
   Operation<void()> DeleteListFlyMorphs{this, "int_morphs", "DeleteListFlyMorphs"};
 
   // The player's own album when no user is given.

@@ -38,3 +38,22 @@ INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesGallery,
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+// The room's flowers with one of them on its way into the counter, on a computer and on a wide phone.
+TEST_F(Gallery, MorphingItems) {
+  for (const char* device : {"pc", "android"}) {
+    if (std::string_view(device) == "android") UseDevice("android", Size{2340, 1080});
+    StartFreePlay("rm_castlegate");
+    ASSERT_TRUE(player.TapWhenReady("spr_castlegate_morphs_morph_flower_1"));
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("spr_castlegate_morphs_morph_flower_2"); }));
+    player.Wait(0.4);
+    Snap(Concat("morphing_items_", device));
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace curio::test
