@@ -11,6 +11,7 @@
 #include "engine/misses.h"
 #include "run/game.h"
 #include "storage/content_pack.h"
+#include "storage/save/note_folder.h"
 #include "storage/save/sqlite_save_store.h"
 
 namespace curio {
@@ -37,11 +38,13 @@ bool Run(const Options& options) {
   desktop::Window window({options.assets_directory, screen, options.window_size}, pack.pictures());
   const auto speaker = desktop::Speaker::Open(options.assets_directory + "/content/audio");
   storage::SqliteSaveStore save_store(options.save_directory, Report);
+  storage::SaveFolderNotes notes(options.save_directory);
 
   GameSetup setup{.engine = {.content = &pack,
                              .metrics = &window.metrics(),
                              .sound_output = speaker.get(),
                              .host = &window,
+                             .notes = &notes,
                              .device = options.device,
                              .seed = options.seed},
                   .layouts = &pack,

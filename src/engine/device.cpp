@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/notes.h"
 
 namespace curio {
 namespace {
@@ -60,6 +61,11 @@ void Device::Restore(const Value& snapshot) {
 
 void Device::ShowCursor() {
   if (host_ && cursor_ >= 0 && cursor_ < std::ssize(cursors_)) host_->ShowCursor(cursors_[cursor_], system_cursor_);
+}
+
+bool Device::WriteNote(std::string_view name, std::string_view text) const {
+  const std::string file_name = PlainFileName(name);
+  return notes_ && !file_name.empty() && notes_->Write(file_name, text);
 }
 
 }  // namespace curio

@@ -10,6 +10,8 @@
 
 namespace curio {
 
+class NoteFolder;
+
 struct Cursor {
   std::string file;      // A picture's path; empty for no cursor.
   int system_index = 2;  // The standard cursor to stand in for it: 0 none, 2 arrow, 4 hand, 10 four-way arrow.
@@ -31,7 +33,9 @@ class Host {
 class Device {
  public:
   // `host` is null in a run without a window.
-  Device(DeviceProfile profile, Host* host) : profile_(std::move(profile)), host_(host) {}
+  // `notes` is null where no file may be written.
+  Device(DeviceProfile profile, Host* host, NoteFolder* notes = nullptr)
+      : profile_(std::move(profile)), host_(host), notes_(notes) {}
 
   Platform platform() const { return profile_.platform; }
   bool IsPc() const { return platform() == Platform::kPc; }
@@ -67,6 +71,9 @@ class Device {
   // The game's page in the store, which is also where an update is had. False where none is configured.
   bool OpenStore();
 
+  // A text file beside the save, under the plain form of `name`. False where none can be written.
+  bool WriteNote(std::string_view name, std::string_view text) const;
+
   // Whoever runs the game looks at the request between ticks, saves, and ends.
   void RequestQuit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -79,6 +86,7 @@ class Device {
 
   DeviceProfile profile_;
   Host* host_;
+  NoteFolder* notes_;
   std::vector<Cursor> cursors_;
   int cursor_ = 0;
   bool full_screen_ = false;

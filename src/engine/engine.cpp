@@ -28,7 +28,7 @@ struct Engine::State {
         strings(*setup.content, misses),
         clock(setup.start_time, setup.utc_offset),
         sound(setup.sound_output),
-        device(setup.device, setup.host),
+        device(setup.device, setup.host, setup.notes),
         scene(misses, strings, *setup.metrics, random) {}
 
   Trace trace;

@@ -11,6 +11,7 @@ namespace curio {
 class ContentSource;
 class Host;
 class Metrics;
+class NoteFolder;
 class SoundOutput;
 
 // All that the engine takes from the outside world. What is pointed to must outlive it.
@@ -19,6 +20,7 @@ struct EngineSetup {
   Metrics* metrics = nullptr;           // Required.
   SoundOutput* sound_output = nullptr;  // Null without a sound device.
   Host* host = nullptr;                 // Null without a window.
+  NoteFolder* notes = nullptr;          // Null where no file may be written.
   DeviceProfile device = {};
   std::uint64_t seed = 0;
   Timestamp start_time = 0;

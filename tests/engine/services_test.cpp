@@ -4,6 +4,7 @@
 #include "engine/memory_content.h"
 #include "engine/messages.h"
 #include "engine/misses.h"
+#include "engine/notes.h"
 #include "engine/packets.h"
 #include "engine/sound.h"
 #include "engine/strings.h"
@@ -71,6 +72,19 @@ TEST(DeviceTest, OpensOnlyWebAndMailAddresses) {
   for (const char* url : {"", "file:///etc/passwd", "javascript:x", "--help", " https://x", "https://x\nrun"}) {
     EXPECT_FALSE(device.OpenUrl(url)) << url;
   }
+}
+
+TEST(DeviceTest, WritesNotesUnderPlainNamesAndOnlyWhereAFolderIsGiven) {
+  MemoryNoteFolder notes;
+  const Device device({}, nullptr, &notes);
+  for (const char* name : {"../../etc/passwd", "/tmp/x", "a\\b", ".hidden", "Zoë_01.txt"}) {
+    EXPECT_TRUE(device.WriteNote(name, "text")) << name;
+  }
+  EXPECT_THAT(notes.files(),
+              testing::ElementsAre(testing::Key("Zoë_01.txt"), testing::Key("_._.._etc_passwd"),
+                                   testing::Key("_hidden"), testing::Key("_tmp_x"), testing::Key("a_b")));
+  EXPECT_FALSE(device.WriteNote("", "text"));
+  EXPECT_FALSE(Device({}, nullptr).WriteNote("note.txt", "text"));
 }
 
 TEST(DeviceTest, DisplaySettingsAreKeptBetweenRuns) {

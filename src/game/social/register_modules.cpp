@@ -4,6 +4,7 @@
 #include "game/social/cross_save_dialog.h"
 #include "game/social/letter_dialog.h"
 #include "game/social/notification_dialog.h"
+#include "game/social/mail_dialog.h"
 
 namespace curio::social {
 
@@ -11,6 +12,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<LetterDialog>("int_dialog_letter");
   catalog.AddInterface<NotificationDialog>("int_dialog_notification");
   catalog.AddInterface<CrossSaveDialog>("int_dialog_cross_save");
+  catalog.AddInterface<MailDialog>("int_dialog_mail");
 }
 
 }  // namespace curio::social
