@@ -17,6 +17,7 @@
 #include "core/economy/rewards.h"
 #include "core/events/mini_events.h"
 #include "core/events/monthly_quest.h"
+#include "core/events/tournaments.h"
 #include "core/launch.h"
 #include "core/map/map_objects.h"
 #include "core/puzzles/puzzles.h"
@@ -81,6 +82,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<DailyQuests>());
   all.push_back(&Get<MonthlyQuest>());
   all.push_back(&Get<MiniEvents>());
+  all.push_back(&Get<Tournaments>());
   return all;
 }
 

@@ -178,6 +178,7 @@ TEST_F(ButtonsPanelTest, SocialButtonGlowsUntilItsQuestAndForNewFollowers) {
 
 TEST_F(ButtonsPanelTest, TourneyButtonGlowsAtItsUnlockingAndThenWhileATournamentRuns) {
   StartAtLevel(12, {"tournaments"});
+  Query(DbQuery::DeleteAll("social/current_tournament"));  // none runs until the test says so
   LevelUpTo(13);
   EXPECT_TRUE(Glows("tourney"));
   OpenDrawer();

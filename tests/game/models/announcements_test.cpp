@@ -53,6 +53,7 @@ TEST_F(ModelTest, TheMiniEventNeedsItsFeatureAndItsLevel) {
   SetLevel(15);
   EXPECT_TRUE(model.IsMiniEventEnabled());
 
+  Query(DbQuery::DeleteAll("player/minievent"));  // the pack's event was dealt at the start
   EXPECT_EQ(model.GetActiveEventData().player, Record());
   Query(DbQuery::Insert("player/minievent", Record{{"state", "MES_Run"}, {"stage", 3}}));
   EXPECT_TRUE(model.IsEventActive());
@@ -101,6 +102,9 @@ TEST_F(ModelTest, ATournamentIsAnnouncedOnceAnIntervalAndAtItsStart) {
   // The first room opened before the module was loaded; its work begins with the next.
   Scene& scene = engine().scene();
   scene.rooms().SwitchTo(CurrentRoom(), false);
+  // None runs until the test says so.
+  Query(DbQuery::DeleteAll("social/current_tournament"));
+  Send("Event_Tournament_InfoUpdated");
   player.Wait(1);
   const auto change = [this](const Value& fields) {
     for (const auto& [setting, value] : fields.Fields()) {
