@@ -117,6 +117,7 @@ TEST_F(ScenesTest, HintsAndToolsAreChargedOnlyWhenTheyCanServe) {
 
 TEST_F(ScenesTest, ATournamentCountsEachScenesBestPlay) {
   const Value room = Record{{"room_name", kTourneyScene}};
+  records().Put("social/current_tournament:setting", "state", Record{{"value", "waiting"}});
   EXPECT_FALSE(Ask("Request_Tournament_TryStartHo", room));
   records().Put("social/current_tournament:setting", "state", Record{{"value", "current"}});
   const auto play = [&](int wrong_clicks) {
@@ -138,6 +139,32 @@ TEST_F(ScenesTest, ATournamentCountsEachScenesBestPlay) {
   EXPECT_LT(sloppy.score_sum, clean.score_sum);
   EXPECT_EQ(sloppy.player_best.score_click, clean.score_click);
   EXPECT_EQ(records().Find("player/tournament_data:type", "score")["value"].Int(), clean.score_sum);
+}
+
+TEST_F(ScenesTest, TheWheelChangesTheStageByItsSectorForChipsAndTheStageEnds) {
+  const auto standing = [&](std::string_view type) {
+    return records().Find("player/tournament_data:type", type)["value"].Int();
+  };
+  EXPECT_FALSE(Ask("Request_Tournament_SpinWheel")) << "no points to stake";
+  records().Put("player/tournament_data:type", "stageScore", Record{{"value", 200}});
+  records().Put("player/tournament_data:type", "score", Record{{"value", 500}});
+  EXPECT_FALSE(Ask("Request_Tournament_SpinWheel")) << "no chips";
+
+  Get<Economy>().Add("tournament_chip", 3);
+  const Value spin = Send("Request_Tournament_SpinWheel");
+  ASSERT_TRUE(spin["result"].Flag());
+  EXPECT_EQ(Count("tournament_chip"), 1);
+  const std::vector<Value> sectors = records().All("tournament_wheel");
+  const auto landed = std::ranges::find(sectors, spin["sector"]);
+  ASSERT_NE(landed, sectors.end());
+  const double multiplier = (*landed)["multiplier"].Number();
+  const int expected = multiplier == 100 ? 200 : static_cast<int>(std::lround(200 * (1 + multiplier / 100)));
+  EXPECT_EQ(standing("stageScore"), expected);
+  EXPECT_EQ(standing("score"), 500 + expected - 200);
+
+  EXPECT_TRUE(Ask("Request_Tournament_TryCompleteStage"));
+  EXPECT_EQ(standing("stageScore"), 0);
+  EXPECT_EQ(standing("score"), 500 + expected - 200);
 }
 
 }  // namespace
