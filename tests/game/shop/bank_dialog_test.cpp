@@ -239,17 +239,18 @@ TEST_F(BankDialogTest, OffersTheFreeAmountOfItsTabAgainOnceThePauseIsOver) {
   const int diamonds = CountOf("diamond");
   player.Tap(kDiamondOffer);
   player.Wait(3);
-  EXPECT_EQ(CountOf("diamond"), diamonds + 10);
-  EXPECT_EQ(TextOf("txt_int_dialog_bank_mid_current_diamonds"), FormattingNumber(diamonds + 10));
   EXPECT_FALSE(IsShown(kDiamondOffer));
   SkipTime(15 * 60 + 1);
   player.Wait(0.2);
   EXPECT_TRUE(IsShown(kDiamondOffer));
   EXPECT_FALSE(IsShown(kCoinOffer));
 
+  EXPECT_EQ(CountOf("diamond"), diamonds) << "the diamonds wait for the map";
   player.Tap("btn_int_dialog_bank_top_exit");
   player.Wait(0.4);
   EXPECT_FALSE(IsShown(kDiamondOffer));
+  player.Wait(25);
+  EXPECT_EQ(CountOf("diamond"), diamonds + 10) << "dropped there, they fly in by themselves";
 }
 
 TEST(BankLotsTest, ReadsTheAmountOfAPrice) {
