@@ -33,6 +33,7 @@
 #include "core/server/milestones.h"
 #include "core/server/social_login.h"
 #include "core/server/web_pages.h"
+#include "core/social/invitations.h"
 #include "core/social/social_network.h"
 #include "core/store/advertising.h"
 #include "core/store/bank.h"
@@ -66,6 +67,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Seasons>());
   all.push_back(&Get<Catchables>());
   all.push_back(&Get<SocialLogin>());
+  all.push_back(&Get<Invitations>());
   all.push_back(&Get<SocialNetwork>());
   all.push_back(&Get<Bank>());
   all.push_back(&Get<DailyBonus>());
