@@ -3,8 +3,8 @@
 #include "game/runtime/catalog.h"
 #include "game/social/cross_save_dialog.h"
 #include "game/social/letter_dialog.h"
-#include "game/social/notification_dialog.h"
 #include "game/social/mail_dialog.h"
+#include "game/social/notification_dialog.h"
 
 namespace curio::social {
 

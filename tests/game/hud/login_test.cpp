@@ -109,7 +109,7 @@ TEST_F(LoginTest, TheInviteButtonIsOfferedUntilTheLastReward) {
   StartAtLevel(0, {"facebook"});
   const Object root = Find("int_button_invite_friend_facebook");
   EXPECT_TRUE(root.visible());
-  Query(DbQuery::Insert("player/facebook_invites", Record{{"stage", 1}}));
+  Query(DbQuery::UpdateAll("player/facebook_invites", Record{{"stage", 1}}));
   hud().ButtonInviteFriendFacebookUpdate();
   hud().ButtonInviteFriendFacebookShow();
   player.Wait(kAfterSlide);
