@@ -7,7 +7,10 @@
 namespace curio::core {
 
 void Account::Connect() {
-  Qm<QmUser>().DeleteAccount = [this] { DeleteAccount(); };
+  Qm<QmUser>().DeleteAccount = [this] {
+    ForgetPlayer();
+    core().SaveSoon();
+  };
 }
 
 Value Account::StateToSave() const {
@@ -25,9 +28,6 @@ Value Account::StateToSave() const {
 
 bool Account::HoldsPlayer(const Value& saved_state) { return saved_state["collections"]["player/info"].IsSet(); }
 
-void Account::DeleteAccount() {
-  deleted_ = true;
-  core().SaveSoon();
-}
+void Account::ForgetPlayer() { deleted_ = true; }
 
 }  // namespace curio::core

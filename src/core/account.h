@@ -14,10 +14,10 @@ class Account : public Concern {
 
   Value StateToSave() const;
   static bool HoldsPlayer(const Value& saved_state);
+  // The next save holds nothing of the player, so that the next run starts a new one.
+  void ForgetPlayer();
 
  private:
-  void DeleteAccount();
-
   bool deleted_ = false;
 };
 

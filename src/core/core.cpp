@@ -36,6 +36,7 @@ void Core::Tick(double seconds) {
 
 bool Core::SaveNow() {
   save_due_ = false;
+  if (saving_disabled_) return true;
   return save_store_.Write(Get<Account>().StateToSave());
 }
 

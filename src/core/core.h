@@ -28,6 +28,8 @@ class Core {
 
   // False when the save could not be written.
   bool SaveNow();
+  // For the rest of the run nothing is written, and saving counts as done.
+  void DisableSave() { saving_disabled_ = true; }
   // Saves at the end of this tick, when the request in hand has had all its effects.
   void SaveSoon() { save_due_ = true; }
 
@@ -58,6 +60,7 @@ class Core {
   bool save_damaged_ = false;
   bool save_due_ = false;
   bool restart_requested_ = false;
+  bool saving_disabled_ = false;
 };
 
 }  // namespace curio::core

@@ -171,6 +171,23 @@ void DailyQuests::OnStarted() {
   Write(Record{{"state", StateName(QuestState::kStarted)}});
 }
 
+bool DailyQuests::FinishTasks(std::string_view quest_name) {
+  const Value held = Held();
+  const Value quest = CurrentQuest(held);
+  if (quest["name"].TextView() != quest_name || !IsCurrent(State())) return false;
+  std::vector<Value> tasks = held["tasks"].Items();
+  std::vector<std::string> completed;
+  for (Value& task : tasks) {
+    const int need = NeedOf(ContentTask(quest, task["name"].TextView()));
+    if (task["count"].Int() < need) completed.push_back(task["name"].Text());
+    task.Set("count", need);
+  }
+  Write(Record{{"tasks", tasks}, {"state", StateName(QuestState::kReadyToComplete)}});
+  for (const std::string& task : completed)
+    MessageSend("Event_Logic_DailyQuestTaskCompleted", Record{{"task_name", task}});
+  return true;
+}
+
 void DailyQuests::OnComplete() {
   if (State() != QuestState::kReadyToComplete) return;
   const Value held = Held();

@@ -29,6 +29,8 @@ class DailyQuests : public Concern {
   // Deals a new chain now: the one named, or one drawn from the pack.
   void Deal(std::string_view chain = {});
   QuestState State() const;
+  // Counts every task of the quest in hand as done, so that it is ready to hand in. False unless that is the quest.
+  bool FinishTasks(std::string_view quest);
 
  private:
   Value Held() const;

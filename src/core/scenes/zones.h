@@ -15,6 +15,8 @@ class Zones : public Concern {
 
  private:
   Value OnTryComplete(const Value& params);
+  Value OnCheatComplete(const Value& params);
+  Value Win(std::string_view zone, const Value& rule);
 };
 
 }  // namespace curio::core

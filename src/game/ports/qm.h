@@ -60,6 +60,11 @@ struct QmMessages : OperationGroup {
   Operation<bool(const std::string& event)> IsDefined{this, "", "IsDefined"};
 };
 
+// What developers may do to the core's state beyond its requests.
+struct QmCheat : OperationGroup {
+  Operation<void()> DropEventHOCooldowns{this, "", "DropEventHOCooldowns"};
+};
+
 struct QmUser : OperationGroup {
   Operation<void()> DeleteAccount{this, "", "DeleteAccount"};
 };
