@@ -74,6 +74,10 @@ class Device {
   // A text file beside the save, under the plain form of `name`. False where none can be written.
   bool WriteNote(std::string_view name, std::string_view text) const;
 
+  // The draw calls of the frame shown last, which the window reports; nothing without a window.
+  std::optional<int> draw_calls() const { return draw_calls_; }
+  void ReportDrawCalls(int count) { draw_calls_ = count; }
+
   // Whoever runs the game looks at the request between ticks, saves, and ends.
   void RequestQuit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -84,6 +88,7 @@ class Device {
  private:
   void ShowCursor();
 
+  std::optional<int> draw_calls_;
   DeviceProfile profile_;
   Host* host_;
   NoteFolder* notes_;

@@ -2,6 +2,7 @@
 #include "game/boxes/register_modules.h"
 #include "game/collections/register_modules.h"
 #include "game/database/register_modules.h"
+#include "game/devtools/register_modules.h"
 #include "game/events/register_modules.h"
 #include "game/hud/register_modules.h"
 #include "game/levels/register_modules.h"
@@ -38,6 +39,7 @@ Catalog FullCatalog() {
   settings::RegisterModules(catalog);
   social::RegisterModules(catalog);
   puzzles::RegisterModules(catalog);
+  devtools::RegisterModules(catalog);
   levels::RegisterModules(catalog);
   content::RegisterModules(catalog);
   return catalog;

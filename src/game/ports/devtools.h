@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "base/callback.h"
 #include "base/geometry.h"
+#include "game/ports/operation.h"
 
 namespace curio {
 
@@ -12,15 +15,22 @@ class CheaterPort {
  public:
   virtual ~CheaterPort() = default;
 
-  // A small button, known by `name`, inside someone else's window. It is made only while the cheats are on.
+  // A small button, known by `name`, inside someone else's window. It is made only while the cheats are on, and a
+  // second one of a name that exists changes nothing.
   virtual void AddBtnIncrease(std::string_view name, std::string_view parent, Action on_tap, Vec2 position,
                               double z) = 0;
   virtual void DelBtnIncrease(std::string_view name) = 0;
+  virtual void DelAllBtnIncrease() = 0;
 
-  // Lays a placeholder over a locked map object, a tap on which unlocks it.
+  // Lays a hidden placeholder over a locked map object, a press on which owns it.
   virtual void AddCheatUnlockMapObj(std::string_view main_name, std::string_view object) = 0;
-  // Whether the developer chooses the catchables of that seasonal event.
-  virtual bool IsCatchableCheatOn(std::string_view event) = 0;
+
+  // A numbered line of the panel's own log window.
+  virtual void LogTrace(std::string_view text) = 0;
+  virtual void ClearLog() = 0;
+  // Apply the time entry and the item entry.
+  virtual void SetDebugTime() = 0;
+  virtual void GetItems() = 0;
 };
 
 // The module "review", the screenshot review tool.
@@ -28,7 +38,58 @@ class ReviewPort {
  public:
   virtual ~ReviewPort() = default;
 
+  // While a note is being typed.
+  virtual bool IsReviewTextEditing() = 0;
   virtual void UnsubscribeCheatKeyPressed() = 0;
+};
+
+// The screens and dialogs with a text field, whose typing the cheat panel's hot keys must leave alone. Each answers
+// true while its field is being edited.
+class PlayerNameEntryPort {  // "int_player"
+ public:
+  virtual ~PlayerNameEntryPort() = default;
+  virtual bool IsPlayerNameEditing() = 0;
+};
+class FriendSearchPort {  // "int_dialog_friend"
+ public:
+  virtual ~FriendSearchPort() = default;
+  virtual bool IsFindUser() = 0;
+};
+// "int_social", "int_inventory", "int_laboratory", "int_dialog_puzzle_settings_reward",
+// "int_dialog_invite_friend_facebook"
+class FilterEntryPort {
+ public:
+  virtual ~FilterEntryPort() = default;
+  virtual bool IsFilterEditing() = 0;
+};
+class RoomNameEntryPort {  // "int_prm_top"
+ public:
+  virtual ~RoomNameEntryPort() = default;
+  virtual bool IsRoomNameEditing() = 0;
+};
+
+// A developer's switches for one seasonal event's catchables.
+struct CatchableCheatState {
+  // A catchable of the event that is placed in a room shows at once.
+  bool on = false;
+  // By group: whether the room entry may draw it. A group enters enabled when the cheat panel first lists it.
+  std::map<std::string, bool, std::less<>> groups;
+};
+
+// The switches of each seasonal event, held for the level: the event's catchables clear theirs at their set-up, the
+// cheat panel writes them, and the catchables and the room entry read them.
+struct CatchableCheatOperations : OperationGroup {
+  CatchableCheatState halloween_ghost_cheat;
+  CatchableCheatState christmas_ghost_cheat;
+  CatchableCheatState spring_ghost_cheat;
+
+  // Null for an event that has no catchables.
+  CatchableCheatState* Of(std::string_view event) {
+    if (event == "halloween") return &halloween_ghost_cheat;
+    if (event == "christmas") return &christmas_ghost_cheat;
+    if (event == "spring") return &spring_ghost_cheat;
+    return nullptr;
+  }
 };
 
 }  // namespace curio

@@ -135,28 +135,15 @@ TEST_P(ItemDialogTest, ShowsAnAnimatedAvatarAndTheDailyLimitOfEnergy) {
   EXPECT_FALSE(Send("Request_Logic_CheatGetItem", Record{{"item", "wand"}, {"count", 1}})["result"].Flag());
 }
 
-struct CheatPanel : Module, CheaterPort {
-  using Module::Module;
-  void AddBtnIncrease(std::string_view, std::string_view, Action on_tap, Vec2, double) override { button = on_tap; }
-  void DelBtnIncrease(std::string_view) override { button = {}; }
-  void AddCheatUnlockMapObj(std::string_view, std::string_view) override {}
-  bool IsCatchableCheatOn(std::string_view) override { return false; }
-
-  Action button;
-};
-
 TEST_P(ItemDialogTest, TheEditorShowsThePriceAndHandsOutTheItem) {
   setup.engine.device.editor = setup.engine.device.developer = true;
-  setup.catalog.Add<CheatPanel>("cheat_panel", "cheater");
   StartWith(0, 0);
-  context().modules().LoadAndInit("cheat_panel", "cheater");
-  const CheatPanel& panel = *context().modules().Find<CheatPanel>("cheater");
   Open(kInfo);
   EXPECT_EQ(TextOf("txt_int_dialog_item_mid_debug_price"), "8 (diamond)");
-  panel.button();
+  ASSERT_TRUE(player.Tap("btn_cheater_increase_dialog_item"));
   EXPECT_EQ(CountOf("wand"), 1);
   player.Tap(kExit);
-  EXPECT_TRUE(panel.button.IsEmpty());
+  EXPECT_FALSE(Find("btn_cheater_increase_dialog_item").Exists());
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ void MapRooms::PlaceCatchable(const std::string& room) {
 }
 
 std::optional<std::string> MapRooms::CheatGroup(const std::string& event) {
-  auto* cheater = modules().Find<CheaterPort>("cheater");
-  if (!cheater || !cheater->IsCatchableCheatOn(event)) return std::nullopt;
+  const CatchableCheatState* cheat = Int<CatchableCheatOperations>().Of(event);
+  if (!cheat || !cheat->on) return std::nullopt;
   if (event == "christmas") return Int<CollectionOperations>().GetChristmasCheatGroupe();
   if (event == "halloween") return Int<CollectionOperations>().GetHalloweenCheatGroupe();
   if (event == "spring") return Int<CollectionOperations>().GetSpringCheatGroupe();

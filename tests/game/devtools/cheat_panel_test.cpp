@@ -1,0 +1,61 @@
+#include "core/economy/profile.h"
+#include "core/map/map_objects.h"
+#include "engine/device.h"
+#include "engine/documents/documents.h"
+#include "game/devtools/cheat_entries.h"
+#include "game/devtools/cheat_panel_fixture.h"
+#include "game/logic/logic.h"
+#include "game/logic/map/scene_entry.h"
+#include "game/ports/devtools.h"
+#include "game/runtime/modules.h"
+
+namespace curio::test {
+namespace {
+
+TEST_F(CheatPanelTest, OutsideADeveloperRunNothingIsWiredAndTheCoreRefusesEveryCheat) {
+  StartAs(false);
+  EXPECT_FALSE(Send("Request_Logic_IsCheatsEnabled")["result"].Flag());
+  EXPECT_FALSE(IsShown("btn_cheater"));
+  const int coins = CountOf("coin");
+  Key(kKeyC);
+  EXPECT_FALSE(Send("Request_Logic_CheatGetCoins", Record{{"count", 1000}})["result"].Flag());
+  EXPECT_EQ(CountOf("coin"), coins);
+}
+
+TEST_F(CheatPanelTest, ThePanelFoldsAndItsButtonsAndKeysGrantThroughTheCore) {
+  StartAs(true);
+  EXPECT_FALSE(IsShown("obj_cheater"));
+  Press("btn_cheater");
+  EXPECT_TRUE(IsShown("obj_cheater"));
+  const int coins = CountOf("coin");
+  const int diamonds = CountOf("diamond");
+  Press("btn_cheater_coin");
+  Key(kKeyC);
+  Press("btn_cheater_diamond");
+  Press("btn_cheater_postcard");
+  Press("btn_cheater_medallionpet");
+  EXPECT_EQ(CountOf("coin"), coins + 2000);
+  EXPECT_EQ(CountOf("diamond"), diamonds + 100);
+  EXPECT_EQ(CountOf("postcard"), 10);
+  EXPECT_EQ(CountOf("medallion_pet"), 10);
+  Press("btn_cheater");
+  EXPECT_FALSE(IsShown("obj_cheater"));
+}
+
+TEST_F(CheatPanelTest, WAndLWinTheRunningSceneRaisingItsLevelWithL) {
+  StartAs(true);
+  Core<core::MapObjects>().SetState("ho_carriage", MapObjectState::kOwned);
+  LogicOf(context()).scene_entry().GotoHo("ho_carriage");
+  player.Wait(1.5);
+  ASSERT_TRUE(IsShown("btn_cheater_ho"));
+  EXPECT_EQ(TextOf("txt_cheater_ho_mode_next"), "Next mode: default");
+  const int level = Query(DbQuery::Find("player/ho:name").Like("ho_carriage").Select("level")).Int();
+  Key(kKeyL);
+  ASSERT_TRUE(WaitForWindow("int_dialog_ho"));
+  EXPECT_FALSE(IsShown("btn_cheater_ho"));
+  EXPECT_EQ(Query(DbQuery::Find("player/ho:name").Like("ho_carriage").Select("level")).Int(), level + 1);
+  EXPECT_EQ(Core<core::Profile>().Level(), 0);
+}
+
+}  // namespace
+}  // namespace curio::test
