@@ -148,7 +148,7 @@ void CheatActions::Ghost() {
 }
 
 void CheatActions::StoreCatchableSwitch() {
-  if (CatchableCheatState* state = Int<CatchableCheatOperations>().Of(seen_.catchable_event.value_or("")))
+  if (CatchableCheatState* state = CatchableCheatOf(Int<CollectionOperations>(), seen_.catchable_event.value_or("")))
     state->on = catchables_on_;
 }
 
@@ -168,7 +168,7 @@ void CheatActions::CloseCatchables() {
 void CheatActions::GhostGroupe() {
   ShowGroupList(!group_list_on_);
   const std::string event = seen_.catchable_event.value_or("");
-  CatchableCheatState* state = Int<CatchableCheatOperations>().Of(event);
+  CatchableCheatState* state = CatchableCheatOf(Int<CollectionOperations>(), event);
   if (!state) return;
   const Value groups = documents().Run(DbQuery::FindAll(Concat("ghosts_", event)).Select("group")).result;
   int added = 0;
@@ -185,7 +185,7 @@ void CheatActions::GhostGroupe() {
 }
 
 void CheatActions::GhostGroupeClick(const std::string& group) {
-  CatchableCheatState* state = Int<CatchableCheatOperations>().Of(seen_.catchable_event.value_or(""));
+  CatchableCheatState* state = CatchableCheatOf(Int<CollectionOperations>(), seen_.catchable_event.value_or(""));
   if (!state) return;
   const bool enabled = !state->groups[group];
   state->groups[group] = enabled;

@@ -159,7 +159,7 @@ void CheatPanel::SubscribeContext() {
   events.AddSubscriber("interface:int_dialog_album_show", [this] {
     Find("btn_cheater_ghost").SetShown(true);
     seen_.catchable_event = logic().GetCurrentEvent().value_or("");
-    const CatchableCheatState* state = Int<CatchableCheatOperations>().Of(*seen_.catchable_event);
+    const CatchableCheatState* state = CatchableCheatOf(Int<CollectionOperations>(), *seen_.catchable_event);
     if (state && state->on) Find("btn_cheater_ghost_groupe").SetShown(true);
   });
   events.AddSubscriber("interface:int_dialog_album_hide", [this] { actions_.CloseCatchables(); });

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "base/callback.h"
 #include "base/geometry.h"
-#include "game/ports/operation.h"
+#include "game/ports/collections.h"
 
 namespace curio {
 
@@ -68,28 +67,13 @@ class RoomNameEntryPort {  // "int_prm_top"
   virtual bool IsRoomNameEditing() = 0;
 };
 
-// A developer's switches for one seasonal event's catchables.
-struct CatchableCheatState {
-  // A catchable of the event that is placed in a room shows at once.
-  bool on = false;
-  // By group: whether the room entry may draw it. A group enters enabled when the cheat panel first lists it.
-  std::map<std::string, bool, std::less<>> groups;
-};
-
-// The switches of each seasonal event, held for the level: the event's catchables clear theirs at their set-up, the
-// cheat panel writes them, and the catchables and the room entry read them.
-struct CatchableCheatOperations : OperationGroup {
-  CatchableCheatState halloween_ghost_cheat;
-  CatchableCheatState christmas_ghost_cheat;
-  CatchableCheatState spring_ghost_cheat;
-
-  // Null for an event that has no catchables.
-  CatchableCheatState* Of(std::string_view event) {
-    if (event == "halloween") return &halloween_ghost_cheat;
-    if (event == "christmas") return &christmas_ghost_cheat;
-    if (event == "spring") return &spring_ghost_cheat;
-    return nullptr;
-  }
-};
+// The developer's switches of an event's catchables, which the cheat panel writes by the event's name; null for an
+// event that has no catchables.
+inline CatchableCheatState* CatchableCheatOf(CollectionOperations& operations, std::string_view event) {
+  if (event == "halloween") return &operations.halloween_ghost_cheat;
+  if (event == "christmas") return &operations.christmas_ghost_cheat;
+  if (event == "spring") return &operations.spring_ghost_cheat;
+  return nullptr;
+}
 
 }  // namespace curio

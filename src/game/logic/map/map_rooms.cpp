@@ -127,7 +127,7 @@ void MapRooms::PlaceCatchable(const std::string& room) {
 }
 
 std::optional<std::string> MapRooms::CheatGroup(const std::string& event) {
-  const CatchableCheatState* cheat = Int<CatchableCheatOperations>().Of(event);
+  const CatchableCheatState* cheat = CatchableCheatOf(Int<CollectionOperations>(), event);
   if (!cheat || !cheat->on) return std::nullopt;
   if (event == "christmas") return Int<CollectionOperations>().GetChristmasCheatGroupe();
   if (event == "halloween") return Int<CollectionOperations>().GetHalloweenCheatGroupe();
