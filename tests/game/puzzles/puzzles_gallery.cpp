@@ -65,3 +65,21 @@ TEST_P(PuzzlesGallery, Packs) {
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_P(PuzzlesGallery, RewardSettings) {
+  StartAtLevel(2);
+  CompleteCurrent();
+  player.Wait(4);
+  OpenCollection();
+  player.TapWhenReady("btn_int_puzzle_collection_play");
+  ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_settings_reward"));
+  player.Tap("obj_int_dialog_puzzle_settings_reward_mid_item_1_1");
+  player.Tap("obj_int_dialog_puzzle_settings_reward_mid_item_1_4");
+  SnapAfter(0.6, "reward_settings");
+}
+
+}  // namespace
+}  // namespace curio::test
