@@ -32,7 +32,7 @@ class RewardSettingsTest : public WithPuzzles<GameTest> {
   // The items of the list in order, read from the icons of the pages built so far.
   std::vector<std::string> Listed() const {
     std::vector<std::string> items;
-    for (int page = 1; page <= 3; ++page) {
+    for (int page = 1; page <= 5; ++page) {
       for (int place = 1; place <= 12; ++place) {
         const Object icon = Find(Concat("spr_int_dialog_puzzle_settings_reward_mid_item_", page, '_', place));
         if (!icon.Exists()) break;
@@ -42,7 +42,7 @@ class RewardSettingsTest : public WithPuzzles<GameTest> {
     return items;
   }
   std::string CellOf(std::string_view item) const {
-    for (int page = 1; page <= 3; ++page) {
+    for (int page = 1; page <= 5; ++page) {
       for (int place = 1; place <= 12; ++place) {
         const std::string cell = Concat("obj_int_dialog_puzzle_settings_reward_mid_item_", page, '_', place);
         if (Find(Concat("spr_int_dialog_puzzle_settings_reward_mid_item_", page, '_', place))
@@ -164,14 +164,21 @@ TEST_F(RewardSettingsTest, RoomItemsStayOutAndEggsCountAsOneType) {
   }
   OpenSettings();
   const auto all_pages = [&] {
-    player.Tap("obj_int_dialog_puzzle_settings_reward_mid_items_list_scroll_pages_rgt_arrow");
-    player.Wait(0.5);
+    while (player.CanTap("obj_int_dialog_puzzle_settings_reward_mid_items_list_scroll_pages_rgt_arrow")) {
+      player.Tap("obj_int_dialog_puzzle_settings_reward_mid_items_list_scroll_pages_rgt_arrow");
+      player.Wait(0.5);
+    }
     return Listed();
   };
   std::vector<std::string> listed = all_pages();
   EXPECT_FALSE(Contains(listed, "axe"));
   EXPECT_TRUE(Contains(listed, "anchor"));
   EXPECT_TRUE(Contains(listed, "bat"));
+  while (!player.CanTap(CellOf("apple")) &&
+         player.CanTap("obj_int_dialog_puzzle_settings_reward_mid_items_list_scroll_pages_lft_arrow")) {
+    player.Tap("obj_int_dialog_puzzle_settings_reward_mid_items_list_scroll_pages_lft_arrow");
+    player.Wait(0.5);
+  }
   player.Tap(CellOf("apple"));
   listed = all_pages();
   EXPECT_TRUE(Contains(listed, "apple"));
