@@ -175,15 +175,16 @@ TEST_F(PetTest, AnotherPetCanHelpOnlyWithEnoughFood) {
   EXPECT_EQ(helper.CanAnotherPetHelp(), "snowgriffin");
 }
 
-TEST_F(PetTest, TheChapterGivesThePetAndItsFirstMeal) {
-  LeaveUnfinished("win_ho_hidingplace");
+TEST_F(PetTest, TheSatchelsLessonsEndWithThePetAndItsFirstMealInIt) {
+  LeaveUnfinished("inventori_search");
   BeforeStart([this] { Query(DbQuery::Delete("player/quests_completed:name").Like("get_pet")); });
   StartFreePlay();
-  EXPECT_FALSE(IsShown("spr_int_pet_bg"));
-  Send("Command_Logic_TryCompleteQuest", Record{{"name", "win_ho_hidingplace"}});
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "inventori_search"}});
+  EXPECT_EQ(CountOf("snowgriffin"), 1);
+  EXPECT_EQ(CountOf("trout"), 3);
   Service<HeadsUp>().ButtonsShow();
   player.Wait(kAfterSlide);
-  EXPECT_TRUE(player.CanTap("btn_int_pet_active"));
+  EXPECT_FALSE(IsShown("spr_int_pet_bg")) << "it waits in the satchel to be taken along";
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ constexpr TaughtDrag kTaughtDrags[] = {
     {"obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply", "obj_tutorial_use_zz_item"},
 };
 
-enum class Start { kNewGame, kCastleGate, kCastleSquare };
+enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop };
 
 struct SoakRun {
   const char* name;
@@ -77,6 +77,7 @@ constexpr SoakRun kPlan[] = {
     {"NewGameOnAPhone", Start::kNewGame, "android"},
     {"CastleGate", Start::kCastleGate, "android"},
     {"CastleSquare", Start::kCastleSquare, "iphonex"},
+    {"Workshop", Start::kWorkshop, "android"},
 };
 
 int TotalInputs() {
@@ -124,6 +125,11 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
         break;
       case Start::kCastleSquare:
         StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 5);
+        break;
+      case Start::kWorkshop:
+        StartLater("rm_keymasterworkshop",
+                   {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare", "rm_keymasterworkshop"}, {},
+                   6);
         break;
     }
   }

@@ -75,6 +75,7 @@ class Tutorial : public GameComponent {
   // The parts are plain functions, which reach the game through their tutorial.
   using GameComponent::bus;
   using GameComponent::cmn;
+  using GameComponent::controls;
   using GameComponent::database;
   using GameComponent::documents;
   using GameComponent::Find;
@@ -83,6 +84,7 @@ class Tutorial : public GameComponent {
   using GameComponent::MessageSend;
   using GameComponent::modules;
   using GameComponent::scene;
+  using GameComponent::screens;
   using GameComponent::SubscribeToMessage;
   using GameComponent::taps;
   using GameComponent::UnsubscribeFromMessage;

@@ -8,6 +8,9 @@ void InitList(TutorialEngine& engine) {
   AddMapObjectTutorials(engine);
   AddZoneTutorials(engine);
   AddQuestTutorials(engine);
+  AddPetTutorials(engine);
+  AddInventoryTutorials(engine);
+  AddDisenchantTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -8,6 +8,7 @@ class TutorialEngine;
 
 inline constexpr char kIntersection[] = "rm_intersection";
 inline constexpr char kCastleGate[] = "rm_castlegate";
+inline constexpr char kWorkshop[] = "rm_keymasterworkshop";
 
 // Registers every group. Where two tutorials wait for one event, they run in this order.
 void InitList(TutorialEngine& engine);
@@ -17,5 +18,8 @@ void AddFirstSceneTutorials(TutorialEngine& engine);
 void AddMapObjectTutorials(TutorialEngine& engine);
 void AddZoneTutorials(TutorialEngine& engine);
 void AddQuestTutorials(TutorialEngine& engine);
+void AddInventoryTutorials(TutorialEngine& engine);
+void AddPetTutorials(TutorialEngine& engine);
+void AddDisenchantTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

@@ -1,0 +1,87 @@
+// Disenchanting, taught again from the heads-up display: the satchel's button, then the popup's.
+
+#include "game/ports/hud.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
+#include "game/tutorials/engine/steps.h"
+#include "game/tutorials/engine/tutorial_engine.h"
+#include "game/tutorials/lessons/lessons.h"
+
+namespace curio::tutorials {
+namespace {
+
+constexpr std::string_view kInventoryButton = "btn_int_button_inventory";
+constexpr Seconds kButtonSettle = 0.1;
+
+void TapInventoryButton(Tutorial& t) {
+  t.StartOnce("prep");
+  t.Add("prep", [&t] {
+    if (t.Int<HudOperations>().GetButtonInventoryState() == ButtonState::kShow) return t.Execute("first");
+    t.RunOn(kInstant, "interface:button_showed", "first", Once::kYes);
+  });
+  t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
+  t.Add("next", [&t] {
+    t.Block(true);
+    HookTap(t, kInventoryButton, "last");
+    const Vec2 button = t.OnInterface(kInventoryButton);
+    t.Show({.text = {{"str_see_disenchant_tap_btn_inventory", button + Vec2{-160, -230}}},
+            .arrows = {{button + Vec2{-70, -70}, kDownRight}},
+            .func_open = [&t] { t.Block(false); }});
+  });
+  t.Add("last", [&t] {
+    ReleaseAndRun(t);
+    t.Complete();
+    t.Hide();
+  });
+}
+
+// The overlay has no catcher: only the button ends it, or the satchel's closing, after which the next opening begins
+// the lesson again.
+void TapDisenchantButton(Tutorial& t) {
+  const auto arm = [&t] {
+    t.bus().AddSubscriber(
+        "int_inventory:disenchant_button_created",
+        [&t](const Value& button) {
+          if (!button.IsText()) return;
+          Delay(
+              t, kButtonSettle, [&t, name = button.Text()] { t.Execute("next", name); }, "int_inventory");
+        },
+        Once::kYes);
+  };
+  t.StartOnce("prep");
+  t.Add("prep", arm);
+  t.Add("next", [&t, arm](const Value& button) {
+    if (!button.IsText() || !t.Find(button.TextView()).Exists()) return;
+    HookTap(t, button.TextView(), "last");
+    const Vec2 middle = t.OnField(512, 384);
+    const Vec2 at = t.OnInterface(button.TextView());
+    const bool below = at.y > middle.y;
+    t.Show({.text = {{"str_see_disenchant_button",
+                      {at.x > middle.x ? 0.5 * middle.x : 1.5 * middle.x, below ? 0.5 * middle.y : 1.5 * middle.y}}},
+            .arrows = {{at + Vec2{0, below ? -100.0 : 100.0}, below ? kDown : kUp}}});
+    t.bus().AddSubscriber(
+        "int_inventory:closed",
+        [&t, arm] {
+          if (!t.HasBackup()) return;
+          t.Hide();
+          t.BackupRelease();
+          arm();
+        },
+        Once::kYes);
+  });
+  t.Add("last", [&t] {
+    ReleaseAndRun(t);
+    t.Complete();
+    t.Hide();
+  });
+}
+
+}  // namespace
+
+void AddDisenchantTutorials(TutorialEngine& engine) {
+  TapInventoryButton(engine.Get("see_disenchant_tap_btn_inventory"));
+  TapDisenchantButton(engine.Get("see_disenchant_button"));
+}
+
+}  // namespace curio::tutorials

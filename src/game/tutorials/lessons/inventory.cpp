@@ -1,0 +1,228 @@
+// The satchel: opening it, disenchanting the spare key, the essence it yields, and the tabs and the search.
+
+#include <memory>
+
+#include "game/database/player_queries.h"
+#include "game/logic/quests/quests.h"
+#include "game/ports/hud.h"
+#include "game/ports/screens.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
+#include "game/tutorials/engine/steps.h"
+#include "game/tutorials/engine/tutorial_engine.h"
+#include "game/tutorials/lessons/lessons.h"
+#include "game/ui/controls.h"
+#include "game/ui/screens.h"
+
+namespace curio::tutorials {
+namespace {
+
+constexpr std::string_view kInventoryButton = "btn_int_button_inventory";
+constexpr std::string_view kDisenchantButton = "btn_int_inventory_popup_item_btn_disenchant";
+constexpr std::string_view kEssenceCount = "obj_int_panel_top_rgt_panel_essence_count";
+constexpr std::string_view kSearchField = "obj_int_inventory_mid_tab_filter_dummy";
+constexpr int kFilterTabs = 7;
+constexpr Seconds kKeyPulse = 0.3;
+// A cell that stands this far into its row or less gets the arrow on its right.
+constexpr double kLeftCells = 280;
+
+// Where the tips of the satchel stand on the game field.
+constexpr Vec2 kTipPlace{512, 420};
+
+bool IsInventoryOpen(const Tutorial& t) {
+  return t.modules().Find<ScreenModule>("int_inventory") && t.screens().IsInventoryOpened();
+}
+
+std::string FilterTab(int n) { return Concat("btn_int_inventory_filter_", n); }
+
+void HoldControls(const Tutorial& t, bool held) {
+  for (const char* control : {"int_panel_top", "int_button_exit"}) t.controls().ControlSetInput(control, !held);
+}
+
+// Whether the player is far enough on for the tabs and the search.
+bool CheckNewInventoryShowOpen(const Tutorial& t) {
+  const int level = t.database().player().GetPlayerLevel().value_or(0);
+  Quests& quests = t.logic().quests();
+  const bool essence_seen = quests.IsQuestCompleted("see_essence");
+  if (quests.GetQuestState("tap_btn_item_key") == QuestState::kNotAvailable && level < 6) return true;
+  if (level == 5 && essence_seen) return true;
+  if (level >= 6 && quests.IsQuestCompleted("set_pet") && !quests.IsQuestCompleted("tap_btn_inventory")) return true;
+  return level >= 6 && essence_seen;
+}
+
+void TapInventoryButton(Tutorial& t) {
+  t.StartOnce("first");
+  t.Add("first", [&t] {
+    if (t.Int<HudOperations>().GetButtonInventoryState() == ButtonState::kShow) return t.Execute("next");
+    t.RunOn(kWorkshop, "interface:button_showed", "next", Once::kYes);
+  });
+  t.Add("next", [&t] {
+    HookTap(t, kInventoryButton, "last");
+    t.Show({.text = {{"str_tap_btn_inventory", t.OnField(kTipPlace.x, kTipPlace.y)}},
+            .arrows = {ArrowOn(kInventoryButton, {-50, -70}, kDownRight)},
+            .hole = {{t.OnInterface(kInventoryButton), {0.7, 0.7}}}});
+  });
+  t.Add("last", [&t] {
+    t.Complete();
+    t.Hide();
+    ReleaseAndRun(t);
+  });
+}
+
+// One quest in two lessons: the key's cell, then the popup's disenchant button.
+void DisenchantKey(Tutorial& t, Tutorial& spray) {
+  const auto cell = std::make_shared<std::string>();
+  t.StartOnce("prep");
+  t.Add("prep", [&t] {
+    if (IsInventoryOpen(t)) return t.Execute("first");
+    t.RunOn(kInstant, "int_inventory:opened", "first", Once::kYes);
+  });
+  t.Add("first", [&t, cell] {
+    *cell = t.Int<ScreenHooks>().Inventory_FindItem("phoenixkey").value_or("");
+    PulseBlocker(t, kKeyPulse, t.Part("next"));
+  });
+  t.Add("next", [&t, cell] {
+    // Without a cell there is nothing to point at, and no tap that could end a spotlight.
+    const Object found = t.Find(*cell);
+    if (cell->empty() || !found.Exists()) return;
+    HookTap(t, *cell, "last");
+    const bool on_right = found.position().x <= kLeftCells;
+    t.Show({.arrows = {ArrowOn(*cell, on_right ? Vec2{130, 0} : Vec2{-120, 0}, on_right ? kLeft : kRight)},
+            .hole = {{t.OnInterface(*cell), {1.1, 1.1}}}});
+  });
+  t.Add("last", [&t, &spray] {
+    spray.RunOn(kInstant, "int_inventory:show_btn_disenchant", "next", Once::kYes);
+    t.Hide();
+    ReleaseAndRun(t);
+  });
+
+  spray.Add("next", [&spray] {
+    HookTap(spray, kDisenchantButton, "last");
+    const Vec2 middle = spray.OnField(512, 384);
+    const Vec2 button = spray.OnInterface(kDisenchantButton);
+    const double text_y = button.y > middle.y ? 0.5 * middle.y : 1.5 * middle.y;
+    spray.Show({.text = {{"str_tap_btn_spray_object", {middle.x, text_y}}},
+                .arrows = {ArrowOn(kDisenchantButton, {-110, -50}, 0.8)},
+                .hole = {{button + Vec2{-80, 0}, {1.8, 0.5}}}});
+  });
+  spray.Add("last", [&spray] {
+    ReleaseAndRun(spray);
+    spray.logic().quests().TryCompleteQuest("tap_btn_item_key");
+    spray.Hide();
+    spray.Int<ScreenHooks>().Inventory_PopupHide(true);
+  });
+}
+
+void SeeEssence(Tutorial& t) {
+  t.StartOnce("first");
+  t.Add("first", [&t] {
+    if (t.screens().IsInventoryOpened()) return t.Execute("next");
+    t.RunOn(kInstant, "interface:opn_int_inventory", "next", Once::kYes);
+  });
+  t.Add("next", [&t] {
+    t.Show(TapAnywhere(t, {.text = {{"str_see_essence", t.OnField(kTipPlace.x, kTipPlace.y)}},
+                           .arrows = {ArrowOn(kEssenceCount, {-60, 70}, -3.5)}}));
+  });
+  t.Add("last", [&t] { Finish(t); });
+}
+
+// The three lessons of the tabs and the search, each waiting for the satchel to open.
+struct TabLesson {
+  std::shared_ptr<EventToken> opened = std::make_shared<EventToken>();
+
+  void Prep(Tutorial& t) const {
+    t.Add("prep", [&t, opened = opened] {
+      if (t.screens().IsInventoryOpened()) return t.Execute("first");
+      *opened = t.RunOn(kInstant, "int_inventory:opened", "first");
+    });
+  }
+  void StopWaiting(const Tutorial& t) const {
+    t.bus().RemoveSubscriber("int_inventory:opened", *opened);
+    *opened = {};
+  }
+};
+
+void ActiveTab(Tutorial& t) {
+  const TabLesson lesson;
+  const auto essence = std::make_shared<EventToken>();
+  t.StartOnce("prep");
+  lesson.Prep(t);
+  t.Add("first", [&t, lesson, essence] {
+    if (t.IsCompleted()) return lesson.StopWaiting(t);
+    if (CheckNewInventoryShowOpen(t)) return t.Execute("next");
+    if (t.IsCompleted("see_essence")) return;
+    t.bus().RemoveSubscriber("qc:see_essence", *essence);
+    *essence = t.RunOn(kInstant, "qc:see_essence", "first", Once::kYes);
+  });
+  t.Add("next", [&t] {
+    t.Show(TapAnywhere(t, {.text = {{"str_inventori_active_tab", t.OnField(kTipPlace.x, kTipPlace.y)}},
+                           .arrows = {ArrowOn(FilterTab(1), {60, -70}, -0.7)}}));
+    HoldControls(t, true);
+  });
+  t.Add("last", [&t, lesson, essence] {
+    lesson.StopWaiting(t);
+    t.bus().RemoveSubscriber("qc:see_essence", *essence);
+    *essence = {};
+    t.Complete();
+    t.Hide();
+  });
+}
+
+void InactiveTab(Tutorial& t) {
+  const TabLesson lesson;
+  t.StartOnce("prep");
+  lesson.Prep(t);
+  t.Add("first", [&t] {
+    if (CheckNewInventoryShowOpen(t)) t.Execute("next");
+  });
+  t.Add("next", [&t] {
+    for (int n = 1; n <= kFilterTabs; ++n) {
+      const Object tab = t.Find(FilterTab(n));
+      if (!tab.Exists() || tab.alpha() >= 1) continue;
+      t.Show(TapAnywhere(t, {.text = {{"str_inventori_noactive_tab", t.OnField(kTipPlace.x, kTipPlace.y)}},
+                             .arrows = {ArrowOn(tab.name(), {-60, -70}, 0.7)}}));
+      HoldControls(t, true);
+      return;
+    }
+    t.Execute("last");
+  });
+  t.Add("last", [&t, lesson] {
+    lesson.StopWaiting(t);
+    t.Complete();
+    t.Hide();
+  });
+}
+
+void Search(Tutorial& t) {
+  const TabLesson lesson;
+  t.StartOnce("prep");
+  lesson.Prep(t);
+  t.Add("first", [&t] {
+    if (CheckNewInventoryShowOpen(t)) t.Execute("next");
+  });
+  t.Add("next", [&t] {
+    const Object field = t.Find(kSearchField);
+    OverlayArrow arrow = field.Exists() ? ArrowOn(kSearchField, {-60, -70}, 0.7) : OverlayArrow{{452, 350}, 0.7};
+    t.Show(
+        TapAnywhere(t, {.text = {{"str_inventori_search", t.OnField(kTipPlace.x, kTipPlace.y)}}, .arrows = {arrow}}));
+    HoldControls(t, false);
+  });
+  t.Add("last", [&t, lesson] {
+    lesson.StopWaiting(t);
+    t.Complete();
+    t.Hide();
+  });
+}
+
+}  // namespace
+
+void AddInventoryTutorials(TutorialEngine& engine) {
+  TapInventoryButton(engine.Get("tap_btn_inventory"));
+  DisenchantKey(engine.Get("tap_btn_item_key"), engine.Get("tap_btn_spray_object"));
+  SeeEssence(engine.Get("see_essence"));
+  ActiveTab(engine.Get("inventori_active_tab"));
+  InactiveTab(engine.Get("inventori_noactive_tab"));
+  Search(engine.Get("inventori_search"));
+}
+
+}  // namespace curio::tutorials

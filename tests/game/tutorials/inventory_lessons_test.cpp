@@ -1,0 +1,61 @@
+// The satchel's lessons where they leave the road: a missing key, a satchel closed too soon, the arrows' sides.
+
+#include "game/tutorials/workshop_fixture.h"
+
+namespace curio::test {
+namespace {
+
+using InventoryLessonsTest = Workshop;
+
+TEST_F(InventoryLessonsTest, WithoutTheSpareKeyTheSatchelOpensFreeAtEveryOpening) {
+  PlayWorkshop(false, "the spare key looked at");
+  ASSERT_TRUE(IsShown("obj_int_tutorial_tap_btn_item_key"));
+  GiveItem("phoenixkey", 0);
+  Restart();
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenSatchel();
+    player.Wait(1);
+    EXPECT_FALSE(IsShown("obj_int_tutorial_tap_btn_item_key"));
+    EXPECT_TRUE(player.CanTap(CellOf("crystalball"))) << "no spotlight swallows the taps";
+    CloseSatchel();
+    EXPECT_EQ(CurrentRoom(), "rm_keymasterworkshop");
+  }
+  EXPECT_EQ(State("tap_btn_item_key"), QuestState::kStarted);
+}
+
+TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
+  PlayWorkshop(false, "the spare key looked at");
+  const Object cell = Find(CellOf("phoenixkey"));
+  const Object arrow = Find("spr_int_tutorial_tap_btn_item_key_arrow_1");
+  ASSERT_TRUE(IsShown(arrow.name()));
+  const bool right = cell.position().x <= 280;
+  EXPECT_EQ(arrow.ScreenPosition().x > cell.ScreenPosition().x, right);
+}
+
+TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTakesTheTipAlong) {
+  UseDevice("android", Size{2340, 1080});
+  PlayWorkshop(false, "a letter disenchanted");
+  OpenSatchel();
+  Go(CellOf("old_letter"), 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
+  CloseSatchel();
+  player.Wait(1);
+  EXPECT_EQ(CurrentRoom(), "rm_keymasterworkshop");
+  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+  EXPECT_EQ(State("see_disenchant_button"), QuestState::kStarted);
+  Calm();
+  player.PressBack();
+  player.Wait(2);
+  EXPECT_EQ(CurrentRoom(), "rm_castlesquare") << "the back key works again";
+  Go("obj_castlesquare_rm_keymasterworkshop_gate", 3);
+
+  OpenSatchel();
+  Go(CellOf("old_letter"), 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
+  Go(kDisenchant, 1);
+  EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+}
+
+}  // namespace
+}  // namespace curio::test

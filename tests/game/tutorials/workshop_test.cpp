@@ -1,0 +1,23 @@
+// The keymaster's workshop and its lessons, played on from the end of the first chapter by taps alone.
+
+#include "game/tutorials/workshop_fixture.h"
+
+namespace curio::test {
+namespace {
+
+using WorkshopRoadTest = Workshop;
+
+TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAComputer) {
+  PlayWorkshop(/*restart=*/false);
+  EXPECT_EQ(CountOf("essence"), 5 + 2) << "the spare key and a letter";
+}
+
+TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  PlayWorkshop(/*restart=*/false);
+}
+
+TEST_F(WorkshopRoadTest, APlayerWhoQuitsAfterEveryStepIsLedOnAllTheSame) { PlayWorkshop(/*restart=*/true); }
+
+}  // namespace
+}  // namespace curio::test
