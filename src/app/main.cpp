@@ -35,7 +35,9 @@ bool Run(const Options& options) {
   storage::ContentPack pack(options.assets_directory);
   pack.Validate();
   const Size screen{options.device.screen_width, options.device.screen_height};
-  desktop::Window window({options.assets_directory, screen, options.window_size}, pack.pictures());
+  desktop::Window window(
+      {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots"},
+      pack.pictures());
   const auto speaker = desktop::Speaker::Open(options.assets_directory + "/content/audio");
   storage::SqliteSaveStore save_store(options.save_directory, Report);
   storage::SaveFolderNotes notes(options.save_directory);

@@ -64,7 +64,9 @@ void Play(Game& game, desktop::Window& window) {
     if (window.TakeFullScreenFailure()) ReportFullScreenFailure(game.engine(), window);
     game.Tick(stopwatch.Lap());
     game.engine().scene().Draw(list);
-    if (!window.Show(list)) std::this_thread::sleep_until(next_frame);
+    const bool waited = window.Show(list);
+    game.engine().device().ReportDrawCalls(window.draw_calls());
+    if (!waited) std::this_thread::sleep_until(next_frame);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "core/application.h"
 
 #include "engine/calendar.h"
+#include "engine/device.h"
 #include "engine/engine.h"
+#include "engine/scene/draw_list.h"
+#include "engine/scene/scene.h"
 #include "engine/trace.h"
 #include "game/ports/qm.h"
 
@@ -29,6 +32,7 @@ void Application::Connect() {
   Listen("Command_Application_RestartFromEvent", &Application::Restart);
   Listen("Event_Application_AnotherUser_Retry", &Application::Restart);
   Listen("Command_Application_InternetReconnect", &Application::Reconnect);
+  Listen("Command_Application_SaveScreenshot", &Application::SaveScreenshot);
 
   Qm<QmTime>().StringToTimestamp = &StringToTimestamp;
   Qm<QmTime>().TimestampToTable = &TimestampToTable;
@@ -55,6 +59,15 @@ void Application::Save() {
 void Application::Restart() {
   WriteSave();
   core().RequestRestart();
+}
+
+// Of the screen as it stands now, with what the review tool has laid over it.
+void Application::SaveScreenshot() {
+  DrawList frame;
+  scene().Draw(frame);
+  const std::optional<std::string> file = device().SaveScreenshot(frame);
+  trace().Write(file ? Concat("[ core ] Screenshot saved: ", *file) : "[ core ] No screenshot without a window.");
+  SendLater("Event_Level_ScreenshotSaved");
 }
 
 // An offline game has no connection to lose.

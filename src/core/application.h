@@ -15,6 +15,7 @@ class Application : public Concern {
   void Save();
   void Restart();
   void Reconnect();
+  void SaveScreenshot();
   // True if the state was written.
   bool WriteSave();
 };

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <exception>
 #include <string_view>
 
+#include "base/text.h"
+#include "desktop/draw/picture_file.h"
+#include "desktop/draw/rasterizer.h"
 #include "desktop/draw/viewport.h"
 
 namespace curio::desktop {
@@ -55,6 +61,7 @@ Window::Display::Display() {
 
 Window::Window(const Setup& setup, const PictureSource& pictures)
     : screen_(setup.screen),
+      screenshots_(setup.screenshots),
       metrics_(pictures, fonts_),
       painter_(pictures, fonts_),
       window_(OpenWindow(setup.size.value_or(FittedToDesktop(setup.screen)))),
@@ -72,6 +79,27 @@ bool Window::Show(const DrawList& list) {
   presenter_->Present(frame);
   shown_ = std::move(frame);
   return presenter_->WaitsForRefresh();
+}
+
+std::optional<std::string> Window::SaveScreenshot(const DrawList& frame) {
+  if (screenshots_.empty()) return std::nullopt;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string file = Concat(screenshots_, "/screenshot-", stamp, "-", ++screenshots_taken_, ".png");
+  try {
+    Bitmap canvas;
+    Rasterize(painter_.Paint(frame, presenter_->Size()), canvas);
+    SavePng(canvas, file);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "curio: %s\n", error.what());
+    return std::nullopt;
+  }
+  std::printf("Screenshot saved: %s\n", file.c_str());
+  std::fflush(stdout);
+  return file;
 }
 
 Vec2 Window::ToScreen(Vec2 point) const {

@@ -20,6 +20,7 @@ class Window final : public Host {
     std::string assets;
     Size screen;               // What the game lays out on.
     std::optional<Size> size;  // Without one, the window is fitted to the desktop.
+    std::string screenshots;   // The folder of screenshots; none are taken without it.
   };
 
   // Throws if there is no display. `pictures` must outlive it.
@@ -36,12 +37,16 @@ class Window final : public Host {
   // In the units of mouse events.
   Size size() const;
   double RefreshRate() const;
+  // The pieces drawn for the frame shown last: what the game calls its draw calls.
+  int draw_calls() const { return static_cast<int>(shown_.patches.size()); }
   // Whether a switch to or from full screen has failed since this was last asked.
   bool TakeFullScreenFailure() { return std::exchange(full_screen_failed_, false); }
 
   void SetFullScreen(bool full_screen) override;
   void ShowCursor(const Cursor& cursor, bool use_system) override { cursors_.Show(cursor, use_system); }
   void OpenUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+  // A PNG file at the window's size, named by the local time. Its path is printed.
+  std::optional<std::string> SaveScreenshot(const DrawList& frame) override;
 
  private:
   // SDL's video, for as long as this lives.
@@ -52,6 +57,8 @@ class Window final : public Host {
 
   Display display_;
   Size screen_;
+  std::string screenshots_;
+  int screenshots_taken_ = 0;
   Fonts fonts_;
   FontMetrics metrics_;
   Painter painter_;

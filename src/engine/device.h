@@ -11,6 +11,7 @@
 namespace curio {
 
 class NoteFolder;
+struct DrawList;
 
 struct Cursor {
   std::string file;      // A picture's path; empty for no cursor.
@@ -27,6 +28,8 @@ class Host {
   virtual void ShowCursor(const Cursor& cursor, bool use_system) = 0;
   // The address has been checked.
   virtual void OpenUrl(const std::string& url) = 0;
+  // Writes a picture of the frame as the window shows it. Answers where, or nothing where it could not.
+  virtual std::optional<std::string> SaveScreenshot(const DrawList& /*frame*/) { return std::nullopt; }
 };
 
 // Answers questions about the machine, passes requests on to it, and keeps the player's display settings.
@@ -73,6 +76,11 @@ class Device {
 
   // A text file beside the save, under the plain form of `name`. False where none can be written.
   bool WriteNote(std::string_view name, std::string_view text) const;
+
+  // Nothing without a window.
+  std::optional<std::string> SaveScreenshot(const DrawList& frame) const {
+    return host_ ? host_->SaveScreenshot(frame) : std::nullopt;
+  }
 
   // The draw calls of the frame shown last, which the window reports; nothing without a window.
   std::optional<int> draw_calls() const { return draw_calls_; }

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "base/random.h"
 #include "desktop/window.h"
 #include "engine/content_source.h"
 #include "engine/misses.h"
+#include "engine/scene/draw_list.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/strings.h"
@@ -81,6 +84,35 @@ TEST_F(ControlsTest, ATextFieldKeepsItsKeysFromTheHotKeys) {
   EXPECT_THAT(requests.keys, ElementsAre('Z', 27));
   EXPECT_TRUE(requests.toggle_full_screen);
   EXPECT_TRUE(requests.back);
+}
+
+TEST_F(ControlsTest, TheDevelopersKeysArriveAsWindowsKeyCodes) {
+  const std::pair<SDL_Keycode, int> keys[] = {
+      {SDLK_TAB, 9},       {SDLK_PAUSE, 19},     {SDLK_c, 67},       {SDLK_d, 68},      {SDLK_l, 76},   {SDLK_m, 77},
+      {SDLK_p, 80},        {SDLK_u, 85},         {SDLK_w, 87},       {SDLK_F1, 112},    {SDLK_F2, 113}, {SDLK_F12, 123},
+      {SDLK_KP_PLUS, 107}, {SDLK_KP_MINUS, 109}, {SDLK_EQUALS, 187}, {SDLK_MINUS, 189},
+  };
+  for (const auto& [key, code] : keys) {
+    Key(key);
+    EXPECT_THAT(Poll().keys, ElementsAre(code)) << SDL_GetKeyName(key);
+  }
+}
+
+TEST_F(ControlsTest, AScreenshotIsAPngFileInItsFolder) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "curio_screenshots_test";
+  std::filesystem::remove_all(folder);
+  Window shooter{{.screen = kFieldSize, .size = Size{320, 240}, .screenshots = folder.string()}, pack};
+  DrawList frame;
+  frame.screen = kFieldSize;
+  const std::optional<std::string> file = shooter.SaveScreenshot(frame);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(std::filesystem::path(*file).parent_path(), folder);
+  std::ifstream png(*file, std::ios::binary);
+  std::string magic(8, '\0');
+  png.read(magic.data(), 8);
+  EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(window.SaveScreenshot(frame));  // a window without a folder takes none
 }
 
 }  // namespace
