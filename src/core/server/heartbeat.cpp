@@ -29,11 +29,19 @@ void Heartbeat::Beat() {
   Value mail;
   Value rating;
   Value user;
-  for (const auto& [section, request, flag] : network().TakePending()) {
+  std::vector<HeartbeatRequest> later;
+  for (auto& [section, request, flag] : network().TakePending()) {
     if (section == "message") Get<PostOffice>().Handle(request, mail);
     if (section == "rating") Get<Milestones>().Handle(request, rating);
-    if (section == "user") AnswerUser(request, user);
+    // The section holds one answer of each search, so a second search waits for the next beat.
+    const bool second_search = (request.Has("findByUserId") && user.Has("foundUsersById")) ||
+                               (request.Has("findByName") && user.Has("foundUsersByName"));
+    if (section == "user" && second_search) later.push_back({section, std::move(request), flag});
+    if (section == "user" && !second_search) AnswerUser(request, user);
     if (section == "gameLog") trace().Write("[ gameLog ] " + request["text"].Text());
+  }
+  for (HeartbeatRequest& request : later) {
+    network().AddToHeartbeat(std::move(request.section), std::move(request.record), request.flag);
   }
   Get<SocialNetwork>().Beat(user);
   // Asked for or not: the mailbox waits for an answer with this section.

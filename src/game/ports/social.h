@@ -5,6 +5,14 @@
 
 namespace curio {
 
+// The friend search, "int_dialog_friend", to the developer tools, which leave its typing alone.
+class FriendSearchPort {
+ public:
+  virtual ~FriendSearchPort() = default;
+  // From its show until its hide begins.
+  virtual bool IsFindUser() const = 0;
+};
+
 struct SocialOperations : OperationGroup {
   Operation<void()> DialogmailShow{this, "int_dialog_mail", "DialogmailShow"};
   Operation<void()> DialogInviteFriendFacebookShow{this, "int_dialog_invite_friend_facebook",

@@ -2,6 +2,7 @@
 
 #include "game/runtime/catalog.h"
 #include "game/social/cross_save_dialog.h"
+#include "game/social/friend_dialog.h"
 #include "game/social/letter_dialog.h"
 #include "game/social/mail_dialog.h"
 #include "game/social/notification_dialog.h"
@@ -9,6 +10,7 @@
 namespace curio::social {
 
 void RegisterModules(Catalog& catalog) {
+  catalog.AddInterface<FriendDialog>("int_dialog_friend");
   catalog.AddInterface<LetterDialog>("int_dialog_letter");
   catalog.AddInterface<NotificationDialog>("int_dialog_notification");
   catalog.AddInterface<CrossSaveDialog>("int_dialog_cross_save");

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/documents/db_query.h"
+#include "engine/network.h"
+#include "game/ports/social.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/modules.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kDialog[] = "int_dialog_friend";
+constexpr char kRow[] = "int_dialog_friend_mid_list_found_players_list_";
+constexpr char kNext[] = "obj_int_dialog_friend_bot_list_found_players_scroll_pages_rgt_arrow";
+
+class FriendDialogTest : public GameTest {
+ protected:
+  FriendDialogTest() {
+    BeforeStart([this] { SetLevel(11); });
+    StartFreePlay();
+    OpenSearch();
+  }
+
+  void OpenSearch() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_social_mid_tab_friends_open_friends_add"));
+    ASSERT_TRUE(WaitForWindow(kDialog));
+  }
+  void Search(std::string_view text) {
+    Find("tdt_int_dialog_friend_mid_find").SetText("");
+    player.Wait(0.5);
+    player.Type(text);
+    player.Wait(0.1);
+    player.PressEnter();
+    Settle();
+  }
+  void Settle() {
+    ASSERT_TRUE(player.WaitUntil([this] { return !Service<Cmn>().waiting().IsShown(); }));
+    player.Wait(1.2);
+  }
+  bool HasRow(std::string_view id) { return IsShown(Concat("obj_", kRow, id)); }
+  std::vector<int> PagesAsked() {
+    std::vector<int> pages;
+    for (const Value& command : Sent("Command_Social_FindUserByName")) pages.push_back(command["currentPage"].Int());
+    return pages;
+  }
+  std::string OwnId() { return std::to_string(engine().network().user_id()); }
+};
+
+TEST_F(FriendDialogTest, ShowsTheOwnIdAndFindsAPlayerById) {
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_ourid"), Concat("Your ID: ", OwnId()));
+  Search("31876");
+  EXPECT_TRUE(HasRow("31876"));
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_found"), "Travellers found: 1");
+  EXPECT_EQ(TextOf(Concat("tad_", kRow, "31876_player_name")), "Tristan Wood");
+  EXPECT_EQ(TextOf(Concat("txt_", kRow, "31876_player_id")), "ID 31876");
+  EXPECT_EQ(TextOf(Concat("txt_", kRow, "31876_level_count")), "9");
+  EXPECT_EQ(TextOf(Concat("txt_", kRow, "31876_player_status")), "Friend");
+  EXPECT_FALSE(IsShown(Concat("btn_", kRow, "31876_add")));
+}
+
+TEST_F(FriendDialogTest, FindsByNameInEitherCaseAndShowsAnEmptyResult) {
+  Search("JONATHAN");
+  EXPECT_TRUE(HasRow("54479"));
+  EXPECT_TRUE(Contains(Find(Concat("spr_", kRow, "54479_avatar_icon")).resource(), "nobody"));
+  Search("Nobody Here");
+  EXPECT_TRUE(IsShown("txt_int_dialog_friend_mid_list_found_players_empty"));
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_found"), "Travellers found: 0");
+  EXPECT_THAT(PagesAsked(), ElementsAre(0, 1, 0));
+}
+
+TEST_F(FriendDialogTest, PagesALongResultFetchingOnePageAhead) {
+  Search("an");
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_bot_list_found_players_scroll_pages"), "1 / 5");
+  EXPECT_TRUE(HasRow("20417"));
+  EXPECT_THAT(PagesAsked(), ElementsAre(0, 1));
+  ASSERT_TRUE(player.Tap(kNext));
+  Settle();
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_bot_list_found_players_scroll_pages"), "2 / 5");
+  EXPECT_THAT(PagesAsked(), ElementsAre(0, 1, 2));
+  ASSERT_TRUE(player.Tap(kNext));
+  Settle();
+  ASSERT_TRUE(player.Tap("obj_int_dialog_friend_bot_list_found_players_scroll_pages_lft_arrow"));
+  Settle();
+  EXPECT_THAT(PagesAsked(), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_bot_list_found_players_scroll_pages"), "2 / 5");
+}
+
+TEST_F(FriendDialogTest, AskedPlayerBecomesAFriendOnTheSocialScreen) {
+  Search("Marianne");
+  const std::string add = Concat("btn_", kRow, "40952_add");
+  ASSERT_TRUE(player.Tap(add));
+  EXPECT_FALSE(player.CanTap(add));
+  EXPECT_EQ(TextOf(Concat("txt_", kRow, "40952_player_status")), "Invited");
+  const std::vector<Value> requests = Sent("Request_Social_TrySendFriendRequest");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests[0]["userId"].IsNumber());
+
+  ASSERT_TRUE(player.Tap("btn_int_dialog_friend_bot_close"));
+  ASSERT_TRUE(player.WaitUntil([this] {
+    return IsShown("obj_int_social_lft_friends_list_40952") &&
+           TextOf("txt_int_social_lft_friends_list_40952_state") == "Friend";
+  }));
+}
+
+TEST_F(FriendDialogTest, RefusesTheOwnIdAndTextsThatNameNobody) {
+  for (const std::string& text : {std::string("a"), std::string("i"), std::string("0"), std::string("00"), OwnId(),
+                                  Concat("0", OwnId()), Concat("i", OwnId()), Concat("a", OwnId())}) {
+    Search(text);
+    ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information")) << text;
+    ASSERT_TRUE(player.Tap("btn_int_dialog_common_information_bot_close")) << text;
+    ASSERT_TRUE(WaitForWindow(kDialog)) << text;
+  }
+  EXPECT_TRUE(PagesAsked().empty());
+  EXPECT_TRUE(Sent("Command_Social_FindUserById").empty());
+}
+
+TEST_F(FriendDialogTest, ALateAnswerToAnAbandonedSearchIsDropped) {
+  Search("an");
+  ASSERT_TRUE(player.Tap(kNext));
+  // The page fetched ahead is on its way when the player types on.
+  std::vector<HeartbeatRequest> held = engine().network().TakePending();
+  player.Type("n");
+  player.Wait(0.6);
+  Find("tdt_int_dialog_friend_mid_find").SetText("");
+  player.Wait(0.1);
+  player.Type("Hannah");
+  player.PressEnter();
+  std::vector<HeartbeatRequest> fresh = engine().network().TakePending();
+  for (auto* requests : {&held, &fresh}) {
+    for (HeartbeatRequest& request : *requests) {
+      engine().network().AddToHeartbeat(request.section, request.record, request.flag);
+    }
+  }
+  Settle();
+  player.Wait(2);
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_found"), "Travellers found: 1");
+  EXPECT_TRUE(HasRow("52011"));
+  EXPECT_FALSE(Find(Concat("obj_", kRow, "20417")).Exists());
+  EXPECT_FALSE(Service<Cmn>().waiting().IsShown());
+}
+
+TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
+  const auto* search = context().modules().Find<FriendSearchPort>("int_dialog_friend");
+  ASSERT_NE(search, nullptr);
+  EXPECT_TRUE(search->IsFindUser());
+  ASSERT_TRUE(player.Tap("btn_int_dialog_friend_top_exit"));
+  EXPECT_FALSE(search->IsFindUser());
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
+}
+
+}  // namespace
+}  // namespace curio::test
