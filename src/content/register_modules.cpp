@@ -6,6 +6,7 @@
 #include "content/scenes/hidden_object_scene.h"
 #include "content/screens/inventory_screen.h"
 #include "content/screens/plain_screen.h"
+#include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
 #include "content/screens/social_screen.h"
 #include "content/sets/compass.h"
@@ -26,6 +27,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
   catalog.Add<InventoryScreen>(PathOfScreen("int_inventory"), "int_inventory");
   catalog.Add<PuzzleCollection>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
+  catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
 }
 
 }  // namespace curio::content

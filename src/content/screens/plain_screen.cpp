@@ -1,6 +1,5 @@
 #include "content/screens/plain_screen.h"
 
-#include "game/ports/hud.h"
 #include "game/ports/overlays.h"
 #include "game/runtime/catalog.h"
 #include "game/runtime/cmn.h"
@@ -11,7 +10,7 @@ namespace curio::content {
 namespace {
 
 constexpr const char* kScreens[] = {
-    "int_player",      "int_map",         "int_laboratory",    "int_event",  "int_tourney",
+    "int_map",         "int_laboratory",  "int_event",         "int_tourney",
     "int_tourney_top", "int_player_room", "int_monthly_tasks", "int_puzzle",
 };
 
@@ -32,7 +31,6 @@ void PlainScreen::Init() {
                   [this] {
                     opened_ = true;
                     screens().ScreenOpenBeg(GetObjectName(name()));
-                    if (name() == "int_player") AcknowledgeAchievements();
                   })
       .SetHandler(Trigger::kClosed, [this] {
         opened_ = false;
@@ -41,15 +39,8 @@ void PlainScreen::Init() {
 
   const Callback<bool()> is_opened = [this] { return opened_; };
   ScreenHooks& hooks = Int<ScreenHooks>();
-  if (name() == "int_player") hooks.Is_Player_Opened = is_opened;
   if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
   if (name() == "int_puzzle") hooks.Is_Puzzle_Opened = is_opened;
-}
-
-// Nothing but the player's card takes the badge off the portrait.
-void PlainScreen::AcknowledgeAchievements() {
-  MessageSend("Command_Logic_AcknowledgeAchievements");
-  if (auto* panel = modules().Find<TopPanelPort>("int_panel_top")) panel->AchievementHide(0);
 }
 
 void PlainScreen::ExitTap() {

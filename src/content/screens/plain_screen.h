@@ -20,8 +20,6 @@ class PlainScreen : public UiModule, public ScreenModule {
   void ExitTap() override;
 
  private:
-  void AcknowledgeAchievements();
-
   bool opened_ = false;
 };
 

@@ -16,6 +16,7 @@ int LevelSpan(int level) { return kLevelStep * (level + 1); }
 
 void Profile::Connect() {
   AnswerCheatOrRepair("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience, &Profile::IsStuck);
+  Answer("Request_Logic_TrySetAvatar", &Profile::OnTrySetAvatar);
 }
 
 void Profile::SetUpNewPlayer() {
@@ -23,6 +24,17 @@ void Profile::SetUpNewPlayer() {
       "player/info",
       Record{
           {"name", "Seeker"}, {"avatar", "nobody"}, {"level", 0}, {"experience", 0}, {"experience_max", LevelSpan(0)}});
+}
+
+// Only an avatar that the player holds can be worn.
+Value Profile::OnTrySetAvatar(const Value& params) {
+  const Value& avatar = params["name"];
+  const bool held = avatar.IsSet() && records().Find("player/items:name", avatar)["count"].Int() > 0;
+  if (held) {
+    records().PutSingle("player/info", Record{{"avatar", avatar}});
+    core().SaveSoon();
+  }
+  return Record{{"result", held}};
 }
 
 int Profile::Level() const { return records().Single("player/info")["level"].Int(); }

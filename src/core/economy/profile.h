@@ -4,7 +4,7 @@
 
 namespace curio::core {
 
-// The player's own record, "player/info": experience and level-ups.
+// The player's own record, "player/info": experience and level-ups, and the avatar that the player wears.
 class Profile : public Concern {
  public:
   using Concern::Concern;
@@ -21,6 +21,7 @@ class Profile : public Concern {
   void CelebrateLevel(int level);
   bool IsStuck() const;
   Value OnCheatGetExperience(const Value& params);
+  Value OnTrySetAvatar(const Value& params);
 };
 
 }  // namespace curio::core

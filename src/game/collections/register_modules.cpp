@@ -3,6 +3,7 @@
 #include "game/collections/amulet_replace_dialog.h"
 #include "game/collections/amulets_dialog.h"
 #include "game/collections/morphing_items.h"
+#include "game/collections/avatar_picker.h"
 #include "game/collections/seasonal_catchable.h"
 #include "game/runtime/catalog.h"
 
@@ -14,6 +15,7 @@ void RegisterModules(Catalog& catalog) {
   for (const char* catchable : {"int_halloween_ghost", "int_christmas_globe", "int_spring_egg"})
     catalog.AddInterface<SeasonalCatchable>(catchable);
   catalog.AddInterface<MorphingItems>("int_morphs");
+  catalog.AddInterface<AvatarPicker>("int_dialog_player_avatars");
 }
 
 }  // namespace curio::collections

@@ -92,4 +92,13 @@ struct CollectionOperations : OperationGroup {
   Operation<bool()> IsDialogPlayerAvatarsShowed{this, "int_dialog_player_avatars", "IsDialogPlayerAvatarsShowed"};
 };
 
+// The module "int_dialog_player_avatars", which the player's card opens.
+class AvatarPickerPort {
+ public:
+  virtual ~AvatarPickerPort() = default;
+  // Opens at once, over the card; a second show while it is open does nothing.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
 }  // namespace curio

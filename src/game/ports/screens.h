@@ -20,6 +20,16 @@ class ScreenModule {
   virtual void ExitTap() = 0;
 };
 
+// The player's card "int_player", as the avatar picker calls it.
+class PlayerScreenPort {
+ public:
+  virtual ~PlayerScreenPort() = default;
+  // Makes that owned avatar the player's and shows it.
+  virtual void AvatarChangeAvatar(const std::string& avatar) = 0;
+  // After a purchase.
+  virtual void AchievementsUpdate() = 0;
+};
+
 // What the full screens offer the rest of the game. Screens come with the content and each hook is optional, so none
 // names an owner: one that is not published answers false or nothing, and is no miss.
 struct ScreenHooks : OperationGroup {

@@ -11,6 +11,7 @@ void InitList(TutorialEngine& engine) {
   AddPetTutorials(engine);
   AddInventoryTutorials(engine);
   AddDisenchantTutorials(engine);
+  AddPlayerCardTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -21,5 +21,6 @@ void AddQuestTutorials(TutorialEngine& engine);
 void AddInventoryTutorials(TutorialEngine& engine);
 void AddPetTutorials(TutorialEngine& engine);
 void AddDisenchantTutorials(TutorialEngine& engine);
+void AddPlayerCardTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

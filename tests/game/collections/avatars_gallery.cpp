@@ -1,0 +1,34 @@
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class AvatarsGallery : public Gallery, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
+    StartFreePlay();
+    GiveItem("wizard", 1);
+    Send("Command_Logic_IncreaseAchievement", Record{{"type", "AT_CompleteHO"}, {"value", 8}});
+  }
+  std::string Name(std::string_view page) const {
+    return std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page);
+  }
+};
+
+TEST_P(AvatarsGallery, CardAndPicker) {
+  player.TapWhenReady("btn_int_panel_top_lft_player");
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_player"; }));
+  player.Wait(1);
+  Snap(Name("player_card"));
+  player.Tap("btn_int_player_avatar_edit");
+  ASSERT_TRUE(WaitForWindow("int_dialog_player_avatars"));
+  player.Wait(0.5);
+  player.Tap("obj_int_dialog_player_avatars_rgt_avatar_fairy");
+  Snap(Name("avatar_picker"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AvatarsGallery, testing::Values("pc", "phone"));
+
+}  // namespace
+}  // namespace curio::test
