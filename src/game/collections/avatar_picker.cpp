@@ -109,31 +109,31 @@ void AvatarPicker::Close() {
   bus().CallInstantEventHandler("int_dialog_player_avatars:hide");
 }
 
-// The button stands in the screen's corner, outside the window, which zooms.
+// The button stands in the screen's corner, beyond the frame. The window is at the screen's centre, scaled as the
+// interface is, once it has zoomed in.
+Vec2 AvatarPicker::CornerInWindow(double shift) const {
+  const Size screen = cmn().GetScreenSize();
+  return Vec2{screen.w / 2 + shift, -screen.h / 2} * (1 / cmn().GetInterfaceScale());
+}
+
 void AvatarPicker::InitBtn() {
   bus().RemoveSubscriber("interface:window_showed", window_showed_);
   window_showed_ = bus().AddSubscriber("interface:window_showed", [this](const Value& window) { BtnShow(window); });
   close_slid_in_ = false;
-  const Size screen = cmn().GetScreenSize();
-  const Vec2 centre{screen.w / 2, screen.h / 2};
-  Find(kClose)
-      .SetInput(false)
-      .SetVisible(false)
-      .SetScale(cmn().GetInterfaceScale())
-      .SetPosition(centre + Vec2{screen.w / 2 + kHiddenShift, -screen.h / 2});
+  Find(kClose).SetInput(false).SetVisible(false).SetPosition(CornerInWindow(kHiddenShift));
 }
 
 void AvatarPicker::BtnShow(const Value& window) {
   if (window.TextView() != kWindow) return;
   close_slid_in_ = true;
   const Object close = Find(kClose).SetActive(true).SetVisible(true).SetInput(false);
-  close.AnimateTo(Channel::kX, cmn().GetScreenSize().w, kSlide, Ease::kOut, [close] { close.SetInput(true); });
+  close.AnimateTo(Channel::kX, CornerInWindow(0).x, kSlide, Ease::kOut, [close] { close.SetInput(true); });
 }
 
 void AvatarPicker::BtnHide() {
   if (close_slid_in_) {
     const Object close = Find(kClose).SetInput(false);
-    close.AnimateTo(Channel::kX, cmn().GetScreenSize().w + kHiddenShift, kSlide, Ease::kOut);
+    close.AnimateTo(Channel::kX, CornerInWindow(kHiddenShift).x, kSlide, Ease::kOut);
   }
   close_slid_in_ = false;
   bus().RemoveSubscriber("interface:window_showed", window_showed_);

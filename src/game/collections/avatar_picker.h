@@ -28,6 +28,7 @@ class AvatarPicker : public GameModule, public AvatarPickerPort {
   void Fill();
   void Close();
 
+  Vec2 CornerInWindow(double shift) const;
   void InitBtn();
   void BtnShow(const Value& window);
   void BtnHide();

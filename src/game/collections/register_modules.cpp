@@ -2,8 +2,8 @@
 
 #include "game/collections/amulet_replace_dialog.h"
 #include "game/collections/amulets_dialog.h"
-#include "game/collections/morphing_items.h"
 #include "game/collections/avatar_picker.h"
+#include "game/collections/morphing_items.h"
 #include "game/collections/seasonal_catchable.h"
 #include "game/runtime/catalog.h"
 
