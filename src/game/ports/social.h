@@ -17,6 +17,8 @@ struct SocialOperations : OperationGroup {
   Operation<void()> DialogmailShow{this, "int_dialog_mail", "DialogmailShow"};
   Operation<void()> DialogInviteFriendFacebookShow{this, "int_dialog_invite_friend_facebook",
                                                    "DialogInviteFriendFacebookShow"};
+  Operation<void()> DialogInviteFriendFacebookHide{this, "int_dialog_invite_friend_facebook",
+                                                   "DialogInviteFriendFacebookHide"};
   // The message as the event "notificationgame:event_show_message" carries it.
   Operation<void(const Value& message)> DialogNotificationShow{this, "int_dialog_notification",
                                                                "DialogNotificationShow"};
@@ -29,6 +31,14 @@ struct SocialOperations : OperationGroup {
   Operation<void()> DialogSendItemHide{this, "int_dialog_send_item", "DialogSendItemHide"};
   // The parameters of "Event_Social_FacebookLogin".
   Operation<void(const Value& login)> DialogCrossSaveShow{this, "int_dialog_cross_save", "DialogCrossSaveShow"};
+};
+
+// The module "int_dialog_invite_friend_facebook".
+class InviteDialogPort {
+ public:
+  virtual ~InviteDialogPort() = default;
+  // While the player types into the name filter, which the developer's hot keys leave alone.
+  virtual bool IsFilterEditing() const = 0;
 };
 
 }  // namespace curio

@@ -3,6 +3,7 @@
 #include "game/runtime/catalog.h"
 #include "game/social/cross_save_dialog.h"
 #include "game/social/friend_dialog.h"
+#include "game/social/invite/invite_dialog.h"
 #include "game/social/letter_dialog.h"
 #include "game/social/mail_dialog.h"
 #include "game/social/notification_dialog.h"
@@ -14,6 +15,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<LetterDialog>("int_dialog_letter");
   catalog.AddInterface<NotificationDialog>("int_dialog_notification");
   catalog.AddInterface<CrossSaveDialog>("int_dialog_cross_save");
+  catalog.AddInterface<InviteDialog>("int_dialog_invite_friend_facebook");
   catalog.AddInterface<MailDialog>("int_dialog_mail");
 }
 
