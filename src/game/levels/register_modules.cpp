@@ -6,6 +6,7 @@
 #include "game/levels/menu/intro_room.h"
 #include "game/levels/menu/main_menu_room.h"
 #include "game/levels/menu/menu_level.h"
+#include "game/levels/test/self_test_level.h"
 #include "game/runtime/catalog.h"
 #include "game/runtime/controller.h"
 
@@ -22,6 +23,7 @@ void RegisterModules(Catalog& catalog) {
 
   catalog.Add<GameLevel>("assets/content/levels/level1/mod_level1", "level1");
   catalog.Add<LoadingScreen>("assets/content/levels/common/mod_loading", "loading");
+  catalog.Add<SelfTestLevel>("assets/content/levels/test/mod_test", "test");
 }
 
 }  // namespace curio::levels
