@@ -9,6 +9,8 @@
 #include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
 #include "content/screens/social_screen.h"
+#include "content/screens/tourney_hall.h"
+#include "content/screens/tourney_screen.h"
 #include "content/sets/compass.h"
 #include "content/zones/zoom_zone.h"
 #include "game/runtime/catalog.h"
@@ -24,6 +26,8 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<StoryCard>("assets/content/rm_intro1/mod_intro1", "rm_intro1");
   HiddenObjectScene::Register(catalog);
   PlainScreen::Register(catalog);
+  TourneyHall::Register(catalog);
+  TourneyScreen::Register(catalog);
   catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
   catalog.Add<InventoryScreen>(PathOfScreen("int_inventory"), "int_inventory");
   catalog.Add<PuzzleCollection>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");

@@ -35,7 +35,7 @@ constexpr std::string_view kCollections[] = {
     "daily_quests_events", "daily_quest_reward", "decors", "test", "region", "invite_friends_reward",
     "tournament_wheel", "bank_wheel", "events", "generated_quest", "generated_quest_text", "player_room",
     "player_room_chest", "puzzle", "puzzle_packs", "puzzle_reward", "ghosts_halloween", "amulets", "bundle_sales",
-    "trade_item_kids", "ghosts_christmas", "ghosts_spring"};
+    "trade_item_kids", "ghosts_christmas", "ghosts_spring", "tournament_scenes"};
 // clang-format on
 
 // By rebalance number.

@@ -14,4 +14,6 @@ std::vector<Value> TournamentQueries::GetPlayerTournamentReward() const { return
 
 std::vector<Value> TournamentQueries::GetTournamentWheelData() const { return All("tournament_wheel"); }
 
+std::vector<Value> TournamentQueries::GetTournamentScenes() const { return All("tournament_scenes"); }
+
 }  // namespace curio

@@ -15,6 +15,8 @@ class TournamentQueries : public QueryFamily {
   Value GetSocialCurrentTournamentValue(std::string_view setting) const;
   std::vector<Value> GetPlayerTournamentReward() const;
   std::vector<Value> GetTournamentWheelData() const;
+  // {name, item_count, chip_count, cooldown_time}: the doors of the tournament, in order.
+  std::vector<Value> GetTournamentScenes() const;
 };
 
 }  // namespace curio

@@ -1,0 +1,115 @@
+#include "content/screens/tourney_hall.h"
+
+#include "base/text.h"
+#include "engine/clock.h"
+#include "engine/time_events.h"
+#include "game/database/item_queries.h"
+#include "game/database/settings_queries.h"
+#include "game/database/tournament_queries.h"
+#include "game/ports/hud.h"
+#include "game/ports/overlays.h"
+#include "game/runtime/catalog.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/time_parts.h"
+#include "game/ui/layout_helpers.h"
+#include "game/ui/screens.h"
+#include "game/ui/taps.h"
+
+namespace curio::content {
+namespace {
+
+constexpr char kRoom[] = "int_tourney_top";
+constexpr char kJoin[] = "btn_int_tourney_top_details_join";
+constexpr char kStageCooldown[] = "tournament_stage_cooldown";
+
+std::string MinutesAndSeconds(Seconds left) {
+  const TimeParts time = GetTimeFromSec(std::max(left, 0.0), TimeMode::kHour);
+  return Concat(time.h * 60 + time.m, ':', ZeroPadded(time.s, 2));
+}
+
+}  // namespace
+
+void TourneyHall::Register(Catalog& catalog) { catalog.Add<TourneyHall>(PathOfScreen(kRoom), kRoom); }
+
+void TourneyHall::Init() {
+  opened_ = false;
+  Find("int_tourney_top_page").SetScale(cmn().screen().CorrectInterfaceScale());
+  Int<OverlayOperations>().EventChangeScreen(kRoom);
+  taps().SetTapTrigger(kJoin, [this] { Join(); });
+  Find(kRoom).SetHandler(Trigger::kOpened, [this] { Opened(); }).SetHandler(Trigger::kClosed, [this] {
+    opened_ = false;
+    Find("tmr_int_tourney_top").StopTimer();
+    screens().ScreenCloseEnd();
+  });
+}
+
+void TourneyHall::Opened() {
+  opened_ = true;
+  screens().ScreenOpenBeg("tourney_top");
+  Int<HudOperations>().PanelTourneyTopShow(PanelEffect::kSlide);
+  Refresh();
+  if (IsCoolingDown()) bus().CallInstantEventHandler("interface:play_diamonds_tourney");
+}
+
+bool TourneyHall::IsCoolingDown() const { return time_events().Exists(kStageCooldown); }
+
+void TourneyHall::Refresh() {
+  const TournamentQueries& tournament = database().tournament();
+  const bool running = tournament.GetSocialCurrentTournamentValue("state").TextView() == "current";
+  const double end = tournament.GetSocialCurrentTournamentValue("dateStart").Number() +
+                     tournament.GetSocialCurrentTournamentValue("activeMins").Number() * 60;
+  const Seconds left = std::max(0.0, end - static_cast<double>(clock().Now()));
+  const TimeParts parts = GetTimeFromSec(left, TimeMode::kDay);
+  Find("txt_int_tourney_top_details_state")
+      .SetText(running ? "str_int_tourney_top_running" : "str_int_tourney_top_over");
+  Find("txt_int_tourney_top_details_time")
+      .SetText("str_int_tourney_top_time_left")
+      .SetParam(0, parts.d)
+      .SetParam(1, ZeroPadded(parts.h, 2))
+      .SetParam(2, ZeroPadded(parts.m, 2))
+      .SetVisible(running);
+
+  const int score = tournament.GetPlayerTournamentValue("score").Int();
+  const int chips = database().items().GetItemCount("tournament_chip");
+  Find("txt_int_tourney_top_details_score").SetRawText(FormattingNumber(score));
+  Find("txt_int_tourney_top_details_chips").SetRawText(FormattingNumber(chips));
+  bus().CallInstantEventHandler("tourney:update_score", Record{{"score", score}, {"chips", chips}});
+
+  const bool cooling = IsCoolingDown();
+  const int price = tournament.GetSocialCurrentTournamentValue("speedUpPrice").Int();
+  Find(kJoin).SetShown(running);
+  Find("txt_int_tourney_top_details_join")
+      .SetText(cooling ? "str_int_tourney_top_join_now" : "str_int_tourney_top_join");
+  Find("obj_int_tourney_top_details_join_price").SetVisible(cooling);
+  Find("txt_int_tourney_top_details_join_price").SetNumber(price);
+  Find("txt_int_tourney_top_details_cooldown").SetVisible(cooling);
+  if (cooling) {
+    Find("txt_int_tourney_top_details_cooldown")
+        .SetText("str_int_tourney_top_cooldown")
+        .SetParam(0, MinutesAndSeconds(time_events().Remaining(kStageCooldown)));
+  }
+  layout().FitButton(kJoin);
+  Find("tmr_int_tourney_top").StartTimer(1, [this] {
+    if (opened_) Refresh();
+  });
+}
+
+// While the stage cools down, joining pays to play each of its scenes at once.
+void TourneyHall::Join() {
+  if (IsCoolingDown()) {
+    for (const Value& scene : database().tournament().GetTournamentScenes()) {
+      MessageSend("Request_Tournament_TryDropHOTimer", Record{{"room_number", scene["name"]}});
+    }
+    if (IsCoolingDown()) return Refresh();
+  }
+  screens().TourneyOpen();
+}
+
+void TourneyHall::ExitTap() {
+  Int<HudOperations>().PanelTourneyTopHide(PanelEffect::kNone);
+  Find("obj_int_panel_top_lft").SetVisible(true).SetInput(true);
+  screens().ScreenClose();
+}
+
+}  // namespace curio::content

@@ -1,0 +1,96 @@
+#include "content/screens/tourney_screen.h"
+#include "engine/time_events.h"
+#include "game/events/tourney_fixture.h"
+#include "game/ports/events.h"
+#include "game/ports/scenes.h"
+#include "game/runtime/modules.h"
+
+namespace curio::test {
+namespace {
+
+class TourneyScreensTest : public WithTournament<GameTest> {
+ protected:
+  // From the drawer of the heads-up display, as a player goes.
+  [[nodiscard]] bool EnterHall() {
+    OpenDrawer();
+    player.TapWhenReady("btn_int_button_tourney");
+    return WaitForRoom("int_tourney_top");
+  }
+  [[nodiscard]] bool EnterDoors() {
+    if (!EnterHall()) return false;
+    player.TapWhenReady("btn_int_tourney_top_details_join");
+    return WaitForRoom("int_tourney");
+  }
+};
+
+TEST_F(TourneyScreensTest, TheHallShowsTheStandingAndJoinsTheTournament) {
+  StartTournament(120, 3);
+  ASSERT_TRUE(EnterHall());
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_state"), "The tournament is on");
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_time"), "Ends in 6 d 23 h 59 min");
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_score"), "1,120");
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_chips"), "3");
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("int_panel_topleft_tourney"); }));
+
+  player.TapWhenReady("btn_int_tourney_top_details_join");
+  EXPECT_TRUE(WaitForRoom("int_tourney"));
+}
+
+TEST_F(TourneyScreensTest, DoorOneOpensWithItsEventAndLeadsIntoTheSceneWithChips) {
+  StartTournament(0, 0);
+  const auto& doors = Watch("interface:turney_door_animated");
+  ASSERT_TRUE(EnterDoors());
+  player.Wait(content::TourneyScreen::kDoorTime);
+  ASSERT_EQ(doors.size(), 1u) << "the pack has one tournament scene";
+  EXPECT_EQ(doors[0], (Record{{"num_door", 1}}));
+  EXPECT_FALSE(Find("btn_int_tourney_mid_door_2").visible());
+  EXPECT_EQ(TextOf("txt_int_tourney_mid_door_1"), "The Moonlit Road");
+
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  ASSERT_TRUE(WaitForRoom("tho_moonlitroad"));
+  player.Wait(1);
+  auto* play = context().modules().Find<HoPlayPort>("int_ho");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetAvailableChips().size(), 3u) << "the scene's chips are out";
+}
+
+TEST_F(TourneyScreensTest, TheScreenOpensTheWheelAndTheNoticeAndLeavingShowsThePlayersCornerAgain) {
+  StartTournament(150, 2);
+  ASSERT_TRUE(EnterDoors());
+  player.TapWhenReady("btn_int_tourney_top_info");
+  ASSERT_TRUE(WaitForWindow("int_dialog_tourney_info"));
+  player.Tap("btn_int_dialog_tourney_info_bot_buttons_1");
+  player.Wait(0.4);
+
+  player.TapWhenReady("btn_int_tourney_mid_wheel");
+  ASSERT_TRUE(WaitForWindow(kWheel));
+  player.Wait(kWheelArrives);
+  EXPECT_FALSE(Find("obj_int_panel_top_lft").visible());
+  player.Tap("btn_int_dialog_tourneywheel_interface_mid_leave");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top")) << "leaving the wheel completes the stage in the hall";
+  EXPECT_EQ(Standing("stageScore"), 0);
+
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  EXPECT_TRUE(Find("obj_int_panel_top_lft").visible());
+  EXPECT_TRUE(Find("obj_int_panel_top_lft").input());
+}
+
+TEST_F(TourneyScreensTest, WhileTheStageRestsTheHallOffersToPlayAtOnceForDiamonds) {
+  StartTournament(0, 0);
+  engine().time_events().Schedule("tournament_roomtho_moonlitroad_cooldown", TimeBase::kGlobal, 300, {});
+  engine().time_events().Schedule("tournament_stage_cooldown", TimeBase::kGlobal, 300, "Event_Tournament_CooldownEnd");
+  const auto& lessons = Watch("interface:play_diamonds_tourney");
+  const int diamonds = CountOf("diamond");
+  ASSERT_TRUE(EnterHall());
+  EXPECT_EQ(lessons.size(), 1u);
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_join"), "Play now");
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_join_price"), "5");
+
+  player.TapWhenReady("btn_int_tourney_top_details_join");
+  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  EXPECT_EQ(CountOf("diamond"), diamonds - 5);
+}
+
+}  // namespace
+}  // namespace curio::test
