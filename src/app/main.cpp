@@ -38,7 +38,7 @@ bool Run(const Options& options) {
   desktop::Window window(
       {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots"},
       pack.pictures());
-  const auto speaker = desktop::Speaker::Open(options.assets_directory + "/content/audio");
+  const auto speaker = desktop::Speaker::Open(pack.Recordings());
   storage::SqliteSaveStore save_store(options.save_directory, Report);
   storage::SaveFolderNotes notes(options.save_directory);
 

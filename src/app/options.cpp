@@ -83,10 +83,12 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
       [](const CLI::App*, const CLI::Error& error) { return Concat("curio: ", error.what(), " (see --help)\n"); });
   app.set_version_flag("--version", "curio " CURIO_VERSION);
   app.add_option("--save-dir", options.save_directory, "Where the game is saved (default: ~/.local/share/curio)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check([](const std::string& folder) { return folder.empty() ? "it names no folder" : ""; });
   app.add_option("--assets", options.assets_directory,
                  "The content pack (default: \"assets\" beside the program, else ../share/curio from it)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check([](const std::string& folder) { return folder.empty() ? "it names no folder" : ""; });
   app.add_option("--device", device, "The device to behave as (default: pc)")
       ->check(CLI::IsMember({"pc", "mac", "ios", "iphone", "iphonex", "android"}))
       ->type_name("NAME");

@@ -1,8 +1,6 @@
 #include "desktop/speaker.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace curio::desktop {
 namespace {
@@ -16,26 +14,23 @@ constexpr std::uint64_t kLeastGapMilliseconds = 50;
 
 }  // namespace
 
-std::unique_ptr<Speaker> Speaker::Open(const std::string& folder) {
+std::unique_ptr<Speaker> Speaker::Open(const std::vector<SoundRecording>& recordings) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  return std::unique_ptr<Speaker>(new Speaker(folder));
+  return std::unique_ptr<Speaker>(new Speaker(recordings));
 }
 
-Speaker::Speaker(const std::string& folder) {
+Speaker::Speaker(const std::vector<SoundRecording>& recordings) {
   volumes_.fill(1);
   Mix_AllocateChannels(kTrackCount);
-  std::ifstream index(folder + "/index.txt");
-  for (std::string line; std::getline(index, line);) {
-    std::istringstream words(line);
-    std::string name;
-    if (!(words >> name) || name.starts_with('#')) continue;
-    auto& recording = recordings_[name];
-    if (!recording) recording.reset(Mix_LoadWAV((folder + "/" + name + ".ogg").c_str()));
-    for (std::string sound; recording && words >> sound;) sounds_[sound] = recording.get();
+  for (const SoundRecording& listed : recordings) {
+    auto& recording = recordings_[listed.file];
+    if (!recording) recording.reset(Mix_LoadWAV(listed.file.c_str()));
+    if (!recording) continue;
+    for (const std::string& sound : listed.sounds) sounds_[sound] = recording.get();
   }
 }
 

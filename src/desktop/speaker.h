@@ -7,17 +7,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/sdl.h"
 #include "engine/sound.h"
 
 namespace curio::desktop {
 
-// Plays the recordings of one folder, whose index.txt says which of them serves for which sound.
+// Plays recordings, each for the sounds that it serves.
 class Speaker final : public SoundOutput {
  public:
   // Null on a machine without a sound device.
-  static std::unique_ptr<Speaker> Open(const std::string& folder);
+  static std::unique_ptr<Speaker> Open(const std::vector<SoundRecording>& recordings);
   ~Speaker() override;
 
   void Play(SoundChannel channel, std::string_view path, bool loop) override;
@@ -36,7 +37,7 @@ class Speaker final : public SoundOutput {
     std::uint64_t started = 0;
   };
 
-  explicit Speaker(const std::string& folder);
+  explicit Speaker(const std::vector<SoundRecording>& recordings);
   bool JoinPlaying(const Mix_Chunk* recording, const Track& wanted);
   int MixerVolume(SoundChannel channel) const;
 

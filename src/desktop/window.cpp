@@ -38,6 +38,9 @@ SDL_Window* OpenWindow(Size size) {
   return window;
 }
 
+// Closing the terminal that the game was started from is one more request to close: it goes the way of SIGTERM.
+void OnHangUp(int /*signal*/) { std::raise(SIGTERM); }
+
 // With no display SDL falls back on drivers that show nothing. They are accepted only when asked for by name.
 bool CanBeSeen() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -51,6 +54,7 @@ Window::Display::Display() {
   // background.
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, OnHangUp);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !CanBeSeen()) {

@@ -13,7 +13,7 @@
 
 namespace curio::desktop {
 
-// The game's resizable window. While it exists, SIGINT and SIGTERM count as a request to close it.
+// The game's resizable window. While it exists, SIGINT, SIGTERM and SIGHUP count as a request to close it.
 class Window final : public Host {
  public:
   struct Setup {

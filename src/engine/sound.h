@@ -15,6 +15,12 @@ namespace curio {
 enum class SoundChannel { kEffects, kSoundtrack, kVoice, kAmbience, kGamma };
 inline constexpr std::size_t kSoundChannelCount = 5;
 
+// One recording on disk and the sounds that it serves, each by the last step of its path.
+struct SoundRecording {
+  std::string file;
+  std::vector<std::string> sounds;
+};
+
 // The machine's loudspeaker. Paths carry no extension, and a sound that does not exist is silent.
 class SoundOutput {
  public:

@@ -1,5 +1,7 @@
 #include "storage/content_pack.h"
 
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "base/text.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr std::string_view kTemplatesFolder = "assets/content/templates/";
 constexpr std::string_view kStringsFolder = "assets/content/strings/";
 constexpr std::string_view kDatabaseFolder = "assets/content/database/";
+constexpr std::string_view kAudioFolder = "assets/content/audio/";
+constexpr std::string_view kAudioIndex = "assets/content/audio/index.txt";
 
 std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
 
@@ -64,6 +68,7 @@ void ContentPack::Validate() {
   for (const std::string& path : assets_.List(kContentPrefix, ".json")) {
     if (!path.starts_with(PictureIndex::kFolder)) ValidateData(path);
   }
+  Recordings();
 }
 
 void ContentPack::ValidateData(const std::string& file_path) {
@@ -95,6 +100,28 @@ std::optional<Value> ContentPack::ReadCollection(std::string_view path) {
 std::optional<StringTable> ContentPack::ReadStringTable(std::string_view path) {
   return ReadOnce(string_tables_, path, DataFiles(path),
                   [this](const auto& files) { return JoinStrings(files, Definitions(warnings_)); });
+}
+
+std::vector<SoundRecording> ContentPack::Recordings() {
+  std::vector<SoundRecording> recordings;
+  const std::string* index = assets_.Locate(kAudioIndex);
+  if (index == nullptr) return recordings;
+  const SourceFile source(*index);
+  int line_number = 0;
+  for (const std::string& line : Split(source.text(), '\n')) {
+    ++line_number;
+    std::istringstream stream(line);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(stream), {}};
+    if (words.empty() || words.front().starts_with('#')) continue;
+    // The name is only a key into the pack's listing, so that no line can reach a file outside it.
+    const std::string* file = assets_.Locate(Concat(kAudioFolder, words.front(), ".ogg"));
+    if (file == nullptr) {
+      warnings_.push_back(Concat(*index, ':', line_number, ": no recording ", words.front(), " in ", kAudioFolder));
+      continue;
+    }
+    recordings.push_back({*file, std::vector<std::string>(words.begin() + 1, words.end())});
+  }
+  return recordings;
 }
 
 std::vector<std::string> ContentPack::DataFiles(std::string_view path) const {

@@ -8,6 +8,7 @@
 
 #include "engine/content_source.h"
 #include "engine/layout.h"
+#include "engine/sound.h"
 #include "storage/asset_folder.h"
 #include "storage/layout/template_library.h"
 #include "storage/picture_index.h"
@@ -29,6 +30,9 @@ class ContentPack final : public ContentSource, public LayoutSource {
   std::optional<StringTable> ReadStringTable(std::string_view path) override;
 
   const PictureIndex& pictures() const { return pictures_; }
+  // The recordings that the audio folder's index names, with their files on disk. A line that names no recording of
+  // the folder is left out, with a warning.
+  std::vector<SoundRecording> Recordings();
   // The strings and pictures, among those read so far, that two files define.
   const std::vector<std::string>& warnings() const { return warnings_; }
 

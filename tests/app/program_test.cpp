@@ -92,9 +92,9 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST_F(ProgramTest, BadOptionIsNamedAndTouchesNoSave) {
-  const Words cases[] = {{"--size", "800"}, {"--size", "0x600"}, {"--size", "800x600x2"},
-                         {"--seed", "-1"},  {"--seed", "lucky"}, {"--device", "toaster"},
-                         {"--colour"}};
+  const Words cases[] = {{"--size", "800"},  {"--size", "0x600"}, {"--size", "800x600x2"},
+                         {"--seed", "-1"},   {"--seed", "lucky"}, {"--device", "toaster"},
+                         {"--save-dir", ""}, {"--assets", ""},    {"--colour"}};
   for (const Words& arguments : cases) {
     EXPECT_EQ(Run(arguments), 2) << arguments.back();
     EXPECT_THAT(Output(), HasSubstr(arguments.front()));
@@ -140,7 +140,7 @@ TEST_F(ProgramTest, SecondCopyIsRefused) {
 }
 
 TEST_F(ProgramTest, SignalsSaveFirst) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     fs::remove_all(save);
     Start({});
     ASSERT_TRUE(AwaitWindow()) << Output();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/content_pack.h"
+
 namespace curio::desktop {
 namespace {
 
@@ -11,7 +13,8 @@ constexpr char kSpringMusic[] = "assets/content/audio/aud_spring_theme_mus";
 std::unique_ptr<Speaker> OpenWith(const char* driver) {
   SDL_setenv("SDL_AUDIODRIVER", driver, 1);
   const Owned<char, SDL_free> beside_program(SDL_GetBasePath());
-  return Speaker::Open(std::string(beside_program.get()) + "assets/content/audio");
+  storage::ContentPack pack(std::string(beside_program.get()) + "assets");
+  return Speaker::Open(pack.Recordings());
 }
 
 int TracksPlaying() { return Mix_Playing(-1); }

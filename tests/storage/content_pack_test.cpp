@@ -68,6 +68,25 @@ TEST(ContentPackTest, NoPathLeavesThePack) {
   EXPECT_THROW(ContentPack(folder / "elsewhere"), ContentError);
 }
 
+TEST(ContentPackTest, TheSoundIndexNamesOnlyRecordingsOfTheAudioFolder) {
+  const ScratchFolder folder;
+  folder.Write("assets/content/audio/index.txt",
+               "# a comment\nclick aud_click aud_tap\n../../../outside aud_music\nbell\n\nmissing aud_gone\n");
+  folder.Write("assets/content/audio/click.ogg", "");
+  folder.Write("assets/content/audio/bell.ogg", "");
+  folder.Write("outside.ogg", "");
+  ContentPack pack(folder / "assets/");
+
+  const std::vector<SoundRecording> recordings = pack.Recordings();
+  ASSERT_EQ(recordings.size(), 2u);
+  EXPECT_EQ(recordings[0].file, (folder / "assets/content/audio/click.ogg").string());
+  EXPECT_THAT(recordings[0].sounds, testing::ElementsAre("aud_click", "aud_tap"));
+  EXPECT_TRUE(recordings[1].sounds.empty());
+  EXPECT_THAT(Join(pack.warnings(), "\n"),
+              testing::AllOf(testing::HasSubstr("index.txt:3: no recording ../../../outside"),
+                             testing::HasSubstr("index.txt:6: no recording missing")));
+}
+
 TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
   const ScratchFolder folder;
   folder.Write("content/plate.svg", "<?xml version='1.0'?><svg width='120px' height='40' viewBox='0 0 12 4'/>");

@@ -101,6 +101,18 @@ TEST_F(GameLevelTest, ASecondBootLeavesNothingOfTheFirst) {
   EXPECT_LE(engine().messages().SubscriptionCount(), subscriptions);
 }
 
+TEST_F(GameLevelTest, ASavedRoomThatThePackLacksStartsWhereANewGameDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"../../../../../etc/passwd", "rm_intro1"}, {"ho_carriage", "rm_intro1"}, {"rm_intersection", "rm_intersection"}};
+  for (const auto& [saved, shown] : cases) {
+    SCOPED_TRACE(saved);
+    BeforeStart([this, saved] { Query(DbQuery::UpdateAll("player/info", Record{{"current_room", saved}})); });
+    StartGame();
+    player.Wait(1);
+    EXPECT_EQ(CurrentRoom(), shown);
+  }
+}
+
 TEST_F(GameLevelTest, TheGameCanReturnToTheMenuAndStartAgain) {
   StartFreePlay();
   cmn().levels().RestartGame("menu");

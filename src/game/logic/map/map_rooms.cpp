@@ -6,6 +6,7 @@
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "engine/trace.h"
+#include "game/database/map_queries.h"
 #include "game/database/player_queries.h"
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/object_states.h"
@@ -25,6 +26,8 @@
 namespace curio {
 namespace {
 
+// Where a new game begins: the story card.
+constexpr char kStartRoom[] = "rm_intro1";
 constexpr std::string_view kChristmasStreets[] = {"rm_intersection", "rm_castlegate", "rm_icecliff", "rm_mirrorlake"};
 
 }  // namespace
@@ -48,7 +51,10 @@ void MapRooms::GotoRm(std::string_view room, bool fade) {
 }
 
 std::string MapRooms::GotoSavedRoom() {
-  std::string room = database().player().GetPlayerInfo().value_or(PlayerInfo{}).current_room.value_or("rm_intro1");
+  std::string room = database().player().GetPlayerInfo().value_or(PlayerInfo{}).current_room.value_or(kStartRoom);
+  // A save that names no room of the pack starts where a new game does.
+  const std::optional<MapObjectStatus> saved = database().map().GetMapObjectInfo(room);
+  if (!saved || saved->type != "room") room = kStartRoom;
   GotoRm(room);
   return room;
 }
