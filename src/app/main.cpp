@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/play.h"
+#include "desktop/message_box.h"
 #include "desktop/speaker.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     return curio::Run(std::get<curio::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {
     curio::Report(error.what());
+    curio::desktop::ShowRefusal(error.what());
     return EXIT_FAILURE;
   }
 }
