@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/play.h"
+#include "core/account.h"
 #include "desktop/message_box.h"
 #include "desktop/speaker.h"
 #include "desktop/window.h"
@@ -40,7 +41,7 @@ bool Run(const Options& options) {
       {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots"},
       pack.pictures());
   const auto speaker = desktop::Speaker::Open(pack.Recordings());
-  storage::SqliteSaveStore save_store(options.save_directory, Report);
+  storage::SqliteSaveStore save_store(options.save_directory, Report, core::Account::HoldsPlayer);
   storage::SaveFolderNotes notes(options.save_directory);
 
   GameSetup setup{.engine = {.content = &pack,

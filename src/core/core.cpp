@@ -19,6 +19,7 @@ Core::Core(Engine& engine, SaveStore& save_store)
 void Core::Load() {
   const LoadedSave save = save_store_.Load();
   save_damaged_ = save.was_damaged;
+  lost_save_kept_in_ = save.kept_in;
   new_player_ = !save.state || !Account::HoldsPlayer(*save.state);
   if (save.state) engine_.Restore(*save.state);
   if (!new_player_) return;

@@ -39,6 +39,8 @@ class Core {
 
   bool IsNewPlayer() const { return new_player_; }
   bool WasSaveDamaged() const { return save_damaged_; }
+  // Where the damaged save was set aside when none of it could be recovered; empty otherwise.
+  const std::string& LostSaveKeptIn() const { return lost_save_kept_in_; }
 
   Engine& engine() const { return engine_; }
   OperationTable& qm() { return qm_; }
@@ -58,6 +60,7 @@ class Core {
   std::vector<Concern*> concerns_;
   bool new_player_ = false;
   bool save_damaged_ = false;
+  std::string lost_save_kept_in_;
   bool save_due_ = false;
   bool restart_requested_ = false;
   bool saving_disabled_ = false;

@@ -61,7 +61,10 @@ void Launch::CompleteIfReady() {
 
 // After the menu's update check: its answer takes the waiting screen down, and the menu would go on under the notice.
 void Launch::ReportDamagedSave() {
-  if (core().WasSaveDamaged() && !std::exchange(damage_reported_, true)) SendLater("Event_Application_StateCorrupted");
+  if (!core().WasSaveDamaged() || std::exchange(damage_reported_, true)) return;
+  // With nothing recovered the player starts anew, and is told where the damaged files are.
+  const std::string& kept_in = core().LostSaveKeptIn();
+  SendLater("Event_Application_StateCorrupted", kept_in.empty() ? Value() : Value(Record{{"kept_in", kept_in}}));
 }
 
 }  // namespace curio::core

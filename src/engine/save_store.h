@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/value.h"
 
@@ -11,6 +13,8 @@ struct LoadedSave {
   std::optional<Value> state;
   // The latest save could not be read. `state`, if present, is the last good one.
   bool was_damaged = false;
+  // Where the damaged files were set aside, when nothing whole was left of the save. Empty otherwise.
+  std::string kept_in;
 };
 
 // Keeps the player's state between runs. Actions inside the state are not kept.
@@ -37,6 +41,8 @@ class MemorySaveStore final : public SaveStore {
 
   void SetWritesFail(bool fail) { writes_fail_ = fail; }
   void MarkDamaged() { saved_.was_damaged = true; }
+  // As a save of which nothing could be read, set aside in `kept_in`.
+  void MarkLost(std::string kept_in) { saved_ = {.was_damaged = true, .kept_in = std::move(kept_in)}; }
 
  private:
   LoadedSave saved_;

@@ -106,9 +106,23 @@ TEST_F(SaveTest, WithNoGoodSaveLeftTheGameStartsAnew) {
   const LoadedSave loaded = Load();
   EXPECT_TRUE(loaded.was_damaged);
   EXPECT_FALSE(loaded.state);
+  EXPECT_EQ(loaded.kept_in, std::filesystem::canonical(folder.path()).string());
   Save(State(1));
   EXPECT_EQ(folder.Read("save.db.damaged-1"), "garbage");
   EXPECT_EQ(folder.Read("backup.db.damaged-1"), "more garbage");
+}
+
+TEST_F(SaveTest, AWholeSaveThatHoldsNoGameIsSetAsideAsDamaged) {
+  Save(State(1));
+  std::filesystem::copy_file(folder / "backup.db", folder / "backup.db.whole");
+  Save(Record{});
+  std::filesystem::rename(folder / "backup.db.whole", folder / "backup.db");
+  const auto holds_game = [](const Value& state) { return !state.IsNothing() && state != Value(Record{}); };
+  const LoadedSave loaded = SqliteSaveStore(folder.path(), {}, holds_game).Load();
+  EXPECT_TRUE(loaded.was_damaged);
+  EXPECT_EQ(loaded.state, State(1)) << "the copy holds the game";
+  EXPECT_TRUE(loaded.kept_in.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder / "save.db.damaged-1"));
 }
 
 TEST_F(SaveTest, ANewerVersionIsRefusedAndLeftAlone) {

@@ -22,16 +22,19 @@ std::string MakeDirectory(const std::string& directory) {
 
 }  // namespace
 
-SqliteSaveStore::SqliteSaveStore(const std::string& directory, Reporter report)
+SqliteSaveStore::SqliteSaveStore(const std::string& directory, Reporter report, Check holds_game)
     : directory_(MakeDirectory(directory)),
       lock_(directory_ + "/lock"),
       save_(directory_ + "/save.db"),
       backup_(directory_ + "/backup.db"),
       report_(std::move(report)),
-      current_(Recover()) {}
+      current_(Recover(holds_game)) {}
 
 LoadedSave SqliteSaveStore::Load() {
-  return {.state = current_.state, .was_damaged = std::exchange(current_.was_damaged, false)};
+  LoadedSave loaded = current_;
+  current_.was_damaged = false;
+  current_.kept_in.clear();
+  return loaded;
 }
 
 bool SqliteSaveStore::Write(const Value& state) {
@@ -43,10 +46,15 @@ bool SqliteSaveStore::Write(const Value& state) {
   return true;
 }
 
-LoadedSave SqliteSaveStore::Recover() const {
+LoadedSave SqliteSaveStore::Recover(const Check& holds_game) const {
   // Both are read before either is moved: a newer version in one leaves the whole folder alone.
-  const SaveFile::Contents save = save_.Read();
-  const SaveFile::Contents backup = backup_.Read();
+  SaveFile::Contents save = save_.Read();
+  SaveFile::Contents backup = backup_.Read();
+  for (SaveFile::Contents* contents : {&save, &backup}) {
+    if (contents->status == Status::kWhole && holds_game && !holds_game(contents->state)) {
+      contents->status = Status::kDamaged;
+    }
+  }
   if (save.status == Status::kDamaged) save_.SetAside();
   if (backup.status == Status::kDamaged) backup_.SetAside();
 
@@ -55,7 +63,8 @@ LoadedSave SqliteSaveStore::Recover() const {
     TryWrite(save_, EncodeValue(backup.state));
     return {.state = backup.state, .was_damaged = true};
   }
-  return {.was_damaged = save.status == Status::kDamaged || backup.status == Status::kDamaged};
+  const bool damaged = save.status == Status::kDamaged || backup.status == Status::kDamaged;
+  return {.was_damaged = damaged, .kept_in = damaged ? directory_ : std::string()};
 }
 
 bool SqliteSaveStore::TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state) const {

@@ -16,17 +16,19 @@ class SqliteSaveStore final : public SaveStore {
  public:
   // Told, in words for the user, of a write that failed.
   using Reporter = std::function<void(const std::string& problem)>;
+  // Whether a state that reads whole holds a game; one that does not counts as damaged.
+  using Check = std::function<bool(const Value& state)>;
 
   // Makes the folder if need be, holds it for as long as the store lives, and reads the save. Throws SaveError if
   // another copy of the game holds it, if the save is of a newer version, or if it cannot be read.
-  explicit SqliteSaveStore(const std::string& directory, Reporter report = {});
+  explicit SqliteSaveStore(const std::string& directory, Reporter report = {}, Check holds_game = {});
 
   // Only the first load tells of damage, so that a restart does not announce it again.
   LoadedSave Load() override;
   bool Write(const Value& state) override;
 
  private:
-  LoadedSave Recover() const;
+  LoadedSave Recover(const Check& holds_game) const;
   bool TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state) const;
 
   std::string directory_;

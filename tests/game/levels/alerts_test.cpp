@@ -161,6 +161,15 @@ TEST_F(AlertsTest, ADamagedSaveIsReportedPastTheSoundNoticeAndTheGameGoesOn) {
   PlayThroughLoading();
 }
 
+TEST_F(AlertsTest, ASaveOfWhichNothingIsLeftSaysThatANewGameBeginsAndWhereTheDamagedFilesAre) {
+  save.MarkLost("/home/player/.local/share/curio");
+  LaunchIntoMenu();
+  ASSERT_TRUE(player.WaitUntil([this] { return Box().subtype == "savelost"; }));
+  EXPECT_EQ(Box().params.param0, Value("/home/player/.local/share/curio"));
+  Choose(Box().params.trg_accept);
+  PlayThroughLoading();
+}
+
 TEST_F(AlertsTest, ADamagedCloudSaveEndsTheGame) {
   StartFreePlay();
   Raise("Event_Application_CloudStateCorrupted");

@@ -177,17 +177,21 @@ void MainMenuRoom::CloudStateCorrupted() {
   ReportDamage("cloudstatecorrupt", [this] { boxes_.DismissAndQuit(BoxKind::kInformation); });
 }
 
-void MainMenuRoom::StateCorrupted() {
+void MainMenuRoom::StateCorrupted(const Value& params) {
   UnsubscribeFromMessage("Event_Application_StateCorrupted", &MainMenuRoom::StateCorrupted);
-  ReportDamage("savecorrupt", [this] { boxes_.Dismiss(BoxKind::kInformation); });
+  // A save of which nothing could be recovered begins anew: the notice says so, and where the damaged files are.
+  const std::string kept_in = params["kept_in"].Text();
+  ReportDamage(
+      kept_in.empty() ? "savecorrupt" : "savelost", [this] { boxes_.Dismiss(BoxKind::kInformation); }, kept_in);
 }
 
-void MainMenuRoom::ReportDamage(const std::string& subtype, Action accept) {
+void MainMenuRoom::ReportDamage(const std::string& subtype, Action accept, const std::string& where) {
   GetUserId();
   // An open notice, such as the one about sound, would swallow this box and leave the waiting screen up for good.
   boxes_.HideIfOpen(BoxKind::kInformation);
   cmn().WaitingShow();
   CommonDialogParams box;
+  if (!where.empty()) box.param0 = where;
   box.trg_accept = std::move(accept);
   boxes_.Queue(BoxKind::kInformation, subtype, box);
 }

@@ -39,8 +39,8 @@ class MainMenuRoom : public UiModule, public MainMenuPort {
   void UpdateInfoGame();
 
   void CloudStateCorrupted();
-  void StateCorrupted();
-  void ReportDamage(const std::string& subtype, Action accept);
+  void StateCorrupted(const Value& params);
+  void ReportDamage(const std::string& subtype, Action accept, const std::string& where = {});
 
   SystemBoxes boxes_{context()};
   std::optional<TextPair> texts_;

@@ -74,6 +74,7 @@ constexpr CommonDialogSubtype kSubtypes[] = {
     {kInformation, "noconnect", kAccept},
     {kInformation, "nowindowed", kOwnClose, NoWindowed},
     {kInformation, "savecorrupt", kAccept},
+    {kInformation, "savelost", kAccept},
     {kInformation, "cloudstatecorrupt", kAccept, CloudStateCorrupt},
     {kInformation, "noaudio", kOwnClose},
     {kInformation, "newserverversion", kAccept, NewServerVersion},
