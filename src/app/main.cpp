@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "app/play.h"
+#include "base/text.h"
 #include "core/account.h"
 #include "desktop/message_box.h"
 #include "desktop/speaker.h"
@@ -63,7 +64,13 @@ bool Run(const Options& options) {
   }
   Game game(std::move(setup));
   Play(game, window);
-  return game.Save();
+  // The play since the last save would be lost with a silent close: the player decides.
+  while (!game.Save()) {
+    const std::string problem =
+        Concat("The game could not be saved in ", save_store.Location(), ": ", save_store.LastProblem(), ".");
+    if (!desktop::AskToTryAgain("Curio is not saved", problem, "Try again", "Quit without saving")) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/account.h"
 #include "core/concern.h"
 #include "engine/engine.h"
+#include "engine/messages.h"
 #include "engine/misses.h"
 #include "engine/save_store.h"
 
@@ -32,13 +33,26 @@ void Core::Start() {
 
 void Core::Tick(double seconds) {
   for (Concern* concern : concerns_) concern->Tick(seconds);
+  if (retry_in_ && (*retry_in_ -= seconds) <= 0) save_due_ = true;
   if (save_due_) SaveNow();
 }
 
 bool Core::SaveNow() {
   save_due_ = false;
+  retry_in_.reset();
   if (saving_disabled_) return true;
-  return save_store_.Write(Get<Account>().StateToSave());
+  if (save_store_.Write(Get<Account>().StateToSave())) {
+    save_failing_ = false;
+    return true;
+  }
+  // Play goes on and the save is tried again; the player hears of the first failure of a run of them.
+  retry_in_ = kSaveRetry;
+  if (!std::exchange(save_failing_, true)) {
+    engine_.Defer([this, problem = save_store_.LastProblem(), folder = save_store_.Location()] {
+      engine_.messages().Send("Event_Application_SaveFailed", Record{{"problem", problem}, {"folder", folder}});
+    });
+  }
+  return false;
 }
 
 }  // namespace curio::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/services.h"
@@ -11,6 +12,9 @@ class SaveStore;
 }  // namespace curio
 
 namespace curio::core {
+
+// A failed save is tried again after this many seconds, until one goes through.
+inline constexpr double kSaveRetry = 30;
 
 class Concern;
 
@@ -62,6 +66,9 @@ class Core {
   bool save_damaged_ = false;
   std::string lost_save_kept_in_;
   bool save_due_ = false;
+  // After a failed save, the time until it is tried again.
+  std::optional<double> retry_in_;
+  bool save_failing_ = false;
   bool restart_requested_ = false;
   bool saving_disabled_ = false;
 };

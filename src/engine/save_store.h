@@ -26,6 +26,11 @@ class SaveStore {
 
   // Replaces the saved state, all or nothing. After a failure the earlier save is still whole.
   [[nodiscard]] virtual bool Write(const Value& state) = 0;
+
+  // Where the save is kept, in words for the player.
+  virtual std::string Location() const = 0;
+  // Why the last write failed, in words for the player; empty after one that went through.
+  virtual std::string LastProblem() const = 0;
 };
 
 // A save that lasts as long as the object, for tests and tools.
@@ -34,10 +39,13 @@ class MemorySaveStore final : public SaveStore {
   LoadedSave Load() override { return saved_; }
 
   bool Write(const Value& state) override {
+    problem_ = writes_fail_ ? "the disk is full" : "";
     if (writes_fail_) return false;
     saved_ = {.state = state, .was_damaged = false};
     return true;
   }
+  std::string Location() const override { return "memory"; }
+  std::string LastProblem() const override { return problem_; }
 
   void SetWritesFail(bool fail) { writes_fail_ = fail; }
   void MarkDamaged() { saved_.was_damaged = true; }
@@ -46,6 +54,7 @@ class MemorySaveStore final : public SaveStore {
 
  private:
   LoadedSave saved_;
+  std::string problem_;
   bool writes_fail_ = false;
 };
 

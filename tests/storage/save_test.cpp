@@ -161,11 +161,15 @@ TEST_F(SaveTest, AFullDiskIsReportedAndTheEarlierSaveStaysWhole) {
 
     EXPECT_FALSE(written);
     EXPECT_THAT(problem, HasSubstr("save.db"));
+    EXPECT_THAT(store.LastProblem(), HasSubstr("save.db"));
+    EXPECT_EQ(store.Location(), std::filesystem::canonical(folder.path()).string());
     EXPECT_TRUE(store.Load().state.value() == State(1));
+    ASSERT_TRUE(store.Write(State(3)));
+    EXPECT_EQ(store.LastProblem(), "") << "until the next failure";
   }
   const LoadedSave loaded = Load();
   EXPECT_FALSE(loaded.was_damaged);
-  EXPECT_TRUE(loaded.state.value() == State(1));
+  EXPECT_TRUE(loaded.state.value() == State(3));
 }
 
 TEST_F(SaveTest, KilledWhileSavingLeavesTheOldStateOrTheNewOneWhole) {

@@ -39,7 +39,8 @@ LoadedSave SqliteSaveStore::Load() {
 
 bool SqliteSaveStore::Write(const Value& state) {
   const std::vector<std::uint8_t> encoded = EncodeValue(state);
-  if (!TryWrite(save_, encoded)) return false;
+  problem_.clear();
+  if (!TryWrite(save_, encoded, &problem_)) return false;
   current_.state = state;
   // The state is safe by now, whatever becomes of its copy.
   TryWrite(backup_, encoded);
@@ -67,12 +68,14 @@ LoadedSave SqliteSaveStore::Recover(const Check& holds_game) const {
   return {.was_damaged = damaged, .kept_in = damaged ? directory_ : std::string()};
 }
 
-bool SqliteSaveStore::TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state) const {
+bool SqliteSaveStore::TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state,
+                               std::string* problem) const {
   try {
     file.Write(encoded_state);
     return true;
   } catch (const SaveError& error) {
     if (report_) report_(std::string("cannot write ") + error.what());
+    if (problem != nullptr) *problem = error.what();
     return false;
   }
 }

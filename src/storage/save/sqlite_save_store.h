@@ -26,10 +26,14 @@ class SqliteSaveStore final : public SaveStore {
   // Only the first load tells of damage, so that a restart does not announce it again.
   LoadedSave Load() override;
   bool Write(const Value& state) override;
+  std::string Location() const override { return directory_; }
+  std::string LastProblem() const override { return problem_; }
 
  private:
   LoadedSave Recover(const Check& holds_game) const;
-  bool TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state) const;
+  // Notes the problem of a failed write of the save itself.
+  bool TryWrite(const SaveFile& file, std::span<const std::uint8_t> encoded_state,
+                std::string* problem = nullptr) const;
 
   std::string directory_;
   FileLock lock_;
@@ -37,6 +41,7 @@ class SqliteSaveStore final : public SaveStore {
   SaveFile backup_;
   Reporter report_;
   LoadedSave current_;
+  std::string problem_;
 };
 
 }  // namespace curio::storage

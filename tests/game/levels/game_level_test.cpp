@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/core.h"
 #include "engine/clock.h"
 #include "engine/documents/documents.h"
 #include "engine/network.h"
@@ -111,6 +112,34 @@ TEST_F(GameLevelTest, ASavedRoomThatThePackLacksStartsWhereANewGameDoes) {
     player.Wait(1);
     EXPECT_EQ(CurrentRoom(), shown);
   }
+}
+
+TEST_F(GameLevelTest, AFailedSaveIsToldOnceAndTriedAgainUntilItGoesThrough) {
+  StartFreePlay();
+  save.SetWritesFail(true);
+  Send("Command_Application_Save");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_mid_description"),
+            "Your game could not be saved in memory: the disk is full. Play goes on, and the game tries again by "
+            "itself.");
+  ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_common_information_bot_close"));
+  player.Wait(1);
+
+  Send("Command_Application_Save");
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "") << "once a run of failures";
+  save.SetWritesFail(false);
+  player.Wait(core::kSaveRetry + 1);
+  EXPECT_EQ(save.LastProblem(), "") << "tried again by itself";
+}
+
+TEST_F(GameLevelTest, ASaveOfWhichNothingIsLeftSaysWhereItsFilesAreKept) {
+  save.MarkLost("/srv/saves/curio");
+  LaunchIntoMenu();
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_mid_description"),
+            "Your saved game could not be read, nor its copy, so a new game begins. The damaged files are kept in "
+            "/srv/saves/curio.");
 }
 
 TEST_F(GameLevelTest, TheGameCanReturnToTheMenuAndStartAgain) {

@@ -16,6 +16,16 @@ void ApplicationAlerts::Subscribe() {
   SubscribeDirectly("Event_Application_ScreenModeToggleFailed", &ApplicationAlerts::ScreenModeToggleFailed);
   SubscribeDirectly("Event_Application_GameVersionOutdated", &ApplicationAlerts::GameVersionError);
   SubscribeDirectly("Event_Application_AnotherUser", &ApplicationAlerts::AnotherUser);
+  SubscribeDirectly("Event_Application_SaveFailed", &ApplicationAlerts::SaveFailed);
+}
+
+// The core tries again by itself; the player is told once, so as to know what is at stake and where.
+void ApplicationAlerts::SaveFailed(const Value& params) {
+  CommonDialogParams box;
+  box.param0 = params["problem"].Text();
+  box.param1 = params["folder"].Text();
+  box.trg_accept = [this] { boxes_.Dismiss(BoxKind::kInformation); };
+  boxes_.Queue(BoxKind::kInformation, "savefailed", box);
 }
 
 void ApplicationAlerts::UnsubscribeNewServerVersion() {

@@ -26,6 +26,7 @@ class ApplicationAlerts : public UiComponent {
   void ScreenModeToggleFailed();
   void ShowNoWindowed();
   void ContentSaveError(const Value& params);
+  void SaveFailed(const Value& params);
 
   SystemBoxes boxes_{context()};
   Action resume_content_;

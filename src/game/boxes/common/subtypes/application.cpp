@@ -45,6 +45,12 @@ void GameVersionError(Box& box) {
 
 void NoWindowed(Box& box) { box.accept = box.reject = Then(box.params.trg_accept, box.hide); }
 
+// The save's folder and what went wrong are the game's own words, given to the box.
+void AboutTheSave(Box& box) {
+  box.param0 = box.params.param0;
+  box.param1 = box.params.param1;
+}
+
 void CloudStateCorrupt(Box& box) {
   if (box.game.IsMobile()) LockIn(box);
 }
@@ -74,7 +80,8 @@ constexpr CommonDialogSubtype kSubtypes[] = {
     {kInformation, "noconnect", kAccept},
     {kInformation, "nowindowed", kOwnClose, NoWindowed},
     {kInformation, "savecorrupt", kAccept},
-    {kInformation, "savelost", kAccept},
+    {kInformation, "savelost", kAccept, AboutTheSave},
+    {kInformation, "savefailed", kAccept, AboutTheSave},
     {kInformation, "cloudstatecorrupt", kAccept, CloudStateCorrupt},
     {kInformation, "noaudio", kOwnClose},
     {kInformation, "newserverversion", kAccept, NewServerVersion},
