@@ -4,6 +4,7 @@
 #include "game/collections/amulets_dialog.h"
 #include "game/collections/avatar_picker.h"
 #include "game/collections/morphing_items.h"
+#include "game/collections/seasonal_album.h"
 #include "game/collections/seasonal_catchable.h"
 #include "game/runtime/catalog.h"
 
@@ -16,6 +17,8 @@ void RegisterModules(Catalog& catalog) {
     catalog.AddInterface<SeasonalCatchable>(catchable);
   catalog.AddInterface<MorphingItems>("int_morphs");
   catalog.AddInterface<AvatarPicker>("int_dialog_player_avatars");
+  catalog.AddInterface<SeasonalAlbum>("int_dialog_albumballs");
+  catalog.AddInterface<SeasonalAlbum>("int_dialog_albumeggs");
 }
 
 }  // namespace curio::collections

@@ -81,6 +81,11 @@ struct CollectionOperations : OperationGroup {
                                                                            "DialogAlbumBallsShow"};
   Operation<void(std::optional<std::string> user_id)> DialogAlbumEggsShow{this, "int_dialog_albumeggs",
                                                                           "DialogAlbumEggsShow"};
+  Operation<void()> DialogAlbumBallsHide{this, "int_dialog_albumballs", "DialogAlbumBallsHide"};
+  Operation<void()> DialogAlbumEggsHide{this, "int_dialog_albumeggs", "DialogAlbumEggsHide"};
+  // From the show until the window has zoomed away.
+  Operation<bool()> DialogAlbumballsIsOpened{this, "int_dialog_albumballs", "DialogAlbumballsIsOpened"};
+  Operation<bool()> DialogAlbumEggsIsOpened{this, "int_dialog_albumeggs", "DialogAlbumEggsIsOpened"};
 
   Operation<void()> DialogAmuletsShow{this, "int_dialog_amulets", "DialogAmuletsShow"};
   Operation<void()> DialogAmuletsHide{this, "int_dialog_amulets", "DialogAmuletsHide"};

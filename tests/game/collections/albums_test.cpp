@@ -1,0 +1,223 @@
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
+#include "game/collections/album_fixture.h"
+#include "game/ports/collections.h"
+#include "game/runtime/event_bus.h"
+
+namespace curio::test {
+namespace {
+
+constexpr const char* kInfoBox = "wnd_int_dialog_common_information";
+
+class AlbumsTest : public WithAlbum<GameTest> {
+ protected:
+  bool IsOpened() {
+    CollectionOperations& operations = Int<CollectionOperations>();
+    return album().season == std::string_view("christmas") ? operations.DialogAlbumballsIsOpened()
+                                                           : operations.DialogAlbumEggsIsOpened();
+  }
+  std::string Header() const { return TextOf(Name("txt", Concat("mid_", album().part, "_list_header"))); }
+  std::string Count(int cell) const { return TextOf(Concat("txt_", album().window, "_item_count_", cell)); }
+  bool LightOn(int tab) const {
+    const std::string light = album().season == std::string_view("christmas")
+                                  ? Concat("pfx_", album().window, "_item_mid_tab_light_", tab)
+                                  : Concat("anm_", album().window, "_item_mid_tabs_light_", tab);
+    return Find(light).active() && Find(light).visible();
+  }
+  // The catch that the core counts and the catchable reports, without the walk through a room.
+  void CountAndReport(std::string_view group, std::string_view item) {
+    const Value record = Query(DbQuery::Find("player/ghosts:name").Like(album().season));
+    Value ghosts = List{};
+    bool counted = false;
+    for (Value entry : record["ghosts"].Items()) {
+      if (entry["name"].TextView() == item) {
+        entry.Set("count", entry["count"].Int() + 1);
+        counted = true;
+      }
+      ghosts.Append(entry);
+    }
+    if (!counted) ghosts.Append(Record{{"name", item}, {"count", 1}});
+    engine().documents().Upsert("player/ghosts:name", album().season, Record{{"ghosts", ghosts}});
+    ReportCatch(group, item);
+  }
+  void CloseAlbum() {
+    ASSERT_TRUE(player.Tap(Name("btn", "top_exit")));
+    player.Wait(0.5);
+  }
+};
+
+TEST_P(AlbumsTest, ItOpensFromTheHeadsUpDisplayAndPagesThroughTheGroups) {
+  StartWithCounts({});
+  const std::vector<Value>& opened = Watch(Concat(album().window, ":opened"));
+  const std::vector<Value>& shown = Watch("interface:int_dialog_album_show");
+  OpenAlbum();
+  EXPECT_TRUE(IsOpened());
+  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Text(), album().season);
+
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  const std::string first = Header();
+  ASSERT_TRUE(player.Tap(Name("btn", "mid_arrow_left")));
+  const std::string last = Header();
+  EXPECT_NE(last, first);
+  ASSERT_TRUE(player.Tap(Name("btn", "mid_arrow_right")));
+  EXPECT_EQ(Header(), first) << "27 and 1 are neighbours";
+  ASSERT_TRUE(player.Tap(Name("btn", "mid_arrow_right")));
+  EXPECT_NE(Header(), first);
+
+  CloseAlbum();
+  EXPECT_EQ(TopWindow(), album().window) << "the page's exit leads back to the menu";
+  EXPECT_TRUE(player.CanTap(Tab(27)));
+  CloseAlbum();
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_FALSE(IsOpened());
+}
+
+TEST_P(AlbumsTest, CellsShowCountsAndSilhouettesAndThosePastTheLastItemAreEmpty) {
+  StartWithCounts({{album().first_item, 2}, {album().second_item, 1}});
+  OpenAlbum();
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  EXPECT_EQ(Count(1), "2");
+  EXPECT_EQ(Count(2), " ");
+  ASSERT_TRUE(player.Tap(Cell(3)));
+  EXPECT_TRUE(WaitForWindow(kInfoBox)) << "a missing item tells how to find it";
+  CloseAllWindows();
+  OpenAlbum();
+  ASSERT_TRUE(player.Tap(Name("btn", "top_exit"))) << "it opens on the page it closed on";
+  ASSERT_TRUE(player.Tap(Tab(10)));  // a group of three
+  for (int cell = 1; cell <= 10; ++cell) {
+    EXPECT_EQ(player.CanTap(Cell(cell)), cell <= 3) << cell;
+    EXPECT_EQ(IsShown(Cell(cell)), cell <= 3) << cell;
+  }
+  ASSERT_TRUE(player.Tap(Name("btn", "top_exit")));
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  EXPECT_TRUE(player.CanTap(Cell(5))) << "a fuller group fills them again";
+}
+
+TEST_P(AlbumsTest, ACatchInTheRoomFliesIntoItsCellOnceAtTheNextLook) {
+  StartWithCounts({});
+  GiveItem(album().season == std::string_view("christmas") ? "christmas_magicwand" : "spring_carrot", 1);
+  std::string dummy;
+  for (const Object& child : Find("rm_castlegate").Children()) {
+    if (child.name().starts_with(album().season == std::string_view("christmas") ? "obj_christmas_globe_"
+                                                                                 : "obj_spring_egg_"))
+      dummy = child.name() + "_dummy";
+  }
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(dummy); }, 30));
+  ASSERT_TRUE(player.Tap(dummy));
+  player.Wait(8);
+  const Value record = Query(DbQuery::Find("player/ghosts:name").Like(album().season));
+  ASSERT_EQ(record["ghosts"].Items().size(), 1u);
+  const std::string item = record["ghosts"].Items()[0]["name"].Text();
+  const Value info = Query(DbQuery::Find(Concat("ghosts_", album().season, ":name")).Like(item));
+  const std::string group = info["group"].Text();
+  OpenAlbum();
+  int tab = 0;
+  int lit = 0;
+  for (int index = 1; index <= 27; ++index) {
+    if (!LightOn(index)) continue;
+    tab = index;
+    ++lit;
+  }
+  ASSERT_EQ(lit, 1) << "the caught group's tab alone is lit";
+  EXPECT_EQ(Find(Concat("txt_", album().window, "_mid_tab_", tab)).text(),
+            Concat("str_int_album", album().part, "_tab_", group));
+  ASSERT_TRUE(player.Tap(Tab(tab)));
+  EXPECT_FALSE(LightOn(tab));
+  int cell = 0;
+  for (int n = 1; n <= 10; ++n) {
+    if (Find(Concat("spr_", album().window, "_item_icon_", n)).clip() == item) cell = n;
+  }
+  ASSERT_GT(cell, 0);
+  EXPECT_LT(Find(Concat("spr_", album().window, "_item_icon_", cell)).alpha(), 1) << "still a silhouette";
+  ASSERT_TRUE(player.TapWhenReady(Name("obj", "mid_ball_anims")));
+  player.Wait(1.5);
+  EXPECT_EQ(Find(Concat("spr_", album().window, "_item_icon_", cell)).alpha(), 1);
+  EXPECT_TRUE(player.CanTap(Name("btn", "top_exit")));
+  EXPECT_FALSE(Find(Concat("obj_", album().window, "_anim_item_", item)).Exists());
+  CloseAlbum();
+  CloseAlbum();
+  OpenAlbum();
+  EXPECT_FALSE(LightOn(tab)) << "revealed once";
+  ASSERT_TRUE(player.Tap(Tab(tab)));
+  player.Wait(1);
+  EXPECT_FALSE(IsShown(Name("obj", "mid_ball_anims")));
+}
+
+TEST_P(AlbumsTest, ClosingWhileARevealWaitsLeavesTheNextOpeningWhole) {
+  UseDevice("android", Size{2340, 1080});
+  StartWithCounts({{album().first_item, 1}}, "android");
+  CountAndReport(album().first_group, album().second_item);
+  OpenAlbum();
+  EXPECT_TRUE(LightOn(1));
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap(Name("btn", "top_exit"))) << "faded while the reveal waits";
+  player.PressBack();
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "");
+  OpenAlbum();
+  EXPECT_FALSE(LightOn(1)) << "the catches not looked at are dropped";
+  EXPECT_FALSE(IsShown(Name("obj", "mid_ball_anims")));
+  EXPECT_EQ(Find(Name("btn", "top_exit")).alpha(), 1);
+  ASSERT_TRUE(player.Tap(Name("btn", "top_exit")));
+  EXPECT_TRUE(player.CanTap(Tab(1))) << "back on the menu";
+}
+
+TEST_P(AlbumsTest, AReportOfAnItemFromAnotherGroupOrWithoutANameIsIgnored) {
+  StartWithCounts({});
+  ReportCatch(album().first_group, "");
+  ReportCatch("", album().first_item);
+  ReportCatch(album().first_group, album().season == std::string_view("christmas") ? "gold_crown" : "birds_dove");
+  OpenAlbum();
+  for (int index = 1; index <= 27; ++index) EXPECT_FALSE(LightOn(index)) << index;
+}
+
+TEST_P(AlbumsTest, TheInfoPanelFliesTheItemInAndAnyTapSendsItBack) {
+  StartWithCounts({{album().first_item, 1}});
+  OpenAlbum();
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  ASSERT_TRUE(player.Tap(Cell(1)));
+  player.Wait(0.5);
+  const std::string header = TextOf(Name("txt", "info_header"));
+  EXPECT_FALSE(header.empty());
+  EXPECT_EQ(Find(Name("txt", "info_header")).alpha(), 1);
+  ASSERT_TRUE(player.CanTap(Name("btn", "info_exit")));
+  ASSERT_TRUE(player.Tap(Name("btn", "info_exit")));
+  player.Wait(0.5);
+  EXPECT_EQ(Find(Name("obj", "info")).alpha(), 0);
+  EXPECT_TRUE(player.CanTap(Cell(1))) << "the page takes taps again";
+}
+
+TEST_P(AlbumsTest, AFriendsAlbumShowsTheirCountsAndRevealsNothing) {
+  StartWithCounts({{album().first_item, 1}});
+  const std::string path = album().season == std::string_view("christmas") ? "ghosts_christmas" : "ghosts_spring";
+  engine().documents().Upsert(
+      "social/friend_current_room:friendId", "friend_7",
+      Record{{"room",
+              Record{{"collections", Record{{path, List{Record{{"name", album().second_item}, {"count", 4}}}}}}}}});
+  CountAndReport(album().first_group, album().first_item);
+  CollectionOperations& operations = Int<CollectionOperations>();
+  if (album().season == std::string_view("christmas")) {
+    operations.DialogAlbumBallsShow("friend_7");
+  } else {
+    operations.DialogAlbumEggsShow("friend_7");
+  }
+  ASSERT_TRUE(WaitForWindow(album().window));
+  ASSERT_TRUE(player.Tap(Tab(1)));
+  EXPECT_EQ(Count(2), "4");
+  EXPECT_LT(Find(Concat("spr_", album().window, "_item_icon_1")).alpha(), 1) << "the friend has none of these";
+  player.Wait(1);
+  EXPECT_FALSE(IsShown(Name("obj", "mid_ball_anims")));
+  CloseAlbum();
+  CloseAlbum();
+  OpenAlbum();
+  EXPECT_TRUE(LightOn(1)) << "the player's own catch still waits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, AlbumsTest, testing::Values(kGlobes, kEggs),
+                         [](const auto& info) { return std::string(info.param.season); });
+
+}  // namespace
+}  // namespace curio::test
