@@ -150,6 +150,8 @@ TEST_F(FeatureButtonsTest, TheSpareButtonsWorkOnceAdded) {
   hud().ButtonPlayerShow();
   TapAndWait("btn_int_button_albumballs");
   EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(WaitForWindow("int_dialog_albumballs"));
+  CloseAllWindows();
   EXPECT_FALSE(IsShown("btn_int_button_albumghosts"));
   player.TapWhenReady("btn_int_button_player");
   EXPECT_TRUE(WaitForRoom("int_player"));
