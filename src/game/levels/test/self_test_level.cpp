@@ -2,6 +2,7 @@
 
 #include "engine/documents/documents.h"
 #include "engine/scene/scene.h"
+#include "game/database/database.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
 #include "game/ui/controls.h"
@@ -14,6 +15,8 @@ constexpr int kQuestsPanelDepth = 10;
 }  // namespace
 
 void SelfTestLevel::Start(const StartParam& /*param*/) {
+  // The menu registers the pack's collections once its content stands, which an editor need not wait for.
+  if (!documents().Run(DbQuery::Find("logic_settings")).ok()) database().RegisterReadonlyCollections(false);
   modules().LoadAndInit("assets/content/levels/common/mod_logic", "logic");
   modules().LoadAndInit("assets/content/interface/mod_int_control", "int_control");
   controls().ControlAdd("int_panel_quests", kQuestsPanelDepth);
