@@ -5,6 +5,7 @@
 #include "content/rooms/story_card.h"
 #include "content/scenes/hidden_object_scene.h"
 #include "content/screens/inventory_screen.h"
+#include "content/screens/laboratory_screen.h"
 #include "content/screens/plain_screen.h"
 #include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
@@ -30,6 +31,7 @@ void RegisterModules(Catalog& catalog) {
   TourneyScreen::Register(catalog);
   catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
   catalog.Add<InventoryScreen>(PathOfScreen("int_inventory"), "int_inventory");
+  catalog.Add<LaboratoryScreen>(PathOfScreen("int_laboratory"), "int_laboratory");
   catalog.Add<PuzzleCollection>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
   catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
 }

@@ -13,19 +13,20 @@ class LaboratoryTest : public RulesTest {
 
 TEST_F(LaboratoryTest, ARecipeTakesAllItsIngredientsOrNone) {
   Launch();
+  Get<Economy>().Take("crystalball", 99);
   Get<Economy>().Add("moonstone", 1);
-  EXPECT_FALSE(Craft("starlamp")) << "the feather is missing";
+  EXPECT_FALSE(Craft("starlamp")) << "the crystal ball is missing";
   EXPECT_EQ(Count("moonstone"), 1);
   EXPECT_FALSE(Craft("moonstone")) << "no recipe";
   EXPECT_FALSE(Craft(""));
 
-  Get<Economy>().Add("feather", 2);
+  Get<Economy>().Add("crystalball", 2);
   EXPECT_TRUE(Craft("starlamp"));
   EXPECT_FALSE(Craft("starlamp"));
   Restart();
   EXPECT_EQ(Count("starlamp"), 1);
   EXPECT_EQ(Count("moonstone"), 0);
-  EXPECT_EQ(Count("feather"), 1);
+  EXPECT_EQ(Count("crystalball"), 1);
 }
 
 TEST_F(LaboratoryTest, AnItemWithAnEssencePriceBreaksDownOneAtATime) {

@@ -10,7 +10,7 @@ namespace curio::content {
 namespace {
 
 constexpr const char* kScreens[] = {
-    "int_map", "int_laboratory", "int_event", "int_player_room", "int_monthly_tasks", "int_puzzle",
+    "int_map", "int_event", "int_player_room", "int_monthly_tasks", "int_puzzle",
 };
 
 }  // namespace

@@ -32,5 +32,14 @@ TEST_F(ScreensGallery, InventoryOnAWidePhone) {
   Snap("screen_inventory_phone");
 }
 
+TEST_F(ScreensGallery, Laboratory) {
+  BeforeStart([this] { SetLevel(6); });
+  StartFreePlay();
+  GiveItem("moonstone", 1);
+  player.TapWhenReady("btn_int_button_laboratory");
+  player.Wait(2);
+  Snap("screen_laboratory");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -84,13 +84,13 @@ TEST_F(HudButtonsTest, StateAndInputComeOnlyAtTheEndOfTheSlide) {
 
 TEST_F(HudButtonsTest, LaboratoryNeedsItsLevelAndItsQuest) {
   LeaveUnfinished("tap_btn_laboratory");
-  StartAtLevel(9);
+  StartAtLevel(5);
   for (const bool locked : {true, false}) {
     EXPECT_EQ(IsShown("spr_int_button_laboratory_lock"), locked);
     TapAndWait("btn_int_button_laboratory");
-    EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"), testing::HasSubstr("11"));
+    EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"), testing::HasSubstr("7"));
     EXPECT_NE(TopWindow(), "");
-    Send("Event_Logic_PlayerLevelUp", Record{{"level", 10}});
+    Send("Event_Logic_PlayerLevelUp", Record{{"level", 6}});
     CloseAllWindows();
   }
   Send("Command_Logic_TryCompleteQuest", Record{{"name", "tap_btn_laboratory"}});

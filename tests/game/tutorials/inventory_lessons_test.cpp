@@ -1,5 +1,6 @@
 // The satchel's lessons where they leave the road: a missing key, a satchel closed too soon, the arrows' sides.
 
+#include "game/runtime/event_bus.h"
 #include "game/tutorials/workshop_fixture.h"
 
 namespace curio::test {
@@ -55,6 +56,22 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   Go(kDisenchant, 1);
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
   EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_F(InventoryLessonsTest, TheCandleIsShownWhenItSlidesInAndTheTipWaitsForATap) {
+  PlayWorkshop(false, "the satchel opened");
+  ASSERT_EQ(State("first_ho_tool_3"), QuestState::kStarted);
+  bus().CallInstantEventHandler("int_toolspanel:show_tool_3");
+  player.Wait(1);
+  EXPECT_TRUE(Find("obj_int_tutorial_first_ho_tool_3").Exists());
+  TapTip("first_ho_tool_3");
+  EXPECT_EQ(State("first_ho_tool_3"), QuestState::kCompleted);
 }
 
 }  // namespace

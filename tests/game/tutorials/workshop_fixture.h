@@ -51,6 +51,14 @@ class WorkshopOn : public ChapterOn<Base> {
     Tap(object, settle);
   }
 
+  void PickUpRewards() {
+    for (const Object& reward : Find("hub_int_reward").Children()) {
+      if (player.CanTap(reward.name())) player.Tap(reward.name());
+    }
+    player.Wait(2);
+    Calm();
+  }
+
   void FeedPet() {
     Calm();
     if (player.CanTap("obj_int_pet_active_food_price")) Go("obj_int_pet_active_food_price", 1);
@@ -77,14 +85,7 @@ class WorkshopOn : public ChapterOn<Base> {
 
   std::vector<Step> WorkshopRoad() {
     return {
-        {"the chapter's rewards picked up",
-         [&] {
-           for (const Object& reward : Find("hub_int_reward").Children()) {
-             if (player.CanTap(reward.name())) player.Tap(reward.name());
-           }
-           player.Wait(2);
-           Calm();
-         },
+        {"the chapter's rewards picked up", [&] { PickUpRewards(); },
          [&] { return Find("hub_int_reward").Children().empty(); }},
         {"the workshop door mended",
          [&] {  // The level earned at the chapter's end may be told of meanwhile.
@@ -178,6 +179,29 @@ class WorkshopOn : public ChapterOn<Base> {
            CloseSatchel();
          },
          Completed("see_disenchant_button")},
+        {"the laboratory's button",
+         [&] {
+           // What the lessons earned lies on the map, and its level opens the laboratory.
+           PickUpRewards();
+           TapTip("tap_btn_laboratory");
+         },
+         Completed("tap_btn_laboratory")},
+        {"into the laboratory", [&] { Go("btn_int_button_laboratory", 2); },
+         [&] { return CurrentRoom() == "int_laboratory"; }},
+        {"the craft button",
+         [&] {
+           if (CurrentRoom() != "int_laboratory") Go("btn_int_button_laboratory", 2);
+           TapTip("tap_btn_craft");
+         },
+         Completed("tap_btn_craft")},
+        {"a star lamp made",
+         [&] {
+           if (CurrentRoom() != "int_laboratory") Go("btn_int_button_laboratory", 2);
+           Go("btn_int_laboratory_recipe_1", 1);
+           Go("btn_int_laboratory_mid_craft", 1);
+           Go("btn_int_button_exit", 2);
+         },
+         [&] { return this->CountOf("starlamp") == 1 && CurrentRoom() == "rm_keymasterworkshop"; }},
     };
   }
 

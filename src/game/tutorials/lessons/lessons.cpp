@@ -12,6 +12,7 @@ void InitList(TutorialEngine& engine) {
   AddInventoryTutorials(engine);
   AddDisenchantTutorials(engine);
   AddPlayerCardTutorials(engine);
+  AddLaboratoryTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -22,5 +22,6 @@ void AddInventoryTutorials(TutorialEngine& engine);
 void AddPetTutorials(TutorialEngine& engine);
 void AddDisenchantTutorials(TutorialEngine& engine);
 void AddPlayerCardTutorials(TutorialEngine& engine);
+void AddLaboratoryTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials
