@@ -70,6 +70,7 @@ struct SoakRun {
   const char* name;
   Start start;
   const char* device;
+  const char* season = nullptr;  // the seasonal event made current, if any
 };
 
 constexpr SoakRun kPlan[] = {
@@ -78,6 +79,7 @@ constexpr SoakRun kPlan[] = {
     {"CastleGate", Start::kCastleGate, "android"},
     {"CastleSquare", Start::kCastleSquare, "iphonex"},
     {"Workshop", Start::kWorkshop, "android"},
+    {"CastleSquareAtChristmas", Start::kCastleSquare, "pc", "christmas"},
 };
 
 int TotalInputs() {
@@ -111,6 +113,7 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
   // Starting
 
   void StartFromPlan(const SoakRun& run) {
+    if (run.season) UseSeason(run.season);
     if (std::string_view(run.device) == "android") {
       UseDevice("android", Size{2340, 1080});
     } else {
