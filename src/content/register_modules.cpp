@@ -9,6 +9,7 @@
 #include "content/screens/plain_screen.h"
 #include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
+#include "content/screens/puzzle_screen.h"
 #include "content/screens/social_screen.h"
 #include "content/screens/tourney_hall.h"
 #include "content/screens/tourney_screen.h"
@@ -34,6 +35,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<LaboratoryScreen>(PathOfScreen("int_laboratory"), "int_laboratory");
   catalog.Add<PuzzleCollection>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
   catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
+  catalog.Add<PuzzleScreen>(PathOfScreen("int_puzzle"), "int_puzzle");
 }
 
 }  // namespace curio::content

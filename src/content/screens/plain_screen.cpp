@@ -10,7 +10,10 @@ namespace curio::content {
 namespace {
 
 constexpr const char* kScreens[] = {
-    "int_map", "int_event", "int_player_room", "int_monthly_tasks", "int_puzzle",
+    "int_map",
+    "int_event",
+    "int_player_room",
+    "int_monthly_tasks",
 };
 
 }  // namespace
@@ -39,7 +42,6 @@ void PlainScreen::Init() {
   const Callback<bool()> is_opened = [this] { return opened_; };
   ScreenHooks& hooks = Int<ScreenHooks>();
   if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
-  if (name() == "int_puzzle") hooks.Is_Puzzle_Opened = is_opened;
 }
 
 void PlainScreen::ExitTap() {

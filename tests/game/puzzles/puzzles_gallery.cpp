@@ -83,3 +83,41 @@ TEST_P(PuzzlesGallery, RewardSettings) {
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_P(PuzzlesGallery, PlayAndItsEnd) {
+  StartAtLevel(2);
+  CompleteCurrent();
+  player.Wait(4);
+  OpenCollection();
+  player.TapWhenReady("btn_int_puzzle_collection_play");
+  ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_settings_reward"));
+  for (const char* cell :
+       {"obj_int_dialog_puzzle_settings_reward_mid_item_1_1", "obj_int_dialog_puzzle_settings_reward_mid_item_1_4",
+        "obj_int_dialog_puzzle_settings_reward_mid_item_1_5"}) {
+    player.Tap(cell);
+  }
+  player.Tap("btn_int_dialog_puzzle_settings_reward_bot_next");
+  player.Wait(1);
+  for (int piece : {1, 2, 5, 6, 7, 11}) {
+    player.Drag(Concat("obj_int_puzzle_piece_", piece), Concat("spr_int_puzzle_slot_", piece));
+  }
+  SnapAfter(0.5, "play");
+  for (int piece : {3, 4, 8, 9, 10, 12}) {
+    player.Drag(Concat("obj_int_puzzle_piece_", piece), Concat("spr_int_puzzle_slot_", piece));
+  }
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  player.Tap("btn_int_dialog_common_information_top_exit");
+  ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_end"));
+  SnapAfter(0.5, "end");
+  player.TapWhenReady("btn_int_dialog_puzzle_end_btn_next");
+  SnapAfter(1.5, "end_select");
+  player.TapWhenReady("btn_int_dialog_puzzle_end_top_exit");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_confirmation"));
+  SnapAfter(0.4, "end_exit");
+}
+
+}  // namespace
+}  // namespace curio::test
