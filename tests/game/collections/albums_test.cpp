@@ -221,3 +221,66 @@ INSTANTIATE_TEST_SUITE_P(Seasons, AlbumsTest, testing::Values(kGlobes, kEggs),
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+struct InfoCase {
+  AlbumCase album;
+  int tab;
+  const char* item;
+  const char* header;
+  const char* description;  // empty when none shows
+};
+
+class AlbumInfoTest : public WithAlbum<GameTest> {};
+
+TEST_P(AlbumInfoTest, TheInfoPanelTellsOfTheItemOrOfItsGroup) {
+  const InfoCase cases[] = {
+      {kGlobes, 2, "gold_crown", "str_item_gold_crown", "str_item_gold_crown_description"},
+      {kGlobes, 8, "elf_helper", "str_item_xmaself_header", "str_item_xmaself_description"},
+      {kGlobes, 10, "christmaspenguins_emperor", "str_item_christmaspenguins_emperor",
+       "str_item_christmaspenguins_emperor_description"},
+      {kEggs, 1, "ladies_duchess", "str_item_ghost_spring_ladies_duchess", ""},
+      {kEggs, 5, "chics_chick", "str_int_albumeggs_info_chics", ""},
+      {kEggs, 10, "fish_goldfish", "str_item_ghost_spring_fish_goldfish",
+       "str_item_ghost_spring_fish_goldfish_description"},
+  };
+  for (const InfoCase& test : cases) {
+    if (std::string_view(test.album.season) != album().season) continue;
+    SCOPED_TRACE(test.item);
+    StartWithCounts({{test.item, 1}});
+    OpenAlbum();
+    ASSERT_TRUE(player.Tap(Tab(test.tab)));
+    ASSERT_TRUE(player.Tap(Cell(1)));
+    player.Wait(0.5);
+    EXPECT_EQ(Find(Name("txt", "info_header")).text(), test.header);
+    const Object description = Find(Name("txt", "info_description"));
+    EXPECT_EQ(IsShown(description.name()), *test.description != '\0');
+    if (*test.description) {
+      // The globes' texts name the wand in the colour of items; the eggs' are plain.
+      const bool globe = album().season == std::string_view("christmas");
+      EXPECT_EQ(description.text() == test.description, !globe);
+      EXPECT_TRUE(Contains(description.DisplayedText(), globe ? "Frost wand" : "golden carrot"));
+    }
+    if (album().season == std::string_view("christmas")) {
+      const Object snow = Find(Name("anm", "info_item_snow"));
+      const bool globe_group = test.tab <= 3;
+      if (globe_group) {
+        ASSERT_TRUE(player.Tap(Name("obj", "info_item")));
+        EXPECT_TRUE(snow.playing()) << "a tap shakes the snow";
+        EXPECT_EQ(Find(Name("obj", "info")).alpha(), 1) << "and does not close the panel";
+      }
+    }
+    ASSERT_TRUE(player.Tap(Name("obj", "info")));
+    player.Wait(0.5);
+    EXPECT_EQ(Find(Name("obj", "info")).alpha(), 0);
+    Quit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, AlbumInfoTest, testing::Values(kGlobes, kEggs),
+                         [](const auto& info) { return std::string(info.param.season); });
+
+}  // namespace
+}  // namespace curio::test

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/collections/catchables.h"
+#include "core/economy/profile.h"
 #include "engine/documents/db_query.h"
 #include "engine/scene/scene.h"
 #include "game/logic/logic.h"
@@ -181,6 +184,69 @@ TEST_P(CatchablesTest, ARoomHoldsOneAndTheAmuletKeepsItShown) {
 
 INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesTest, testing::ValuesIn(kSeasons),
                          [](const auto& info) { return std::string(info.param.season); });
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+class CatchableRulesTest : public GameTest {
+ protected:
+  CollectionOperations& collections() const { return Int<CollectionOperations>(); }
+};
+
+TEST_F(CatchableRulesTest, TheDevelopersTicksNarrowTheGroupsOnlyWhenSomeAreLeftOut) {
+  UseSeason("christmas");
+  StartFreePlay("rm_castlegate");
+  CatchableCheatState& cheat = collections().christmas_ghost_cheat;
+  EXPECT_EQ(collections().GetChristmasCheatGroupe(), std::nullopt) << "switched off";
+  cheat.on = true;
+  EXPECT_EQ(collections().GetChristmasCheatGroupe(), std::nullopt) << "no group";
+  cheat.groups = {{"gold", true}, {"silver", true}};
+  EXPECT_EQ(collections().GetChristmasCheatGroupe(), std::nullopt) << "every group";
+  cheat.groups = {{"gold", true}, {"silver", false}, {"tree", true}};
+  std::set<std::string> drawn;
+  for (int i = 0; i < 40; ++i) drawn.insert(collections().GetChristmasCheatGroupe().value_or("none"));
+  EXPECT_EQ(drawn, (std::set<std::string>{"gold", "tree"}));
+  cheat.groups = {{"gold", false}};
+  EXPECT_EQ(collections().GetChristmasCheatGroupe(), std::nullopt) << "none ticked";
+
+  cheat.groups = {};
+  collections().CreateChristmasGlobe({"rm_castlegate", "elf"});
+  EXPECT_TRUE(player.CanTap("obj_christmas_globe_rm_castlegate_elf_dummy")) << "a developer sees it at once";
+}
+
+TEST_F(CatchableRulesTest, TheLastCatchOutlivesARestartAndGivesTheRewardItsPicture) {
+  UseSeason("spring");
+  StartFreePlay("rm_castlegate");
+  EXPECT_EQ(collections().GetLastSpringEgg(), std::nullopt);
+  collections().SetLastSpringEgg("birds_dove");
+  Quit();
+  StartGame();
+  EXPECT_EQ(collections().GetLastSpringEgg(), "birds_dove");
+  EXPECT_EQ(collections().GetLastChristmasGlobe(), std::nullopt);
+}
+
+TEST_F(CatchableRulesTest, AWindowFromTheQueueEndsTheCatchWithItsRewardsAtOnce) {
+  UseSeason("halloween");
+  StartFreePlay("rm_castlegate");
+  GiveItem("ghosttrap", 1);
+  std::string dummy;
+  for (const Object& child : Find("rm_castlegate").Children()) {
+    if (child.name().starts_with("obj_halloween_ghost_")) dummy = child.name() + "_dummy";
+  }
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(dummy); }, 30));
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  ASSERT_TRUE(player.Tap(dummy));
+  player.Wait(0.3);
+  EXPECT_TRUE(drops.empty());
+  Core<core::Profile>().AddExperience(80);
+  player.Wait(0.5);
+  EXPECT_EQ(drops.size(), 2u) << "the level-up window came first";
+  EXPECT_FALSE(Find(dummy).Exists());
+  EXPECT_FALSE(Find("pfx_halloween_ghost_caught").IsInside(Find("rm_castlegate")));
+}
 
 }  // namespace
 }  // namespace curio::test
