@@ -20,6 +20,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "core/map/map_objects.h"
+#include "core/server/post_office.h"
 #include "engine/documents/db_query.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -64,7 +65,7 @@ constexpr TaughtDrag kTaughtDrags[] = {
     {"obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply", "obj_tutorial_use_zz_item"},
 };
 
-enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop };
+enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends };
 
 struct SoakRun {
   const char* name;
@@ -80,6 +81,7 @@ constexpr SoakRun kPlan[] = {
     {"CastleSquare", Start::kCastleSquare, "iphonex"},
     {"Workshop", Start::kWorkshop, "android"},
     {"CastleSquareAtChristmas", Start::kCastleSquare, "pc", "christmas"},
+    {"Friends", Start::kFriends, "pc"},
 };
 
 int TotalInputs() {
@@ -134,13 +136,26 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
                    {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare", "rm_keymasterworkshop"}, {},
                    6);
         break;
+      case Start::kFriends:
+        StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 4,
+                   [this] { MakeFriendsAndLetters(); });
+        break;
     }
+  }
+
+  // The game's own friend accepted, with the letter and gift that it brings, another friend's letter, and one asked.
+  void MakeFriendsAndLetters() {
+    Send("Request_Social_TryAcceptFriendRequest", Record{{"userId", -2}});
+    Send("Request_Social_TrySendFriendRequest", Record{{"userId", 40952}});
+    const Record from{{"name", "Annabel Finch"}, {"level", 13}, {"photo", "woman"}, {"userId", 20417}};
+    Core<core::PostOffice>().Deliver(
+        Record{{"from", from}, {"subject", "Letter from friend"}, {"text", "Meet me by the fountain tonight."}});
   }
 
   // A save from further on: the chapter behind the player, in that room, with those map objects and some money. The
   // tutorials stay in the game, as they would for a player, with nothing left to teach.
   void StartLater(std::string_view room, std::vector<const char*> owned, std::vector<const char*> available,
-                  int level) {
+                  int level, const Action& also = {}) {
     BeforeStart([this, room, level] {
       if (!game().core().IsNewPlayer()) return;
       SetLevel(level);
@@ -155,6 +170,7 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
     for (const char* object : owned) Core<core::MapObjects>().SetState(object, MapObjectState::kOwned);
     for (const char* object : available) Core<core::MapObjects>().SetState(object, MapObjectState::kAvailable);
     GiveItem("coin", 900);
+    if (also) also();
     player.Wait(2);
     Quit();
     StartGame();
