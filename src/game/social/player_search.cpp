@@ -29,6 +29,7 @@ struct PlayerSearch::Call {
   std::string own_id;
   Delivery delivered;
   Action lost;
+  bool with_overlay = false;
   int answer_counter = 0;
   SearchResult result;
   bool dropped = false;
@@ -44,6 +45,7 @@ void PlayerSearch::LFGetData(const std::string& text, const std::vector<int>& pa
   call->own_id = cmn().info().GetUserId();
   call->delivered = std::move(delivered);
   call->lost = std::move(lost);
+  call->with_overlay = with_overlay;
   // On a phone an id is typed as the platform shows it, with its letter in front.
   const std::string_view letter = device().IsIos() ? "i" : device().IsAndroid() ? "a" : "";
   if (text.starts_with(letter) && IsDigits(std::string_view(text).substr(letter.size()))) {
@@ -54,9 +56,15 @@ void PlayerSearch::LFGetData(const std::string& text, const std::vector<int>& pa
 }
 
 void PlayerSearch::Drop() {
+  bool covered = false;
   for (auto& [event, calls] : waiting_) {
-    for (const std::shared_ptr<Call>& call : calls) call->dropped = true;
+    for (const std::shared_ptr<Call>& call : calls) {
+      covered = covered || (call->with_overlay && !call->dropped);
+      call->dropped = true;
+    }
   }
+  // Its answer will be thrown away, so nothing else would lift the overlay of an abandoned search.
+  if (covered) cmn().WaitingHide();
 }
 
 void PlayerSearch::Send(const std::shared_ptr<Call>& call) {

@@ -154,8 +154,8 @@ class Soak : public GameTest, public testing::WithParamInterface<int> {
 
   // A save from further on: the chapter behind the player, in that room, with those map objects and some money. The
   // tutorials stay in the game, as they would for a player, with nothing left to teach.
-  void StartLater(std::string_view room, std::vector<const char*> owned, std::vector<const char*> available,
-                  int level, const Action& also = {}) {
+  void StartLater(std::string_view room, std::vector<const char*> owned, std::vector<const char*> available, int level,
+                  const Action& also = {}) {
     BeforeStart([this, room, level] {
       if (!game().core().IsNewPlayer()) return;
       SetLevel(level);

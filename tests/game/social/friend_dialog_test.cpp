@@ -145,6 +145,30 @@ TEST_F(FriendDialogTest, ALateAnswerToAnAbandonedSearchIsDropped) {
   EXPECT_FALSE(Service<Cmn>().waiting().IsShown());
 }
 
+TEST_F(FriendDialogTest, MarksWhoWasOnTheRoadLately) {
+  const auto mark = [this](std::string_view id) { return Find(Concat("spr_", kRow, id, "_icon_online")); };
+  Search("20417");
+  EXPECT_EQ(mark("20417").color(), Color(0, 1, 0));  // a day ago
+  Search("31876");
+  EXPECT_EQ(mark("31876").color(), Color(1, 0, 0));  // six days ago
+  Search("53318");
+  EXPECT_TRUE(HasRow("53318"));
+  EXPECT_FALSE(mark("53318").Exists());  // no save day
+  Search("John");
+  EXPECT_EQ(mark("-2").color(), Color(0, 1, 0));
+  EXPECT_TRUE(mark("-2").input());
+}
+
+TEST_F(FriendDialogTest, ASearchAbandonedUnderTheOverlayLiftsIt) {
+  Search("an");
+  // Typed and sent within one frame: the change of the input drops the search that it started.
+  Find("tdt_int_dialog_friend_mid_find").SetText("anna");
+  player.PressEnter();
+  player.Wait(2);
+  EXPECT_FALSE(Service<Cmn>().waiting().IsShown());
+  EXPECT_TRUE(player.CanTap("btn_int_dialog_friend_search"));
+}
+
 TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
   const auto* search = context().modules().Find<FriendSearchPort>("int_dialog_friend");
   ASSERT_NE(search, nullptr);
@@ -153,6 +177,59 @@ TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
   EXPECT_FALSE(search->IsFindUser());
   player.Wait(1);
   EXPECT_EQ(TopWindow(), "");
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+class PhoneFriendSearchTest : public GameTest {
+ protected:
+  PhoneFriendSearchTest() {
+    UseDevice("android", Size{2340, 1080});
+    BeforeStart([this] { SetLevel(11); });
+    StartFreePlay();
+    OpenSearch();
+  }
+  void OpenSearch() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_social_mid_tab_friends_open_friends_add"));
+    ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
+  }
+  void Settle() {
+    ASSERT_TRUE(player.WaitUntil([this] { return !Service<Cmn>().waiting().IsShown(); }));
+    player.Wait(1.2);
+  }
+};
+
+TEST_F(PhoneFriendSearchTest, AnIdIsTypedWithThePlatformsLetterAndResultsLockTheInput) {
+  player.Type("a31876");
+  player.PressEnter();
+  Settle();
+  EXPECT_TRUE(IsShown(Concat("obj_", kRow, "31876")));
+  EXPECT_EQ(TextOf(Concat("txt_", kRow, "31876_player_id")), "ID a31876");
+  EXPECT_EQ(Find("spr_int_dialog_friend_search").clip(), "int_button_exchange_small");
+  EXPECT_FALSE(Find("tdt_int_dialog_friend_mid_find").input());
+
+  ASSERT_TRUE(player.Tap("btn_int_dialog_friend_search"));
+  player.Wait(0.6);
+  EXPECT_FALSE(Find(Concat("obj_", kRow, "31876")).Exists());
+  EXPECT_EQ(Find("spr_int_dialog_friend_search").clip(), "int_button_search");
+  EXPECT_EQ(Sent("Command_Social_FindUserById").size(), 1u);
+
+  // Without the letter the digits are a name.
+  Find("tdt_int_dialog_friend_mid_find").SetText("");
+  player.Wait(0.1);
+  player.Type("31876");
+  player.Wait(0.1);
+  player.PressEnter();
+  Settle();
+  EXPECT_EQ(Sent("Command_Social_FindUserById").size(), 1u);
+  EXPECT_FALSE(Sent("Command_Social_FindUserByName").empty());
 }
 
 }  // namespace
