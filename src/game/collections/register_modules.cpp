@@ -3,6 +3,7 @@
 #include "game/collections/amulet_replace_dialog.h"
 #include "game/collections/amulets_dialog.h"
 #include "game/collections/avatar_picker.h"
+#include "game/collections/ghost_album.h"
 #include "game/collections/morphing_items.h"
 #include "game/collections/seasonal_album.h"
 #include "game/collections/seasonal_catchable.h"
@@ -19,6 +20,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<AvatarPicker>("int_dialog_player_avatars");
   catalog.AddInterface<SeasonalAlbum>("int_dialog_albumballs");
   catalog.AddInterface<SeasonalAlbum>("int_dialog_albumeggs");
+  catalog.AddInterface<GhostAlbum>("int_dialog_albumghosts");
 }
 
 }  // namespace curio::collections

@@ -77,6 +77,10 @@ struct CollectionOperations : OperationGroup {
   // The player's own album when no user is given.
   Operation<void(std::optional<std::string> user_id)> DialogAlbumghostsShow{this, "int_dialog_albumghosts",
                                                                             "DialogAlbumghostsShow"};
+  Operation<void()> DialogAlbumghostsHide{this, "int_dialog_albumghosts", "DialogAlbumghostsHide"};
+  // Nothing before the first show.
+  Operation<std::optional<bool>()> IsDialogAlbumghostsShowed{this, "int_dialog_albumghosts",
+                                                             "IsDialogAlbumghostsShowed"};
   Operation<void(std::optional<std::string> user_id)> DialogAlbumBallsShow{this, "int_dialog_albumballs",
                                                                            "DialogAlbumBallsShow"};
   Operation<void(std::optional<std::string> user_id)> DialogAlbumEggsShow{this, "int_dialog_albumeggs",
