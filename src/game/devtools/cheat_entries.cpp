@@ -83,7 +83,8 @@ void CheatEntry::Close() {
 
 void CheatEntry::ShowClosed() {
   Int<OverlayOperations>().KeyboardHide(true, false);
-  Find(names_.field).SetActive(true).SetVisible(true);
+  // Only an open entry takes typing.
+  Find(names_.field).SetActive(true).SetVisible(true).SetInput(false);
   Find(names_.apply).SetInput(false).SetAlpha(kDimmed);
   Find(names_.field_back).SetColor(kClosed);
   Find(names_.apply_back).SetColor(kClosed);

@@ -1,5 +1,6 @@
 #include "core/economy/profile.h"
 #include "core/map/map_objects.h"
+#include "core/quests/quests.h"
 #include "engine/device.h"
 #include "engine/documents/documents.h"
 #include "game/devtools/cheat_entries.h"
@@ -7,6 +8,7 @@
 #include "game/logic/logic.h"
 #include "game/logic/map/scene_entry.h"
 #include "game/ports/devtools.h"
+#include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
 
 namespace curio::test {
@@ -55,6 +57,30 @@ TEST_F(CheatPanelTest, WAndLWinTheRunningSceneRaisingItsLevelWithL) {
   EXPECT_FALSE(IsShown("btn_cheater_ho"));
   EXPECT_EQ(Query(DbQuery::Find("player/ho:name").Like("ho_carriage").Select("level")).Int(), level + 1);
   EXPECT_EQ(Core<core::Profile>().Level(), 0);
+}
+
+TEST_F(CheatPanelTest, WCompletesTheQuestThatADialogShows) {
+  content.Add("quests",
+              List{Record{{"name", "dev_gold"},
+                          {"tasks", List{Record{{"name", "t"}, {"type", "QTT_GetGold"}, {"count", 99999}}}}}});
+  StartAs(true);
+  Send("Event_Logic_QuestStartConfirmed", Record{{"name", "dev_gold"}});
+  bus().CallInstantEventHandler("interface:quest_show", "dev_gold");
+  EXPECT_TRUE(IsShown("btn_cheater_quest"));
+  Key(kKeyW);
+  EXPECT_EQ(Core<core::Quests>().State("dev_gold"), QuestState::kCompleted);
+  EXPECT_FALSE(IsShown("btn_cheater_quest"));
+  Key(kKeyW);  // nothing is open any more
+  EXPECT_EQ(Sent("Request_Logic_CheatCompleteQuest").size(), 1u);
+}
+
+TEST_F(CheatPanelTest, F1ResetsThePlayerToANewGame) {
+  StartAs(true);
+  GiveItem("feather", 3);
+  Key(112);
+  player.Wait(1);
+  EXPECT_EQ(CountOf("feather"), 0);
+  EXPECT_TRUE(Core<core::Profile>().Level() == 0);
 }
 
 }  // namespace
