@@ -101,7 +101,7 @@ void GhostAlbum::FitToScreen() {
   Find(kWindow).SetInputRect({-s.w / 2 / k, -s.h / 2 / k, s.w / k, s.h / k});
   for (const char* exit : {kTopExit, "btn_int_dialog_albumghosts_info_exit"}) {
     const Object button = Find(exit);
-    button.SetX(button.x() + (s.w - f.w) / 2 / k);
+    button.SetX((button.x() + (s.w - f.w) / 2) / k);
   }
   Find("grd_int_dialog_albumghosts_back")
       .SetScale((s.w / f.w) / k, (s.h / f.h) / k)

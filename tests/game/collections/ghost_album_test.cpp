@@ -118,5 +118,14 @@ TEST_F(GhostAlbumTest, ACatchWithoutACellOnThePageIsForgottenWithoutAFlyIn) {
   EXPECT_FALSE(IsShown("anm_int_dialog_albumghosts_mid_menu_light_item1"));
 }
 
+TEST_F(GhostAlbumTest, OnAWidePhoneTheExitKeepsToTheRightEdge) {
+  UseDevice("android", Size{2340, 1080});
+  StartInHalloween();
+  OpenAlbum();
+  player.Tap("btn_int_dialog_albumghosts_top_exit");
+  player.Wait(0.4);
+  EXPECT_EQ(TopWindow(), "");
+}
+
 }  // namespace
 }  // namespace curio::test
