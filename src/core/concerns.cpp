@@ -34,6 +34,7 @@
 #include "core/server/social_login.h"
 #include "core/server/web_pages.h"
 #include "core/social/invitations.h"
+#include "core/social/presents.h"
 #include "core/social/social_network.h"
 #include "core/store/advertising.h"
 #include "core/store/bank.h"
@@ -68,6 +69,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Catchables>());
   all.push_back(&Get<SocialLogin>());
   all.push_back(&Get<Invitations>());
+  all.push_back(&Get<Presents>());
   all.push_back(&Get<SocialNetwork>());
   all.push_back(&Get<Bank>());
   all.push_back(&Get<DailyBonus>());

@@ -7,8 +7,10 @@
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
 #include "game/database/avatar_queries.h"
+#include "game/database/item_queries.h"
 #include "game/database/social_queries.h"
 #include "game/logic/features/features.h"
+#include "game/ports/boxes.h"
 #include "game/ports/hud.h"
 #include "game/ports/overlays.h"
 #include "game/ports/social.h"
@@ -25,6 +27,8 @@ constexpr char kFriendPattern[] = "obj_int_social_default_friend";
 constexpr char kRequestPattern[] = "obj_int_social_default_request";
 constexpr char kRequestsPanel[] = "obj_int_social_lft_requests_panel";
 constexpr std::int64_t kBotId = -2;
+constexpr int kGiftDiamonds = 2;
+constexpr char kPresentItem[] = "crystalball";
 
 std::string IdText(const Value& user_id) { return user_id.AsText().value_or(""); }
 
@@ -56,6 +60,8 @@ void SocialScreen::Init() {
   SetButton("btn_int_social_lft_requests", [this] { PanelRequestShow(); });
   SetButton("btn_int_social_lft_requests_panel_close", [this] { PanelRequestHide(); });
   SetButton("btn_int_social_mid_tab_friends_letter", [this] { WriteLetter(); });
+  SetButton("btn_int_social_mid_tab_friends_gift", [this] { SendGift(); });
+  SetButton("btn_int_social_mid_tab_friends_item", [this] { SendItem(); });
   PublishHooks();
 }
 
@@ -179,6 +185,8 @@ void SocialScreen::FillCard() {
       .SetResource(database().avatars().GetAvatarResIcon(friend_info["photo"].TextView()).value_or(""));
   const bool is_friend = friend_info["state"].TextView() == "friend";
   Find("btn_int_social_mid_tab_friends_letter").SetShown(is_friend && logic().features().IsSendLetterEnabled());
+  Find("btn_int_social_mid_tab_friends_gift").SetShown(is_friend);
+  Find("btn_int_social_mid_tab_friends_item").SetShown(is_friend);
 }
 
 void SocialScreen::ShowLoginButton() {
@@ -210,6 +218,42 @@ void SocialScreen::WriteLetter() {
   if (!friend_info.IsRecord()) return;
   Int<SocialOperations>().DialogLetterShow(
       Record{{"to_userId", friend_info["userId"]}, {"to_userName", friend_info["name"]}});
+}
+
+// One of the player's gifts, or diamonds when there is none left.
+void SocialScreen::SendGift() {
+  const Value user_id = chosen_;
+  const ItemPrice price =
+      database().items().GetItemCount("gift") > 0 ? ItemPrice{"gift", 1} : ItemPrice{"diamond", kGiftDiamonds};
+  Int<SocialOperations>().DialogSendGiftShow(
+      price,
+      [this, user_id, price] {
+        const Value sent =
+            MessageSend("Request_Social_TrySendGift",
+                        Record{{"userId", user_id}, {"currency", price.currency}, {"count", price.count}});
+        Int<SocialOperations>().DialogSendGiftHide();
+        if (!sent["result"].Flag()) ShowNote("str_int_social_gift_not_sent");
+      },
+      {});
+}
+
+// The item that a friend is sent: one that helps in every search.
+void SocialScreen::SendItem() {
+  const Value user_id = chosen_;
+  Int<SocialOperations>().DialogSendItemShow(
+      kPresentItem,
+      [this, user_id] {
+        MessageSend("Request_Social_TrySendItem", Record{{"userId", user_id}, {"item", kPresentItem}});
+        Int<SocialOperations>().DialogSendItemHide();
+        ShowNote("str_int_social_item_sent");
+      },
+      {});
+}
+
+void SocialScreen::ShowNote(std::string_view text) const {
+  CommonDialogParams box;
+  box.id_description = std::string(text);
+  Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", box, {}, {}, false);
 }
 
 }  // namespace curio::content

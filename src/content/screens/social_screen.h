@@ -38,6 +38,9 @@ class SocialScreen : public GameModule, public ScreenModule, public Updatable {
   void PanelRequestHide();
   void Accept(const Value& user_id);
   void WriteLetter();
+  void SendGift();
+  void SendItem();
+  void ShowNote(std::string_view text) const;
 
   ScrollList friends_{context(), "int_social_lft_friends_list"};
   ScrollList requests_{context(), "int_social_lft_requests_panel_list"};

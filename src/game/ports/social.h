@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "base/callback.h"
 #include "base/value.h"
+#include "game/ports/item_price.h"
 #include "game/ports/operation.h"
 
 namespace curio {
@@ -27,6 +31,13 @@ struct SocialOperations : OperationGroup {
   Operation<void(const Value& data)> DialogLetterShow{this, "int_dialog_letter", "DialogLetterShow"};
   Operation<bool()> IsDialogLetterShowed{this, "int_dialog_letter", "IsDialogLetterShowed"};
   Operation<void()> DialogLetterHide{this, "int_dialog_letter", "DialogLetterHide"};
+  // Opened by the social screen for a friend. The accept action is the opener's own step, and closes the dialog when it
+  // should; a reject action takes the exit button's place.
+  Operation<void(const ItemPrice& price, Action accept, Action reject)> DialogSendGiftShow{this, "int_dialog_send_gift",
+                                                                                           "DialogSendGiftShow"};
+  Operation<void()> DialogSendGiftHide{this, "int_dialog_send_gift", "DialogSendGiftHide"};
+  Operation<void(const std::string& item, Action accept, Action reject)> DialogSendItemShow{
+      this, "int_dialog_send_item", "DialogSendItemShow"};
   Operation<bool()> IsDialogSendItemShowed{this, "int_dialog_send_item", "IsDialogSendItemShowed"};
   Operation<void()> DialogSendItemHide{this, "int_dialog_send_item", "DialogSendItemHide"};
   // The parameters of "Event_Social_FacebookLogin".

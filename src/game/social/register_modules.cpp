@@ -7,6 +7,8 @@
 #include "game/social/letter_dialog.h"
 #include "game/social/mail_dialog.h"
 #include "game/social/notification_dialog.h"
+#include "game/social/send_gift_dialog.h"
+#include "game/social/send_item_dialog.h"
 
 namespace curio::social {
 
@@ -16,6 +18,8 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<NotificationDialog>("int_dialog_notification");
   catalog.AddInterface<CrossSaveDialog>("int_dialog_cross_save");
   catalog.AddInterface<InviteDialog>("int_dialog_invite_friend_facebook");
+  catalog.AddInterface<SendGiftDialog>("int_dialog_send_gift");
+  catalog.AddInterface<SendItemDialog>("int_dialog_send_item");
   catalog.AddInterface<MailDialog>("int_dialog_mail");
 }
 
