@@ -18,6 +18,12 @@ constexpr const char* kTemplates = R"(<templates>
       <sprite if="{icon}" name="spr_{id}" res="{icon}"/>
     </object>
   </template>
+  <template name="spot" params="id" x="0">
+    <object name="{id}" x="{x}"/>
+  </template>
+  <template name="pair" params="id" x="0">
+    <use template="spot" id="{id}_1" x="{x}"/>
+  </template>
   <template name="frame" params="id" w="">
     <object name="{id}">
       <object name="{id}_mid"><slot/></object>
@@ -131,6 +137,12 @@ TEST_F(LayoutTest, MistakesAreReportedWithFileAndLine) {
       {"<use template='button' id='b'\n width='3'/>", "unknown attribute 'width'"},
       {"<use template='frame' id='f'>\n<into slot='top'/></use>", "has no slot 'top'"},
       {"\n<use template='frame' id='f' w='wide'/>", "common.xml:4: 'w' is not a number"},
+      {"<use template='spot' id='s'\n x='eight hundred'/>", "'x' cannot be \"eight hundred\""},
+      {"<use template='pair' id='p'\n x='eight hundred'/>", "'x' cannot be \"eight hundred\""},
+      {"<object name='a'/>\n<object name='b'>\n<object name='c'/>\n\n", "<object> is never closed"},
+      {"<object name='a'/>\n<object name='b'>\n<object name='c'></object>\n<!-- </object> -->\n\n",
+       "<object> is never closed"},
+      {"<object name='a' text='a > b'>\n</text></object>", "mismatch"},
       {"<template name='t'><use template='t'/></template>\n<use template='t'/>", "uses itself"},
       {"\n<style name='s' style='s'/><object name='a' style='s'/>", "includes itself"},
       {"\n<repeat var='i' to='2.5'/>", "whole number"},

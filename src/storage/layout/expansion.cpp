@@ -29,11 +29,26 @@ struct Filling {
 };
 using Fillings = std::map<std::string, Filling>;
 
+// Where each template parameter in reach was given, so that a fault in its value is told at the <use> that wrote it.
+using Origins = std::map<std::string, Place, std::less<>>;
+
 struct Scope {
   Variables variables;
   Fillings* fillings = nullptr;  // null outside templates
   int nesting = 0;
+  Origins origins;
 };
+
+// The place of the first parameter that the text refers to as "{name}", or `written`.
+Place OriginOf(const std::string& text, const Place& written, const Origins& origins) {
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string::npos) break;
+    const auto found = origins.find(std::string_view(text).substr(open + 1, close - open - 1));
+    if (found != origins.end()) return found->second;
+  }
+  return written;
+}
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream stream(text);
@@ -99,19 +114,25 @@ std::vector<std::string> RepeatValues(const Element& repeat, const Variables& va
   return values;
 }
 
-// The parameters of `definition` as `use` fills them. Defaults are resolved last, since they may refer to the others.
-Variables BindParameters(const Element& definition, const Element& use, const Variables& outer) {
+// The parameters of `definition` as `use` fills them, and where each was given. Defaults are resolved last, since
+// they may refer to the others.
+Variables BindParameters(const Element& definition, const Element& use, const Scope& outer, Origins& origins) {
   Variables parameters;
   if (const Attribute* required = definition.Find("params")) {
-    for (const std::string& name : Words(required->value)) parameters[name] = Resolve(use.Require(name), outer);
+    for (const std::string& name : Words(required->value)) {
+      const Attribute& given = use.Require(name);
+      parameters[name] = Resolve(given, outer.variables);
+      origins[name] = OriginOf(given.value, given.place, outer.origins);
+    }
   }
   std::vector<const Attribute*> defaults;
   for (const Attribute& optional : definition.attributes) {
     if (IsAmong(optional.name, {"name", "params"})) continue;
     const Attribute* given = use.Find(optional.name);
-    const std::string value = given == nullptr ? "" : Resolve(*given, outer);
+    const std::string value = given == nullptr ? "" : Resolve(*given, outer.variables);
     if (given != nullptr && (!value.empty() || given->value.empty())) {
       parameters[optional.name] = value;
+      origins[optional.name] = OriginOf(given->value, given->place, outer.origins);
     } else {
       defaults.push_back(&optional);
     }
@@ -153,7 +174,7 @@ class Expander {
       FillSlot(element, scope, out);
     } else {
       Element object{.tag = element.tag, .attributes = {}, .children = {}, .place = element.place};
-      ApplyAttributes(element.attributes, scope.variables, 0, object);
+      ApplyAttributes(element.attributes, scope, 0, object);
       if (!element.children.empty()) ExpandAll(element.children, scope, object.children);
       out.push_back(std::move(object));
     }
@@ -178,7 +199,9 @@ class Expander {
     if (scope.nesting >= kMaxNesting) throw ContentError(use.place, "the template '" + name + "' uses itself");
 
     Fillings fillings = GatherFillings(use, scope);
-    const Scope inner{BindParameters(definition, use, scope.variables), &fillings, scope.nesting + 1};
+    Origins origins;
+    Variables parameters = BindParameters(definition, use, scope, origins);
+    const Scope inner{std::move(parameters), &fillings, scope.nesting + 1, std::move(origins)};
     Elements roots;
     try {
       ExpandAll(definition.children, inner, roots);
@@ -191,7 +214,7 @@ class Expander {
     std::vector<Attribute> for_root = use.attributes;
     std::erase_if(for_root,
                   [&](const Attribute& a) { return a.name == "template" || inner.variables.contains(a.name); });
-    ApplyAttributes(for_root, scope.variables, 0, roots.front());
+    ApplyAttributes(for_root, scope, 0, roots.front());
     for (auto& [slot, filling] : fillings) {
       if (filling.was_placed) continue;
       if (!slot.empty()) throw ContentError(filling.place, "the template '" + name + "' has no slot '" + slot + "'");
@@ -219,25 +242,26 @@ class Expander {
   }
 
   // Styles go first wherever they are written, so that the element's own attributes win.
-  void ApplyAttributes(const std::vector<Attribute>& attributes, const Variables& variables, int nesting,
+  void ApplyAttributes(const std::vector<Attribute>& attributes, const Scope& scope, int nesting,
                        Element& target) const {
     for (const Attribute& attribute : attributes) {
-      if (attribute.name == "style") ApplyStyles(attribute, variables, nesting, target);
+      if (attribute.name == "style") ApplyStyles(attribute, scope, nesting, target);
     }
     for (const Attribute& attribute : attributes) {
       if (attribute.name == "style" || IsCondition(attribute)) continue;
-      std::string value = Resolve(attribute, variables);
+      std::string value = Resolve(attribute, scope.variables);
       if (value.empty() && !attribute.value.empty()) continue;
-      target.attributes.push_back({attribute.name, std::move(value), attribute.place});
+      target.attributes.push_back(
+          {attribute.name, std::move(value), OriginOf(attribute.value, attribute.place, scope.origins)});
     }
   }
 
-  void ApplyStyles(const Attribute& styles, const Variables& variables, int nesting, Element& target) const {
+  void ApplyStyles(const Attribute& styles, const Scope& scope, int nesting, Element& target) const {
     if (nesting >= kMaxNesting) throw ContentError(styles.place, "the style includes itself");
-    for (const std::string& name : Words(Resolve(styles, variables))) {
+    for (const std::string& name : Words(Resolve(styles, scope.variables))) {
       std::vector<Attribute> bundle = library_.Get("style", name, styles.place).attributes;
       std::erase_if(bundle, [](const Attribute& attribute) { return attribute.name == "name"; });
-      ApplyAttributes(bundle, variables, nesting + 1, target);
+      ApplyAttributes(bundle, scope, nesting + 1, target);
     }
   }
 
