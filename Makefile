@@ -14,7 +14,7 @@ endef
 
 .DEFAULT_GOAL := help
 .NOTPARALLEL:
-.PHONY: help run test gallery smoke soak bench lint format sounds icons install package clean
+.PHONY: help run test gallery smoke soak fuzz bench lint format sounds icons install package clean
 
 help: ## list these commands
 	@sed -n 's/^\([a-z]*\):.*## /make \1\t/p' Makefile | expand -t 15
@@ -40,6 +40,10 @@ smoke: ## start the real program on a virtual display, click in it and stop it
 soak: ## let a random player make 100,000 inputs, under the sanitizers
 	$(call build,asan,game_tests)
 	CURIO_SOAK_INPUTS=100000 tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Soak*'
+
+fuzz: ## feed what the game reads with 1,000,000 mutations of the pack's files and of a save, under the sanitizers
+	$(call build,asan,storage_tests)
+	CURIO_FUZZ_INPUTS=1000000 tools/run-shards $(JOBS) build/asan/storage_tests --gtest_filter='*Fuzz*'
 
 bench: ## run the benchmarks and hold them to their limits, the real program's memory too
 	$(call build,release,curio_bench curio)

@@ -51,6 +51,14 @@ SourceFile::SourceFile(std::string name) : name_(std::move(name)) {
   std::ostringstream contents;
   contents << stream.rdbuf();
   text_ = std::move(contents).str();
+  FindLineEnds();
+}
+
+SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+  FindLineEnds();
+}
+
+void SourceFile::FindLineEnds() {
   for (std::size_t end = text_.find('\n'); end != std::string::npos; end = text_.find('\n', end + 1)) {
     line_ends_.push_back(end);
   }

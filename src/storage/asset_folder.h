@@ -36,12 +36,16 @@ class SourceFile {
  public:
   // Throws ContentError if the file cannot be read.
   explicit SourceFile(std::string name);
+  // A text that stands in for the file of that name.
+  SourceFile(std::string name, std::string text);
 
   const std::string& name() const { return name_; }
   const std::string& text() const { return text_; }
   int LineAt(std::size_t offset) const;
 
  private:
+  void FindLineEnds();
+
   std::string name_;
   std::string text_;
   std::vector<std::size_t> line_ends_;

@@ -4,7 +4,7 @@
 //
 // CURIO_SOAK_INPUTS shares that many inputs among the runs (a short soak unless told). A failure names its run, its
 // seed and the inputs before it, and the command that replays it; CURIO_SOAK_SEED replaces the seed of the runs chosen,
-// and CURIO_SOAK_LOG=1 prints every input of a run at its end.
+// and CURIO_SOAK_LOG=1 prints every input of a run at its end. Every other run keeps its save in a file.
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +29,8 @@
 #include "game/scenes/play/access.h"
 #include "game/scenes/play/ho_play.h"
 #include "storage/content_pack.h"
+#include "storage/save/sqlite_save_store.h"
+#include "storage/scratch_folder.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -108,9 +110,21 @@ std::string Place(Vec2 point) { return Concat("(", FormatFixed(point.x, 0), ", "
 
 bool TakesPresses(Object object) { return object.handler(Trigger::kPress) || object.properties().draggable; }
 
-class Soak : public GameTest, public testing::WithParamInterface<int> {
+// A save on disk, which must outlive the game that the test fixture holds: hence a base of its own, made first.
+struct DiskSave {
+  storage::ScratchFolder folder;
+  std::optional<storage::SqliteSaveStore> store;
+};
+
+class Soak : private DiskSave, public GameTest, public testing::WithParamInterface<int> {
  protected:
   void Play();
+
+  // Every other run keeps the game in a save on disk, as the program does, so that each restart reads it back.
+  void KeepTheSaveOnDisk() {
+    store.emplace(folder.path());
+    setup.save_store = &*store;
+  }
 
   // Starting
 
@@ -513,6 +527,7 @@ void Soak::Play() {
              " game_tests --gtest_filter='*", testing::UnitTest::GetInstance()->current_test_info()->name(), "'");
   SCOPED_TRACE(replay);
   try {
+    if (index % 2 == 1) KeepTheSaveOnDisk();
     StartFromPlan(run);
     Check();
     for (input_ = 1; input_ <= inputs && !HasFailure(); ++input_) {
