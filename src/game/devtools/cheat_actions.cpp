@@ -13,6 +13,7 @@
 #include "game/database/scene_queries.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
+#include "game/logic/services/skins.h"
 #include "game/models/mail_model.h"
 #include "game/ports/devtools.h"
 #include "game/ports/qm.h"
@@ -54,7 +55,7 @@ void CheatActions::Medallionpet() { Grant("Request_Logic_CheatGetMedallionPet", 
 
 void CheatActions::Grant(const char* request, int count) { MessageSend(request, Record{{"count", count}}); }
 
-void CheatActions::Ho(bool raise_level) {
+void CheatActions::CompleteScene(bool raise_level) {
   HideSceneButtons();
   seen_.running_scene.reset();
   auto* play = modules().Find<HoPlayPort>("int_ho");
@@ -72,7 +73,7 @@ void CheatActions::HideSceneButtons() {
 }
 
 void CheatActions::ShowModeOf(const std::string& scene) {
-  const std::optional<HoModification> stored = database().scenes().GetModificationHoMode(scene);
+  const std::optional<HoModification> stored = database().scenes().GetModificationHoMode(GetSlotNoSkin(scene));
   const std::string mode = stored && stored->mode ? *stored->mode : "empty";
   if (const auto* found = std::ranges::find(kModes, mode); found != kModes.end())
     mode_index_ = static_cast<int>(found - kModes.begin()) + 1;

@@ -23,8 +23,9 @@ class CheatActions : public GameComponent {
   void Diamond();
   void Postcard();
   void Medallionpet();
-  // Completes the running scene, raising its level with `raise_level`.
-  void Ho(bool raise_level);
+  // Completes the running scene; HoLvl raises its level too.
+  void Ho() { CompleteScene(false); }
+  void HoLvl() { CompleteScene(true); }
   void HoMode();
   // Shows the stored modification of the scene that has just started.
   void ShowModeOf(const std::string& scene);
@@ -49,6 +50,7 @@ class CheatActions : public GameComponent {
 
  private:
   void Grant(const char* request, int count);
+  void CompleteScene(bool raise_level);
   void HideSceneButtons();
   void ShowMode();
   void StoreCatchableSwitch();

@@ -14,7 +14,7 @@ constexpr double kLineStep = 32;
 // Half the gaps between the sixteen lines, so that they stand evenly about the page's centre.
 constexpr double kMiddlePlace = 7.5;
 
-std::string PlatformName(Platform platform) {
+std::string GetPlatform(Platform platform) {
   switch (platform) {
     case Platform::kPc:
       return "pc";
@@ -70,7 +70,7 @@ void CheatLog::LogShow() {
     return;
   }
   const Size screen = cmn().GetScreenSize();
-  LogTrace(Concat(" platform =  ", PlatformName(device().platform()), " w =  ", screen.w, " h =  ", screen.h));
+  LogTrace(Concat(" platform =  ", GetPlatform(device().platform()), " w =  ", screen.w, " h =  ", screen.h));
   window.SetShown(false);
 }
 

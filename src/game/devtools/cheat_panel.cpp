@@ -73,8 +73,8 @@ void CheatPanel::WireControls() {
       {"btn_cheater_diamond", [this] { actions_.Diamond(); }},
       {"btn_cheater_postcard", [this] { actions_.Postcard(); }},
       {"btn_cheater_medallionpet", [this] { actions_.Medallionpet(); }},
-      {"btn_cheater_ho", [this] { actions_.Ho(false); }},
-      {"btn_cheater_ho_level", [this] { actions_.Ho(true); }},
+      {"btn_cheater_ho", [this] { actions_.Ho(); }},
+      {"btn_cheater_ho_level", [this] { actions_.HoLvl(); }},
       {"btn_cheater_ho_mode", [this] { actions_.HoMode(); }},
       {"btn_cheater_zz", [this] { actions_.Zz(); }},
       {"btn_cheater_quest", [this] { actions_.Quest(); }},
@@ -109,7 +109,7 @@ void CheatPanel::SubscribeContext() {
     for (const char* button : {"btn_cheater_zz", "btn_cheater_quest", "btn_cheater_daily_quest"})
       Find(button).SetShown(false);
     seen_.running_scene = start["name_ho"].Text();
-    actions_.ShowModeOf(GetObjectPrefix(*seen_.running_scene) == "ho" ? *seen_.running_scene : *seen_.running_scene);
+    actions_.ShowModeOf(*seen_.running_scene);
   });
   events.AddSubscriber("interface:ho_finish", [this] {
     for (const char* button : {"btn_cheater_ho", "btn_cheater_ho_level", "btn_cheater_ho_mode"})
@@ -206,7 +206,7 @@ void CheatPanel::HotKey(const Value& params) {
       trace().Write("[CHEATS] click 'f2' ");
       return cmn().back_key().AndroidBackPressed();
     case key::kL:
-      return seen_.running_scene ? actions_.Ho(true) : actions_.Exp();
+      return seen_.running_scene ? actions_.HoLvl() : actions_.Exp();
     case key::kC:
       return actions_.Coin();
     case key::kD:
@@ -228,7 +228,7 @@ void CheatPanel::HotKey(const Value& params) {
 
 // By the records, whatever buttons are on show.
 void CheatPanel::CompleteWhatIsOpen() {
-  if (seen_.running_scene) return actions_.Ho(false);
+  if (seen_.running_scene) return actions_.Ho();
   if (seen_.zoom_zone) return actions_.Zz();
   if (seen_.quest) return actions_.Quest();
   if (seen_.daily_quest) return actions_.DailyQuest();

@@ -68,10 +68,10 @@ void ReviewTool::CheatKeyPressed(const Value& params) {
       return Switch();
     case key::kPadPlus:
     case key::kPlus:
-      return MarkResize(kScaleStep);
+      return MarkUp();
     case key::kPadMinus:
     case key::kMinus:
-      return MarkResize(-kScaleStep);
+      return MarkDown();
     default:
       return;
   }
@@ -110,25 +110,18 @@ void ReviewTool::MarkAdd() {
   const Object mark = scene().Create(Kind::kSprite, Numbered("spr_review_field_mark_", n), mark_, field);
   mark.SetPosition(p)
       .SetHandler(Trigger::kPress, [this, mark] { scene().input().StartDrag(mark); })
-      .SetHandler(Trigger::kDragStart,
-                  [this, n] {
-                    SetCursor(true);
-                    dragged_mark_ = n;
-                  })
+      .SetHandler(Trigger::kDragStart, [this, n] { MarkDragStart(n); })
       .SetHandler(Trigger::kDrag, [this, n] { MarkDrag(n); })
-      .SetHandler(Trigger::kDrop, [this] {
-        SetCursor(false);
-        dragged_mark_.reset();
-      });
+      .SetHandler(Trigger::kDrop, [this] { MarkDrop(); });
   mark.Loop(Channel::kColor, {{0, kRed}, {0.3, kWhite}, {0.6, kRed}});
 
   const Vec2 plate_at{p.x > kFieldMiddle ? p.x - kPlateOffset : p.x + kPlateOffset, p.y};
   const Object plate = scene().Create(Kind::kSprite, Numbered("spr_review_field_bcgr_", n), plate_, field);
   plate.SetPosition(plate_at)
       .SetHandler(Trigger::kPress, [this, plate] { scene().input().StartDrag(plate); })
-      .SetHandler(Trigger::kDragStart, [this] { SetCursor(true); })
+      .SetHandler(Trigger::kDragStart, [this] { BackgroundDragStart(); })
       .SetHandler(Trigger::kDrag, [this, n] { BackgroundDrag(n); })
-      .SetHandler(Trigger::kDrop, [this] { SetCursor(false); });
+      .SetHandler(Trigger::kDrop, [this] { BackgroundDrop(); });
 
   scene().Create(Kind::kEditableText, Numbered("ted_review_field_text_", n), note_, field).SetPosition(plate_at);
   scene().Create(Kind::kGrid, Numbered("grd_review_field_link_", n), link_, field);
@@ -171,6 +164,19 @@ void ReviewTool::TextEditingDone() {
   scene().Create(Kind::kText, Numbered("txt_review_field_text_", n), written, Find(kField)).SetInput(false);
 }
 
+void ReviewTool::MarkDragStart(int n) {
+  SetCursor(true);
+  dragged_mark_ = n;
+}
+
+void ReviewTool::MarkDrop() {
+  SetCursor(false);
+  dragged_mark_.reset();
+}
+
+void ReviewTool::BackgroundDragStart() { SetCursor(true); }
+void ReviewTool::BackgroundDrop() { SetCursor(false); }
+
 void ReviewTool::MarkDrag(int n) {
   Find(Numbered("spr_review_field_mark_", n)).SetPosition(CursorPosition());
   LinkUpdatePos(n);
@@ -182,6 +188,9 @@ void ReviewTool::BackgroundDrag(int n) {
   Find(Numbered("txt_review_field_text_", n)).SetPosition(p);
   LinkUpdatePos(n);
 }
+
+void ReviewTool::MarkUp() { MarkResize(kScaleStep); }
+void ReviewTool::MarkDown() { MarkResize(-kScaleStep); }
 
 void ReviewTool::MarkResize(double step) {
   if (!dragged_mark_) return;

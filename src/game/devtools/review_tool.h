@@ -29,8 +29,14 @@ class ReviewTool : public UiModule, public ReviewPort {
   void MarkAdd();
   void BackgroundUpdate();
   void TextEditingDone();
+  void MarkDragStart(int mark);
   void MarkDrag(int mark);
+  void MarkDrop();
+  void BackgroundDragStart();
   void BackgroundDrag(int mark);
+  void BackgroundDrop();
+  void MarkUp();
+  void MarkDown();
   void MarkResize(double step);
   void LinkUpdatePos(int mark);
   // The pointer in game-field units, which the field's children use.
