@@ -179,7 +179,7 @@ void AlbumReveal::CatchedList_Anim(const std::string& group, int index, const st
     copy.Animate(Channel::kAngle, {{0, copy.angle()}, {at, copy.angle()}, {at + kFly, 0.0}},
                  [this, copy, group, index, item, cell] {
                    copy.Delete();
-                   if (auto found = pending_.find(group); found != pending_.end()) found->second.erase(item);
+                   CatchedList_DelItem(group, item);
                    page_->UpdateItem(CatchedList_GetByGroup(group), index, item);
                    page_->AnmUpdateItem(*cell);
                    if (!look_->globe) page_->PlayPfx(item);
@@ -196,13 +196,19 @@ void AlbumReveal::CatchedList_Anim(const std::string& group, int index, const st
 
 void AlbumReveal::FinishPlacing(const std::string& group, int index) {
   CatchedList_Delete();
-  pending_.erase(group);
+  CatchedList_DelByGroup(group);
   Part("spr", "mid_ball_anims_blackback").SetActive(false).SetVisible(false);
   Part("obj", "mid_ball_anims").SetActive(false).SetVisible(false).SetInput(false);
   if (look_->globe) page_->Update(index);
   dialogs().UniversalBlockerActivate(false);
   ld().StopAudio(AudioType::kEnv, kAmbience, kAmbienceFade);
 }
+
+void AlbumReveal::CatchedList_DelItem(const std::string& group, const std::string& item) {
+  if (const auto found = pending_.find(group); found != pending_.end()) found->second.erase(item);
+}
+
+void AlbumReveal::CatchedList_DelByGroup(const std::string& group) { pending_.erase(group); }
 
 void AlbumReveal::CatchedList_Delete() {
   const Object dimming = Part("spr", "mid_ball_anims_blackback");

@@ -14,6 +14,8 @@ class AlbumCatalogue;
 
 // Per item, the catches of it that the album has not shown yet.
 using PendingMap = std::map<std::string, int, std::less<>>;
+// By group name, as the catches reported it. Never saved.
+using PendingCatches = std::map<std::string, PendingMap, std::less<>>;
 
 // What the reveal needs of the album's page.
 class AlbumPage {
@@ -47,6 +49,8 @@ class AlbumReveal : public GameComponent {
  private:
   void CatchedList_AddItem(const std::string& group, const std::string& item);
   void CatchedList_Anim(const std::string& group, int index, const std::vector<std::string>& items);
+  void CatchedList_DelItem(const std::string& group, const std::string& item);
+  void CatchedList_DelByGroup(const std::string& group);
   void CatchedList_Delete();
   void FinishPlacing(const std::string& group, int index);
   // The most items that the group's page has cells for; 0 for a group with no page.
@@ -56,7 +60,7 @@ class AlbumReveal : public GameComponent {
   const AlbumLook* look_ = nullptr;
   const AlbumCatalogue* catalogue_ = nullptr;
   AlbumPage* page_ = nullptr;
-  std::map<std::string, PendingMap, std::less<>> pending_;
+  PendingCatches pending_;
 };
 
 }  // namespace curio::collections

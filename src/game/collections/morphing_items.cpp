@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
+#include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/database/collectible_queries.h"
 #include "game/database/event_queries.h"
@@ -42,6 +45,8 @@ constexpr char kClock[] = "tmr_morphing";
 constexpr char kCounter[] = "int_panel_morphs";
 constexpr char kCounterTarget[] = "obj_int_panel_morphs_item";
 
+// The id under which a reset written by the layer itself puts its reward.
+constexpr int kResetRewardId = 666123;
 constexpr Rect kTapArea{-20, -20, 40, 40};
 constexpr Seconds kTick = 1;
 constexpr Seconds kFadeIn = 1.2;
@@ -60,6 +65,8 @@ void MorphingItems::Init() {
   CollectionOperations& operations = Int<CollectionOperations>();
   operations.CreateMorphingItems = [this](const MorphPlacement& placement) { return CreateMorphingItems(placement); };
   operations.DeleteListFlyMorphs = [this] { DeleteListFlyMorphs(); };
+  operations.ChangeMorphingStateSave = [this](const std::string& morph) { ChangeMorphingStateSave(morph); };
+  operations.ResetMorphItemSave = [this](const std::string& morph) { ResetMorphItemSave(morph); };
 }
 
 // A room may pass more items than it has slots; the surplus is left out, since every item must find a slot.
@@ -77,7 +84,7 @@ bool MorphingItems::CreateMorphingItems(const MorphPlacement& placement) {
   const std::string stem = Concat("spr_", GetObjectName(placement.locate), "_", item, "_");
   for (int i = 1; i <= count; ++i) {
     const std::string name = Concat(stem, i);
-    items_[name] = ItemState{.parent = placement.locate, .position = 0, .time = 0, .collected_item = item};
+    items_[name] = MorphItemState{.parent = placement.locate, .position = 0, .time = 0, .collected_item = item};
     Find(name).Delete();
     scene()
         .Create(Kind::kAnimation, name, Find(placement.locate))
@@ -95,7 +102,7 @@ bool MorphingItems::CreateMorphingItems(const MorphPlacement& placement) {
   return true;
 }
 
-MorphSlot* MorphingItems::SlotOf(const ItemState& state) {
+MorphSlot* MorphingItems::SlotOf(const MorphItemState& state) {
   const auto parent = parents_.find(state.parent);
   if (parent == parents_.end() || state.position < 1 || state.position > static_cast<int>(parent->second->size()))
     return nullptr;
@@ -103,7 +110,7 @@ MorphSlot* MorphingItems::SlotOf(const ItemState& state) {
 }
 
 void MorphingItems::ChangePosMorphingItem(const std::string& item) {
-  ItemState& state = items_.at(item);
+  MorphItemState& state = items_.at(item);
   const MorphSlots& slots = parents_.at(state.parent);
   std::vector<int> free;
   for (int number = 1; number <= static_cast<int>(slots->size()); ++number) {
@@ -162,7 +169,7 @@ std::string MorphingItems::CurrentMorph() {
 void MorphingItems::ClickMorphingItem(const std::string& item) {
   const auto found = items_.find(item);
   if (found == items_.end()) return;
-  ItemState& state = found->second;
+  MorphItemState& state = found->second;
   logic().popups().SavePopupPosition();
   const std::string morph = CurrentMorph();
   MessageSend("Request_Logic_TryCollectMorphItem", Record{{"name", morph}});
@@ -229,6 +236,31 @@ void MorphingItems::UpdateMorphingItem() {
 
 void MorphingItems::DeleteListFlyMorphs() {
   for (const std::string& name : std::exchange(list_fly_, {})) Find(name).Delete();
+}
+
+}  // namespace curio::collections
+
+namespace curio::collections {
+
+void MorphingItems::ChangeMorphingStateSave(const std::string& morph) {
+  for (const char* collection : {"player/morph:name", "player/items:name"}) {
+    const Value record = documents().Run(DbQuery::Find(collection).Like(morph)).result;
+    documents().Upsert(collection, morph, Record{{"count", record["count"].Int() + 1}});
+  }
+}
+
+void MorphingItems::ResetMorphItemSave(const std::string& morph) {
+  const Value granted = documents().Run(DbQuery::Find("player/morph:name").Like(morph)).result["reward"];
+  const Value choices = database().items().GetAmuletInfo(morph)["rewards"];
+  const Value next = choices.Items().empty() ? granted : random().Pick(choices.Items());
+  documents().Upsert("player/morph:name", morph, Record{{"count", 0}, {"reward", next}});
+  documents().Run(DbQuery::Insert("player/rewards",
+                                  Record{{"id", kResetRewardId},
+                                         {"name", granted["name"]},
+                                         {"count", granted["count"]},
+                                         {"from", Record{{"type", "room"}, {"name", scene().rooms().current()}}}}));
+  logic().rewards().MsgAddNewReward(kResetRewardId);
+  logic().rewards().ExecuteRewardQueueExternal();
 }
 
 }  // namespace curio::collections

@@ -20,7 +20,7 @@ class MorphingItems : public GameModule {
   void Init() override;
 
  private:
-  struct ItemState {
+  struct MorphItemState {
     std::string parent;
     int position = 0;  // the slot held or held last, from 1; 0 before the first
     double time = 0;   // 0 before the first placement, -1 while cycling, else the cooldown left
@@ -34,15 +34,18 @@ class MorphingItems : public GameModule {
   void AnimMorphingItems(const std::string& item, bool with_pause);
   void EndCycle(const std::string& item);
   void DeleteListFlyMorphs();
+  // The collect and the reset of a morph written straight into the player's collections, where the core would do it.
+  void ChangeMorphingStateSave(const std::string& morph);
+  void ResetMorphItemSave(const std::string& morph);
 
-  MorphSlot* SlotOf(const ItemState& state);
+  MorphSlot* SlotOf(const MorphItemState& state);
   // The morph that the season collects.
   std::string CurrentMorph();
   // The factor by which the shortening amulet speeds a cooldown up; nothing while it is not active.
   std::optional<double> CooldownFactor();
 
   std::map<std::string, MorphSlots, std::less<>> parents_;
-  std::map<std::string, ItemState, std::less<>> items_;
+  std::map<std::string, MorphItemState, std::less<>> items_;
   std::vector<std::string> list_fly_;
   bool created_timer_ = false;
 };

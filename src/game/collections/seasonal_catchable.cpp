@@ -154,8 +154,6 @@ constexpr double kCarrotTurn = 2.37;
 constexpr double kCarrotSpeed = 768.0 / 2.0;  // units a second
 constexpr double kCarrotEndScale = 0.4;
 
-Value InfoOf(const std::string& group, const std::string& name) { return Record{{"group", group}, {"name", name}}; }
-
 }  // namespace
 
 void SeasonalCatchable::Init() {
@@ -272,7 +270,7 @@ void SeasonalCatchable::Tap() {
 
   const std::string caught = Qm<QmGhost>().Catch(room);
   SetLast(caught);
-  const Value info = InfoOf(group, caught);
+  const Value info = CatchInfo{group, caught}.ToValue();
   bus().CallInstantEventHandler(kind_->catch_event, info);
   MessageSend(kind_->catch_message, info);
   Catch(std::make_shared<CatchRun>(CatchRun{.room = room, .group = group, .name = name}), *last_pos_tap_);

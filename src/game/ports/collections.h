@@ -8,6 +8,7 @@
 
 #include <vector>
 #include "base/geometry.h"
+#include "base/value.h"
 
 #include "game/ports/operation.h"
 
@@ -17,6 +18,15 @@ namespace curio {
 struct CatchablePlacement {
   std::string room;
   std::string group;
+};
+
+// One catch of a seasonal catchable, as its catch event and message carry it: the group placed in the room and the
+// album item that the core answered, passed on as it came, empty included.
+struct CatchInfo {
+  std::string group;
+  std::string name;
+
+  Value ToValue() const { return Record{{"group", group}, {"name", name}}; }
 };
 
 // A place in a room where a morphing item may appear, and the look that it takes there.
@@ -73,6 +83,9 @@ struct CollectionOperations : OperationGroup {
   Operation<bool(const MorphPlacement& placement)> CreateMorphingItems{this, "int_morphs", "CreateMorphingItems"};
   // Ends every flight of a collected item that is still under way.
   Operation<void()> DeleteListFlyMorphs{this, "int_morphs", "DeleteListFlyMorphs"};
+  // The core's collect and reset of a morph, written by the layer itself; the running game leaves both to the core.
+  Operation<void(const std::string& morph)> ChangeMorphingStateSave{this, "int_morphs", "ChangeMorphingStateSave"};
+  Operation<void(const std::string& morph)> ResetMorphItemSave{this, "int_morphs", "ResetMorphItemSave"};
 
   // The player's own album when no user is given.
   Operation<void(std::optional<std::string> user_id)> DialogAlbumghostsShow{this, "int_dialog_albumghosts",

@@ -66,12 +66,16 @@ TEST_P(AlbumsTest, ItOpensFromTheHeadsUpDisplayAndPagesThroughTheGroups) {
   ASSERT_TRUE(player.Tap(Name("btn", "mid_arrow_right")));
   EXPECT_NE(Header(), first);
 
+  const std::vector<Value>& hidden = Watch("interface:int_dialog_album_hide");
   CloseAlbum();
   EXPECT_EQ(TopWindow(), album().window) << "the page's exit leads back to the menu";
   EXPECT_TRUE(player.CanTap(Tab(27)));
+  EXPECT_TRUE(hidden.empty());
   CloseAlbum();
   EXPECT_EQ(TopWindow(), "");
   EXPECT_FALSE(IsOpened());
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(hidden[0].Text(), album().season);
 }
 
 TEST_P(AlbumsTest, CellsShowCountsAndSilhouettesAndThosePastTheLastItemAreEmpty) {
@@ -80,6 +84,12 @@ TEST_P(AlbumsTest, CellsShowCountsAndSilhouettesAndThosePastTheLastItemAreEmpty)
   ASSERT_TRUE(player.Tap(Tab(1)));
   EXPECT_EQ(Count(1), "2");
   EXPECT_EQ(Count(2), " ");
+  // Cell 3's silhouette waits 4.5 s, brightens for a second and dims for another.
+  const Object silhouette = Find(Concat("spr_", album().window, "_item_icon_3"));
+  player.Wait(1);
+  const double low = silhouette.alpha();
+  player.Wait(4.5);
+  EXPECT_GT(silhouette.alpha(), low + 0.2);
   ASSERT_TRUE(player.Tap(Cell(3)));
   EXPECT_TRUE(WaitForWindow(kInfoBox)) << "a missing item tells how to find it";
   CloseAllWindows();

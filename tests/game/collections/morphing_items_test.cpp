@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/documents/db_query.h"
@@ -115,6 +116,32 @@ TEST_F(MorphingItemsTest, TheCounterHidingEndsAFlightUnderWay) {
   Int<HudOperations>().PanelMorphsHide();
   player.Wait(0.5);
   EXPECT_FALSE(Find(flight).Exists());
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+TEST_F(MorphingItemsTest, TheLayersOwnCollectAndResetWriteTheSaveAndDropTheReward) {
+  StartFreePlay(kRoom);
+  CollectionOperations& operations = Int<CollectionOperations>();
+  const int items = CountOf("morph_flower");
+  operations.ChangeMorphingStateSave("morph_flower");
+  operations.ChangeMorphingStateSave("morph_flower");
+  EXPECT_EQ(Collected(), 2);
+  EXPECT_EQ(CountOf("morph_flower"), items + 2);
+
+  const Value before = Query(DbQuery::Find("player/morph:name").Like("morph_flower"))["reward"];
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  operations.ResetMorphItemSave("morph_flower");
+  const Value after = Query(DbQuery::Find("player/morph:name").Like("morph_flower"));
+  EXPECT_EQ(after["count"].Int(), 0);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0]["name"], before["name"]);
+  const Value choices = Query(DbQuery::Find("items:name").Like("morph_flower"))["rewards"];
+  EXPECT_NE(std::ranges::find(choices.Items(), after["reward"]), choices.Items().end());
 }
 
 }  // namespace
