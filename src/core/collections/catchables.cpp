@@ -6,6 +6,8 @@
 #include "core/collections/seasons.h"
 #include "core/economy/economy.h"
 #include "core/economy/rewards.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
 #include "game/ports/qm.h"
 
 namespace curio::core {
@@ -43,6 +45,8 @@ void Catchables::Connect() {
   };
   ghost.Catch = [this](const std::string& room) { return Catch(room); };
 }
+
+void Catchables::Start() { documents().Run(DbQuery::CreateIfNotExists("social/friend_current_room", List{})); }
 
 int Catchables::Caught(std::string_view season, std::string_view item) const {
   const Value caught = records().Find(kCounts, season)["ghosts"];

@@ -19,6 +19,8 @@ class Catchables : public Concern {
   using Concern::Concern;
 
   void Connect() override;
+  // Also makes the friends' rooms, "social/friend_current_room", known while nobody is visited.
+  void Start() override;
 
   // What the player has caught of that item in that season.
   int Caught(std::string_view season, std::string_view item) const;
