@@ -12,20 +12,20 @@ void AmuletCatalog::Load() {
   by_types_.clear();
   types_.clear();
   for (const AmuletInfo& amulet : all_) {
-    const std::string type = Modifier(amulet.modifier)["effectType"].Text();
+    const std::string type = Data_GetModifier(amulet.modifier)["effectType"].Text();
     auto [entry, is_new] = by_types_.try_emplace(type);
     if (is_new) types_.push_back(type);
     entry->second.push_back(amulet);
   }
 }
 
-const std::vector<AmuletInfo>& AmuletCatalog::OfType(std::string_view type) const {
+const std::vector<AmuletInfo>& AmuletCatalog::Data_GetAmuletsByType(std::string_view type) const {
   static const std::vector<AmuletInfo> kNone;
   const auto found = by_types_.find(type);
   return found == by_types_.end() ? kNone : found->second;
 }
 
-std::vector<AmuletInfo> AmuletCatalog::Active() const {
+std::vector<AmuletInfo> AmuletCatalog::Data_GetActiveAmulets() const {
   std::vector<AmuletInfo> active;
   for (const AmuletInfo& amulet : all_) {
     if (model().IsAmuletActive(amulet.name)) active.push_back(amulet);
@@ -33,12 +33,12 @@ std::vector<AmuletInfo> AmuletCatalog::Active() const {
   return active;
 }
 
-std::optional<std::string> AmuletCatalog::EffectIcon(std::string_view type) const {
+std::optional<std::string> AmuletCatalog::Data_GetEffectIcon(std::string_view type) const {
   const Value icon = documents().Run(DbQuery::Find("modifiers:effectType").Like(type).Select("res.0")).result;
   return icon.IsNothing() ? std::nullopt : std::optional(icon.Text());
 }
 
-Value AmuletCatalog::Modifier(std::string_view modifier) const {
+Value AmuletCatalog::Data_GetModifier(std::string_view modifier) const {
   const Value record = database().items().GetModifierInfo(modifier);
   return record.IsNothing() ? Value(Record()) : record;
 }

@@ -19,18 +19,18 @@ class AmuletCatalog : public UiComponent {
 
   void Load();
 
-  const std::vector<AmuletInfo>& all() const { return all_; }
+  const std::vector<AmuletInfo>& Data_GetAllAmulets() const { return all_; }
   // In a fixed order, that of the amulets that first name each.
-  const std::vector<std::string>& types() const { return types_; }
+  const std::vector<std::string>& Data_GetAllTypes() const { return types_; }
   // Empty for a type that no amulet has.
-  const std::vector<AmuletInfo>& OfType(std::string_view type) const;
+  const std::vector<AmuletInfo>& Data_GetAmuletsByType(std::string_view type) const;
   // Those whose modifier runs now.
-  std::vector<AmuletInfo> Active() const;
+  std::vector<AmuletInfo> Data_GetActiveAmulets() const;
 
   // The picture of the effect type.
-  std::optional<std::string> EffectIcon(std::string_view type) const;
+  std::optional<std::string> Data_GetEffectIcon(std::string_view type) const;
   // The whole record, or an empty one.
-  Value Modifier(std::string_view modifier) const;
+  Value Data_GetModifier(std::string_view modifier) const;
 
   AmuletModel& model() const;
 

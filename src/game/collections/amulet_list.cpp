@@ -45,30 +45,30 @@ void AmuletList::Init() {
   shown_type_.clear();
 }
 
-void AmuletList::Show(const std::string& type) {
+void AmuletList::AmuletList_Show(const std::string& type) {
   if (!created_) {
-    Create(type);
+    AmuletList_Create(type);
     Find(kContainer).Animate(Channel::kAlpha, {{0, Find(kFrame).alpha()}, {kFade, 1.0}}, [this] {
       bus().CallInstantEventHandler("interface:panel_amulet_show");
     });
   } else {
-    Update(type);
+    AmuletList_Update(type);
   }
   shown_type_ = type;
 }
 
-void AmuletList::Update(std::optional<std::string> type) {
+void AmuletList::AmuletList_Update(std::optional<std::string> type) {
   const std::string wanted = type.value_or(shown_type_);
-  if (wanted != shown_type_) return Hide([this, wanted] { Show(wanted); }, /*with_fade=*/true);
+  if (wanted != shown_type_) return AmuletList_Hide([this, wanted] { AmuletList_Show(wanted); }, /*with_fade=*/true);
   if (!created_) return;
   Find(kFrame).SetAlpha(1);
-  const std::vector<AmuletInfo>& amulets = catalog_.OfType(wanted);
+  const std::vector<AmuletInfo>& amulets = catalog_.Data_GetAmuletsByType(wanted);
   for (int i = 1; i <= std::ssize(amulets); ++i) {
-    if (IsOwned(amulets[i - 1])) SetButtons(amulets[i - 1], i);
+    if (IsOwned(amulets[i - 1])) AmuletList_SetButtons(amulets[i - 1], i);
   }
 }
 
-void AmuletList::Hide(Action then, bool with_fade) {
+void AmuletList::AmuletList_Hide(Action then, bool with_fade) {
   const auto remove = [this, then = std::move(then)] {
     Find(kContainer).DeleteChildren();
     created_ = false;
@@ -81,9 +81,9 @@ void AmuletList::Hide(Action then, bool with_fade) {
   Find(kContainer).Animate(Channel::kAlpha, {{0, Find(kFrame).alpha()}, {kFade, 0.0}}, remove);
 }
 
-void AmuletList::Create(const std::string& type) {
+void AmuletList::AmuletList_Create(const std::string& type) {
   bool any = false;
-  const std::vector<AmuletInfo>& amulets = catalog_.OfType(type);
+  const std::vector<AmuletInfo>& amulets = catalog_.Data_GetAmuletsByType(type);
   for (int i = 1; i <= std::ssize(amulets); ++i) {
     if (!IsOwned(amulets[i - 1])) continue;
     AddCard(amulets[i - 1], i);
@@ -94,7 +94,7 @@ void AmuletList::Create(const std::string& type) {
 }
 
 void AmuletList::AddCard(const AmuletInfo& amulet, int number) {
-  const Value duration = catalog_.Modifier(amulet.modifier)["conditions"]["finish"]["global_time"];
+  const Value duration = catalog_.Data_GetModifier(amulet.modifier)["conditions"]["finish"]["global_time"];
   const std::string minutes = FormatNumber(duration.Number() / kSecondsPerMinute);
   Find(kCard).Clone(Concat("_", number)).AttachTo(kContainer).SetShown(true);
   // The button's look and background go by the button's name, as every button's do.
@@ -113,16 +113,16 @@ void AmuletList::AddCard(const AmuletInfo& amulet, int number) {
     icon.SetResource(picture);
     description.SetText(markup().GetColoredString(Concat("str_item_", amulet.name, "_description"), "item", minutes));
   }
-  SetButtons(amulet, number);
+  AmuletList_SetButtons(amulet, number);
 }
 
-void AmuletList::SetButtons(const AmuletInfo& amulet, int number) {
+void AmuletList::AmuletList_SetButtons(const AmuletInfo& amulet, int number) {
   const Object button = Find(ChargeButton(number));
   if (model().IsAmuletActive(amulet.name)) {
     button.SetShown(false);
   } else if (model().IsAmuletCooldown(amulet.name)) {
     button.SetShown(false);
-    SetCooldown(amulet, number);
+    AmuletList_SetCooldown(amulet, number);
   } else if (IsOutOfSeason(amulet)) {
     button.SetShown(false);
   } else {
@@ -140,18 +140,19 @@ void AmuletList::ShowChargeButton(const AmuletInfo& amulet, int number) {
                                               {CardPart("txt", "charge_count", number)}});
   const double button_width = layout().SetButtonWidth(button, width, SmallButton());
   layout().IconTextForm({{button, button_width}});
-  taps().SetTapTrigger(button, [this, amulet] { Charge(amulet); });
+  taps().SetTapTrigger(button, [this, amulet] { AmuletList_ButtonEnergyClick(amulet); });
 }
 
-void AmuletList::Charge(const AmuletInfo& amulet) {
+void AmuletList::AmuletList_ButtonEnergyClick(const AmuletInfo& amulet) {
   if (model().TryCharge(amulet.name)) return charged_();
   if (!amulet.price) return;
   BoxOperations& boxes = Int<BoxOperations>();
   boxes.DialogItemBuyAllParams({.name = amulet.price->currency, .count_need = amulet.price->count});
-  boxes.DialogItemShow(ItemDialogMode::kBuyAll, amulet.price->currency, [this, amulet] { Charge(amulet); }, {});
+  boxes.DialogItemShow(ItemDialogMode::kBuyAll, amulet.price->currency,
+                       [this, amulet] { AmuletList_ButtonEnergyClick(amulet); }, {});
 }
 
-void AmuletList::SetCooldown(const AmuletInfo& amulet, int number) {
+void AmuletList::AmuletList_SetCooldown(const AmuletInfo& amulet, int number) {
   const std::string card = CardOf(number);
   const ItemPrice price = model().GetAmuletDropCooldownPrice(amulet.name).value_or(ItemPrice{"diamond", 0});
   Int<OverlayOperations>().TimerWithBustShow(card, kCooldownPlace, model().GetAmuletCooldownTime(amulet.name),
@@ -166,25 +167,25 @@ void AmuletList::SetCooldown(const AmuletInfo& amulet, int number) {
 
 void AmuletList::CooldownTick(const AmuletInfo& amulet, int number) {
   const Seconds left = model().GetAmuletCooldownTime(amulet.name);
-  if (left <= 0) return DropCooldown(amulet, number);
+  if (left <= 0) return AmuletList_DropCooldown(amulet, number);
   Find(Concat("tmr_obj_int_amulet_", amulet.name)).StartTimer(kTick);
   const ItemPrice price = model().GetAmuletDropCooldownPrice(amulet.name).value_or(ItemPrice{"diamond", 0});
   Int<OverlayOperations>().TimerWithBustSet(CardOf(number), left, false, price.count);
 }
 
 void AmuletList::Skip(const AmuletInfo& amulet, int number) {
-  if (model().TryDropCooldown(amulet.name)) return DropCooldown(amulet, number);
+  if (model().TryDropCooldown(amulet.name)) return AmuletList_DropCooldown(amulet, number);
   const ItemPrice price = model().GetAmuletDropCooldownPrice(amulet.name).value_or(ItemPrice{"diamond", 0});
   const int missing = std::abs(database().items().GetItemCount(price.currency) - price.count);
   Int<ShopOperations>().DialogNomoneyShow(price.currency, missing);
 }
 
-void AmuletList::DropCooldown(const AmuletInfo& amulet, int number) {
+void AmuletList::AmuletList_DropCooldown(const AmuletInfo& amulet, int number) {
   const auto entry = cooldown_timers_.find(amulet.name);
   if (entry == cooldown_timers_.end()) return;
   Int<OverlayOperations>().TimerHide(CardOf(number), true);
   Find("tmr_" + entry->second).Delete();
-  SetButtons(amulet, number);
+  AmuletList_SetButtons(amulet, number);
 }
 
 bool AmuletList::IsOwned(const AmuletInfo& amulet) const { return database().items().GetItemCount(amulet.name) > 0; }

@@ -19,22 +19,22 @@ class AmuletList : public GameComponent {
              Action charged);
 
   void Init();
-  void Show(const std::string& type);
+  void AmuletList_Show(const std::string& type);
   // By default for the type shown: sets each card's buttons again.
-  void Update(std::optional<std::string> type = {});
+  void AmuletList_Update(std::optional<std::string> type = {});
   // Deletes the cards, with the widgets and timers on them, then runs `then`.
-  void Hide(Action then, bool with_fade);
+  void AmuletList_Hide(Action then, bool with_fade);
 
  private:
-  void Create(const std::string& type);
+  void AmuletList_Create(const std::string& type);
   void AddCard(const AmuletInfo& amulet, int number);
-  void SetButtons(const AmuletInfo& amulet, int number);
+  void AmuletList_SetButtons(const AmuletInfo& amulet, int number);
   void ShowChargeButton(const AmuletInfo& amulet, int number);
-  void Charge(const AmuletInfo& amulet);
-  void SetCooldown(const AmuletInfo& amulet, int number);
+  void AmuletList_ButtonEnergyClick(const AmuletInfo& amulet);
+  void AmuletList_SetCooldown(const AmuletInfo& amulet, int number);
   void CooldownTick(const AmuletInfo& amulet, int number);
   void Skip(const AmuletInfo& amulet, int number);
-  void DropCooldown(const AmuletInfo& amulet, int number);
+  void AmuletList_DropCooldown(const AmuletInfo& amulet, int number);
   bool IsOwned(const AmuletInfo& amulet) const;
   bool IsOutOfSeason(const AmuletInfo& amulet);
   AmuletModel& model() const { return catalog_.model(); }

@@ -46,26 +46,26 @@ void AmuletWheel::Init() {
   container_draging_ = false;
 }
 
-void AmuletWheel::Show() {
-  if (!created_) return Create();
+void AmuletWheel::TypeList_Show() {
+  if (!created_) return TypeList_Create();
   scrolls().ContainerUpdate(kList);
-  Restyle(true);
-  Drop();
+  TypeList_ContainerUpdate(true);
+  TypeList_ContainerDrop();
 }
 
-void AmuletWheel::Create() {
+void AmuletWheel::TypeList_Create() {
   ObjectProperties settings = container_settings_;
-  settings.handlers[Trigger::kDragStart] = [this](const std::string&) { Drag(); };
-  settings.handlers[Trigger::kDrop] = [this](const std::string&) { Drop(); };
+  settings.handlers[Trigger::kDragStart] = [this](const std::string&) { TypeList_ContainerDrag(); };
+  settings.handlers[Trigger::kDrop] = [this](const std::string&) { TypeList_ContainerDrop(); };
   const Object container = scrolls().ContainerCreate(kList, settings).SetShown(true).SetScrollPosition(0);
 
-  const std::vector<std::string>& types = catalog_.types();
+  const std::vector<std::string>& types = catalog_.Data_GetAllTypes();
   AddCell(kEmptyCell, 1, container);
   for (int i = 1; i <= std::ssize(types); ++i) {
     const std::string& type = types[i - 1];
     AddCell(kTypeCell, i, container);
     const std::string cell = Numbered(kTypeCell, i);
-    Find(Numbered("spr_int_type_item_icon", i)).SetResource(catalog_.EffectIcon(type).value_or(""));
+    Find(Numbered("spr_int_type_item_icon", i)).SetResource(catalog_.Data_GetEffectIcon(type).value_or(""));
     taps().SetTooltip(cell, Concat("str_int_amulet_type_", type));
     // Only the strip's position chooses a type.
     taps().SetTapTrigger(cell, [] {});
@@ -75,8 +75,8 @@ void AmuletWheel::Create() {
   scrolls().SetUpdateHandler(kList, [this](const ScrollState& state) { OnUpdate(state); });
   scrolls().SetCustomArrows(kList, kBackArrow, kForwardArrow);
   scrolls().ContainerSet(kList, static_cast<int>(types.size()) + 2);
-  Restyle(true);
-  Drop();
+  TypeList_ContainerUpdate(true);
+  TypeList_ContainerDrop();
   created_ = true;
 }
 
@@ -91,16 +91,17 @@ void AmuletWheel::OnUpdate(const ScrollState& state) {
   set_arrow(kBackArrow, state.can_decrease);
   set_arrow(kForwardArrow, state.can_increase);
   container_drag_ = true;
-  Restyle(false);
+  TypeList_ContainerUpdate(false);
 }
 
-void AmuletWheel::Restyle(bool end) {
-  const std::vector<std::string>& types = catalog_.types();
-  for (int i = 1; i <= std::ssize(types); ++i) StyleCell(Find(Numbered(kTypeCell, i)), types[i - 1]);
-  if (container_drag_ || end) Find(kDragTimer).SetActive(true).StartTimer(kRestylePeriod, [this] { Restyle(false); });
+void AmuletWheel::TypeList_ContainerUpdate(bool end) {
+  const std::vector<std::string>& types = catalog_.Data_GetAllTypes();
+  for (int i = 1; i <= std::ssize(types); ++i) TypeList_ContainerUpdateCell(Find(Numbered(kTypeCell, i)), types[i - 1]);
+  if (container_drag_ || end)
+    Find(kDragTimer).SetActive(true).StartTimer(kRestylePeriod, [this] { TypeList_ContainerUpdate(false); });
 }
 
-void AmuletWheel::StyleCell(const Object& cell, const std::string& type) {
+void AmuletWheel::TypeList_ContainerUpdateCell(const Object& cell, const std::string& type) {
   const double distance = std::abs(cell.y());
   if (distance >= kStyledReach) return;
   const double d = distance / kFade;
@@ -111,14 +112,14 @@ void AmuletWheel::StyleCell(const Object& cell, const std::string& type) {
   if (std::ceil(distance) < kCentred) current_type_ = type;
 }
 
-void AmuletWheel::Drag() {
+void AmuletWheel::TypeList_ContainerDrag() {
   scrolls().ContainerDrag(kList);
   container_drag_ = true;
   container_draging_ = true;
-  Restyle(false);
+  TypeList_ContainerUpdate(false);
 }
 
-void AmuletWheel::Drop() {
+void AmuletWheel::TypeList_ContainerDrop() {
   container_draging_ = false;
   Find(kDropTimer).SetActive(true).StartTimer(kSettleTime, [this] { Settle(); });
   scrolls().ContainerDrop(kList);
@@ -127,7 +128,7 @@ void AmuletWheel::Drop() {
 void AmuletWheel::Settle() {
   if (container_draging_) return;
   container_drag_ = false;
-  Restyle(true);
+  TypeList_ContainerUpdate(true);
   settled_(current_type_);
 }
 

@@ -21,16 +21,16 @@ class AmuletWheel : public UiComponent {
   // From the dialog's Init: the strip outlives its window, but not the level.
   void Init();
   // Builds the strip the first time, and later brings it up to date.
-  void Show();
+  void TypeList_Show();
 
  private:
-  void Create();
+  void TypeList_Create();
   void AddCell(ObjectName original, int number, ObjectName container) const;
   void OnUpdate(const ScrollState& state);
-  void Restyle(bool end);
-  void StyleCell(const Object& cell, const std::string& type);
-  void Drag();
-  void Drop();
+  void TypeList_ContainerUpdate(bool end);
+  void TypeList_ContainerUpdateCell(const Object& cell, const std::string& type);
+  void TypeList_ContainerDrag();
+  void TypeList_ContainerDrop();
   void Settle();
 
   const AmuletCatalog& catalog_;

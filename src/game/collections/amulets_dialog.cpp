@@ -27,7 +27,7 @@ constexpr Seconds kTick = 1;
 constexpr double kMiddleHeight = 580;
 constexpr double kBlockMargin = 40;
 
-std::string TimeText(Seconds seconds) {
+std::string Utils_TimeToText(Seconds seconds) {
   const TimeParts time = GetTimeFromSec(seconds);
   return Concat(ZeroPadded(time.h, 2), ':', ZeroPadded(time.m, 2), ':', ZeroPadded(time.s, 2));
 }
@@ -58,9 +58,9 @@ void AmuletsDialog::Init() {
 }
 
 void AmuletsDialog::Fill() {
-  ActiveListShow();
-  wheel_.Show();
-  UpdateResources();
+  ActiveList_Show();
+  wheel_.TypeList_Show();
+  Resources_Update();
   SubscribeToMessage("Event_Logic_PlayerItemCountChanged", &AmuletsDialog::OnItemCountChanged);
   SubscribeToMessage("Event_Logic_PlayerStatsChanged", &AmuletsDialog::OnStatsChanged);
   window_.FormTop({{"mid", kMiddleHeight}});
@@ -76,27 +76,27 @@ void AmuletsDialog::Close() {
 }
 
 void AmuletsDialog::AfterClose() {
-  ActiveListHide();
-  list_.Hide({}, /*with_fade=*/false);
+  ActiveList_Hide();
+  list_.AmuletList_Hide({}, /*with_fade=*/false);
   UnsubscribeFromMessage("Event_Logic_PlayerItemCountChanged", &AmuletsDialog::OnItemCountChanged);
   UnsubscribeFromMessage("Event_Logic_PlayerStatsChanged", &AmuletsDialog::OnStatsChanged);
   shown_ = false;
 }
 
-void AmuletsDialog::ActiveListShow() {
-  if (active_created_) return ActiveListUpdate();
+void AmuletsDialog::ActiveList_Show() {
+  if (active_created_) return ActiveList_Update();
   // The fade-in starts first: the first tick of the build may already start the fade-out of a rebuild, which must
   // not be replaced.
   const Object container = Find(kActiveContainer);
   container.Animate(Channel::kAlpha, {{0, Find(kActiveFrame).alpha()}, {kFade, 1.0}}, [this, container] {
     if (!container.Children().empty()) bus().CallInstantEventHandler("interface:panel_amulet_active_show");
   });
-  ActiveListCreate();
+  ActiveList_Create();
 }
 
-void AmuletsDialog::ActiveListCreate() {
+void AmuletsDialog::ActiveList_Create() {
   active_cells_.clear();
-  const std::vector<AmuletInfo> active = catalog_.Active();
+  const std::vector<AmuletInfo> active = catalog_.Data_GetActiveAmulets();
   const Object none = Find(kNoneActive);
   // Unbuilt, the list tries again at every show.
   if (active.empty()) return static_cast<void>(none.SetActive(true).SetVisible(true));
@@ -111,29 +111,29 @@ void AmuletsDialog::ActiveListCreate() {
     active_cells_.push_back({cell.name(), amulet});
   }
   active_created_ = true;
-  ActiveListTick();
+  ActiveList_TimerStart();
 }
 
-void AmuletsDialog::ActiveListTick() {
+void AmuletsDialog::ActiveList_TimerStart() {
   if (active_cells_.empty()) return;
   for (int i = 1; i <= std::ssize(active_cells_); ++i) {
     const Seconds left = catalog_.model().GetAmuletActiveTime(active_cells_[i - 1].amulet);
     // Nothing left is counted as no time.
-    if (left < 1) return ActiveListUpdate();
-    Find(Concat("txt_int_active_amulet_timer_", i)).SetText(TimeText(left));
+    if (left < 1) return ActiveList_Update();
+    Find(Concat("txt_int_active_amulet_timer_", i)).SetText(Utils_TimeToText(left));
   }
-  Find(kActiveTimer).SetActive(true).StartTimer(kTick, [this] { ActiveListTick(); });
+  Find(kActiveTimer).SetActive(true).StartTimer(kTick, [this] { ActiveList_TimerStart(); });
   bus().CallInstantEventHandler("interface:active_amulet_show");
 }
 
-void AmuletsDialog::ActiveListUpdate() {
-  ActiveListHide([this] {
-    ActiveListShow();
-    list_.Update();
+void AmuletsDialog::ActiveList_Update() {
+  ActiveList_Hide([this] {
+    ActiveList_Show();
+    list_.AmuletList_Update();
   });
 }
 
-void AmuletsDialog::ActiveListHide(Action then) {
+void AmuletsDialog::ActiveList_Hide(Action then) {
   Find(kActiveTimer).StopTimer().SetActive(false);
   Find(kActiveContainer)
       .Animate(Channel::kAlpha, {{0, Find(kActiveFrame).alpha()}, {kFade, 0.0}}, [this, then = std::move(then)] {
@@ -146,7 +146,7 @@ void AmuletsDialog::ActiveListHide(Action then) {
       });
 }
 
-void AmuletsDialog::UpdateResources() {
+void AmuletsDialog::Resources_Update() {
   const std::optional<ItemInfo> energy = logic().items().GetItemInfo(kEnergy);
   const Object count = Find("txt_int_dialog_amulets_resources_energy_count");
   count.SetRawText(FormattingNumber(energy && energy->count ? *energy->count : 0));
@@ -157,9 +157,9 @@ void AmuletsDialog::UpdateResources() {
 }
 
 void AmuletsDialog::OnItemCountChanged(const Value& params) {
-  if (params["name"].TextView() == kEnergy) UpdateResources();
+  if (params["name"].TextView() == kEnergy) Resources_Update();
 }
 
-void AmuletsDialog::OnStatsChanged() { UpdateResources(); }
+void AmuletsDialog::OnStatsChanged() { Resources_Update(); }
 
 }  // namespace curio::collections

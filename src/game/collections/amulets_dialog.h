@@ -31,22 +31,22 @@ class AmuletsDialog : public GameModule {
   void Close();
   void AfterClose();
 
-  void ActiveListShow();
-  void ActiveListCreate();
-  void ActiveListTick();
+  void ActiveList_Show();
+  void ActiveList_Create();
+  void ActiveList_TimerStart();
   // Fades the list out, builds it again from the model and brings the cards up to date.
-  void ActiveListUpdate();
-  void ActiveListHide(Action then = {});
+  void ActiveList_Update();
+  void ActiveList_Hide(Action then = {});
 
-  void UpdateResources();
+  void Resources_Update();
   void OnItemCountChanged(const Value& params);
   void OnStatsChanged();
 
   DialogWindow window_{context(), "int_dialog_amulets"};
   AmuletCatalog catalog_{context()};
   std::map<std::string, std::string> cooldown_timers_;
-  AmuletWheel wheel_{context(), catalog_, [this](const std::string& type) { list_.Show(type); }};
-  AmuletList list_{context(), catalog_, cooldown_timers_, [this] { ActiveListUpdate(); }};
+  AmuletWheel wheel_{context(), catalog_, [this](const std::string& type) { list_.AmuletList_Show(type); }};
+  AmuletList list_{context(), catalog_, cooldown_timers_, [this] { ActiveList_Update(); }};
   bool shown_ = false;
   bool active_created_ = false;
   std::vector<ActiveCell> active_cells_;

@@ -89,8 +89,8 @@ void GhostAlbum::Init() {
   taps().SetTapTrigger("btn_int_dialog_albumghosts_mid_arrow_right", [this] { Step(1); });
   // One subscription, whatever the number of starts: catches count whether the album is open or not.
   SubscribeToMessage("GhostCatched", &GhostAlbum::OnGhostCatched);
-  fly_in_.Init();
-  info_.Init();
+  fly_in_.CatchedList_Init();
+  info_.Info_Init();
 }
 
 // The window covers the screen; the exits keep to its right edge, and the back is stretched over it.
@@ -133,7 +133,7 @@ void GhostAlbum::Fill() {
   dialog_showed_ = true;
   state_.user_id = pending_user_;
   MenuView();
-  info_.Hide(/*instant=*/true);
+  info_.Info_Hide(/*instant=*/true);
   Find(kLight).Loop(Channel::kAlpha, {{0, 0.4}, {0.8, 0.8}, {1.4, 0.8}, {2.2, 0.4}});
   bus().CallInstantEventHandler("interface:int_dialog_album_show", "halloween");
 }
@@ -147,7 +147,7 @@ void GhostAlbum::Close() {
 
 void GhostAlbum::AfterClose() {
   state_.changed.clear();
-  fly_in_.Hide();
+  fly_in_.CatchedList_Hide();
   for (int i = 1; i <= GhostAlbumState::kCollections; ++i) {
     Find(MenuPart("anm", "light_item", i)).SetShown(false).SetPlaying(false);
   }
@@ -192,13 +192,13 @@ void GhostAlbum::OpenCollection(int collection) {
   const std::string group(GhostAlbumState::GroupName(collection));
   // The top exit now leads back to the menu, and forgets this collection's catches.
   taps().SetTapTrigger(kTopExit, [this, group] {
-    fly_in_.Hide();
+    fly_in_.CatchedList_Hide();
     state_.changed.erase(group);
     MenuView();
   });
   Find("txt_int_dialog_albumghosts_mid_ghost_list_header").SetText(Concat("str_int_albumghosts_tab_", group));
-  if (!std::exchange(cells_made_, true)) MakeCells();
-  Update(collection);
+  if (!std::exchange(cells_made_, true)) GhostList_Create();
+  GhostList_Update(collection);
 }
 
 void GhostAlbum::Step(int direction) {
@@ -207,7 +207,7 @@ void GhostAlbum::Step(int direction) {
   OpenCollection(next);
 }
 
-void GhostAlbum::MakeCells() {
+void GhostAlbum::GhostList_Create() {
   for (int n = 1; n <= GhostAlbumState::kCells; ++n) {
     const int column = (n - 1) % 3 + 1;
     const int row = (n - 1) / 3 + 1;
@@ -218,7 +218,7 @@ void GhostAlbum::MakeCells() {
   }
 }
 
-void GhostAlbum::Update(int collection) {
+void GhostAlbum::GhostList_Update(int collection) {
   const std::string group(GhostAlbumState::GroupName(collection));
   const std::vector<GhostRecord>& ghosts = state_.data[group];
   const auto pending = state_.changed.find(group);
@@ -231,7 +231,7 @@ void GhostAlbum::Update(int collection) {
   for (int n = 1; n <= shown; ++n) {
     const GhostRecord& ghost = ghosts[n - 1];
     state_.cells[ghost.name] = n;
-    int count = CountOf(ghost.name);
+    int count = Data_GetGhostCount(ghost.name);
     if (fly_in_due && pending->second.contains(ghost.name)) count = std::max(count - 1, 0);
     const Object cell = Find(GhostAlbumState::CellName(n)).SetShown(true);
     cell.SetPosition(((n - 1) % 3 - 1) * kCellWidth, ((n - 1) / 3 - 1) * kCellHeight).SetScale(1);
@@ -242,14 +242,14 @@ void GhostAlbum::Update(int collection) {
   // A collection of fewer ghosts leaves no cell of another's page behind.
   for (int n = shown + 1; n <= GhostAlbumState::kCells; ++n) Find(GhostAlbumState::CellName(n)).SetShown(false);
 
-  if (fly_in_due) fly_in_.Show(collection);
+  if (fly_in_due) fly_in_.CatchedList_Show(collection);
 }
 
-void GhostAlbum::UpdateItem(int collection, const std::string& ghost) {
+void GhostAlbum::GhostList_UpdateItem(int collection, const std::string& ghost) {
   const std::optional<int> cell = state_.CellOf(ghost);
   const GhostRecord* record = state_.Find(ghost);
   if (!cell || !record) return;
-  DrawOwnership(collection, *record, *cell, CountOf(ghost), /*settle_silhouette=*/false);
+  DrawOwnership(collection, *record, *cell, Data_GetGhostCount(ghost), /*settle_silhouette=*/false);
 }
 
 void GhostAlbum::DrawOwnership(int collection, const GhostRecord& ghost, int cell, int count, bool settle_silhouette) {
@@ -265,7 +265,7 @@ void GhostAlbum::DrawOwnership(int collection, const GhostRecord& ghost, int cel
     icon.SetResource(GhostAlbumState::GroupRes(collection)).SetClip(colour).SetPlaying(true).SetShown(true);
     background.SetResource(kItemBg).SetClip(BackgroundOf(ghost.group)).SetPlaying(true).SetShown(true);
     if (settle_silhouette) shadow.SetVisible(false).SetPlaying(false);
-    taps().SetTapTrigger(GhostAlbumState::CellName(cell), [this, name, cell] { info_.Show(name, cell); });
+    taps().SetTapTrigger(GhostAlbumState::CellName(cell), [this, name, cell] { info_.Info_Show(name, cell); });
   } else {
     number.SetRawText(" ");
     icon.SetVisible(false);
@@ -288,7 +288,7 @@ void GhostAlbum::DrawOwnership(int collection, const GhostRecord& ghost, int cel
   }
 }
 
-int GhostAlbum::CountOf(const std::string& ghost) const {
+int GhostAlbum::Data_GetGhostCount(const std::string& ghost) const {
   Value list;
   if (state_.user_id) {
     const Value friend_room =

@@ -32,18 +32,18 @@ class GhostAlbum : public GameModule {
   void PrepareMenu();
   void OpenCollection(int collection);
   void Step(int direction);
-  void MakeCells();
-  void Update(int collection);
-  void UpdateItem(int collection, const std::string& ghost);
+  void GhostList_Create();
+  void GhostList_Update(int collection);
+  void GhostList_UpdateItem(int collection, const std::string& ghost);
   void DrawOwnership(int collection, const GhostRecord& ghost, int cell, int count, bool settle_silhouette);
-  int CountOf(const std::string& ghost) const;
+  int Data_GetGhostCount(const std::string& ghost) const;
 
   void OnGhostCatched(const Value& info);
 
   GhostAlbumState state_;
   GhostFlyIn fly_in_{context(), state_,
-                     [this](const std::string& ghost) { UpdateItem(state_.current_collection, ghost); },
-                     [this](int collection) { Update(collection); }};
+                     [this](const std::string& ghost) { GhostList_UpdateItem(state_.current_collection, ghost); },
+                     [this](int collection) { GhostList_Update(collection); }};
   GhostInfoCard info_{context(), state_};
   std::optional<bool> dialog_showed_;
   std::optional<std::string> pending_user_;

@@ -62,7 +62,7 @@ GhostFlyIn::GhostFlyIn(Context& context, GhostAlbumState& state, Callback<void(c
                        Callback<void(int collection)> settled)
     : GameComponent(context), state_(state), landed_(std::move(landed)), settled_(std::move(settled)) {}
 
-void GhostFlyIn::Init() {
+void GhostFlyIn::CatchedList_Init() {
   const Size s = state_.screen;
   const Size f = state_.field;
   Find(kBlackBack).SetScale(21 * (s.w / f.w) / state_.scale, 12 * (s.h / f.h) / state_.scale);
@@ -81,7 +81,7 @@ std::vector<std::string> GhostFlyIn::Presented(int collection) const {
   return ghosts;
 }
 
-void GhostFlyIn::Show(int collection) {
+void GhostFlyIn::CatchedList_Show(int collection) {
   const std::string group(GhostAlbumState::GroupName(collection));
   const std::vector<std::string> ghosts = Presented(collection);
   // Catches that have no cell on the page have nothing to fly to.
@@ -115,11 +115,11 @@ void GhostFlyIn::Show(int collection) {
   Find(kLayer).SetShown(true);
   const Object back = Find(kBlackBack).SetActive(true).SetVisible(true);
   back.AnimateTo(Channel::kAlpha, kBlackAlpha, kMove);
-  taps().SetTapTrigger(kLayer, [this, collection] { Collect(collection); });
+  taps().SetTapTrigger(kLayer, [this, collection] { CatchedList_Anim(collection); });
   ld().PlayEnvTrack(kAmbience);
 }
 
-void GhostFlyIn::Collect(int collection) {
+void GhostFlyIn::CatchedList_Anim(int collection) {
   const std::vector<std::string> ghosts = Presented(collection);
   Find(kLayer).SetInput(false);
   dialogs().UniversalBlockerActivate(true);
@@ -147,7 +147,7 @@ void GhostFlyIn::Collect(int collection) {
   const Object back = Find(kBlackBack);
   back.Animate(Channel::kAlpha, {{0, back.alpha()}, {kSettle + kStep * std::ssize(ghosts), 0.0}},
                [this, collection, back] {
-                 Delete();
+                 CatchedList_Delete();
                  state_.changed.erase(std::string(GhostAlbumState::GroupName(collection)));
                  back.SetActive(false).SetVisible(false);
                  Find(kLayer).SetShown(false);
@@ -157,14 +157,14 @@ void GhostFlyIn::Collect(int collection) {
                });
 }
 
-void GhostFlyIn::Hide() {
+void GhostFlyIn::CatchedList_Hide() {
   Find(kBlackBack).SetActive(false).SetVisible(false).SetAlpha(0);
   Find(kLayer).SetInput(false);
-  if (!state_.user_id) Delete();
+  if (!state_.user_id) CatchedList_Delete();
   dialogs().UniversalBlockerActivate(false);
 }
 
-void GhostFlyIn::Delete() {
+void GhostFlyIn::CatchedList_Delete() {
   for (const Object& child : Find(kLayer).Children()) {
     if (child.name() != kBlackBack) child.Delete();
   }

@@ -12,18 +12,18 @@ namespace curio::collections {
 // in from above the screen into a loose pattern, and a tap sends each to its cell, which lights up as it lands.
 class GhostFlyIn : public GameComponent {
  public:
-  // `redraw_cell` redraws one ghost's cell, `redraw_page` the page of a collection.
+  // `landed` redraws the cell of a ghost that has landed, `settled` the whole page of the collection.
   GhostFlyIn(Context& context, GhostAlbumState& state, Callback<void(const std::string& ghost)> landed,
              Callback<void(int collection)> settled);
 
-  void Init();
-  void Show(int collection);
+  void CatchedList_Init();
+  void CatchedList_Show(int collection);
   // Takes the layer away; the ambience plays on.
-  void Hide();
+  void CatchedList_Hide();
 
  private:
-  void Collect(int collection);
-  void Delete();
+  void CatchedList_Anim(int collection);
+  void CatchedList_Delete();
   // The pending ghosts of the collection that have a cell on the page, in a fixed order.
   std::vector<std::string> Presented(int collection) const;
 

@@ -34,7 +34,7 @@ double FinalScale(std::string_view group) {
 
 GhostInfoCard::GhostInfoCard(Context& context, GhostAlbumState& state) : GameComponent(context), state_(state) {}
 
-void GhostInfoCard::Init() {
+void GhostInfoCard::Info_Init() {
   const Size s = state_.screen;
   const Size f = state_.field;
   const double k = state_.scale;
@@ -43,11 +43,11 @@ void GhostInfoCard::Init() {
   Find("spr_obj_int_dialog_albumghosts_info_blackback").SetScale(21 * (s.w / f.w) / k, 12 * (s.h / f.h) / k);
   taps().Wire(kLayer, {.anim_type = TapAnimation::kPlain, .hover = false});
   for (const char* closer : {kLayer, "btn_int_dialog_albumghosts_info_exit"}) {
-    taps().SetTapTrigger(closer, [this] { Hide(/*instant=*/false); });
+    taps().SetTapTrigger(closer, [this] { Info_Hide(/*instant=*/false); });
   }
 }
 
-void GhostInfoCard::Show(const std::string& ghost, int cell) {
+void GhostInfoCard::Info_Show(const std::string& ghost, int cell) {
   const std::string suffix = std::to_string(cell);
   const Object cell_bg = Find("anm_int_dialog_albumghosts_item_bg_" + suffix);
   const Object cell_icon = Find("spr_int_dialog_albumghosts_item_icon_" + suffix);
@@ -77,7 +77,7 @@ void GhostInfoCard::Show(const std::string& ghost, int cell) {
   Find(kDescription).SetText(markup().GetColoredString(Concat("str_item_", ghost, "_description"), "item")).SetAlpha(0);
 }
 
-void GhostInfoCard::Hide(bool instant) {
+void GhostInfoCard::Info_Hide(bool instant) {
   for (const char* text : {kHeader, kDescription}) {
     const Object shown = Find(text).Stop(Channel::kAlpha);
     shown.AnimateTo(Channel::kAlpha, 0.0, kText);

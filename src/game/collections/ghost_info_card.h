@@ -13,9 +13,9 @@ class GhostInfoCard : public GameComponent {
  public:
   GhostInfoCard(Context& context, GhostAlbumState& state);
 
-  void Init();
-  void Show(const std::string& ghost, int cell);
-  void Hide(bool instant);
+  void Info_Init();
+  void Info_Show(const std::string& ghost, int cell);
+  void Info_Hide(bool instant);
 
  private:
   GhostAlbumState& state_;
