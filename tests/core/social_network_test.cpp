@@ -90,6 +90,21 @@ TEST_F(SocialNetworkTest, AnAskedPlayerBecomesAFriendAtALaterHeartbeatUnlessUnwi
   EXPECT_EQ(StateOf(104), "invited");
 }
 
+TEST_F(SocialNetworkTest, AFriendAnswersALetterAtTheNextBeatAndAStrangerDoesNot) {
+  for (const int to : {101, 102}) {
+    bare_->engine().network().AddToHeartbeat(
+        "message", Record{{"sendMessage", true}, {"to", to}, {"subject", "Letter from friend"}, {"text", "Hi"}},
+        HeartbeatFlag::kLetter);
+  }
+  AskServer(Record{{"removeChanges", true}});
+  EXPECT_THAT(bare_->All("social/server_letters"), IsEmpty());
+  AskServer(Record{{"removeChanges", true}});
+  const std::vector<Value> letters = bare_->All("social/server_letters");
+  ASSERT_EQ(letters.size(), 1u);
+  EXPECT_EQ(letters[0]["from"]["userId"], 101);
+  EXPECT_EQ(letters[0]["text"], "Hello back");
+}
+
 TEST_F(SocialNetworkTest, TheBotsAcceptedRequestBringsALetterWithItsGift) {
   EXPECT_TRUE(Send("Request_Social_TryAcceptFriendRequest", Record{{"userId", "-2"}})["result"].Flag());
   EXPECT_EQ(StateOf(-2), "friend");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/documents/db_query.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr char kFriendPattern[] = "obj_int_social_default_friend";
 constexpr char kRequestPattern[] = "obj_int_social_default_request";
 constexpr char kRequestsPanel[] = "obj_int_social_lft_requests_panel";
+constexpr char kPostcard[] = "obj_int_social_mid_tab_friends_postcard";
 constexpr std::int64_t kBotId = -2;
 constexpr int kGiftDiamonds = 2;
 constexpr char kPresentItem[] = "crystalball";
@@ -77,6 +80,10 @@ void SocialScreen::PublishHooks() {
   hooks.SocialIsPanelRequestShowed = [this] { return panel_shown_; };
   hooks.SocialPanelRequestShow = [this] { PanelRequestShow(); };
   hooks.SocialPanelRequestHide = [this] { PanelRequestHide(); };
+  hooks.SocialGetCurrentPostcardObj = [this]() -> std::optional<std::string> {
+    if (!opened_ || !Find(kPostcard).visible()) return std::nullopt;
+    return std::string(kPostcard);
+  };
 }
 
 // Every button also tells the tutorials that it was pressed.
@@ -107,7 +114,6 @@ void SocialScreen::Refresh() {
   if (!opened_) return;
   FillFriends();
   FillRequests();
-  FillCard();
 }
 
 void SocialScreen::FillFriends() {
@@ -169,6 +175,7 @@ void SocialScreen::Choose(const Value& user_id) {
 void SocialScreen::FillCard() {
   const Value friend_info = chosen_.IsNothing() ? Value() : database().social().GetFriendInfo(chosen_.Int64());
   const bool shown = friend_info.IsRecord();
+  if (!shown) Find(kPostcard).SetShown(false);
   Find("obj_int_social_mid_tab_friends_card").SetVisible(shown);
   Find("obj_int_social_mid_tab_friends_actions").SetVisible(shown);
   Find("txt_int_social_mid_tab_friends_none").SetVisible(!shown);
@@ -187,6 +194,9 @@ void SocialScreen::FillCard() {
   Find("btn_int_social_mid_tab_friends_letter").SetShown(is_friend && logic().features().IsSendLetterEnabled());
   Find("btn_int_social_mid_tab_friends_gift").SetShown(is_friend);
   Find("btn_int_social_mid_tab_friends_item").SetShown(is_friend);
+  // A friend has a postcard from the road for the player; one only asked has none yet.
+  Find(kPostcard).SetShown(is_friend);
+  if (is_friend) bus().CallInstantEventHandler("social:showed_postcard");
 }
 
 void SocialScreen::ShowLoginButton() {

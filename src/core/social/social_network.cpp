@@ -66,16 +66,17 @@ void SocialNetwork::Beat(Value& answer) {
   }
   if (befriended) answer.Set("changes", Record{{"gift", false}, {"follower", true}});
 
-  for (const Value& letter : std::exchange(replies_due_, {})) {
+  // A letter is answered at the beat after the one that carried it.
+  for (const Value& letter : std::exchange(replies_due_, std::exchange(letters_received_, {}))) {
     const Value person = Person(letter["to"]);
-    WriteFrom(person, person["name"].TextView(), person["reply"].TextView());
+    WriteFrom(person, "Letter from friend", person["reply"].TextView());
   }
 }
 
 void SocialNetwork::LetterSent(const Value& letter) {
   const Value person = Person(letter["to"]);
   const Value entry = records().Find(kFriendsById, person["userId"]);
-  if (person.Has("reply") && entry["state"].TextView() == "friend") replies_due_.push_back(letter);
+  if (person.Has("reply") && entry["state"].TextView() == "friend") letters_received_.push_back(letter);
 }
 
 Value SocialNetwork::OnTrySendFriendRequest(const Value& params) {

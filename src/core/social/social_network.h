@@ -37,7 +37,8 @@ class SocialNetwork : public Concern {
   void Befriend(const Value& person);
   void WriteFrom(const Value& person, std::string_view subject, std::string_view text, const Value& attach = {});
 
-  std::vector<Value> replies_due_;
+  std::vector<Value> letters_received_;  // in this beat
+  std::vector<Value> replies_due_;       // at this beat
 };
 
 }  // namespace curio::core

@@ -61,7 +61,7 @@ void FriendDialog::Show() {
   state_.can_search = true;
   find_user_ = true;
   window_.FormTop({{"main", kMainHeight}}, {.top_height = kTopHeight, .offset_top = 0});
-  const std::string own_id = cmn().info().GetUserId();
+  const std::string own_id = GetOurId();
   Find("txt_int_dialog_friend_ourid").SetParam(0, own_id.empty() ? kNoConnection : cmn().info().FormatIdByOS(own_id));
   Find(kFindPicture).LoopClip("int_button_search");
   Find("txt_int_dialog_friend_found").SetParam(0, "");
@@ -70,6 +70,8 @@ void FriendDialog::Show() {
   sound().PlayEffect("assets/content/audio/aud_window_2");
   CheckLengthName();
 }
+
+std::string FriendDialog::GetOurId() const { return cmn().info().GetUserId(); }
 
 void FriendDialog::StartTyping(Action on_cancel) {
   Int<OverlayOperations>().KeyboardShow(
@@ -126,7 +128,7 @@ bool FriendDialog::IsRefused(const std::string& text) const {
   if (text.empty() || text == "a" || text == "i") return true;
   const std::optional<long long> number = NumberOf(text);
   if (number == 0) return true;
-  const std::string own_id = cmn().info().GetUserId();
+  const std::string own_id = GetOurId();
   if (own_id.empty()) return false;
   const std::optional<long long> own = NumberOf(own_id);
   if (number && own && *number == *own) return true;

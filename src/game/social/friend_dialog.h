@@ -20,6 +20,8 @@ class FriendDialog : public GameModule, public FriendSearchPort {
 
  private:
   void Show();
+  // The player's id as text; empty while not connected.
+  std::string GetOurId() const;
   void StartTyping(Action on_cancel);
   void CheckLengthName();
   void PollInput();

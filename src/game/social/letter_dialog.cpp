@@ -45,14 +45,14 @@ void LetterDialog::Show(const Value& data) {
   recipient_ = id;
   const std::optional<PlayerInfo> player = database().player().GetPlayerInfo();
   Find("tad_int_dialog_letter_from_name").SetRawText(player ? player->name : "");
-  if (!FriendInfoShow(data["to_userId"])) {
+  if (!FriendInfo_Show(data["to_userId"])) {
     // Without a record the block shows whom the letter goes to, and nothing of anyone before.
     Find("tad_int_dialog_letter_to_user_player_name").SetRawText(data["to_userName"].Text());
     Find("txt_int_dialog_letter_to_user_player_id").SetRawText(data["to_userId"].Text());
   }
 }
 
-bool LetterDialog::FriendInfoShow(const Value& user_id) {
+bool LetterDialog::FriendInfo_Show(const Value& user_id) {
   const Value info = user_id.AsNumber() ? database().social().GetFriendInfo(user_id.Int64()) : Value();
   const bool known = info.IsRecord();
   Find("obj_int_dialog_letter_to_user_avatar").SetVisible(known);

@@ -19,7 +19,7 @@ class LetterDialog : public GameModule {
  private:
   void Show(const Value& data);
   // False, filling nothing, when the friend has no record.
-  bool FriendInfoShow(const Value& user_id);
+  bool FriendInfo_Show(const Value& user_id);
   void Send();
   // With `clear`, the next opening starts empty whoever it is for.
   void Hide(bool clear = false);

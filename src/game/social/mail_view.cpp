@@ -100,8 +100,8 @@ void MailView::SetDescriptionMessage(const MailMessage& letter) {
   taps().SetTapTrigger(kCollect, [this, letter] { GetAttachItem(letter); });
 
   const double line = inbox_.line_height();
-  const double subject = SetSection("subject", letter.subject, letter);
-  const double text = SetSection("text", letter.text, letter);
+  const double subject = SetDescriptionSubject(letter);
+  const double text = SetDescriptionText(letter);
   const double attach = SetDescriptionAttach(letter);
   Find("obj_int_dialog_mail_mid_description_subject").SetY(0);
   Find("obj_int_dialog_mail_mid_description_text").SetY(subject + line);
@@ -130,6 +130,12 @@ void MailView::SetHeader(const MailSender& from) {
     id_line.SetRawText("");
   }
 }
+
+double MailView::SetDescriptionSubject(const MailMessage& letter) {
+  return SetSection("subject", letter.subject, letter);
+}
+
+double MailView::SetDescriptionText(const MailMessage& letter) { return SetSection("text", letter.text, letter); }
 
 double MailView::SetSection(std::string_view section, const std::string& text, const MailMessage& letter) {
   const double line = inbox_.line_height();

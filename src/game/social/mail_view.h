@@ -27,6 +27,9 @@ class MailView : public GameComponent {
   void FadeIn();
   void SetDescriptionMessage(const MailMessage& letter);
   void SetHeader(const MailSender& from);
+  // Each answers its section's height.
+  double SetDescriptionSubject(const MailMessage& letter);
+  double SetDescriptionText(const MailMessage& letter);
   double SetSection(std::string_view section, const std::string& text, const MailMessage& letter);
   double SetDescriptionAttach(const MailMessage& letter);
   void CreateDescriptionAttachedItem(const MailAttachment& attachment, Vec2 place);

@@ -23,7 +23,11 @@ class SocialScreenTest : public GameTest {
 };
 
 TEST_F(SocialScreenTest, ListsTheFriendsAndShowsTheChosenOnesCard) {
+  const std::vector<Value>& postcards = Watch("social:showed_postcard");
   OpenSocial();
+  EXPECT_EQ(postcards.size(), 1u);
+  EXPECT_EQ(Int<ScreenHooks>().SocialGetCurrentPostcardObj(), "obj_int_social_mid_tab_friends_postcard");
+  EXPECT_TRUE(IsShown("obj_int_social_mid_tab_friends_postcard"));
   EXPECT_TRUE(IsShown(Concat(kFriends, "20417")));
   EXPECT_TRUE(IsShown(Concat(kFriends, "31876")));
   EXPECT_FALSE(Find(Concat(kFriends, "-2")).Exists());

@@ -81,6 +81,16 @@ TEST_F(MailDialogTest, SixLettersAreListedAndTheSeventhComesUpWhenOneIsRead) {
   EXPECT_EQ(TextOf("txt_int_dialog_mail_mid_description_subject"), "Letter 7");
 }
 
+TEST_F(MailDialogTest, BlankRowsOfLaterRefreshesTakeTheFollowingNumbers) {
+  WriteLocal("One", "a");
+  SkipTime(60);
+  WriteLocal("Two", "b");
+  OpenInbox();
+  EXPECT_THAT(Cells(), testing::ElementsAre("local2", "local1", "emp_1", "emp_2", "emp_3", "emp_4"));
+  OpenLetter("local2");
+  EXPECT_THAT(Cells(), testing::ElementsAre("local1", "emp_5", "emp_6", "emp_7", "emp_8", "emp_9"));
+}
+
 TEST_F(MailDialogTest, CollectingTakesTheGiftsOnceAndTheLetterLeaves) {
   const int coins = CountOf("coin");
   Deliver("Prize", "#tournament_place=55##mail_bot_welcome_header#", List{Gift("coin", 7), Gift("wand", 1)});
