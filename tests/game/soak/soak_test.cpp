@@ -25,6 +25,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/ports/interface.h"
+#include "game/ports/qm.h"
 #include "game/runtime/cmn.h"
 #include "game/scenes/play/access.h"
 #include "game/scenes/play/ho_play.h"
@@ -67,7 +68,7 @@ constexpr TaughtDrag kTaughtDrags[] = {
     {"obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply", "obj_tutorial_use_zz_item"},
 };
 
-enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends };
+enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends, kPuzzles };
 
 struct SoakRun {
   const char* name;
@@ -84,6 +85,7 @@ constexpr SoakRun kPlan[] = {
     {"Workshop", Start::kWorkshop, "android"},
     {"CastleSquareAtChristmas", Start::kCastleSquare, "pc", "christmas"},
     {"Friends", Start::kFriends, "pc"},
+    {"Puzzles", Start::kPuzzles, "pc"},
 };
 
 int TotalInputs() {
@@ -154,6 +156,10 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
         StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 4,
                    [this] { MakeFriendsAndLetters(); });
         break;
+      case Start::kPuzzles:
+        StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 2,
+                   [this] { WithPuzzles(); });
+        break;
     }
   }
 
@@ -164,6 +170,15 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
     const Record from{{"name", "Annabel Finch"}, {"level", 13}, {"photo", "woman"}, {"userId", 20417}};
     Core<core::PostOffice>().Deliver(
         Record{{"from", from}, {"subject", "Letter from friend"}, {"text", "Meet me by the fountain tonight."}});
+  }
+
+  // The first puzzle whole, so that it can be played, and packs for the next.
+  void WithPuzzles() {
+    QmPuzzle& puzzles = game().core().qm().Get<QmPuzzle>();
+    GiveItem("puzzle_pack_3", 6);
+    while (!puzzles.TryOpenPack("puzzle_pack_3").empty()) {
+    }
+    GiveItem("puzzle_pack_2", 2);
   }
 
   // A save from further on: the chapter behind the player, in that room, with those map objects and some money. The
