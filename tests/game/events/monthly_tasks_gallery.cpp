@@ -29,5 +29,18 @@ TEST_P(MonthlyTasksGallery, MonthlyTasks) {
   Snap(Page("monthly_tasks_popup"));
 }
 
+TEST_P(MonthlyTasksGallery, AvatarChooser) {
+  StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
+  ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+  player.Tap("obj_int_dialog_avatars_transparent_arrow_right");
+  player.Wait(0.8);
+  Snap(Page("avatar_chooser"));
+  player.Tap("obj_int_dialog_avatars_transparent_bbt");
+  player.Wait(0.3);
+  Snap(Page("avatar_chooser_obtaining"));
+}
+
 }  // namespace
 }  // namespace curio::test

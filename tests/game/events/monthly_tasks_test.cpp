@@ -133,5 +133,41 @@ TEST_F(MonthlyTasksTest, ADeveloperFinishesTheCurrentTaskFromItsPopup) {
   EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_progress_bar_slider"), "1/10");
 }
 
+TEST_F(MonthlyTasksTest, TheLastRewardCanBeSwappedForAnotherMonthsAvatar) {
+  StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+  const auto& editing = Watch("int_dialog_monthly_tasks:activ_reward_editing");
+  ASSERT_TRUE(OpenMonthlyTasks());
+  EXPECT_EQ(editing.size(), 1u) << "the lesson of the locked task is behind the player";
+  ASSERT_TRUE(player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+  player.Wait(0.4);
+  EXPECT_TRUE(player.CanTap("btn_int_dialog_avatars_close_button"));
+  // Of this month's own avatars only the unicorn, which moves, is listed; the other months' all are.
+  EXPECT_EQ(TextOf("txt_int_dialog_avatars_mid_change_bot_count"), "1 / 9");
+
+  player.Tap("obj_int_dialog_avatars_transparent_arrow_right");
+  player.Wait(0.4);
+  EXPECT_EQ(TextOf("txt_int_dialog_avatars_mid_change_bot_count"), "2 / 9");
+  player.Tap("btn_int_dialog_avatars_mid_change_set");
+  player.Wait(0.4);
+  EXPECT_EQ(TopWindow(), kMonthlyDialog);
+  EXPECT_EQ(Held()["tasks"].At(29)["reward"], "avatar_cat");
+  EXPECT_TRUE(Contains(Find("spr_int_dialog_monthly_tasks_mid_reward_icon_3").resource(), "avatar_cat"));
+}
+
+TEST_F(MonthlyTasksTest, TheChooserPassesTheFirstAvatarWhenTheRewardIsNoneOfItsOwn) {
+  StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+  std::vector<Value> tasks = Held()["tasks"].Items();
+  tasks[29].Set("reward", "woman");
+  Query(DbQuery::Update("player/monthly_quest", Record{{"tasks", tasks}}));
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
+  ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+  EXPECT_EQ(TextOf("txt_int_dialog_avatars_mid_change_bot_count"), "1 / 9");
+  player.Tap("btn_int_dialog_avatars_mid_change_set");
+  player.Wait(0.4);
+  EXPECT_EQ(Held()["tasks"].At(29)["reward"], "avatar_unicorn") << "the first, though nothing was moved";
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "game/events/monthly/avatar_chooser.h"
 #include "game/ports/boxes.h"
 #include "game/ports/events.h"
 #include "game/runtime/cmn.h"
@@ -52,7 +53,10 @@ void MonthlyTasksDialog::Init() {
   grid_built_ = false;
   first_locked_.reset();
   popup_.Init([this] { QuestList_Update(); });
-  rewards_.Init([this] { Hide(); }, [](const std::string& /*reward*/) {});
+  rewards_.Init([this] { Hide(); },
+                [this](const std::string& reward) {
+                  if (auto* chooser = modules().Find<AvatarChooser>("int_dialog_avatars")) chooser->Show(reward);
+                });
 }
 
 void MonthlyTasksDialog::Open() {
