@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "engine/strings.h"
 #include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/layout/expansion.h"
@@ -21,11 +22,46 @@ constexpr std::string_view kAudioIndex = "assets/content/audio/index.txt";
 
 std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
 
+const char* KindName(Value::Kind kind) {
+  switch (kind) {
+    case Value::Kind::kFlag:
+      return "a flag";
+    case Value::Kind::kNumber:
+      return "a number";
+    case Value::Kind::kText:
+      return "a text";
+    case Value::Kind::kList:
+      return "a list";
+    case Value::Kind::kRecord:
+      return "a record";
+    default:
+      return "nothing";
+  }
+}
+
+using FieldKinds = std::map<std::pair<std::string, std::string>, std::pair<Value::Kind, Place>>;
+
+// The readers of a collection take each field as one kind of value, among the records of one "type" where the
+// records have types: a field that is a text in one record and a number in another is a slip, which would read as 0
+// or as nothing.
+void CheckFieldKinds(const JsonEntry& entry, FieldKinds& kinds) {
+  const std::string type = entry.value["type"].Text();
+  for (const auto& [field, value] : entry.value.Fields()) {
+    if (value.IsNothing()) continue;
+    const auto [known, is_new] = kinds.try_emplace({type, field}, value.kind(), entry.place);
+    if (is_new || known->second.first == value.kind()) continue;
+    throw ContentError(entry.place, Concat("\"", field, "\" is ", KindName(value.kind()), " here but ",
+                                           KindName(known->second.first), " at ", known->second.second.ToText()));
+  }
+}
+
 Value JoinCollection(const std::vector<std::string>& files) {
   std::vector<Value> records;
+  FieldKinds kinds;
   for (const std::string& file : files) {
     for (JsonEntry& entry : ParseJson(SourceFile(file), Value::Kind::kList)) {
       if (!entry.value.IsRecord()) throw ContentError(entry.place, "a collection holds only records");
+      CheckFieldKinds(entry, kinds);
       records.push_back(std::move(entry.value));
     }
   }
@@ -69,6 +105,10 @@ void ContentPack::Validate() {
     if (!path.starts_with(PictureIndex::kFolder)) ValidateData(path);
   }
   Recordings();
+  // A name that leads nowhere would only show as a blank or a raw id once the game is played.
+  if (const std::vector<std::string> faults = MissingReferences(); !faults.empty()) {
+    throw ContentError({}, faults.front());
+  }
 }
 
 void ContentPack::ValidateData(const std::string& file_path) {
@@ -100,6 +140,41 @@ std::optional<Value> ContentPack::ReadCollection(std::string_view path) {
 std::optional<StringTable> ContentPack::ReadStringTable(std::string_view path) {
   return ReadOnce(string_tables_, path, DataFiles(path),
                   [this](const auto& files) { return JoinStrings(files, Definitions(warnings_)); });
+}
+
+std::vector<std::string> ContentPack::MissingReferences() {
+  std::set<std::string, std::less<>> strings;
+  for (const std::string& path : assets_.List(kStringsFolder, ".json")) {
+    const std::string table = Before(path, '.');
+    const bool is_piece = table.find('/', kStringsFolder.size()) != std::string::npos;
+    if (const auto read = ReadStringTable(is_piece ? Before(table, '/') : table)) {
+      for (const auto& [id, text] : *read) strings.insert(id);
+    }
+  }
+  std::vector<std::string> faults;
+  for (const std::string& path : assets_.List(kContentPrefix, ".xml")) {
+    if (path.starts_with(kTemplatesFolder)) continue;
+    for (const Element& root : ExpandLayout(ParseXml(SourceFile(*assets_.Locate(path)), "layout"), templates_)) {
+      CheckReferences(root, strings, faults);
+    }
+  }
+  return faults;
+}
+
+void ContentPack::CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
+                                  std::vector<std::string>& faults) const {
+  for (const Attribute& attribute : element.attributes) {
+    const std::string& value = attribute.value;
+    // The resource of particles names one of the engine's presets, not a picture.
+    const bool is_picture = attribute.name == "res" && element.tag != "particles" && !value.empty();
+    if (is_picture && pictures_.FindPicture(WithContentPrefix(value)) == nullptr) {
+      faults.push_back(Concat(attribute.place.file, ':', attribute.place.line, ": there is no picture \"", value, '"'));
+    } else if (attribute.name == "text" && Strings::LooksLikeId(value) && !strings.contains(value)) {
+      faults.push_back(
+          Concat(attribute.place.file, ':', attribute.place.line, ": there is no display string \"", value, '"'));
+    }
+  }
+  for (const Element& child : element.children) CheckReferences(child, strings, faults);
 }
 
 std::vector<SoundRecording> ContentPack::Recordings() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/layout.h"
 #include "engine/sound.h"
 #include "storage/asset_folder.h"
+#include "storage/layout/element.h"
 #include "storage/layout/template_library.h"
 #include "storage/picture_index.h"
 
@@ -22,8 +24,11 @@ class ContentPack final : public ContentSource, public LayoutSource {
   // `assets_directory` is the folder that holds "content".
   explicit ContentPack(const std::string& assets_directory);
 
-  // Reads every layout, collection and string table now.
+  // Reads every layout, collection and string table now, and checks that every picture and display string that a
+  // layout names is in the pack.
   void Validate();
+  // The references of the layouts to pictures and display strings that the pack lacks, each at its place.
+  std::vector<std::string> MissingReferences();
 
   const Layout* Find(std::string_view module_path) override;
   std::optional<Value> ReadCollection(std::string_view path) override;
@@ -43,6 +48,8 @@ class ContentPack final : public ContentSource, public LayoutSource {
   // The files on disk that make up a collection or a string table.
   std::vector<std::string> DataFiles(std::string_view path) const;
   void ValidateData(const std::string& file_path);
+  void CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
+                       std::vector<std::string>& faults) const;
 
   std::vector<std::string> warnings_;
   AssetFolder assets_;

@@ -49,6 +49,25 @@ TEST(ContentPackTest, TheShippedPackIsWellFormedAndDefinesNothingTwice) {
   ContentPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
   pack.Validate();
   EXPECT_EQ(Join(pack.warnings(), "\n"), "");
+  EXPECT_EQ(Join(pack.MissingReferences(), "\n"), "");
+}
+
+TEST(ContentPackTest, APictureOrStringThatALayoutNamesAndThePackLacksIsToldAtItsLine) {
+  const ScratchFolder folder;
+  folder.Write("content/strings/texts.json", R"({"str_title": "Title"})");
+  folder.Write("content/lamp.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+  folder.Write("content/templates/common.xml",
+               "<templates>\n<template name='lamp' params='id' res='lamp'>\n<sprite name='{id}' res='{res}'/>"
+               "\n</template>\n</templates>");
+  folder.Write("content/mod_a.xml",
+               "<layout>\n<sprite name='a' res='lamp'/>\n<text name='b' text='str_title'/>\n"
+               "<text name='c' text='str_titel'/>\n<use template='lamp' id='d'\n res='lantern'/>\n"
+               "<particles name='e' res='sparks'/>\n<text name='f' text='str is a word'/>\n</layout>");
+  ContentPack pack(folder.path());
+  EXPECT_THAT(pack.MissingReferences(),
+              testing::ElementsAre(testing::EndsWith("mod_a.xml:4: there is no display string \"str_titel\""),
+                                   testing::EndsWith("mod_a.xml:6: there is no picture \"lantern\"")));
+  EXPECT_THAT([&] { pack.Validate(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("mod_a.xml:4")));
 }
 
 TEST(ContentPackTest, NoPathLeavesThePack) {
@@ -122,6 +141,11 @@ TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
       {"database/items.json", "{}", ":1: the file must hold a list"},
       {"database/items/a.json", "[{},\n7\n]", ":2: a collection holds only records"},
       {"database/items/a.json", "[{\"a\": 1,\n\"a\": 2}]", ":2: \"a\" is written twice"},
+      {"database/items.json", "[{\"count_max\": 10},\n{\"count_max\": \"ten\"}]",
+       ":2: \"count_max\" is a text here but a number at "},
+      {"database/items.json",
+       "[{\"type\": \"A\", \"c\": 1},\n{\"type\": \"B\", \"c\": {}},\n{\"type\": \"A\", \"c\": []}]",
+       ":3: \"c\" is a list here but a number"},
       {"strings/interface/b.json", "{\n\"str_no\": 1}", ":2: \"str_no\" must be a text"},
       {"strings/interface/b.json", "{\n\"str_no\": \"\xff\"}", ":2: syntax error"},
       {"rooms/rm_a/strings.json", "{\n\"str_no\": []}", ":2: \"str_no\" must be a text"},
