@@ -144,6 +144,19 @@ TEST_F(MailDialogTest, WithoutWordFromTheMailboxTheWaitEndsAfterTenSeconds) {
   EXPECT_THAT(Cells(), testing::Contains("local1"));
 }
 
+TEST_F(MailDialogTest, AfterAReadWithoutWordTheWaitEndsToo) {
+  Deliver("Prize", "text", List{Gift("coin", 2)});
+  OpenInbox();
+  OpenLetter("server1");
+  engine().messages().UnsubscribeOwner(FindModel<MailModel>(context().modules()));
+  ASSERT_TRUE(player.Tap("btn_int_dialog_mail_mid_description_attach_get"));
+  player.Wait(9);
+  EXPECT_TRUE(Waiting());
+  player.Wait(1.5);
+  EXPECT_FALSE(Waiting());
+  EXPECT_TRUE(player.CanTap("btn_int_dialog_mail_top_exit"));
+}
+
 TEST_F(MailDialogTest, ALongLetterScrollsALineAtATime) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "A long line of a long letter that goes on. ";
