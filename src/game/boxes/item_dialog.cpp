@@ -122,9 +122,15 @@ void ItemDialog::ShowTexts() {
   } else if (mode == kBuyAll) {
     description.SetText(markup().GetColoredString("str_int_dialog_item_mid_description_buyall", "item", item));
   } else {
-    std::optional<std::string> day_limit;
-    if (item == "magicenergy") day_limit = FormatNumber(Qm<QmItem>().GetDayLimit(item));
-    description.SetText(markup().GetColoredString(Concat("str_item_", item, "_description"), "item", day_limit));
+    // Energy tells its daily limit, an amulet the minutes of a charge.
+    std::optional<std::string> argument;
+    if (item == "magicenergy") argument = FormatNumber(Qm<QmItem>().GetDayLimit(item));
+    const Value amulet = database().items().GetAmuletInfo(item);
+    if (amulet["type"].TextView() == "IT_Amulet") {
+      const Value modifier = database().items().GetModifierInfo(amulet["modifier"].TextView());
+      argument = FormatNumber(modifier["conditions"]["finish"]["global_time"].Number() / 60);
+    }
+    description.SetText(markup().GetColoredString(Concat("str_item_", item, "_description"), "item", argument));
   }
 }
 

@@ -75,6 +75,16 @@ TEST_F(AmuletsDialogTest, ARefusedChargeOffersTheEnergyAndChargesOnceBought) {
   EXPECT_EQ(TopWindow(), kDialog);
 }
 
+TEST_F(AmuletsDialogTest, AnActiveAmuletTellsAboutItselfWithTheLengthOfItsCharge) {
+  StartWithAmulets();
+  OpenAmulets();
+  player.Tap("btn_int_amulet_charge_2");
+  player.Wait(0.7);
+  ASSERT_TRUE(player.Tap("obj_int_active_amulet_1"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_item"));
+  EXPECT_TRUE(Contains(TextOf("txt_int_dialog_item_mid_description"), "for 1.5 minutes"));
+}
+
 TEST_F(AmuletsDialogTest, TheWheelRestsOnAWholeCellAndChoosesTheCentredType) {
   StartWithAmulets();
   OpenAmulets();
