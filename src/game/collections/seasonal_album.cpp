@@ -231,7 +231,6 @@ void SeasonalAlbum::DrawCell(const std::string& item, int cell, int index, const
   const Object object = CellPart("obj", "item", cell).SetShown(true);
   const Object icon = CellPart("spr", "item_icon", cell);
   const Value icons = catalogue_.Info(item)["icons"];
-  const std::string& group = catalogue_.GroupAt(index);
   double scale = kGlobeScale;
   icon.Stop(Channel::kAlpha).SetColor(kCaught).SetX(0).SetY(0);
   if (count > 0) {
@@ -263,7 +262,6 @@ void SeasonalAlbum::DrawCell(const std::string& item, int cell, int index, const
   }
   icon.SetScale(scale);
   taps().Wire(object.name(), {.anim_type = TapAnimation::kIcon, .anim_value = std::round(scale * 100) / 100});
-  static_cast<void>(group);
 }
 
 void SeasonalAlbum::ShowMissing(const std::string& /*item*/, int /*cell*/, int index) {

@@ -250,3 +250,29 @@ TEST_F(CatchableRulesTest, AWindowFromTheQueueEndsTheCatchWithItsRewardsAtOnce) 
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+// A season's catchables wait for the raven to tell of them, which it does once the player has the chapter behind them.
+TEST_F(CatchableRulesTest, TheRavensSeasonalTipLetsTheCatchablesIn) {
+  content.Add("quests",
+              List{Record{{"name", "see_guide_christmas_globe"}, {"hidden", true}, {"requires", List{"qst_guide_2"}}}});
+  UseSeason("christmas");
+  StartFreePlay("rm_castlegate");
+  const auto held = [this](std::string_view room) {
+    int count = 0;
+    for (const Object& child : Find(room).Children()) count += child.name().starts_with("obj_christmas_globe_");
+    return count;
+  };
+  EXPECT_EQ(held("rm_castlegate"), 0);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_guide"); }, 5));
+  EXPECT_TRUE(Contains(TextOf("txt_int_guide_text_mid_description"), "snow globes"));
+  ASSERT_TRUE(player.TapWhenReady("obj_int_guide_background"));
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_back"));
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
+  EXPECT_EQ(held("rm_intersection"), 1);
+}
+
+}  // namespace
+}  // namespace curio::test
