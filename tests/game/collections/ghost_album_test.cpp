@@ -118,6 +118,23 @@ TEST_F(GhostAlbumTest, ACatchWithoutACellOnThePageIsForgottenWithoutAFlyIn) {
   EXPECT_FALSE(IsShown("anm_int_dialog_albumghosts_mid_menu_light_item1"));
 }
 
+TEST_F(GhostAlbumTest, AFriendsAlbumShowsTheFriendsCountsAndNoFlyIn) {
+  StartInHalloween();
+  Own(List{Record{{"name", "green_frog"}, {"count", 1}}});
+  Catch("green", "green_frog");
+  const List friends_ghosts{Record{{"name", "green_wisp"}, {"count", 3}}};
+  engine().documents().Upsert("social/friend_current_room:friendId", "7",
+                              Record{{"room", Record{{"collections", Record{{"ghosts_halloween", friends_ghosts}}}}}});
+  Int<CollectionOperations>().DialogAlbumghostsShow("7");
+  ASSERT_TRUE(WaitForWindow(kWindow));
+  EXPECT_TRUE(IsShown("anm_int_dialog_albumghosts_mid_menu_light_item1")) << "the player's own new catches";
+  OpenCollection(1);
+  player.Wait(0.8);
+  EXPECT_FALSE(IsShown(kLayer));
+  EXPECT_EQ(TextOf("txt_int_dialog_albumghosts_item_count_1"), "3");
+  EXPECT_TRUE(IsShown("spr_int_dialog_albumghosts_item_slot_icon_3")) << "the friend has no frog";
+}
+
 TEST_F(GhostAlbumTest, OnAWidePhoneTheExitKeepsToTheRightEdge) {
   UseDevice("android", Size{2340, 1080});
   StartInHalloween();
