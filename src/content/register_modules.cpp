@@ -1,5 +1,8 @@
 #include "content/register_modules.h"
 
+#include "content/buildings/personal_table.h"
+#include "content/buildings/wandering_troupe.h"
+#include "content/buildings/wyvern_tower.h"
 #include "content/rooms/map_room.h"
 #include "content/rooms/page_building.h"
 #include "content/rooms/story_card.h"
@@ -22,6 +25,9 @@ namespace curio::content {
 
 void RegisterModules(Catalog& catalog) {
   catalog.AddFamily<PageBuilding>("assets/content/bld_");
+  catalog.Add<WyvernTower>("assets/content/bld_wyverntower/mod_wyverntower", "bld_wyverntower");
+  catalog.Add<WanderingTroupe>("assets/content/bld_wanderingtroupe/mod_wanderingtroupe", "bld_wanderingtroupe");
+  catalog.Add<PersonalTable>("assets/content/bld_personaltable/mod_personaltable", "bld_personaltable");
   catalog.AddFamily<MapRoom>("assets/content/rm_");
   catalog.AddFamily<ZoomZone>("assets/content/zz_");
   catalog.Add<Compass>("assets/content/mtg_compass/mod_mtg_compass", "mtg_compass");

@@ -19,6 +19,7 @@
 #include "core/events/monthly_quest.h"
 #include "core/events/tournaments.h"
 #include "core/launch.h"
+#include "core/map/buildings.h"
 #include "core/map/map_objects.h"
 #include "core/puzzles/puzzles.h"
 #include "core/quests/daily_quests.h"
@@ -60,6 +61,7 @@ std::vector<Concern*> Core::MakeConcerns() {
   all.push_back(&Get<Modifiers>());
   all.push_back(&Get<Rewards>());
   all.push_back(&Get<MapObjects>());
+  all.push_back(&Get<Buildings>());
   all.push_back(&Get<Sets>());
   all.push_back(&Get<PlayerRooms>());
   all.push_back(&Get<Pets>());

@@ -1,3 +1,4 @@
+#include "core/map/map_objects.h"
 #include "game/ports/screens.h"
 #include "support/gallery.h"
 
@@ -39,6 +40,38 @@ TEST_F(ScreensGallery, Laboratory) {
   player.TapWhenReady("btn_int_button_laboratory");
   player.Wait(2);
   Snap("screen_laboratory");
+}
+
+TEST_F(ScreensGallery, Buildings) {
+  StartFreePlay();
+  Core<core::MapObjects>().SetState("bld_wyverntower", MapObjectState::kOwned);
+  player.Wait(2);
+  player.TapWhenReady("obj_intersection_bld_wyverntower_gate");
+  player.Wait(2);
+  Snap("building_wyverntower");
+}
+
+TEST_F(ScreensGallery, WanderingTroupe) {
+  StartFreePlay("rm_castlesquare");
+  Core<core::MapObjects>().SetState("bld_wanderingtroupe", MapObjectState::kOwned);
+  player.Wait(2);
+  player.TapWhenReady("obj_castlesquare_bld_wanderingtroupe_gate");
+  player.Wait(2);
+  player.Tap("btn_bld_wanderingtroupe_bot_close");
+  player.Wait(1);
+  Snap("building_wanderingtroupe");
+}
+
+TEST_F(ScreensGallery, CardTableOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  StartFreePlay("rm_keymasterworkshop");
+  Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
+  player.Wait(2);
+  player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate");
+  player.Wait(2);
+  player.Tap("obj_bld_personaltable_mid_prize_2");
+  player.Wait(0.5);
+  Snap("building_personaltable_phone");
 }
 
 }  // namespace

@@ -51,11 +51,29 @@ class WorkshopOn : public ChapterOn<Base> {
     Tap(object, settle);
   }
 
-  void PickUpRewards() {
-    for (const Object& reward : Find("hub_int_reward").Children()) {
-      if (player.CanTap(reward.name())) player.Tap(reward.name());
-    }
+  // A map object's repair: the lock, then the price.
+  void Mend(const std::string& lock) {
+    Go(lock, 1);
+    // A price in coins alone is paid at the tap.
+    if (player.CanTap(lock + "_required")) Go(lock + "_required", 3);
     player.Wait(2);
+  }
+
+  // The building's window opens with its rules, which the player reads and closes.
+  void OpenBuilding(const std::string& gate) {
+    Go(gate, 2);
+    Go("btn_int_dialog_common_information_bot_close", 1.5);
+  }
+
+  // What lies on the map is collected by a tap, or by itself a while after it has landed. A tap that comes as it goes
+  // would reach whatever lies under it, so the player waits.
+  // After a restart the player opens the building again.
+  void OpenAgain(const char* building, const char* gate) {
+    if (!IsShown(building)) Go(gate, 2);
+  }
+
+  void PickUpRewards() {
+    EXPECT_TRUE(player.WaitUntil([&] { return Find("hub_int_reward").Children().empty(); }, 40));
     Calm();
   }
 
@@ -202,6 +220,78 @@ class WorkshopOn : public ChapterOn<Base> {
            Go("btn_int_button_exit", 2);
          },
          [&] { return this->CountOf("starlamp") == 1 && CurrentRoom() == "rm_keymasterworkshop"; }},
+        {"out to the square, and on to the tower", [&] { Go("btn_int_button_back", 4); },
+         [&] { return CurrentRoom() == "rm_intersection"; }},
+        {"the way to the tower", [&] { TapTip("bld_wyverntower_goto"); }, Completed("bld_wyverntower_goto")},
+        {"the tower mended", [&] { Mend("btn_intersection_bld_wyverntower_repair"); },
+         [&] { return this->template Core<core::MapObjects>().IsOwned("bld_wyverntower"); }},
+        {"the ship's rules", [&] { OpenBuilding("obj_intersection_bld_wyverntower_gate"); },
+         Completed("bld_wyverntower_info")},
+        {"the boxes to pack",
+         [&] {
+           OpenAgain("bld_wyverntower", "obj_intersection_bld_wyverntower_gate");
+           TapTip("bld_wyverntower_pack");
+         },
+         Completed("bld_wyverntower_pack")},
+        {"the boxes packed",
+         [&] {
+           OpenAgain("bld_wyverntower", "obj_intersection_bld_wyverntower_gate");
+           for (int box = 1; box <= 3; ++box) {
+             const std::string pack = Concat("btn_bld_wyverntower_ship_mid_boxes_box_", box, "_pack");
+             if (player.CanTap(pack)) Go(pack, 1);
+           }
+         },
+         [&] { return player.CanTap("obj_int_tutorial_bld_wyverntower_send_transparent"); }},
+        {"the ship sent",
+         [&] {
+           OpenAgain("bld_wyverntower", "obj_intersection_bld_wyverntower_gate");
+           TapTip("bld_wyverntower_send");
+           Go("btn_bld_wyverntower_ship_send", 2);
+         },
+         Completed("bld_wyverntower_send")},
+        {"back to the square",
+         [&] {
+           PickUpRewards();
+           Go("obj_intersection_rm_castlegate_gate", 3);
+           Go("obj_castlegate_rm_castlesquare_gate", 3);
+         },
+         [&] { return CurrentRoom() == "rm_castlesquare"; }},
+        {"the troupe mended", [&] { Mend("btn_castlesquare_bld_wanderingtroupe_repair"); },
+         [&] { return this->template Core<core::MapObjects>().IsOwned("bld_wanderingtroupe"); }},
+        {"the troupe's rules", [&] { OpenBuilding("obj_castlesquare_bld_wanderingtroupe_gate"); },
+         Completed("bld_wandertroupe_info")},
+        {"the troupe's die",
+         [&] {
+           OpenAgain("bld_wanderingtroupe", "obj_castlesquare_bld_wanderingtroupe_gate");
+           TapTip("bld_wandertroupe_roll");
+           Go("btn_bld_wanderingtroupe_bot_close", 1);
+           Go("btn_bld_wanderingtroupe_top_exit", 2);
+         },
+         [&] { return this->State("bld_wandertroupe_roll") == QuestState::kCompleted && TopWindow().empty(); }},
+        {"into the workshop again", [&] { Go("obj_castlesquare_rm_keymasterworkshop_gate", 3); },
+         [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
+        {"the table mended", [&] { Mend("btn_keymasterworkshop_bld_personaltable_repair"); },
+         [&] { return this->template Core<core::MapObjects>().IsOwned("bld_personaltable"); }},
+        {"the table's rules", [&] { OpenBuilding("obj_keymasterworkshop_bld_personaltable_gate"); },
+         Completed("bld_personaltable_info")},
+        {"a prize chosen",
+         [&] {
+           OpenAgain("bld_personaltable", "obj_keymasterworkshop_bld_personaltable_gate");
+           TapTip("bld_personaltable_select");
+           Go("obj_bld_personaltable_mid_prize_1", 1);
+         },
+         Completed("bld_personaltable_select")},
+        {"the table's throw",
+         [&] {
+           OpenAgain("bld_personaltable", "obj_keymasterworkshop_bld_personaltable_gate");
+           if (!player.CanTap("obj_int_tutorial_bld_personaltable_roll_transparent")) {
+             Go("obj_bld_personaltable_mid_prize_1", 1);
+           }
+           TapTip("bld_personaltable_roll");
+           Go("btn_bld_personaltable_bot_roll", 1);
+           Go("btn_bld_personaltable_top_exit", 2);
+         },
+         [&] { return this->State("bld_personaltable_roll") == QuestState::kCompleted && TopWindow().empty(); }},
     };
   }
 

@@ -13,6 +13,7 @@ void InitList(TutorialEngine& engine) {
   AddDisenchantTutorials(engine);
   AddPlayerCardTutorials(engine);
   AddLaboratoryTutorials(engine);
+  AddBuildingTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -23,5 +23,6 @@ void AddPetTutorials(TutorialEngine& engine);
 void AddDisenchantTutorials(TutorialEngine& engine);
 void AddPlayerCardTutorials(TutorialEngine& engine);
 void AddLaboratoryTutorials(TutorialEngine& engine);
+void AddBuildingTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

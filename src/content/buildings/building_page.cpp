@@ -1,0 +1,46 @@
+#include "content/buildings/building_page.h"
+
+#include <utility>
+
+#include "engine/sound.h"
+#include "game/ports/boxes.h"
+#include "game/ports/hud.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/names.h"
+#include "game/ui/taps.h"
+
+namespace curio::content {
+
+BuildingPage::BuildingPage(Context& context, std::string building, std::string id)
+    : UiComponent(context), building_(std::move(building)), id_(std::move(id)) {}
+
+void BuildingPage::Init() {
+  taps().SetTapTrigger(Concat("btn_", id_, "_top_exit"), [this] { Close(); });
+  taps().SetTapTrigger(Concat("btn_", id_, "_top_info"), [this] { ShowInfo(); });
+}
+
+void BuildingPage::Close() const { Int<HudOperations>().BuildHide(GetObjectName(building_), {}); }
+
+// The window may still be zooming in: the place is worked out for the window at rest, centred at the interface scale.
+void BuildingPage::PlaceOnField(std::string_view object, Vec2 field) const {
+  const Object placed = Find(object);
+  const double scale = cmn().GetInterfaceScale();
+  const Vec2 in_window = (cmn().CorrectCoords(field) - cmn().GetScreenSize().Center()) * (1 / scale);
+  placed.SetPosition(in_window - placed.Parent().PositionIn(building_));
+}
+
+Value BuildingPage::Ask(std::string_view request, const Value& params) const {
+  const Value answer = MessageSend(request, params);
+  sound().PlayEffect(answer["result"].Flag() ? "assets/content/audio/aud_click" : "assets/content/audio/aud_no_buy");
+  return answer;
+}
+
+void BuildingPage::ShowInfo() const {
+  CommonDialogParams box;
+  box.id_header = Concat("str_", building_, "_info_header");
+  box.id_description = Concat("str_", building_, "_info");
+  box.trigger = [this] { Int<BoxOperations>().DialogCommonHide(BoxKind::kInformation, "empty", {}); };
+  Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", box, {}, {}, false);
+}
+
+}  // namespace curio::content

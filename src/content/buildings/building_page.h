@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/access.h"
+
+namespace curio::content {
+
+// What the buildings of the map share: the window's cross, the information button that tells the building's rules in
+// a common message box, and buttons that stand at a point of the game field on every screen.
+class BuildingPage : public UiComponent {
+ public:
+  // `id` is the dialog's, "bld_<name>" or longer; `building` names the map object.
+  BuildingPage(Context& context, std::string building, std::string id);
+
+  void Init();
+  void Close() const;
+  void PlaceOnField(std::string_view object, Vec2 field) const;
+  // Takes `command` from the player: the core answers, and a refusal says why with a buzz.
+  Value Ask(std::string_view request, const Value& params = {}) const;
+
+ private:
+  void ShowInfo() const;
+
+  std::string building_;
+  std::string id_;
+};
+
+}  // namespace curio::content

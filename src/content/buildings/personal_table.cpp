@@ -1,0 +1,72 @@
+#include "content/buildings/personal_table.h"
+
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
+#include "game/database/item_queries.h"
+#include "game/runtime/event_bus.h"
+#include "game/ui/taps.h"
+
+namespace curio::content {
+namespace {
+
+constexpr int kPrizes = 3;
+constexpr std::string_view kRollButton = "btn_bld_personaltable_bot_roll";
+// Where the first prize and the throw stand on the game field: the lessons point at them from the left. The other
+// prizes follow the first in the window, which a wide screen does not stretch.
+constexpr Vec2 kFirstPrizePlace{520, 440};
+constexpr double kPrizeGap = 140;
+constexpr Vec2 kRollPlace{680, 670};
+
+std::string Prize(int prize, std::string_view part = {}) {
+  return Concat("bld_personaltable_mid_prize_", prize, part.empty() ? "" : "_", part);
+}
+
+}  // namespace
+
+void PersonalTable::Init() {
+  page_.Init();
+  chosen_ = 0;
+  for (int prize = 1; prize <= kPrizes; ++prize) {
+    taps().SetTapTrigger("obj_" + Prize(prize), [this, prize] { Choose(prize); });
+  }
+  taps().SetTapTrigger(kRollButton, [this] { Roll(); });
+}
+
+void PersonalTable::Show() {
+  const Object row = Find("obj_bld_personaltable_mid_prizes");
+  page_.PlaceOnField(row.name(), kFirstPrizePlace);
+  row.SetX(row.position().x + kPrizeGap);
+  page_.PlaceOnField(kRollButton, kRollPlace);
+  const Value table = documents().Run(DbQuery::Find("buildings:name").Like("bld_personaltable")).result;
+  const Value prizes = table["prizes"];
+  const ItemQueries& items = database().items();
+  for (int prize = 1; prize <= kPrizes; ++prize) {
+    const Value& one = prizes.At(prize - 1);
+    Find("spr_" + Prize(prize, "icon")).SetResource(items.GetItemRes(one["name"].Text()).value_or(""));
+    Find("txt_" + Prize(prize, "count")).SetRawText(Concat(one["count"].Int()));
+  }
+  Find("txt_bld_personaltable_price_count").SetNumber(table["price"]["count"].Int());
+  Find("txt_bld_personaltable_face").SetRawText("");
+  Find("txt_bld_personaltable_outcome").SetRawText("");
+  Choose(0);
+}
+
+void PersonalTable::Choose(int prize) {
+  chosen_ = prize;
+  for (int one = 1; one <= kPrizes; ++one) Find("spr_" + Prize(one, "chosen")).SetShown(one == chosen_);
+  Find(kRollButton).SetInput(chosen_ > 0);
+  Find("grd_bld_personaltable_bot_roll_bg")
+      .SetResource(chosen_ > 0 ? "assets/content/interface/common/button_green"
+                               : "assets/content/interface/common/button_grey");
+  if (chosen_ > 0) bus().CallInstantEventHandler("bld_personaltable:can_roll");
+}
+
+void PersonalTable::Roll() {
+  const Value answer = page_.Ask("Request_Logic_TryRollTable", Record{{"prize", chosen_}});
+  if (!answer["result"].Flag()) return;
+  Find("txt_bld_personaltable_face").SetNumber(answer["face"].Int());
+  Find("txt_bld_personaltable_outcome")
+      .SetText(answer["won"].Flag() ? "str_bld_personaltable_won" : "str_bld_personaltable_lost");
+}
+
+}  // namespace curio::content

@@ -1,0 +1,46 @@
+#include "game/tutorials/workshop_fixture.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+using WorkshopGallery = WorkshopOn<Gallery>;
+
+// Each lesson's tip as the road meets it, one picture a step.
+TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"the satchel opened", "lesson_tap_btn_inventory"},
+      {"the spare key disenchanted", "lesson_tap_btn_spray_object"},
+      {"the essence", "lesson_see_essence"},
+      {"the other tabs", "lesson_inventori_noactive_tab"},
+      {"the search", "lesson_inventori_search"},
+      {"the pet in the satchel", "lesson_set_pet"},
+      {"the pet sent off", "lesson_use_pet"},
+      {"the laboratory's button", "lesson_tap_btn_laboratory"},
+      {"the craft button", "lesson_tap_btn_craft"},
+      {"the way to the tower", "lesson_bld_wyverntower_goto"},
+      {"the boxes to pack", "lesson_bld_wyverntower_pack"},
+      {"the ship sent", "lesson_bld_wyverntower_send"},
+      {"the troupe's die", "lesson_bld_wandertroupe_roll"},
+      {"a prize chosen", "lesson_bld_personaltable_select"},
+      {"the table's throw", "lesson_bld_personaltable_roll"},
+  };
+  Chapter::PlayRoad(/*restart=*/false);
+  const std::vector<Step> road = WorkshopRoad();
+  std::size_t next = 0;
+  for (const Step& step : road) {
+    if (next < std::size(pages) && step.name == std::string_view(pages[next].first)) {
+      Calm();
+      player.Wait(1);
+      this->Snap(pages[next++].second);
+    }
+    Calm();
+    step.play();
+    Calm();
+    if (!step.done()) step.play();
+  }
+  EXPECT_EQ(next, std::size(pages));
+}
+
+}  // namespace
+}  // namespace curio::test
