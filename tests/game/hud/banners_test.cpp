@@ -135,7 +135,7 @@ TEST_F(BannersTest, ABuildingOpensOncePerRequestAndClosesItself) {
   hud().BuildHide();
   hud().BuildShow("wyverntower");
   hud().BuildShow("wyverntower");
-  TapAndWait("btn_bld_wyverntower_bot_close");
+  TapAndWait("btn_bld_wyverntower_ship_top_exit");
   ASSERT_TRUE(WaitForWindow("int_build"));
   EXPECT_EQ(shown, (std::vector<Value>{"bld_wyverntower", "bld_wyverntower"}));
 
