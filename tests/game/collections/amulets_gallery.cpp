@@ -32,7 +32,7 @@ TEST_P(AmuletsGallery, Dialog) {
   SnapAmulets(season.empty() ? "amulets" : Concat("amulets_", season));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, AmuletsGallery, testing::Values("", "phone", "halloween", "christmas"));
+INSTANTIATE_TEST_SUITE_P(Looks, AmuletsGallery, testing::Values("", "phone", "halloween", "christmas", "spring"));
 
 TEST_F(Gallery, AmuletReplace) {
   StartFreePlay();

@@ -7,12 +7,14 @@ class AvatarsGallery : public Gallery, public testing::WithParamInterface<const 
  protected:
   void SetUp() override {
     if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
+    if (std::string_view(GetParam()) == "christmas") UseSeason("christmas");
     StartFreePlay();
     GiveItem("wizard", 1);
     Send("Command_Logic_IncreaseAchievement", Record{{"type", "AT_CompleteHO"}, {"value", 8}});
   }
   std::string Name(std::string_view page) const {
-    return std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page);
+    const std::string_view look = GetParam();
+    return look == "pc" ? std::string(page) : Concat(page, "_", look);
   }
 };
 
@@ -28,7 +30,7 @@ TEST_P(AvatarsGallery, CardAndPicker) {
   Snap(Name("avatar_picker"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, AvatarsGallery, testing::Values("pc", "phone"));
+INSTANTIATE_TEST_SUITE_P(Looks, AvatarsGallery, testing::Values("pc", "phone", "christmas"));
 
 }  // namespace
 }  // namespace curio::test
