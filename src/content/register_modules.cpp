@@ -39,7 +39,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<SocialScreen>(PathOfScreen("int_social"), "int_social");
   catalog.Add<InventoryScreen>(PathOfScreen("int_inventory"), "int_inventory");
   catalog.Add<LaboratoryScreen>(PathOfScreen("int_laboratory"), "int_laboratory");
-  catalog.Add<PuzzleCollection>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
+  catalog.Add<PuzzleCollectionScreen>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
   catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
   catalog.Add<PuzzleScreen>(PathOfScreen("int_puzzle"), "int_puzzle");
 }

@@ -28,7 +28,7 @@ constexpr TimerPlacement kRestPlace{.y = 178, .scale = 0.8};
 std::string PieceOf(int piece) { return Concat("obj_int_puzzle_collection_piece_", piece); }
 }  // namespace
 
-void PuzzleCollection::Init() {
+void PuzzleCollectionScreen::Init() {
   shown_puzzle_.clear();
   shown_pieces_.clear();
   Find("obj_int_puzzle_collection_page").SetScale(cmn().screen().CorrectInterfaceScale());
@@ -63,16 +63,16 @@ void PuzzleCollection::Init() {
   hooks.PuzzleCollectionClickInfo = [this] { ClickInfo(); };
 }
 
-void PuzzleCollection::ExitTap() { screens().PuzzleCollectionClose(); }
+void PuzzleCollectionScreen::ExitTap() { screens().PuzzleCollectionClose(); }
 
-void PuzzleCollection::PuzzleList_SetCurrent(const std::string& puzzle) {
+void PuzzleCollectionScreen::PuzzleList_SetCurrent(const std::string& puzzle) {
   MessageSend("Request_Logic_TrySetCurrentPuzzle", Record{{"name", puzzle}});
   Update();
 }
 
-void PuzzleCollection::ButtonPlay_Start(const std::string& puzzle) { screens().PuzzleOpen(puzzle); }
+void PuzzleCollectionScreen::ButtonPlay_Start(const std::string& puzzle) { screens().PuzzleOpen(puzzle); }
 
-void PuzzleCollection::Update() {
+void PuzzleCollectionScreen::Update() {
   const std::optional<std::string> current = puzzles::CurrentPuzzle(documents());
   const std::optional<PuzzleRecord> puzzle =
       current ? puzzles::FindPuzzle(documents(), *current) : std::optional<PuzzleRecord>();
@@ -88,7 +88,7 @@ void PuzzleCollection::Update() {
 }
 
 // The pieces that were not shown before, under the same puzzle, arrive with a glint.
-void PuzzleCollection::ShowPieces(const PuzzleRecord& puzzle) {
+void PuzzleCollectionScreen::ShowPieces(const PuzzleRecord& puzzle) {
   const std::vector<int> owned = puzzles::OwnedPieces(documents(), puzzle.name);
   const bool same_puzzle = puzzle.name == shown_puzzle_;
   Find("spr_int_puzzle_collection_board_back").SetResource(puzzle.Sheet());
@@ -115,7 +115,7 @@ void PuzzleCollection::ShowPieces(const PuzzleRecord& puzzle) {
   shown_pieces_ = owned;
 }
 
-void PuzzleCollection::ShowPlay(const std::optional<PuzzleRecord>& puzzle) {
+void PuzzleCollectionScreen::ShowPlay(const std::optional<PuzzleRecord>& puzzle) {
   const bool whole = puzzle && Qm<QmPuzzle>().IsComplete(puzzle->name);
   const bool resting = whole && puzzles::IsCoolingDown(time_events(), puzzle->name);
   const bool playable = whole && !resting;
@@ -138,14 +138,14 @@ void PuzzleCollection::ShowPlay(const std::optional<PuzzleRecord>& puzzle) {
   timer.StartTimer(kRestTick, [this] { TickRest(); });
 }
 
-void PuzzleCollection::TickRest() {
+void PuzzleCollectionScreen::TickRest() {
   const double left = time_events().Remaining(puzzles::CooldownOf(shown_puzzle_));
   if (left <= 0) return Update();
   Int<OverlayOperations>().TimerSet("obj_int_puzzle_collection_rest", left, false);
   Find("tmr_int_puzzle_collection_rest").StartTimer(kRestTick);
 }
 
-void PuzzleCollection::ClickInfo() {
+void PuzzleCollectionScreen::ClickInfo() {
   Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty",
                                         {.id_header = "str_int_puzzle_collection_info_header",
                                          .id_description = "str_int_puzzle_collection_info_description"},

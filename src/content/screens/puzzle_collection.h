@@ -12,7 +12,7 @@ namespace curio::content {
 
 // The picture gallery: the pieces of the puzzle being collected on its board, and the ways to the list of pictures,
 // the packs and a play of the picture once it is whole.
-class PuzzleCollection : public UiModule, public ScreenModule, public PuzzleCollectionPort {
+class PuzzleCollectionScreen : public UiModule, public ScreenModule, public PuzzleCollectionPort {
  public:
   using UiModule::UiModule;
 

@@ -39,7 +39,7 @@ std::string CellPart(std::string_view prefix, int cell, std::string_view ending 
 void PuzzleEndDialog::Init() {
   window_.Init([this] { Hide(); });
   taps().SetTapTrigger(kNext, [this] { ClickBtnNext(); });
-  taps().SetTapTrigger(kGet, [this] { Hide(); });
+  taps().SetTapTrigger(kGet, [this] { ClickBtnGet(); });
   taps().SetTapTrigger("obj_int_dialog_puzzle_end_boy_select_lft", [this] { SelectionIsMade("lft"); });
   taps().SetTapTrigger("obj_int_dialog_puzzle_end_boy_select_rgt", [this] { SelectionIsMade("rgt"); });
   list_items_ = kDefaultRewards;
@@ -110,7 +110,7 @@ void PuzzleEndDialog::AddNextReward() {
 
 void PuzzleEndDialog::ShowLightRewards() {
   if (list_rewards_.empty()) return;
-  stage_.BoyLockDuringAnimation(false);
+  SetInputWindow(false);
   std::vector<ObjectChange> settled;
   Seconds delay = 0;
   const int won = static_cast<int>(list_rewards_.size());
@@ -123,7 +123,7 @@ void PuzzleEndDialog::ShowLightRewards() {
       continue;
     }
     const double from = check.alpha();
-    const Action end = cell == won ? Action([this] { stage_.BoyLockDuringAnimation(true); }) : Action();
+    const Action end = cell == won ? Action([this] { SetInputWindow(true); }) : Action();
     Keys keys{{0, from}};
     if (delay > 0) keys.push_back({delay, from});
     keys.push_back({delay + kCheckFade, Ease::kInOut, 1.0});
@@ -202,6 +202,11 @@ void PuzzleEndDialog::Collect() {
   }
   list_rewards_.clear();
   Qm<QmPuzzle>().Action("get");
+}
+
+void PuzzleEndDialog::ClickBtnGet() {
+  Collect();
+  Hide();
 }
 
 void PuzzleEndDialog::Hide() {

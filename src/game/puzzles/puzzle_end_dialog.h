@@ -44,6 +44,8 @@ class PuzzleEndDialog : public GameModule, public PuzzleEndPort {
   void AfterGuess(const GuessOutcome& outcome);
   std::string GetNameItemReward(int reward) const;
   void Collect();
+  void ClickBtnGet();
+  void SetInputWindow(bool input_on) { stage_.BoyLockDuringAnimation(input_on); }
   void ShowInfo();
 
   DialogWindow window_{context(), "int_dialog_puzzle_end"};

@@ -19,8 +19,12 @@ constexpr char kMixSound[] = "assets/content/puzzles/audio/aud_puzzle_end_boy_hi
 constexpr char kSelectSound[] = "assets/content/puzzles/audio/aud_puzzle_end_boy_select";
 constexpr Vec2 kBoxPoint{512, 384};
 
-std::string Hand(std::string_view side) { return Concat("spr_int_dialog_puzzle_end_boy_item_", side); }
-std::string HandArea(std::string_view side) { return Concat("obj_int_dialog_puzzle_end_boy_select_", side); }
+constexpr char kLeftHand[] = "spr_int_dialog_puzzle_end_boy_item_lft";
+constexpr char kRightHand[] = "spr_int_dialog_puzzle_end_boy_item_rgt";
+constexpr char kLeftArea[] = "obj_int_dialog_puzzle_end_boy_select_lft";
+constexpr char kRightArea[] = "obj_int_dialog_puzzle_end_boy_select_rgt";
+
+const char* Hand(std::string_view side) { return side == "lft" ? kLeftHand : kRightHand; }
 }  // namespace
 
 PuzzleEndStage::PuzzleEndStage(Context& context, Dialog dialog) : GameComponent(context), dialog_(std::move(dialog)) {}
@@ -88,7 +92,7 @@ void PuzzleEndStage::BoyStartMix() {
 // It waits as long as the player does, repeating itself and its sound.
 void PuzzleEndStage::BoyStartSelect() {
   ShowHands("", "");
-  for (const char* side : {"lft", "rgt"}) Find(HandArea(side)).SetShown(true);
+  for (const char* area : {kLeftArea, kRightArea}) Find(area).SetShown(true);
   sound().PlayEffect(kSelectSound);
   Find(kNext).SetInput(false);
   Find(kBoy).SetInput(true).PlayClip("select", [this] { BoyStartSelect(); });

@@ -31,7 +31,23 @@ constexpr char kDropTimer[] = "tmr_int_dialog_puzzle_packs_mid_slots_dragdrop";
 constexpr char kBurst[] = "obj_int_dialog_puzzle_packs_open_anims";
 constexpr char kBurstCopy[] = "obj_int_dialog_puzzle_packs_open_anims_active";
 constexpr char kOpenSound[] = "assets/content/puzzles/audio/aud_puzzle_packs_open";
-constexpr char kDefault[] = "int_dialog_puzzle_packs_default_";
+constexpr char kDiamondBalance[] = "txt_int_dialog_puzzle_packs_mid_slots_price_diamonds_count";
+constexpr char kDiamondBalanceIcon[] = "spr_int_dialog_puzzle_packs_mid_slots_price_diamonds_icon";
+constexpr char kDiamondGroup[] = "obj_int_dialog_puzzle_packs_mid_slots_price_diamonds";
+constexpr char kDustBalance[] = "txt_int_dialog_puzzle_packs_mid_slots_price_star_dust_count";
+constexpr char kDustBalanceIcon[] = "spr_int_dialog_puzzle_packs_mid_slots_price_star_dust_icon";
+constexpr char kDustGroup[] = "obj_int_dialog_puzzle_packs_mid_slots_price_star_dust";
+constexpr char kBuyDiamonds[] = "btn_int_dialog_puzzle_packs_mid_slots_buy_lft";
+constexpr char kBuyDust[] = "btn_int_dialog_puzzle_packs_mid_slots_buy_rgt";
+constexpr char kDiamondPrice[] = "txt_int_dialog_puzzle_packs_mid_slots_buy_lft_count";
+constexpr char kDustPrice[] = "txt_int_dialog_puzzle_packs_mid_slots_buy_rgt_count";
+constexpr char kOpen[] = "btn_int_dialog_puzzle_packs_mid_slots_open";
+constexpr char kStripObject[] = "scc_int_dialog_puzzle_packs_mid_packs";
+// The arrows of each side: the page arrow, dimmed when it has nowhere to go, and the arrow beside the strip.
+constexpr std::array<const char*, 2> kLeftArrows = {"obj_int_dialog_puzzle_packs_mid_slots_scroll_pages_lft_arrow",
+                                                    "obj_int_dialog_puzzle_packs_mid_slots_arrow_left"};
+constexpr std::array<const char*, 2> kRightArrows = {"obj_int_dialog_puzzle_packs_mid_slots_scroll_pages_rgt_arrow",
+                                                     "obj_int_dialog_puzzle_packs_mid_slots_arrow_right"};
 constexpr Seconds kTick = 0.01;
 constexpr Seconds kSettleTime = 1.0;
 constexpr Seconds kSoundFade = 0.3;
@@ -41,13 +57,28 @@ constexpr double kFocusRange = 90;
 constexpr double kScaleLoss = 0.3;
 constexpr double kIdleAlpha = 0.5;
 constexpr double kBalanceMargin = 40;
-constexpr int kSpots = 14;
 constexpr double kPieceScale = 0.55;
 constexpr Vec2 kBoxStart{512, 364};
-constexpr std::pair<const char*, const char*> kColours[] = {
-    {"puzzle_pack_1", "purple"}, {"puzzle_pack_2", "red"}, {"puzzle_pack_3", "green"}};
+}  // namespace
 
-std::string Slots(std::string_view part) { return Concat("int_dialog_puzzle_packs_mid_slots_", part); }
+// The burst copy's animation for each pack, and the stem of its spots.
+struct BurstColour {
+  const char* pack;
+  const char* animation;
+  const char* spots;
+};
+constexpr BurstColour kColours[] = {{"puzzle_pack_1", "anm_int_dialog_puzzle_packs_open_anims_purple_active",
+                                     "spr_int_dialog_puzzle_packs_open_anims_purple_alpha_"},
+                                    {"puzzle_pack_2", "anm_int_dialog_puzzle_packs_open_anims_red_active",
+                                     "spr_int_dialog_puzzle_packs_open_anims_red_alpha_"},
+                                    {"puzzle_pack_3", "anm_int_dialog_puzzle_packs_open_anims_green_active",
+                                     "spr_int_dialog_puzzle_packs_open_anims_green_alpha_"}};
+namespace {
+constexpr const char* kLeadingCells[] = {"obj_int_dialog_puzzle_packs_puzzle_pack_first_hub",
+                                         "obj_int_dialog_puzzle_packs_puzzle_pack_first_first_hub"};
+constexpr const char* kTrailingCells[] = {"obj_int_dialog_puzzle_packs_puzzle_pack_last_hub",
+                                          "obj_int_dialog_puzzle_packs_puzzle_pack_last_last_hub"};
+
 std::string Cell(std::string_view prefix, std::string_view pack, std::string_view part) {
   return Concat(prefix, "_int_dialog_puzzle_packs_", pack, '_', part);
 }
@@ -76,7 +107,7 @@ void PuzzlePacksDialog::ReadPuzzleFolder() {
 void PuzzlePacksDialog::Fill() {
   const std::string star_dust = database().items().GetItemRes("star_dust").value_or("");
   Find("spr_int_dialog_puzzle_packs_mid_slot_buy_rgt_stardust_icon").SetResource(star_dust);
-  Find("spr_" + Slots("price_star_dust_icon")).SetResource(star_dust);
+  Find(kDustBalanceIcon).SetResource(star_dust);
   UpdatePrices();
   UpdatePacks();
   PuzzlePackScrollUpdateDone();
@@ -88,15 +119,13 @@ void PuzzlePacksDialog::Fill() {
 void PuzzlePacksDialog::UpdatePrices() {
   const int star_dust = database().items().GetItemCount("star_dust");
   const int diamonds = logic().items().GetPlayerDiamonds().value_or(0);
-  Find("txt_" + Slots("price_star_dust_count")).SetText(FormattingNumber(star_dust));
-  Find("txt_" + Slots("price_diamonds_count")).SetText(FormattingNumber(diamonds));
-  const Object dust_icon = Find("spr_" + Slots("price_star_dust_icon"));
-  const double diamonds_width =
-      layout().IconTextForm({{"spr_" + Slots("price_diamonds_icon")}, {"txt_" + Slots("price_diamonds_count")}});
-  const double dust_width = layout().IconTextForm(
-      {{dust_icon.name(), dust_icon.DrawnWidth() * dust_icon.scale().x}, {"txt_" + Slots("price_star_dust_count")}});
-  layout().IconTextForm({{"obj_" + Slots("price_diamonds"), diamonds_width + kBalanceMargin},
-                         {"obj_" + Slots("price_star_dust"), dust_width + kBalanceMargin}});
+  Find(kDustBalance).SetText(FormattingNumber(star_dust));
+  Find(kDiamondBalance).SetText(FormattingNumber(diamonds));
+  const Object dust_icon = Find(kDustBalanceIcon);
+  const double diamonds_width = layout().IconTextForm({{kDiamondBalanceIcon}, {kDiamondBalance}});
+  const double dust_width =
+      layout().IconTextForm({{dust_icon.name(), dust_icon.DrawnWidth() * dust_icon.scale().x}, {kDustBalance}});
+  layout().IconTextForm({{kDiamondGroup, diamonds_width + kBalanceMargin}, {kDustGroup, dust_width + kBalanceMargin}});
 }
 
 void PuzzlePacksDialog::UpdatePacks() {
@@ -111,40 +140,30 @@ void PuzzlePacksDialog::UpdatePacks() {
       .SetHandler(Trigger::kDragStart, [this] { PuzzlePackDragStart(); })
       .SetHandler(Trigger::kDrop, [this] { PuzzlePackDragDrop(); });
   Find(kUpdateTimer).SetEndAction([this] { PuzzlePackCellUpdate(); });
-  Find(kDropTimer).SetEndAction([this] { dragging_ = false; });
-  for (const char* arrow : {"obj_int_dialog_puzzle_packs_mid_slots_scroll_pages_lft_arrow",
-                            "obj_int_dialog_puzzle_packs_mid_slots_arrow_left"}) {
-    taps().SetTapTrigger(arrow, [this] { PuzzlePackArrowTap(-1); });
-  }
-  for (const char* arrow : {"obj_int_dialog_puzzle_packs_mid_slots_scroll_pages_rgt_arrow",
-                            "obj_int_dialog_puzzle_packs_mid_slots_arrow_right"}) {
-    taps().SetTapTrigger(arrow, [this] { PuzzlePackArrowTap(+1); });
-  }
+  Find(kDropTimer).SetEndAction([this] { PuzzlePackDragDropEnd(); });
+  for (const char* arrow : kLeftArrows) taps().SetTapTrigger(arrow, [this] { PuzzlePackArrowTap(-1); });
+  for (const char* arrow : kRightArrows) taps().SetTapTrigger(arrow, [this] { PuzzlePackArrowTap(+1); });
 
-  const ObjectProperties& hub = Find(Concat("obj_", kDefault, "item_hub")).properties();
-  const auto empty_cell = [&](std::string_view name) {
-    scene().Create(Kind::kPlain, Concat("obj_int_dialog_puzzle_packs_puzzle_pack_", name, "_hub"), hub, strip);
-  };
-  empty_cell("first");
-  empty_cell("first_first");
+  const ObjectProperties& hub = Find("obj_int_dialog_puzzle_packs_default_item_hub").properties();
+  for (const char* cell : kLeadingCells) scene().Create(Kind::kPlain, cell, hub, strip);
   for (const Pack& pack : packs_) CreatePackObj(pack);
-  empty_cell("last");
-  empty_cell("last_last");
+  for (const char* cell : kTrailingCells) scene().Create(Kind::kPlain, cell, hub, strip);
   scrolls().ContainerSet(kStrip, static_cast<int>(packs_.size()) + 4);
   // With a single pack or none, there is no second one to open on.
   strip.SetScrollPosition(packs_.size() >= 2 ? 1 : 0);
 }
 
 void PuzzlePacksDialog::CreatePackObj(const Pack& pack) {
-  const auto part = [&](std::string_view prefix, std::string_view own, std::string_view settings, Object parent) {
-    const Object original = Find(Concat(prefix, '_', kDefault, settings));
+  const auto part = [&](std::string_view settings, std::string_view prefix, std::string_view own, Object parent) {
+    const Object original = Find(settings);
     return scene().Create(original.kind(), Cell(prefix, pack.name, own), original.properties(), parent);
   };
-  const Object hub = part("obj", "hub", "item_hub", Find("scc_" + std::string(kStrip)));
-  part("anm", "icon", "item_icon", hub).SetResource("assets/content/puzzles/packs/" + pack.animfunc);
-  part("spr", "puzzle_icon", "puzzle_icon", hub);
-  part("txt", "name", "item_name", hub).SetNumber(pack.puzzle_count);
-  part("txt", "count", "item_count", hub);
+  const Object hub = part("obj_int_dialog_puzzle_packs_default_item_hub", "obj", "hub", Find(kStripObject));
+  part("anm_int_dialog_puzzle_packs_default_item_icon", "anm", "icon", hub)
+      .SetResource("assets/content/puzzles/packs/" + pack.animfunc);
+  part("spr_int_dialog_puzzle_packs_default_puzzle_icon", "spr", "puzzle_icon", hub);
+  part("txt_int_dialog_puzzle_packs_default_item_name", "txt", "name", hub).SetNumber(pack.puzzle_count);
+  part("txt_int_dialog_puzzle_packs_default_item_count", "txt", "count", hub);
   ShowCount(pack);
 }
 
@@ -155,7 +174,7 @@ void PuzzlePacksDialog::ShowCount(const Pack& pack) {
 }
 
 const PuzzlePacksDialog::Pack* PuzzlePacksDialog::Selected() const {
-  const int position = static_cast<int>(std::lround(Find("scc_" + std::string(kStrip)).scroll_position()));
+  const int position = static_cast<int>(std::lround(Find(kStripObject).scroll_position()));
   if (position < 0 || position >= static_cast<int>(packs_.size())) return nullptr;
   return &packs_[position];
 }
@@ -165,17 +184,25 @@ void PuzzlePacksDialog::PuzzlePackCellUpdate() {
     const Object hub = Find(Cell("obj", packs_[i].name, "hub"));
     const double offset = std::abs(hub.x());
     if (offset >= kActiveRange) continue;
-    const double scale = 1 - kScaleLoss * offset / kScaleReach;
-    hub.SetScale(scale).SetAlpha(scale);
+    ScaleImageForPack(hub, offset);
     if (offset < kFocusRange) focus_ = static_cast<int>(i) + 1;
   }
-  if (dragging_) Find(kUpdateTimer).StartTimer(kTick);
+  if (dragging_) PuzzlePackDragTimerUpdate();
 }
+
+void PuzzlePacksDialog::ScaleImageForPack(Object hub, double offset) {
+  const double scale = 1 - kScaleLoss * offset / kScaleReach;
+  hub.SetScale(scale).SetAlpha(scale);
+}
+
+void PuzzlePacksDialog::PuzzlePackDragTimerUpdate() { Find(kUpdateTimer).StartTimer(kTick); }
+
+void PuzzlePacksDialog::PuzzlePackDragDropEnd() { dragging_ = false; }
 
 void PuzzlePacksDialog::PuzzlePackDragStart() {
   Find(kDropTimer).StopTimer();
   dragging_ = true;
-  Find(kUpdateTimer).StartTimer(kTick);
+  PuzzlePackDragTimerUpdate();
 }
 
 void PuzzlePacksDialog::PuzzlePackDragDrop() {
@@ -190,9 +217,9 @@ void PuzzlePacksDialog::PuzzlePackScrollUpdateDone() {
 
 void PuzzlePacksDialog::UpdateOnScroll() {
   const Pack* pack = Selected();
-  const Object buy_diamonds = Find("btn_" + Slots("buy_lft"));
-  const Object buy_dust = Find("btn_" + Slots("buy_rgt"));
-  const Object open = Find("btn_" + Slots("open"));
+  const Object buy_diamonds = Find(kBuyDiamonds);
+  const Object buy_dust = Find(kBuyDust);
+  const Object open = Find(kOpen);
   if (!pack) {
     buy_diamonds.SetShown(false);
     buy_dust.SetShown(false);
@@ -200,8 +227,8 @@ void PuzzlePacksDialog::UpdateOnScroll() {
     return SetArrows(false, false);
   }
   const double multiplier = database().settings().GetLogicSettings("diamond2star_dust_multiplier").Number();
-  Find("txt_" + Slots("buy_lft_count")).SetNumber(pack->price);
-  Find("txt_" + Slots("buy_rgt_count")).SetNumber(pack->price * multiplier);
+  Find(kDiamondPrice).SetNumber(pack->price);
+  Find(kDustPrice).SetNumber(pack->price * multiplier);
   const std::string name = pack->name;
   buy_diamonds.SetShown(true);
   buy_dust.SetShown(true);
@@ -218,17 +245,18 @@ void PuzzlePacksDialog::UpdateOnScroll() {
 }
 
 void PuzzlePacksDialog::SetArrows(bool left, bool right) {
-  for (const auto& [usable, page_arrow, arrow] :
-       {std::tuple{left, "scroll_pages_lft_arrow", "arrow_left"}, {right, "scroll_pages_rgt_arrow", "arrow_right"}}) {
-    Find("obj_" + Slots(page_arrow)).SetInput(usable).SetAlpha(usable ? 1 : kIdleAlpha);
-    Find("obj_" + Slots(arrow)).SetInput(usable);
+  for (const auto& [usable, arrows] : {std::pair{left, kLeftArrows}, {right, kRightArrows}}) {
+    Find(arrows[0]).SetInput(usable).SetAlpha(usable ? 1 : kIdleAlpha);
+    Find(arrows[1]).SetInput(usable);
   }
 }
 
-void PuzzlePacksDialog::PuzzlePackArrowTap(int step) {
+void PuzzlePacksDialog::PuzzlePackArrowTap(int step) { PuzzlePackShiftScroll(step); }
+
+void PuzzlePacksDialog::PuzzlePackShiftScroll(int step) {
   const int count = static_cast<int>(packs_.size());
   if (focus_ + step < 1 || focus_ + step > count) return;
-  const Object strip = Find("scc_" + std::string(kStrip));
+  const Object strip = Find(kStripObject);
   const int target = static_cast<int>(std::lround(strip.scroll_position())) + step;
   if (target >= 0 && target < count) {
     strip.SetScrollPosition(target);
@@ -264,56 +292,74 @@ void PuzzlePacksDialog::OpenPack(const std::string& pack) {
   Int<ScreenHooks>().PuzzleCollectionUpdate();
 }
 
-// The pieces take spots shuffled by fourteen random swaps, and the spots left over stay dim.
 void PuzzlePacksDialog::OpenPackAnim(const std::string& pack, const std::vector<int>& pieces) {
   DeleteBurst();  // a burst still running would leave its names taken
   Find(kBurst).Clone("_active").AttachTo("obj_int_dialog_puzzle_packs_mid_packs").SetShown(true);
-  std::array<int, kSpots> spots{};
-  std::iota(spots.begin(), spots.end(), 1);
-  for (int swap = 0; swap < kSpots; ++swap)
-    std::swap(spots[random().Int(0, kSpots - 1)], spots[random().Int(0, kSpots - 1)]);
-
-  const auto colour = std::ranges::find(kColours, pack, &std::pair<const char*, const char*>::first);
+  const std::array<int, kSpots> spots = GenerateIds();
+  const auto colour = std::ranges::find(kColours, pack, &BurstColour::pack);
   if (colour == std::end(kColours)) return;
-  const std::string anim = Concat("anm_int_dialog_puzzle_packs_open_anims_", colour->second, "_active");
   const int count = std::min<int>(static_cast<int>(pieces.size()), kSpots);
-  for (int i = 0; i < kSpots; ++i) {
-    const int spot = spots[i];
-    if (i >= count) {
-      Find(Concat("spr_int_dialog_puzzle_packs_open_anims_", colour->second, "_alpha_", spot, "_active")).SetAlpha(0);
-      continue;
-    }
-    const Object piece = scene()
-                             .Create(Kind::kAnimation, Concat("puzzle_piece_", spot), anim)
-                             .SetResource("assets/content/puzzles/packs/puzzles")
-                             .SetClip("puzzle_breaking")
-                             .SetPlaying(false)
-                             .SetAnimationTag(Concat("teg_position", spot))
-                             .SetScale(kPieceScale)
-                             .SetInput(false)
-                             .SetVisible(false);
-    const Object image = scene()
-                             .Create(Kind::kSprite, Concat("spr_puzzle_piece_", spot), piece)
-                             .SetAnimationTag("teg_puzzle")
-                             .SetInput(false);
-    if (puzzle_) ShowPiece(*puzzle_, pieces[i], piece, image);
-  }
-  const std::string shade = colour->second;
-  std::vector<int> taken(spots.begin(), spots.begin() + count);
-  Find(anim).SetShown(true).SetClip("burst").SetPlaying(true).SetEndAction(
-      [this, shade, taken, count] { ClosePackAnim(shade, taken, count); });
+  GeneratePieces(*colour, spots, pieces, count);
+  const std::vector<int> taken(spots.begin(), spots.begin() + count);
+  Find(colour->animation).SetShown(true).SetClip("burst").SetPlaying(true).SetEndAction([this, colour, taken] {
+    ClosePackAnim(colour->animation, taken);
+  });
 }
 
-void PuzzlePacksDialog::ClosePackAnim(const std::string& colour, const std::vector<int>& spots, int count) {
-  const Object anim = Find(Concat("anm_int_dialog_puzzle_packs_open_anims_", colour, "_active"));
-  for (int i = 0; i < count; ++i) {
+// Fourteen swaps of two spots drawn at random, which may be the same spot.
+std::array<int, PuzzlePacksDialog::kSpots> PuzzlePacksDialog::GenerateIds() {
+  std::array<int, kSpots> spots{};
+  std::iota(spots.begin(), spots.end(), 1);
+  for (int swap = 0; swap < kSpots; ++swap) {
+    const int a = random().Int(0, kSpots - 1);
+    const int b = random().Int(0, kSpots - 1);
+    std::swap(spots[a], spots[b]);
+  }
+  return spots;
+}
+
+void PuzzlePacksDialog::GeneratePieces(const BurstColour& colour, const std::array<int, kSpots>& spots,
+                                       const std::vector<int>& pieces, int count) {
+  for (int i = 0; i < kSpots; ++i) {
+    if (i < count) {
+      CreatePiece(colour.animation, spots[i], pieces[i]);
+    } else {
+      DimPiece(colour, spots[i]);
+    }
+  }
+}
+
+void PuzzlePacksDialog::CreatePiece(const std::string& animation, int spot, int frame) {
+  const Object piece = scene()
+                           .Create(Kind::kAnimation, Concat("puzzle_piece_", spot), animation)
+                           .SetResource("assets/content/puzzles/packs/puzzles")
+                           .SetClip("puzzle_breaking")
+                           .SetPlaying(false)
+                           .SetAnimationTag(Concat("teg_position", spot))
+                           .SetScale(kPieceScale)
+                           .SetInput(false)
+                           .SetVisible(false);
+  const Object image = scene()
+                           .Create(Kind::kSprite, Concat("spr_puzzle_piece_", spot), piece)
+                           .SetAnimationTag("teg_puzzle")
+                           .SetInput(false);
+  if (puzzle_) ShowPiece(*puzzle_, frame, piece, image);
+}
+
+void PuzzlePacksDialog::DimPiece(const BurstColour& colour, int spot) {
+  Find(Concat(colour.spots, spot, "_active")).SetAlpha(0);
+}
+
+void PuzzlePacksDialog::ClosePackAnim(const std::string& animation, const std::vector<int>& spots) {
+  for (std::size_t i = 0; i < spots.size(); ++i) {
     const Object piece =
         Find(Concat("puzzle_piece_", spots[i])).SetVisible(true).SetClip("puzzle_breaking").SetPlaying(true);
-    if (i + 1 < count) continue;
-    piece.SetEndAction([this, anim] {
-      anim.SetClip("purple_pack_selection").SetPlaying(true).SetEndAction([this] { DeleteBurst(); });
-    });
+    if (i + 1 == spots.size()) piece.SetEndAction([this, animation] { Coord(animation); });
   }
+}
+
+void PuzzlePacksDialog::Coord(const std::string& animation) {
+  Find(animation).SetClip("purple_pack_selection").SetPlaying(true).SetEndAction([this] { DeleteBurst(); });
 }
 
 void PuzzlePacksDialog::DeleteBurst() { Find(kBurstCopy).Delete(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,12 @@ namespace curio::puzzles {
 
 // The packs of puzzle pieces side by side in a strip that the player drags or steps: the pack in the middle is
 // bought with diamonds or star dust, and opened into pieces of the puzzle being collected, which burst out of it.
+struct BurstColour;
+
 class PuzzlePacksDialog : public GameModule, public PuzzleDialogPort {
  public:
+  static constexpr int kSpots = 14;
+
   using GameModule::GameModule;
 
   void Init() override;
@@ -39,17 +44,27 @@ class PuzzlePacksDialog : public GameModule, public PuzzleDialogPort {
   const Pack* Selected() const;
 
   void PuzzlePackCellUpdate();
+  void ScaleImageForPack(Object hub, double offset);
+  void PuzzlePackDragTimerUpdate();
+  void PuzzlePackDragDropEnd();
   void PuzzlePackDragStart();
   void PuzzlePackDragDrop();
   void PuzzlePackScrollUpdateDone();
   void UpdateOnScroll();
   void SetArrows(bool left, bool right);
   void PuzzlePackArrowTap(int step);
+  void PuzzlePackShiftScroll(int step);
 
   void BuyPack(const std::string& pack, const std::string& currency);
   void OpenPack(const std::string& pack);
   void OpenPackAnim(const std::string& pack, const std::vector<int>& pieces);
-  void ClosePackAnim(const std::string& colour, const std::vector<int>& spots, int count);
+  std::array<int, kSpots> GenerateIds();
+  void GeneratePieces(const BurstColour& colour, const std::array<int, kSpots>& spots, const std::vector<int>& pieces,
+                      int count);
+  void CreatePiece(const std::string& animation, int spot, int frame);
+  void DimPiece(const BurstColour& colour, int spot);
+  void ClosePackAnim(const std::string& animation, const std::vector<int>& spots);
+  void Coord(const std::string& animation);
   void DeleteBurst();
   void Close();
 

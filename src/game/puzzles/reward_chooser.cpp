@@ -62,10 +62,13 @@ std::string PageOf(int page) { return Concat("obj_", kList, "_page_", page); }
 
 RewardChooser::RewardChooser(Context& context, Slots slots) : GameComponent(context), slots_(std::move(slots)) {}
 
-void RewardChooser::Init() {
+void RewardChooser::ItemsList_Init() {
   chosen_types_.clear();
   base_.clear();
   base_read_ = false;
+}
+
+void RewardChooser::TextFilter_Init() {
   filter_set_ = false;
   editing_ = false;
   taps().SetTapTrigger(kFieldArea, [this] { StartEditing(); });
@@ -118,8 +121,8 @@ bool RewardChooser::Matches(const std::string& item) const {
   return Upper(strings().Get(Concat("str_item_", item))).find(Upper(Find(kField).text())) != std::string::npos;
 }
 
-void RewardChooser::Update() {
-  Delete();
+void RewardChooser::ItemsList_Update() {
+  ItemsList_Delete();
   listed_ = Listed();
   const int pages = (static_cast<int>(listed_.size()) + kItemsAPage - 1) / kItemsAPage;
   list_.Begin("scc_int_dialog_puzzle_settings_reward_mid_items_list_default");
@@ -134,7 +137,7 @@ void RewardChooser::Update() {
                [this](const ScrollState& state) { OnListMoved(static_cast<int>(state.first), state.amount); });
 }
 
-void RewardChooser::Delete() {
+void RewardChooser::ItemsList_Delete() {
   list_.Delete();
   Find(kHiddenHolder).Delete();
   pages_built_.clear();
@@ -196,11 +199,11 @@ void RewardChooser::Pick(const std::string& item) {
     return;
   }
   slots_.put(item);
-  ManageExceptionType(item, true);
-  Update();
+  ItemsList_ManageExceptionTypes(item, true);
+  ItemsList_Update();
 }
 
-void RewardChooser::ManageExceptionType(const std::string& item, bool record) {
+void RewardChooser::ItemsList_ManageExceptionTypes(const std::string& item, bool record) {
   const std::string type = TypeOf(item);
   if (record) {
     if (type != "IT_Null" && std::ranges::find(chosen_types_, type) == chosen_types_.end()) {
@@ -254,10 +257,10 @@ void RewardChooser::EndEditing(bool apply) {
 
 void RewardChooser::ApplyFilter() {
   filter_set_ = true;
-  Update();
+  ItemsList_Update();
 }
 
-void RewardChooser::ResetFilter() {
+void RewardChooser::TextFilter_Reset() {
   Find(kField).SetText("").SetX(kTextStart);
   filter_set_ = false;
   editing_ = false;

@@ -26,7 +26,8 @@ class RewardChooser : public GameComponent {
   RewardChooser(Context& context, Slots slots);
 
   // Once a level.
-  void Init();
+  void ItemsList_Init();
+  void TextFilter_Init();
   // At each opening, so that the list follows what the player holds now.
   void ForgetItems() {
     base_.clear();
@@ -34,11 +35,11 @@ class RewardChooser : public GameComponent {
   }
   void SetExclusions(std::set<std::string> items) { exclusions_ = std::move(items); }
   // Builds the list anew, at its first page.
-  void Update();
-  void Delete();
-  void ResetFilter();
+  void ItemsList_Update();
+  void ItemsList_Delete();
+  void TextFilter_Reset();
   // Records the item's type as chosen, or frees it.
-  void ManageExceptionType(const std::string& item, bool record);
+  void ItemsList_ManageExceptionTypes(const std::string& item, bool record);
   void ForgetChosenTypes() { chosen_types_.clear(); }
   bool IsFilterEditing() const { return editing_; }
 

@@ -33,6 +33,7 @@ constexpr char kEmpty[] = "random";
 constexpr char kLastRewards[] = "last_rewards_puzzle";
 constexpr char kNext[] = "btn_int_dialog_puzzle_settings_reward_bot_next";
 constexpr char kSector[] = "int_dialog_puzzle_settings_reward_mid_reward_sector";
+constexpr char kSectorTemplate[] = "obj_int_dialog_puzzle_settings_reward_mid_reward_sector";
 
 std::string Part(std::string_view prefix, int slot, std::string_view ending = {}) {
   return Concat(prefix, '_', kSector, slot, ending);
@@ -47,7 +48,8 @@ void RewardSettingsDialog::Init() {
   slots_.assign(kSlots, {});
   slots_built_ = false;
   current_slot_ = 0;
-  chooser_.Init();
+  chooser_.ItemsList_Init();
+  chooser_.TextFilter_Init();
 }
 
 void RewardSettingsDialog::Show(const std::string& puzzle) {
@@ -82,14 +84,14 @@ void RewardSettingsDialog::Fill() {
   chooser_.ForgetItems();
   if (!slots_built_) BuildSlots();
   FillSlots();
-  chooser_.Update();
+  chooser_.ItemsList_Update();
   Find(kNext).SetAlpha(kWaitingAlpha);
   close_button_.Prepare();
 }
 
 void RewardSettingsDialog::BuildSlots() {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    cmn().objects().ObjectClone(Concat("obj_", kSector), Concat(kSector, slot), true,
+    cmn().objects().ObjectClone(kSectorTemplate, Concat(kSector, slot), true,
                                 "obj_int_dialog_puzzle_settings_reward_mid_reward_list");
     Find(Part("obj", slot)).SetShown(true).SetX(kSlotStart + kSlotStep * (slot - 1));
     if (slot <= kFixedSlots) {
@@ -153,8 +155,8 @@ void RewardSettingsDialog::Reward_Remove(const std::string& item) {
   if (removed == slots_.end()) return;
   PuzzleReward emptied{kEmpty, removed->count};
   slots_.erase(removed);
-  chooser_.ManageExceptionType(item, false);
-  chooser_.Update();
+  chooser_.ItemsList_ManageExceptionTypes(item, false);
+  chooser_.ItemsList_Update();
   const auto first_empty = std::ranges::find(slots_, std::string(kEmpty), &PuzzleReward::name);
   current_slot_ = static_cast<int>(first_empty - slots_.begin()) + 1;
   slots_.insert(first_empty, emptied);
@@ -223,8 +225,8 @@ void RewardSettingsDialog::Hide() {
 }
 
 void RewardSettingsDialog::Close() {
-  chooser_.Delete();
-  chooser_.ResetFilter();
+  chooser_.ItemsList_Delete();
+  chooser_.TextFilter_Reset();
   for (int slot = 1; slot <= kSlots; ++slot) Find(Part("obj", slot)).Delete();
   slots_built_ = false;
   current_slot_ = 0;
