@@ -1,18 +1,15 @@
+#include "game/social/social_fixture.h"
 #include "support/gallery.h"
 
 namespace curio::test {
 namespace {
 
-class SocialGallery : public Gallery {
+class SocialGallery : public WithSocial<Gallery> {
  protected:
   void OpenSocial(std::string_view device) {
-    if (device == "android") UseDevice("android", Size{2340, 1080});
-    BeforeStart([this] { SetLevel(11); });
-    StartFreePlay();
-    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
-    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
-    player.Wait(1);
+    StartSocial(device);
+    WithSocial::OpenSocial();
+    player.Wait(0.5);
   }
 };
 

@@ -1,25 +1,15 @@
 #include "engine/documents/db_query.h"
 #include "game/ports/screens.h"
-#include "support/game_test.h"
+#include "game/social/social_fixture.h"
 
 namespace curio::test {
 namespace {
 
 constexpr char kFriends[] = "obj_int_social_lft_friends_list_";
 
-class SocialScreenTest : public GameTest {
+class SocialScreenTest : public WithSocial<GameTest> {
  protected:
-  SocialScreenTest() {
-    BeforeStart([this] { SetLevel(11); });
-    StartFreePlay();
-  }
-
-  void OpenSocial() {
-    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
-    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
-    player.Wait(0.5);
-  }
+  SocialScreenTest() { StartSocial(); }
 };
 
 TEST_F(SocialScreenTest, ListsTheFriendsAndShowsTheChosenOnesCard) {

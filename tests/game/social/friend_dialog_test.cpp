@@ -5,7 +5,7 @@
 #include "game/ports/social.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
-#include "support/game_test.h"
+#include "game/social/social_fixture.h"
 
 namespace curio::test {
 namespace {
@@ -16,21 +16,13 @@ constexpr char kDialog[] = "int_dialog_friend";
 constexpr char kRow[] = "int_dialog_friend_mid_list_found_players_list_";
 constexpr char kNext[] = "obj_int_dialog_friend_bot_list_found_players_scroll_pages_rgt_arrow";
 
-class FriendDialogTest : public GameTest {
+class FriendDialogTest : public WithSocial<GameTest> {
  protected:
   FriendDialogTest() {
-    BeforeStart([this] { SetLevel(11); });
-    StartFreePlay();
+    StartSocial();
     OpenSearch();
   }
 
-  void OpenSearch() {
-    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
-    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_social_mid_tab_friends_open_friends_add"));
-    ASSERT_TRUE(WaitForWindow(kDialog));
-  }
   void Search(std::string_view text) {
     Find("tdt_int_dialog_friend_mid_find").SetText("");
     player.Wait(0.5);
@@ -38,10 +30,6 @@ class FriendDialogTest : public GameTest {
     player.Wait(0.1);
     player.PressEnter();
     Settle();
-  }
-  void Settle() {
-    ASSERT_TRUE(player.WaitUntil([this] { return !Service<Cmn>().waiting().IsShown(); }));
-    player.Wait(1.2);
   }
   bool HasRow(std::string_view id) { return IsShown(Concat("obj_", kRow, id)); }
   std::vector<int> PagesAsked() {
@@ -185,24 +173,11 @@ TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
 namespace curio::test {
 namespace {
 
-class PhoneFriendSearchTest : public GameTest {
+class PhoneFriendSearchTest : public WithSocial<GameTest> {
  protected:
   PhoneFriendSearchTest() {
-    UseDevice("android", Size{2340, 1080});
-    BeforeStart([this] { SetLevel(11); });
-    StartFreePlay();
+    StartSocial("android");
     OpenSearch();
-  }
-  void OpenSearch() {
-    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
-    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_social_mid_tab_friends_open_friends_add"));
-    ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
-  }
-  void Settle() {
-    ASSERT_TRUE(player.WaitUntil([this] { return !Service<Cmn>().waiting().IsShown(); }));
-    player.Wait(1.2);
   }
 };
 

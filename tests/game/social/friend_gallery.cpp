@@ -1,25 +1,18 @@
-#include "game/runtime/cmn.h"
+#include "game/social/social_fixture.h"
 #include "support/gallery.h"
 
 namespace curio::test {
 namespace {
 
-class FriendGallery : public Gallery {
+class FriendGallery : public WithSocial<Gallery> {
  protected:
   void SearchFor(std::string_view device, std::string_view text) {
-    if (device == "android") UseDevice("android", Size{2340, 1080});
-    BeforeStart([this] { SetLevel(11); });
-    StartFreePlay();
-    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_button_social"));
-    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
-    ASSERT_TRUE(player.TapWhenReady("btn_int_social_mid_tab_friends_open_friends_add"));
-    ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
+    StartSocial(device);
+    OpenSearch();
     if (text.empty()) return;
     player.Type(text);
     player.PressEnter();
-    ASSERT_TRUE(player.WaitUntil([this] { return !Service<Cmn>().waiting().IsShown(); }));
-    player.Wait(1.5);
+    Settle();
   }
 };
 
