@@ -135,6 +135,24 @@ TEST_F(ListDialogTest, ACooldownCountsDownAndIsBoughtOff) {
   EXPECT_TRUE(WaitForWindow("wnd_int_dialog_common_confirmation"));
 }
 
+TEST_F(ListDialogTest, TheCurrentPuzzleRestingLeadsBackToTheCollectionUntilItsCountdownEnds) {
+  StartAtLevel(2);
+  CompleteCurrent();
+  StartCooldown("pz_castle", 5);
+  OpenList();
+  player.Tap("btn_int_puzzle_list_top_unlock");
+  EXPECT_TRUE(IsShown("obj_int_dialog_puzzle_list_mid_puz_pz_castle_timer"));
+  player.Tap(Tile("pz_castle"));
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "");
+  player.Tap("btn_int_puzzle_collection_list");
+  ASSERT_TRUE(WaitForWindow(kList));
+  player.Tap("btn_int_puzzle_list_top_unlock");
+  player.Wait(4);
+  player.Tap(Tile("pz_castle"));
+  EXPECT_TRUE(WaitForWindow("wnd_int_dialog_common_confirmation")) << "its countdown ended";
+}
+
 TEST_F(ListDialogTest, TheSpeedUpButtonEndsACountdownForItsPrice) {
   StartAtLevel(2);
   CompleteCurrent();

@@ -108,6 +108,12 @@ TEST_F(PacksDialogTest, ARefusedPurchaseOfStarDustExplainsAndOneOfDiamondsLeaves
   EXPECT_EQ(Count("puzzle_pack_2"), "x1");
   EXPECT_EQ(TextOf("txt_" + Slots("price_diamonds_count")), "0");
   EXPECT_TRUE(player.CanTap("btn_" + Slots("open")));
+
+  GiveItem("star_dust", 60);
+  player.Tap("btn_" + Slots("buy_rgt"));
+  EXPECT_EQ(CountOf("puzzle_pack_2"), 2);
+  EXPECT_EQ(CountOf("star_dust"), 0);
+  EXPECT_EQ(Count("puzzle_pack_2"), "x2");
 }
 
 TEST_F(PacksDialogTest, OpeningBurstsThePiecesIntoTheirSpotsAndShowsThemInTheCollection) {
