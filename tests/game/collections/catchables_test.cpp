@@ -123,6 +123,20 @@ TEST_P(CatchablesTest, WithoutTheToolItIsOfferedBoughtAndUsedAndTheRewardsFallAt
   player.Wait(0.5);
   EXPECT_EQ(Caught(), 1) << "the tap ran again once the dialog had closed";
   EXPECT_EQ(CountOf(season().tool), 0);
+  EXPECT_EQ(TopWindow(), "") << "and only once";
+  ASSERT_TRUE(player.WaitUntil([&] { return !drops.empty(); }, 10));
+  EXPECT_LT(Distance(DropPoint(), ExpectedDrop(tap)), 1);
+}
+
+TEST_P(CatchablesTest, OnAWidePhoneTheRewardsFallWhereTheyDoOnAComputer) {
+  UseDevice("android", Size{2340, 1080});
+  StartInSeason();
+  GiveItem(season().tool, 1);
+  const Object root = Placed("rm_castlegate");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(Dummy(root)); }, 30));
+  const Vec2 tap = *player.PointOn(Dummy(root));
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  ASSERT_TRUE(player.Tap(Dummy(root)));
   ASSERT_TRUE(player.WaitUntil([&] { return !drops.empty(); }, 10));
   EXPECT_LT(Distance(DropPoint(), ExpectedDrop(tap)), 1);
 }
