@@ -14,6 +14,7 @@ void InitList(TutorialEngine& engine) {
   AddPlayerCardTutorials(engine);
   AddLaboratoryTutorials(engine);
   AddBuildingTutorials(engine);
+  AddSocialTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -18,6 +18,7 @@ void AddFirstSceneTutorials(TutorialEngine& engine);
 void AddMapObjectTutorials(TutorialEngine& engine);
 void AddZoneTutorials(TutorialEngine& engine);
 void AddQuestTutorials(TutorialEngine& engine);
+void AddSocialTutorials(TutorialEngine& engine);
 void AddInventoryTutorials(TutorialEngine& engine);
 void AddPetTutorials(TutorialEngine& engine);
 void AddDisenchantTutorials(TutorialEngine& engine);

@@ -1,0 +1,152 @@
+// The lessons of the social screen, played in the real game from the buttons panel to the login.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "core/quests/quests.h"
+#include "engine/documents/db_query.h"
+#include "game/ui/dialogs.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kPanelHandle[] = "btn_int_panel_buttons";
+constexpr char kSocialButton[] = "btn_int_button_social";
+constexpr char kBotAccept[] = "btn_int_social_lft_requests_panel_list_-2_requests_accept";
+constexpr char kFindMore[] = "btn_int_social_mid_tab_friends_open_friends_add";
+
+const std::vector<std::string> kLessons = {
+    "tap_btn_panel_social", "tap_btn_social",   "tap_btn_add_friend", "tap_adding_successfully_friend",
+    "tap_btn_found",        "tap_btn_facebook", "first_postcard"};
+
+class SocialLessonsTest : public GameTest {
+ protected:
+  struct Step {
+    const char* quest;
+    std::function<void()> play;
+  };
+
+  void Start() {
+    BeforeStart([this] { SetLevel(4); });
+    StartWithLessons(kLessons);
+  }
+  QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
+  bool Lesson(std::string_view id) const {
+    return IsShown(Concat("spr_int_tutorial_", id, "_arrow_1")) ||
+           IsShown(Concat("txt_int_tutorial_", id, "_text_mid_desc"));
+  }
+  void TapWhenTaught(std::string_view lesson, std::string_view object) {
+    ASSERT_TRUE(player.WaitUntil([&] { return Lesson(lesson) && player.CanTap(object); }))
+        << lesson << " points at " << object;
+    player.Tap(object);
+    player.Wait(0.5);
+  }
+  void TapAnywhereWhenTaught(std::string_view lesson) {
+    ASSERT_TRUE(player.WaitUntil([&] { return Lesson(lesson); })) << lesson;
+    player.Wait(0.4);
+    player.TapAt({20, 400});
+    player.Wait(0.5);
+  }
+  // After a restart the player finds the way back by the panel.
+  void InSocialScreen() {
+    if (CurrentRoom() == "int_social") return;
+    if (!player.CanTap(kSocialButton)) {
+      ASSERT_TRUE(player.TapWhenReady(kPanelHandle));
+    }
+    ASSERT_TRUE(player.TapWhenReady(kSocialButton));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+    player.Wait(0.5);
+  }
+
+  std::vector<Step> Road() {
+    return {
+        {"tap_btn_panel_social", [&] { TapWhenTaught("tap_btn_panel_social", kPanelHandle); }},
+        {"tap_btn_social",
+         [&] {
+           // Fresh from a start, the panel may have been too far out of sight to open by itself: the lesson waits
+           // for the player to open it.
+           player.Wait(1);
+           if (!player.CanTap(kSocialButton)) player.Tap(kPanelHandle);
+           TapWhenTaught("tap_btn_social", kSocialButton);
+           EXPECT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+         }},
+        {"tap_btn_add_friend",
+         [&] {
+           InSocialScreen();
+           TapWhenTaught("tap_btn_add_friend", kBotAccept);
+         }},
+        {"tap_adding_successfully_friend",
+         [&] {
+           InSocialScreen();
+           TapAnywhereWhenTaught("tap_adding_successfully_friend");
+         }},
+        {"tap_btn_found",
+         [&] {
+           InSocialScreen();
+           TapWhenTaught("tap_btn_found", kFindMore);
+           ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
+           EXPECT_NE(State("tap_btn_found"), QuestState::kCompleted) << "not before the search is closed";
+           player.Tap("btn_int_dialog_friend_top_exit");
+           player.Wait(0.5);
+         }},
+        {"tap_btn_facebook",
+         [&] {
+           InSocialScreen();
+           TapAnywhereWhenTaught("tap_btn_facebook");
+         }},
+    };
+  }
+
+  void Play(std::size_t from, std::size_t to) {
+    const std::vector<Step> road = Road();
+    for (std::size_t i = from; i < to; ++i) {
+      SCOPED_TRACE(road[i].quest);
+      road[i].play();
+      ASSERT_EQ(State(road[i].quest), QuestState::kCompleted);
+    }
+  }
+};
+
+TEST_F(SocialLessonsTest, LeadFromThePanelToTheBotsFriendshipTheSearchAndTheLogin) {
+  Start();
+  Play(0, Road().size());
+  EXPECT_EQ(Core<core::Quests>().State("first_postcard"), QuestState::kStarted) << "until a postcard shows";
+  EXPECT_EQ(Query(DbQuery::Find("social/friends:userId").Like(-2))["state"], "friend");
+  EXPECT_FALSE(IsShown("obj_int_tutorial_tap_btn_facebook_transparent"));
+  EXPECT_TRUE(player.CanTap("btn_int_social_lft_friends_add"));
+}
+
+// Quit at any step, and the next start takes the player on from there.
+class SocialLessonsAfterAQuitTest : public SocialLessonsTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SocialLessonsAfterAQuitTest, NeverLeaveThePlayerBlocked) {
+  Start();
+  Play(0, GetParam());
+  Quit();
+  StartGame();
+  Play(GetParam(), Road().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SocialLessonsAfterAQuitTest, testing::Range<std::size_t>(0, 6));
+
+TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons(kLessons);
+  EXPECT_EQ(State("tap_btn_panel_social"), QuestState::kCompleted);
+  TapWhenTaught("tap_btn_social", kSocialButton);
+}
+
+TEST_F(SocialLessonsTest, WithTheBotAFriendAlreadyItsLessonEndsWithoutAnOverlay) {
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons(kLessons);
+  Send("Request_Social_TryAcceptFriendRequest", Record{{"userId", -2}});
+  TapWhenTaught("tap_btn_social", kSocialButton);
+  ASSERT_TRUE(player.WaitUntil([this] { return State("tap_btn_add_friend") == QuestState::kCompleted; }));
+  EXPECT_FALSE(Lesson("tap_btn_add_friend"));
+  TapAnywhereWhenTaught("tap_adding_successfully_friend");
+}
+
+}  // namespace
+}  // namespace curio::test
