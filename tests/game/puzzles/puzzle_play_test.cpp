@@ -89,6 +89,19 @@ TEST_F(PuzzlePlayTest, PiecesStayOnlyInTheirOwnPlaces) {
   EXPECT_FALSE(player.CanTap("obj_int_puzzle_piece_1")) << "a piece in place stays";
 }
 
+TEST_F(PuzzlePlayTest, LeavingAPlayHalfDoneStillPaysItsRewardsOut) {
+  StartAtLevel(2);
+  StartPlay();
+  PlacePiece(3);
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  player.Tap("btn_int_dialog_common_information_top_exit");
+  ASSERT_TRUE(WaitForWindow(kEnd));
+  EXPECT_FALSE(player.CanTap("obj_int_puzzle_piece_4"));
+  player.TapWhenReady("btn_int_dialog_puzzle_end_btn_get");
+  EXPECT_TRUE(WaitForRoom("rm_intersection"));
+}
+
 TEST_F(PuzzlePlayTest, AWholePictureOpensTheGameWhoseFirstRewardIsWonAndCollectedOnce) {
   StartAtLevel(2);
   StartPlay();
