@@ -147,7 +147,8 @@ double MailView::SetSection(std::string_view section, const std::string& text, c
 double MailView::SetDescriptionAttach(const MailMessage& letter) {
   const double header = Find("txt_int_dialog_mail_mid_description_attach_header").DrawnHeight();
   Find(kItems).Delete();
-  scene().Create(Kind::kPlain, kItems, "obj_int_dialog_mail_mid_description_attach").SetInput(false);
+  // A plain holder is never hit itself, and its items take taps.
+  scene().Create(Kind::kPlain, kItems, "obj_int_dialog_mail_mid_description_attach");
   item_number_ = 0;
   const Object collect = Find(kCollect);
   if (letter.attach.empty()) {
@@ -212,7 +213,8 @@ void MailView::SetSccDescription(double height, const MailMessage& letter) {
     Find(kArrows).SetShown(false);
     Find(kContent).AttachTo(kView).SetY(kStillContentY);
   }
-  container.SetDraggable(scrolls_on);
+  // A letter that stands still is not covered by the window of its lines.
+  container.SetDraggable(scrolls_on).SetInput(scrolls_on);
 }
 
 void MailView::UpdateArrows(bool can_decrease, bool can_increase) {

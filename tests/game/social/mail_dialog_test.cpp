@@ -108,6 +108,14 @@ TEST_F(MailDialogTest, CollectingTakesTheGiftsOnceAndTheLetterLeaves) {
   EXPECT_TRUE(IsShown("txt_int_dialog_mail_mid_post_no_mail"));
 }
 
+TEST_F(MailDialogTest, AnAttachedItemTellsWhatItIs) {
+  Deliver("Prize", "text", List{Gift("wand", 1)});
+  OpenInbox();
+  OpenLetter("server1");
+  ASSERT_TRUE(player.Tap("obj_int_dialog_mail_mid_description_attach_wand_1"));
+  EXPECT_TRUE(WaitForWindow("int_dialog_item"));
+}
+
 TEST_F(MailDialogTest, ALetterWithoutGiftsIsReadWhenItOpens) {
   WriteLocal("Hello", "Just a note");
   OpenInbox();
