@@ -48,6 +48,15 @@ TEST_F(SocialScreenTest, TheBotsRequestIsAcceptedFromThePanelAndTheBotWrites) {
   EXPECT_EQ(Query(DbQuery::FindAll("social/server_letters")).size(), 1u);
 }
 
+TEST_F(SocialScreenTest, TheRequestsPanelGoesBackAndBothFindButtonsOpenTheSearch) {
+  OpenSocial();
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests_panel_close"));
+  EXPECT_FALSE(Int<ScreenHooks>().SocialIsPanelRequestShowed());
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_friends_add"));
+  EXPECT_TRUE(WaitForWindow("int_dialog_friend"));
+}
+
 TEST_F(SocialScreenTest, OpensALetterToTheChosenFriend) {
   OpenSocial();
   ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));

@@ -34,6 +34,9 @@ TEST_F(LetterDialogTest, KeepsAnUnsentTextForTheSameFriendOnly) {
   Close();
   Open(20417);
   EXPECT_EQ(Find(kText).text(), "Dear Annabel");
+  ASSERT_TRUE(player.Tap("btn_int_dialog_letter_clear"));
+  EXPECT_EQ(Find(kText).text(), "");
+  player.Type("Dear Tristan");
   Close();
   Open(31876);
   EXPECT_EQ(Find(kText).text(), "");
