@@ -57,6 +57,22 @@ TEST_F(SocialScreenTest, TheRequestsPanelGoesBackAndBothFindButtonsOpenTheSearch
   EXPECT_TRUE(WaitForWindow("int_dialog_friend"));
 }
 
+TEST_F(SocialScreenTest, ALongListOfFriendsScrollsByItsArrows) {
+  for (int id = 90001; id <= 90006; ++id) {
+    Query(DbQuery::Insert("social/friends", Record{{"userId", id},
+                                                   {"name", Concat("Friend ", id)},
+                                                   {"level", 1},
+                                                   {"photo", "man"},
+                                                   {"state", "friend"},
+                                                   {"from", "game"}}));
+  }
+  OpenSocial();
+  EXPECT_FALSE(player.CanTap("obj_int_social_lft_friends_up"));
+  ASSERT_TRUE(player.Tap("obj_int_social_lft_friends_down"));
+  EXPECT_EQ(Find("scc_int_social_lft_friends_list").scroll_position(), 1);
+  EXPECT_TRUE(player.CanTap("obj_int_social_lft_friends_up"));
+}
+
 TEST_F(SocialScreenTest, OpensALetterToTheChosenFriend) {
   OpenSocial();
   ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));

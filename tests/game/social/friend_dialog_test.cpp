@@ -157,6 +157,23 @@ TEST_F(FriendDialogTest, ASearchAbandonedUnderTheOverlayLiftsIt) {
   EXPECT_TRUE(player.CanTap("btn_int_dialog_friend_search"));
 }
 
+TEST_F(FriendDialogTest, TheOwnRecordIsCountedButNotListed) {
+  Search("Seeker");
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_found"), "Travellers found: 1");
+  EXPECT_FALSE(Find(Concat("obj_", kRow, OwnId())).Exists());
+}
+
+TEST_F(FriendDialogTest, ALostConnectionEndsTheSearchAndDeliversNothing) {
+  player.Type("an");
+  player.PressEnter();
+  Send("Event_Social_FoundUserByName", Record{{"message", "no_connection"}});
+  player.Wait(3);
+  EXPECT_FALSE(Service<Cmn>().waiting().IsShown());
+  EXPECT_FALSE(Find("scc_int_dialog_friend_mid_list_found_players_list").Exists());
+  Search("Hannah");
+  EXPECT_TRUE(HasRow("52011"));
+}
+
 TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
   const auto* search = context().modules().Find<FriendSearchPort>("int_dialog_friend");
   ASSERT_NE(search, nullptr);
