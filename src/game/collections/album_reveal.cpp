@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/sound.h"
 #include "game/collections/album_catalogue.h"
+#include "game/collections/fly_in_patterns.h"
 #include "game/runtime/audio_channels.h"
 #include "game/runtime/cmn.h"
 #include "game/ui/dialogs.h"
@@ -28,21 +29,6 @@ constexpr std::array<Vec2, 10> kGlobeLandings = {{{-200, -160},
 constexpr std::array<Vec2, 10> kEggLandings = {
     {{-310, -180}, {0, -180}, {310, -180}, {-310, 0}, {0, 0}, {310, 0}, {-310, 180}, {0, 180}, {310, 180}, {-200, 0}}};
 
-// For n items, the patterns of positions that they may take.
-const std::vector<std::vector<int>> kPatterns[] = {
-    {{5}},
-    {{1, 9}, {3, 7}, {4, 6}},
-    {{1, 5, 3}, {7, 5, 9}, {4, 5, 6}, {2, 4, 6}, {4, 8, 6}},
-    {{1, 3, 7, 9}, {4, 2, 6, 8}, {1, 2, 3, 5}, {4, 6, 7, 9}},
-    {{1, 5, 3, 7, 9}, {4, 2, 5, 6, 8}},
-    {{1, 2, 3, 7, 8, 9}},
-    {{1, 2, 3, 5, 7, 8, 9}},
-    {{1, 2, 3, 4, 6, 7, 8, 9}},
-    {{1, 2, 3, 4, 5, 6, 7, 8, 9}},
-    {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-};
-
-constexpr double kStartAngles[] = {0.3927, -0.3927, 0.2, -0.2, 0.7854, -0.7854};
 constexpr Seconds kStagger = 0.2;
 constexpr Seconds kFall = 0.3;
 constexpr Seconds kGrow = 0.5;
@@ -118,8 +104,8 @@ void AlbumReveal::CatchedList_Show(const std::string& group, int index) {
     if (page_->GetCellIndex(item)) items.push_back(item);
   }
   const int n = static_cast<int>(items.size());
-  if (n == 0 || n > static_cast<int>(std::size(kPatterns))) return;
-  const std::vector<int>& pattern = random().Pick(kPatterns[n - 1]);
+  if (n == 0 || n > kMostLandings) return;
+  const std::vector<int>& pattern = random().Pick(LandingPatterns(n));
   const std::array<Vec2, 10>& landings = look_->globe ? kGlobeLandings : kEggLandings;
 
   dialogs().UniversalBlockerActivate(true);
@@ -140,7 +126,7 @@ void AlbumReveal::CatchedList_Show(const std::string& group, int index) {
       glow.SetPlaying(true);
     }
     copy.SetShown(true).SetPosition(landing.x, start_y).SetScale(kStartScale).SetAlpha(0);
-    copy.SetAngle(random().Pick(kStartAngles));
+    copy.SetAngle(random().Pick(kLandingTilts));
     copy.Animate(Channel::kY, {{0, start_y}, {at, start_y}, {at + kFall, landing.y}});
     copy.Animate(Channel::kAlpha, {{0, 0.0}, {at, 0.0}, {at + kFall, 1.0}});
     copy.Animate(Channel::kScale, {{0, kStartScale}, {at, kStartScale}, {at + kGrow, 1.0}},

@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "engine/sound.h"
+#include "game/collections/fly_in_patterns.h"
 #include "game/runtime/audio_channels.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/taps.h"
@@ -31,23 +32,6 @@ constexpr double kStartScale = 0.2;
 
 constexpr std::array<Vec2, 9> kFields = {
     {{-200, -160}, {55, -160}, {255, -160}, {-200, 0}, {55, 0}, {255, 0}, {-200, 160}, {55, 160}, {255, 160}}};
-constexpr std::array<double, 6> kTilts = {0.3927, -0.3927, 0.2, -0.2, 0.7854, -0.7854};
-
-// The field positions, from 1, that the first, second... ghost takes, by the number of ghosts.
-const std::vector<std::vector<std::vector<int>>>& Arrangements() {
-  static const std::vector<std::vector<std::vector<int>>> kArrangements = {
-      {},
-      {{5}},
-      {{1, 9}, {3, 7}, {4, 6}},
-      {{1, 5, 3}, {7, 5, 9}, {4, 5, 6}, {2, 4, 6}, {4, 8, 6}},
-      {{1, 3, 7, 9}, {4, 2, 6, 8}, {1, 2, 3, 5}, {4, 6, 7, 9}},
-      {{1, 5, 3, 7, 9}, {4, 2, 5, 6, 8}},
-      {{1, 2, 3, 7, 8, 9}},
-      {{1, 2, 3, 5, 7, 8, 9}},
-      {{1, 2, 3, 4, 6, 7, 8, 9}},
-      {{1, 2, 3, 4, 5, 6, 7, 8, 9}}};
-  return kArrangements;
-}
 
 std::string FlyingBackground(std::string_view group) {
   for (std::string_view coloured : {"green", "blue", "red", "yellow", "azure", "violet"}) {
@@ -86,7 +70,7 @@ void GhostFlyIn::CatchedList_Show(int collection) {
   const std::vector<std::string> ghosts = Presented(collection);
   // Catches that have no cell on the page have nothing to fly to.
   if (ghosts.empty()) return static_cast<void>(state_.changed.erase(group));
-  const std::vector<int>& arrangement = random().Pick(Arrangements()[ghosts.size()]);
+  const std::vector<int>& arrangement = random().Pick(LandingPatterns(static_cast<int>(ghosts.size())));
   const double start_y = -state_.screen.h / 2 / state_.scale - kDropAbove;
 
   for (int k = 1; k <= std::ssize(ghosts); ++k) {
@@ -104,7 +88,7 @@ void GhostFlyIn::CatchedList_Show(int collection) {
         .SetPlaying(true);
     const Vec2 field = kFields[arrangement[k - 1] - 1];
     const Seconds t = kStep * k;
-    copy.SetPosition(field.x, start_y).SetScale(kStartScale).SetAlpha(0).SetAngle(random().Pick(kTilts));
+    copy.SetPosition(field.x, start_y).SetScale(kStartScale).SetAlpha(0).SetAngle(random().Pick(kLandingTilts));
     copy.Animate(Channel::kY, {{0, start_y}, {t, start_y}, {t + kMove, Ease::kInOut, field.y}})
         .Animate(Channel::kScale, {{0, kStartScale}, {t, kStartScale}, {t + kGrow, Ease::kInOut, 1.0}},
                  [this] { dialogs().UniversalBlockerActivate(false); })

@@ -400,8 +400,8 @@ void SeasonalCatchable::FlyCarrot(const std::shared_ptr<CatchRun>& run, Vec2 tar
 void SeasonalCatchable::EndStep(const std::shared_ptr<CatchRun>& run, bool with_drop) {
   if (std::exchange(run->ended, true)) return;
   if (kind_->season == Season::kSpring) {
-    bus().RemoveSubscriber("logic:room_closed", run->room_closed);
-    bus().RemoveSubscriber("interface:window_showe", run->window_shown);
+    bus().RemoveSubscriber("logic:room_closed", run->room_closed.lock());
+    bus().RemoveSubscriber("interface:window_showe", run->window_shown.lock());
   }
   Find("obj_" + run->name).Delete();
   if (const auto placed = placed_.find(run->room); placed != placed_.end() && placed->second == run->group)

@@ -31,8 +31,9 @@ class SeasonalCatchable : public GameModule {
     std::string group;
     std::string name;
     bool ended = false;
-    EventToken room_closed;
-    EventToken window_shown;
+    // Held weakly: the bus holds the subscriptions, and they hold the run.
+    std::weak_ptr<const EventSubscription> room_closed;
+    std::weak_ptr<const EventSubscription> window_shown;
   };
 
   void Publish();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/strings.h"
 #include "engine/time_events.h"
 #include "game/collections/amulets_fixture.h"
 #include "game/ports/collections.h"
@@ -110,6 +111,14 @@ TEST_F(AmuletsDialogTest, TheWheelRestsOnAWholeCellAndChoosesTheCentredType) {
   player.Wait(0.5);
   OpenAmulets();
   EXPECT_EQ(CentredType(), 2);
+}
+
+TEST_F(AmuletsDialogTest, EveryKindOfMagicOfThePackHasItsTooltip) {
+  StartWithAmulets();
+  for (const Value& modifier : content.Records("modifiers").Items()) {
+    const std::string type = modifier["effectType"].Text();
+    EXPECT_NE(engine().strings().Find("str_int_amulet_type_" + type), nullptr) << type;
+  }
 }
 
 TEST_F(AmuletsDialogTest, TheReplaceDialogReportsThePickedAmulet) {
