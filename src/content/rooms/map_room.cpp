@@ -10,9 +10,15 @@
 #include "game/ports/collections.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
+#include "game/ui/taps.h"
 #include "game/ui/window_queue.h"
 
 namespace curio::content {
+namespace {
+
+constexpr char kSetButton[] = "btn_int_button_mtg";
+
+}  // namespace
 
 void MapRoom::Init() {
   logic().map_rooms().RoomInit(name());
@@ -70,9 +76,18 @@ void MapRoom::AwaitSets() {
 // The map logic shows a scene or a zone in its repaired look as soon as it is for sale. Ours light up once bought.
 void MapRoom::ShowWhatIsOwned() {
   for (const std::string& object : Links()) {
-    const bool owned = database().map().GetMapObjectState(object) == MapObjectState::kOwned;
-    Find(Concat("spr_", MainName(name(), object), "_owned")).IfPresent().SetVisible(owned);
+    const std::optional<MapObjectState> state = database().map().GetMapObjectState(object);
+    Find(Concat("spr_", MainName(name(), object), "_owned")).IfPresent().SetVisible(state == MapObjectState::kOwned);
+    if (GetObjectPrefix(object) == "mtg" && state == MapObjectState::kAvailable) OpenSetPlace(object);
   }
+}
+
+// The place that waits for a set takes a tap as the set's button does: it opens a set still missing parts, and uses a
+// whole one here. Once the set is used the map logic gives the place its own tap.
+void MapRoom::OpenSetPlace(const std::string& set) {
+  const Object gate = Find(Concat("obj_", MainName(name(), set), "_gate"));
+  taps().SetTapTrigger(gate, [this] { taps().GetTapTrigger(kSetButton)(); });
+  taps().Wire(gate.SetInput(true));
 }
 
 std::vector<std::string> MapRoom::Links() const {

@@ -19,6 +19,7 @@ class MapRoom : public GameModule, public RoomModule {
   void AwaitSets();
   void SetUpMorphingItems();
   void ShowWhatIsOwned();
+  void OpenSetPlace(const std::string& set);
   std::vector<std::string> Links() const;
   // The room and the looks of its map objects, which need not be attached to it.
   std::vector<Object> Scenery() const;

@@ -170,6 +170,60 @@ TEST_F(HudButtonsTest, SetButtonFollowsTheSetFromItsStartToItsUse) {
   EXPECT_TRUE(player.WaitUntil([&] { return CountOf("keyring") == 1; }, 30, 0.1));
 }
 
+// The place that waits for a whole set takes it as the button does: by a tap on the place, or by the button dropped on
+// it.
+class WholeSetTest : public HudButtonsTest {
+ protected:
+  static constexpr char kPlace[] = "obj_castlesquare_mtg_compass_gate";
+
+  void StartWithAWholeCompass() {
+    StartFreePlay("rm_castlesquare");
+    GiveItem("compass_arrow", 1);
+    Core<core::Sets>().Begin("mtg_compass");
+    ASSERT_TRUE(Core<core::Sets>().PlacePart("mtg_compass", "compass_arrow"));
+    bus().AddSubscriber("mtg_used:mtg_compass", [this] { ++uses_; });
+    player.Wait(kAfterSlide);
+  }
+
+  void ExpectUsedOnce() {
+    EXPECT_TRUE(player.WaitUntil([&] { return CountOf("keyring") == 1; }, 30, 0.1));
+    EXPECT_EQ(uses_, 1);
+    player.Wait(kAfterSlide);
+    EXPECT_FALSE(Find("int_button_mtg").visible());
+  }
+
+  int uses_ = 0;
+};
+
+TEST_F(WholeSetTest, ATapOnItsPlaceUsesIt) {
+  StartWithAWholeCompass();
+  player.TapWhenReady(kPlace);
+  ExpectUsedOnce();
+}
+
+TEST_F(WholeSetTest, ItsButtonDroppedOnItsPlaceUsesIt) {
+  StartWithAWholeCompass();
+  const Vec2 home = Find("btn_int_button_mtg").position();
+  player.DragBy("btn_int_button_mtg", {-150, -250});
+  player.Wait(1);
+  EXPECT_EQ(uses_, 0) << "dropped on nothing, the set is kept";
+  EXPECT_EQ(Find("btn_int_button_mtg").position(), home);
+  EXPECT_EQ(CurrentRoom(), "rm_castlesquare");
+
+  player.Drag("btn_int_button_mtg", kPlace);
+  ExpectUsedOnce();
+}
+
+TEST_F(WholeSetTest, APlaceTappedBeforeTheSetIsWholeOpensTheSet) {
+  StartFreePlay("rm_castlesquare");
+  std::vector<std::string> opened;
+  Int<SceneOperations>().DialogMTGShow = [&](const std::string& set) { opened.push_back(set); };
+  Core<core::Sets>().Begin("mtg_compass");
+  player.Wait(kAfterSlide);
+  player.TapWhenReady(kPlace);
+  EXPECT_THAT(opened, testing::ElementsAre("mtg_compass"));
+}
+
 TEST_F(HudButtonsTest, AFinishedSetWaitsForMissingContent) {
   content.Add("packets", List{Record{{"name", "far_lands"}, {"size", 1000}, {"bundled", false}}});
   content.Add("mtgs", List{Record{{"name", "mtg_lens"}}});

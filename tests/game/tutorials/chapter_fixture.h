@@ -266,9 +266,9 @@ class ChapterOn : public Base {
          [&] { return CurrentRoom() == "rm_castlesquare"; }},
         {"the knight's quest", [&] { AtGiver("obj_castlesquare_chr_ironknight_gate"); },
          [&] { return IsCurrent(State("qst_ironknight_1")); }},
-        {"the compass used",
+        {"the compass set on its pedestal",
          [&] {
-           Tap("btn_int_button_mtg", 2);
+           Tap("obj_castlesquare_mtg_compass_gate", 2);
            TakeReward("keyring");
          },
          [&] { return State("qst_ironknight_1") == QuestState::kReadyToComplete; }},

@@ -29,6 +29,10 @@ std::string FrameOf(std::string_view set) { return Concat("assets/content/", set
 
 void SetButton::Init() {
   InitButton([this] { Tap(); });
+  // A drag is no tap: the press is let go of, so that the release after the drop does nothing.
+  button()
+      .SetHandler(Trigger::kDragStart, [this] { button().Fire(Trigger::kLeave); })
+      .SetHandler(Trigger::kDrop, [this] { OnDrop(); });
   PlaceOnBottomEdge(kPlace);
   Forget();
 
@@ -79,6 +83,7 @@ void SetButton::Show(bool force) {
   if (collected || set_state_ == SetState::kCurrent) {
     icon().SetResource(FrameOf(set_)).LoopClip(collected ? "icon_fill" : "icon_empty").SetVisible(true);
     if (collected) SetLit(completed_glow(), true);
+    button().SetDraggable(collected);
   } else if (force) {
     // An empty frame, for the first set to fly into.
     icon().SetResource(FrameOf(kFirstSet)).SetPlaying(false).SetVisible(false);
@@ -90,6 +95,7 @@ void SetButton::Show(bool force) {
 
 void SetButton::Forget() {
   SetPresent(completed_glow(), false);
+  button().SetDraggable(false);
   set_.clear();
   set_state_ = SetState::kNone;
   components_.clear();
@@ -154,6 +160,16 @@ void SetButton::GoAndUse() {
     bus().AddSubscriber(location, "opn_" + location, use, Once::kYes);
     logic().map_rooms().GotoRm(location);
   }
+}
+
+// A whole set dropped on its place in the room that holds it is used there.
+void SetButton::OnDrop() {
+  if (set_state_ != SetState::kCollected) return;
+  const std::string location = Rules()["location"].Text();
+  if (scene().rooms().current() != location) return;
+  if (!button().Intersects(Concat("obj_", MainName(location, set_), "_gate"))) return;
+  SetLit(completed_glow(), false);
+  Use(set_);
 }
 
 void SetButton::Use(const std::string& set) {

@@ -9,7 +9,8 @@
 namespace curio::hud {
 
 // "int_button_mtg": the collection set that the player is working on. A tap opens its device while parts are missing,
-// and once it is whole takes the player to its place and fires "mtg_used:<set>" there.
+// and once it is whole takes the player to its place and fires "mtg_used:<set>" there. A whole set can also be dragged
+// onto its place.
 class SetButton : public HudButton {
  public:
   using HudButton::HudButton;
@@ -31,6 +32,7 @@ class SetButton : public HudButton {
   void OpenDevice();
   void OfferDownload();
   void GoAndUse();
+  void OnDrop();
   void Use(const std::string& set);
 
   Value Rules() const;
