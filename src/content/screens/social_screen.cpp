@@ -12,6 +12,7 @@
 #include "game/database/item_queries.h"
 #include "game/database/social_queries.h"
 #include "game/logic/features/features.h"
+#include "game/logic/logic.h"
 #include "game/ports/boxes.h"
 #include "game/ports/hud.h"
 #include "game/ports/overlays.h"
@@ -65,6 +66,13 @@ void SocialScreen::Init() {
   SetButton("btn_int_social_mid_tab_friends_letter", [this] { WriteLetter(); });
   SetButton("btn_int_social_mid_tab_friends_gift", [this] { SendGift(); });
   SetButton("btn_int_social_mid_tab_friends_item", [this] { SendItem(); });
+  // The children wait on the map, where the trade comes out of the window queue.
+  SetButton("btn_int_social_mid_tab_friends_trade", [this] {
+    const std::optional<std::string> event = logic().GetCurrentEvent();
+    if (!event) return;
+    screens().SocialClose();
+    Int<SocialOperations>().DialogTradeShow(*event);
+  });
   PublishHooks();
 }
 
@@ -194,6 +202,9 @@ void SocialScreen::FillCard() {
   Find("btn_int_social_mid_tab_friends_letter").SetShown(is_friend && logic().features().IsSendLetterEnabled());
   Find("btn_int_social_mid_tab_friends_gift").SetShown(is_friend);
   Find("btn_int_social_mid_tab_friends_item").SetShown(is_friend);
+  const std::optional<std::string> event = logic().GetCurrentEvent();
+  Find("btn_int_social_mid_tab_friends_trade")
+      .SetShown(event && documents().Run(DbQuery::Find("trade_item_kids:event").Like(*event)).result.IsRecord());
   // A friend has a postcard from the road for the player; one only asked has none yet.
   Find(kPostcard).SetShown(is_friend);
   if (is_friend) bus().CallInstantEventHandler("social:showed_postcard");

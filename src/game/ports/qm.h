@@ -45,6 +45,8 @@ struct QmGhost : OperationGroup {
   // Catches what the room holds with one of the season's tools: the caught album item, empty when nothing was caught.
   // The album's count has grown and the rewards wait in the reward list by the time it answers.
   Operation<std::string(const std::string& room)> Catch{this, "", "Catch"};
+  // Told of a trade with the season's children, how many items it gave; a core may leave it out.
+  Operation<void(int count)> ChildExchange{this, "", "ChildExchange"};
 };
 
 // Each sets what is left of a cooldown.

@@ -40,6 +40,8 @@ struct SocialOperations : OperationGroup {
       this, "int_dialog_send_item", "DialogSendItemShow"};
   Operation<bool()> IsDialogSendItemShowed{this, "int_dialog_send_item", "IsDialogSendItemShowed"};
   Operation<void()> DialogSendItemHide{this, "int_dialog_send_item", "DialogSendItemHide"};
+  // The season's name, which has a record in "trade_item_kids".
+  Operation<void(const std::string& event)> DialogTradeShow{this, "int_dialog_trade", "DialogTradeShow"};
   // The parameters of "Event_Social_FacebookLogin".
   Operation<void(const Value& login)> DialogCrossSaveShow{this, "int_dialog_cross_save", "DialogCrossSaveShow"};
 };

@@ -9,6 +9,7 @@
 #include "game/social/notification_dialog.h"
 #include "game/social/send_gift_dialog.h"
 #include "game/social/send_item_dialog.h"
+#include "game/social/trade_dialog.h"
 
 namespace curio::social {
 
@@ -20,6 +21,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.AddInterface<InviteDialog>("int_dialog_invite_friend_facebook");
   catalog.AddInterface<SendGiftDialog>("int_dialog_send_gift");
   catalog.AddInterface<SendItemDialog>("int_dialog_send_item");
+  catalog.AddInterface<TradeDialog>("int_dialog_trade");
   catalog.AddInterface<MailDialog>("int_dialog_mail");
 }
 

@@ -96,6 +96,16 @@ class SocialLessonsTest : public GameTest {
            InSocialScreen();
            TapAnywhereWhenTaught("tap_btn_facebook");
          }},
+        {"first_postcard",
+         [&] {
+           InSocialScreen();
+           // A friend's card shows the postcard that the friend has sent; a screen that opens shows one at once.
+           player.Wait(0.5);
+           if (!Lesson("first_postcard")) {
+             ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_20417"));
+           }
+           TapAnywhereWhenTaught("first_postcard");
+         }},
     };
   }
 
@@ -112,7 +122,6 @@ class SocialLessonsTest : public GameTest {
 TEST_F(SocialLessonsTest, LeadFromThePanelToTheBotsFriendshipTheSearchAndTheLogin) {
   Start();
   Play(0, Road().size());
-  EXPECT_EQ(Core<core::Quests>().State("first_postcard"), QuestState::kStarted) << "until a postcard shows";
   EXPECT_EQ(Query(DbQuery::Find("social/friends:userId").Like(-2))["state"], "friend");
   EXPECT_FALSE(IsShown("obj_int_tutorial_tap_btn_facebook_transparent"));
   EXPECT_TRUE(player.CanTap("btn_int_social_lft_friends_add"));
@@ -129,7 +138,7 @@ TEST_P(SocialLessonsAfterAQuitTest, NeverLeaveThePlayerBlocked) {
   Play(GetParam(), Road().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SocialLessonsAfterAQuitTest, testing::Range<std::size_t>(0, 6));
+INSTANTIATE_TEST_SUITE_P(Steps, SocialLessonsAfterAQuitTest, testing::Range<std::size_t>(0, 7));
 
 TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   BeforeStart([this] { SetLevel(6); });
