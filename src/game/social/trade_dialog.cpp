@@ -138,7 +138,7 @@ void TradeDialog::CreateExchangeList() {
   const Templates& from = templates();
   for (const Offer& offer : offers_) {
     const std::string cell = Concat("exchange_", offer.name);
-    const Object hub = from.CreateFrom("obj_int_dialog_trade_exchange_item_hub_default", Part("obj", cell, ""), list);
+    const Object hub = from.CreateFrom("obj_int_dialog_trade_hub_exchange_item_default", Part("obj", cell, ""), list);
     from.CreateFrom("spr_int_dialog_trade_exchange_item_bg_default", Part("spr", cell, "_icon_bg"), hub);
     from.CreateFrom("spr_int_dialog_trade_exchange_item_icon_default", Part("spr", cell, "_icon"), hub)
         .SetResource(database().items().GetItemRes(offer.name).value_or(""));

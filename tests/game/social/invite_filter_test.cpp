@@ -104,7 +104,7 @@ TEST_F(InviteFilterOnPhoneTest, TheDialogRisesWhileTheFieldIsEditedAndAClosedOne
   const Vec2 home = Find(kMain).position();
   player.Tap(kFilterArea);
   player.Wait(0.5);
-  EXPECT_EQ(Find(kMain).position(), (home - Vec2{0, 400}));
+  EXPECT_EQ(Find(kMain).position(), (home - Vec2{0, 260}));
   EXPECT_TRUE(IsShown(kShade));
   EXPECT_TRUE(player.CanTap(kFilterCancel)) << "the filter stands over the shade";
 

@@ -29,5 +29,15 @@ TEST_F(InviteGallery, InviteOnAWidePhone) {
   Snap("invite_android");
 }
 
+TEST_F(InviteGallery, InviteFilterRaisedOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  Show();
+  player.Tap(kFilterArea);
+  player.Wait(0.5);
+  player.Type("an");
+  player.Wait(1);
+  Snap("invite_android_filter");
+}
+
 }  // namespace
 }  // namespace curio::test

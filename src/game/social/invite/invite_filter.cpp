@@ -20,7 +20,8 @@ constexpr char kShade[] = "spr_int_dialog_invite_friend_facebook_blackback";
 
 constexpr Seconds kCheckTime = 0.3;
 constexpr Seconds kMoveTime = 0.3;
-constexpr double kRaise = 400;
+// As far as brings the field to the upper third of the screen, clear of the keyboard: the field stands mid-dialog.
+constexpr double kRaise = 260;
 constexpr double kShadeAlpha = 0.4;
 constexpr double kRaisedZ = 100;
 
