@@ -9,6 +9,7 @@
 #include "content/scenes/hidden_object_scene.h"
 #include "content/screens/inventory_screen.h"
 #include "content/screens/laboratory_screen.h"
+#include "content/screens/map_screen.h"
 #include "content/screens/plain_screen.h"
 #include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
@@ -42,6 +43,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<PuzzleCollectionScreen>(PathOfScreen("int_puzzle_collection"), "int_puzzle_collection");
   catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
   catalog.Add<PuzzleScreen>(PathOfScreen("int_puzzle"), "int_puzzle");
+  catalog.Add<MapScreen>(PathOfScreen("int_map"), "int_map");
 }
 
 }  // namespace curio::content

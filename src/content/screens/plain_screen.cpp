@@ -10,7 +10,6 @@ namespace curio::content {
 namespace {
 
 constexpr const char* kScreens[] = {
-    "int_map",
     "int_event",
     "int_player_room",
     "int_monthly_tasks",
@@ -45,9 +44,7 @@ void PlainScreen::Init() {
 }
 
 void PlainScreen::ExitTap() {
-  if (name() == "int_map") {
-    screens().MapClose();
-  } else if (name() == "int_monthly_tasks") {
+  if (name() == "int_monthly_tasks") {
     screens().MonthlyTasksClose();
   } else {
     screens().ScreenClose();

@@ -50,7 +50,8 @@ constexpr double kArrowReach = 60;
 constexpr double kSmallestCover = 0.5;
 
 // The rooms of the map; the story card that opens a new game is none.
-constexpr const char* kMapRooms[] = {"rm_intersection", "rm_castlegate", "rm_castlesquare", "rm_keymasterworkshop"};
+constexpr const char* kMapRooms[] = {"rm_intersection", "rm_castlegate", "rm_castlesquare", "rm_keymasterworkshop",
+                                     "rm_mysterychamber"};
 // Any of these that takes a tap shows that the heads-up display answers.
 constexpr const char* kHudButtons[] = {"btn_int_panel_top_rgt_settings", "btn_int_panel_top_rgt_bank",
                                        "btn_int_button_map", "btn_int_panel_buttons"};

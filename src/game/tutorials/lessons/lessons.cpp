@@ -15,6 +15,7 @@ void InitList(TutorialEngine& engine) {
   AddLaboratoryTutorials(engine);
   AddBuildingTutorials(engine);
   AddSocialTutorials(engine);
+  AddMapTutorials(engine);
 }
 
 }  // namespace curio::tutorials

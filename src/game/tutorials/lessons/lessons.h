@@ -9,6 +9,7 @@ class TutorialEngine;
 inline constexpr char kIntersection[] = "rm_intersection";
 inline constexpr char kCastleGate[] = "rm_castlegate";
 inline constexpr char kWorkshop[] = "rm_keymasterworkshop";
+inline constexpr char kMysteryChamber[] = "rm_mysterychamber";
 
 // Registers every group. Where two tutorials wait for one event, they run in this order.
 void InitList(TutorialEngine& engine);
@@ -25,5 +26,6 @@ void AddDisenchantTutorials(TutorialEngine& engine);
 void AddPlayerCardTutorials(TutorialEngine& engine);
 void AddLaboratoryTutorials(TutorialEngine& engine);
 void AddBuildingTutorials(TutorialEngine& engine);
+void AddMapTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials
