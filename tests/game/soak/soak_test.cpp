@@ -427,7 +427,9 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
     const Size screen = engine().scene().screen_size();
     for (const Vec2 point : {Find(kHudButtons[0]).ScreenPosition(), screen.Center()}) {
       const Object hit = input().HitTest(point);
-      if (!OnScreen(point) || !hit.name().ends_with("_transparent")) continue;
+      // The find marker too ends at a press anywhere.
+      const bool catcher = hit.name().ends_with("_transparent") || hit.name() == "obj_logic_find";
+      if (!OnScreen(point) || !catcher) continue;
       NoteRecovery(Concat("recovery: dismiss ", hit.name(), " at ", Place(point)));
       player.TapAt(point);
       return true;

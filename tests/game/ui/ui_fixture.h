@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/map_screen.h"
 #include "content/screens/plain_screen.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@
 #include "game/ui/controls.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/register_modules.h"
+#include "game/ui/screens.h"
 #include "game/ui/window_queue.h"
 #include "game/ui/windows.h"
 #include "support/game_test.h"
@@ -51,6 +53,7 @@ class WithBareLevel : public Base {
     ui::RegisterModules(catalog);
     levels::RegisterModules(catalog);
     content::PlainScreen::Register(catalog);
+    catalog.Add<content::MapScreen>(PathOfScreen("int_map"), "int_map");
     catalog.Add<BareLevel>("assets/content/levels/menu/mod_menu", "menu");
   }
 
