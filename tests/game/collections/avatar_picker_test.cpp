@@ -52,6 +52,11 @@ TEST_F(AvatarPickerTest, TheCardChangesTheAvatarThroughThePicker) {
 }
 
 TEST_F(AvatarPickerTest, PagesOfTwelveAndTheOwnedFirst) {
+  // Two pages of the catalogue without the monthly programmes' avatars.
+  Value items = content.Records("items");
+  std::vector<Value> kept = items.Items();
+  std::erase_if(kept, [](const Value& item) { return item["from"].TextView() == "monthly_quest"; });
+  content.Replace("items", Value(std::move(kept)));
   StartFreePlay();
   GiveItem("ghost", 1);
   OpenCard();

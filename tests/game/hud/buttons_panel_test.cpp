@@ -134,6 +134,7 @@ TEST_F(ButtonsPanelTest, HandleGlowsForReportsWhileClosedAndForgetsThemOnAHide) 
 
 TEST_F(ButtonsPanelTest, LockedButtonsNameTheirLevel) {
   LeaveUnfinished("unlocked_player_room");
+  BeforeStart([this] { engine().packets().SetFeature("tournaments", false); });
   StartAtLevel(0, {"puzzle"});
   OpenDrawer();
   EXPECT_THAT(RefusalOf("social"), testing::EndsWith("nolevel_social"));
@@ -177,9 +178,9 @@ TEST_F(ButtonsPanelTest, SocialButtonGlowsUntilItsQuestAndForNewFollowers) {
 }
 
 TEST_F(ButtonsPanelTest, TourneyButtonGlowsAtItsUnlockingAndThenWhileATournamentRuns) {
-  StartAtLevel(12, {"tournaments"});
+  StartAtLevel(3, {"tournaments"});
   Query(DbQuery::DeleteAll("social/current_tournament"));  // none runs until the test says so
-  LevelUpTo(13);
+  LevelUpTo(4);
   EXPECT_TRUE(Glows("tourney"));
   OpenDrawer();
   EXPECT_FALSE(Glows("tourney"));

@@ -40,13 +40,16 @@ class FeatureButtonsTest : public WithHud<GameTest> {
 TEST_F(FeatureButtonsTest, ANewPlayerSeesLocksAndIsToldTheLevel) {
   StartAtLevel(0);
   OpenDrawer();
-  for (const auto& [button, level] : {std::pair{"amulets", "4"}, {"minievent", "16"}, {"monthly_tasks", "18"}}) {
+  for (const auto& [button, level] : {std::pair{"amulets", "4"}, {"minievent", "5"}, {"monthly_tasks", "5"}}) {
     EXPECT_TRUE(IsShown(Concat("spr_int_button_", button, "_lock"))) << button;
     EXPECT_TRUE(Contains(Refusal(Concat("btn_int_button_", button)), level)) << button;
   }
 }
 
 TEST_F(FeatureButtonsTest, ThePackShowsNoButtonThatLeadsNowhere) {
+  BeforeStart([this] {
+    for (const char* feature : {"minievent", "monthly_quest"}) engine().packets().SetFeature(feature, false);
+  });
   StartAtLevel(30);
   OpenDrawer();
   for (const char* button : {"mail", "notification", "album", "invite_friend_facebook"}) {

@@ -109,6 +109,7 @@ TEST_F(TopPanelTest, TheBadgeIgnoresRewardedAndSwitchedOffAchievements) {
   for (const char* name : {"captain", "tournament_champion", "finder"}) {
     content.Add("achievements", List{Record{{"name", name}, {"stages", List{Record{{"value", 1}}}}}});
   }
+  BeforeStart([this] { engine().packets().SetFeature("tournaments", false); });
   StartFreePlay();
   const auto set_progress = [this](const char* name, int value, int rewarded) {
     Query(

@@ -48,9 +48,9 @@ TEST_F(ModelTest, TheMiniEventNeedsItsFeatureAndItsLevel) {
   BeforeStart([this] { engine().packets().SetFeature("minievent", true); });
   StartFreePlay();
   const MiniEventModel& model = Get<MiniEventModel>();
-  SetLevel(14);
+  SetLevel(3);
   EXPECT_FALSE(model.IsMiniEventEnabled());
-  SetLevel(15);
+  SetLevel(4);
   EXPECT_TRUE(model.IsMiniEventEnabled());
 
   Query(DbQuery::DeleteAll("player/minievent"));  // the pack's event was dealt at the start

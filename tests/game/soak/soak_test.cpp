@@ -69,7 +69,7 @@ constexpr TaughtDrag kTaughtDrags[] = {
     {"obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply", "obj_tutorial_use_zz_item"},
 };
 
-enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends, kPuzzles };
+enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends, kPuzzles, kTimedEvents };
 
 struct SoakRun {
   const char* name;
@@ -87,6 +87,7 @@ constexpr SoakRun kPlan[] = {
     {"CastleSquareAtChristmas", Start::kCastleSquare, "pc", "christmas"},
     {"Friends", Start::kFriends, "pc"},
     {"Puzzles", Start::kPuzzles, "pc"},
+    {"TimedEvents", Start::kTimedEvents, "android"},
 };
 
 int TotalInputs() {
@@ -161,6 +162,10 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
         StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 2,
                    [this] { WithPuzzles(); });
         break;
+      case Start::kTimedEvents:
+        StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 8,
+                   [this] { WithTournamentPoints(); });
+        break;
     }
   }
 
@@ -171,6 +176,12 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
     const Record from{{"name", "Annabel Finch"}, {"level", 13}, {"photo", "woman"}, {"userId", 20417}};
     Core<core::PostOffice>().Deliver(
         Record{{"from", from}, {"subject", "Letter from friend"}, {"text", "Meet me by the fountain tonight."}});
+  }
+
+  // The monthly tasks, the mini event and the tournament are open at this level; points and chips for the wheel.
+  void WithTournamentPoints() {
+    GiveItem("tournament_chip", 6);
+    Query(DbQuery::UpdateAll("player/tournament_data:type", Record{{"value", 300}}).Like("stageScore"));
   }
 
   // The first puzzle whole, so that it can be played, and packs for the next.

@@ -16,6 +16,8 @@ void InitList(TutorialEngine& engine) {
   AddBuildingTutorials(engine);
   AddSocialTutorials(engine);
   AddMapTutorials(engine);
+  AddTournamentTutorials(engine);
+  AddMonthlyTasksTutorials(engine);
 }
 
 }  // namespace curio::tutorials

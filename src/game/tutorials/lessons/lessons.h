@@ -27,5 +27,7 @@ void AddPlayerCardTutorials(TutorialEngine& engine);
 void AddLaboratoryTutorials(TutorialEngine& engine);
 void AddBuildingTutorials(TutorialEngine& engine);
 void AddMapTutorials(TutorialEngine& engine);
+void AddMonthlyTasksTutorials(TutorialEngine& engine);
+void AddTournamentTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

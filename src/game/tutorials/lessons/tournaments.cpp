@@ -1,0 +1,174 @@
+// The tournament: the end of the join button's lesson, the first door of the tournament screen, the first chip of a
+// tournament scene, a word after each tournament scene, the wheel of fortune and the play for diamonds in the hall.
+// Each showing ends at a press, and also when the tournament stops being current ("tourney:ended").
+
+#include <memory>
+
+#include "game/logic/logic.h"
+#include "game/logic/quests/quests.h"
+#include "game/ports/events.h"
+#include "game/ports/scenes.h"
+#include "game/runtime/cmn.h"
+#include "game/runtime/modules.h"
+#include "game/tutorials/engine/steps.h"
+#include "game/tutorials/engine/tutorial_engine.h"
+#include "game/tutorials/lessons/lessons.h"
+#include "game/ui/taps.h"
+
+namespace curio::tutorials {
+namespace {
+
+constexpr char kEnded[] = "tourney:ended";
+constexpr char kScreen[] = "int_tourney";
+constexpr char kLoaded[] = "interface:screen_loaded";
+constexpr char kDoorAnimated[] = "interface:turney_door_animated";
+constexpr char kRotate[] = "btn_int_dialog_tourneywheel_interface_rotate";
+constexpr double kPi = 3.14159265;
+constexpr Seconds kPause = 0.3;
+
+using Token = std::shared_ptr<EventToken>;
+
+double Scale(const Tutorial& t) { return t.cmn().GetInterfaceScale(); }
+bool IsWheelOpen(const Tutorial& t) { return t.Int<EventOperations>().DialogTourneywheelIsOpen(); }
+
+void AwaitEnd(Tutorial& t, const Token& token) { *token = t.RunOn(kInstant, kEnded, "last"); }
+
+void Close(Tutorial& t, const Token& token, bool silent = false) {
+  t.logic().quests().TryCompleteQuest(t.id(), silent);
+  t.Hide();
+  t.bus().RemoveSubscriber(kEnded, *token);
+  *token = {};
+}
+
+void JoinButton(Tutorial& t, const Token& token) {
+  t.Add("last", [&t, token] { Close(t, token); });
+}
+
+void FirstDoor(Tutorial& t, const Token& token) {
+  // Until the first door has swung open, no tap may take the player elsewhere.
+  t.bus().AddSubscriber(kLoaded, [&t](const Value& screen) {
+    if (screen.TextView() != kScreen || t.IsCompleted()) return;
+    t.Block(true);
+    t.bus().AddSubscriber(
+        kDoorAnimated, [&t] { t.Block(false); }, Once::kYes);
+  });
+  t.RunOn(kInstant, kDoorAnimated, "prep", Once::kYes);
+  t.Add("prep", [&t](const Value& door) {
+    if (door["num_door"].Int() != 1 || t.IsCompleted()) return;
+    if (t.modules().IsLoaded(kScreen)) return t.Execute("next");
+    t.bus().AddSubscriber(kLoaded, [&t](const Value& screen) {
+      if (screen.TextView() == kScreen && !t.IsCompleted()) t.Execute("next");
+    });
+  });
+  t.Add("next", [&t, token] {
+    const double s = Scale(t);
+    const Vec2 at = t.OnInterface("btn_int_tourney_mid_door_1");
+    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_first_enter_hall_tourney", at + Vec2{0, 370 * s}}},
+                                   .arrows = {{.pos = at + Vec2{0, 200 * s}, .ang = kPi}}}));
+    AwaitEnd(t, token);
+  });
+  t.Add("last", [&t, token] {
+    Close(t, token);
+    t.logic().quests().TryCompleteQuest("tap_btn_participate");
+  });
+}
+
+void FirstChip(Tutorial& t, const Token& token) {
+  t.RunOn(kInstant, "interface:ho_start", "first");
+  t.Add("first", [&t, token](const Value& start) {
+    if (start["from"].TextView() != "tourney" || t.IsCompleted()) return;
+    auto* play = t.modules().Find<HoPlayPort>("int_ho");
+    const std::vector<std::string> chips = play ? play->GetAvailableChips() : std::vector<std::string>();
+    // A scene without chips has nothing to show.
+    if (chips.empty()) return;
+    const std::string& chip = chips.front();
+    HookPress(t, chip, "last");
+
+    const double s = Scale(t);
+    const Vec2 at = t.OnInterface(chip);
+    const bool right = at.x > 512;
+    const bool low = at.y > 384;
+    t.Show(TapAnywhere(
+        t, {.text = {{"str_tap_ho_chip_tourney", Vec2{(right ? 0.5 : 1.5) * 512 * s, (low ? 0.5 : 1.5) * 384 * s}}},
+            .arrows = {{.pos = {at.x, at.y + (low ? -100 : 100)}, .ang = low ? 0 : 1.57 + 1.57}}}));
+    AwaitEnd(t, token);
+    Delay(t, kPause, [&t] { t.Block(false); });
+  });
+  // Silent, so that the window queue does not move inside the scene. The chip is left to be collected.
+  t.Add("last", [&t, token] {
+    t.BackupRelease();
+    Close(t, token, /*silent=*/true);
+  });
+}
+
+void AfterScene(Tutorial& t, const Token& token) {
+  t.RunOn(kInstant, "interface:dialog_ho_tourney_closed", "first");
+  t.Add("first", [&t, token] {
+    if (!t.modules().IsLoaded(kScreen) || t.IsCompleted()) return;
+    PulseBlocker(t, kPause, [&t, token] {
+      t.Show(TapAnywhere(t, {.text = {{"str_win_all_doors_tourney", t.OnField(512, 384)}}, .button = t.Part("last")}));
+      AwaitEnd(t, token);
+    });
+  });
+  t.Add("last", [&t, token] { Close(t, token); });
+}
+
+void Wheel(Tutorial& t, const Token& token) {
+  t.RunOn(kInstant, "qs:spin_wheel_tourney", "prep", Once::kYes);
+  t.Add("prep", [&t] {
+    t.bus().AddSubscriber("interface:tourney_wheel_showed", [&t] {
+      if (!t.IsCompleted() && IsWheelOpen(t)) t.Execute("next");
+    });
+  });
+  t.Add("next", [&t, token] {
+    HookTap(t, kRotate, "last");
+    const double s = Scale(t);
+    const Vec2 at = t.OnInterface(kRotate);
+    TutorialOverlay overlay = TapAnywhere(t, {.text = {{"str_spin_wheel_tourney", at + Vec2{300 * s, -200 * s}}},
+                                              .arrows = {{.pos = at + Vec2{70 * s, -70 * s}, .ang = -0.78}}});
+    overlay.func_open = [&t] {
+      t.Block(false);
+      if (!IsWheelOpen(t)) t.Execute("last");
+    };
+    t.Block(true);
+    t.Show(overlay);
+    AwaitEnd(t, token);
+  });
+  // The rotate button gets its own action back, and the lesson spins nothing.
+  t.Add("last", [&t, token] {
+    t.BackupRelease();
+    Close(t, token);
+  });
+}
+
+void Diamonds(Tutorial& t, const Token& token) {
+  t.RunOn(kInstant, "interface:play_diamonds_tourney", "prep", Once::kYes);
+  t.Add("prep", [&t] {
+    if (!t.IsCompleted()) t.Execute("next");
+  });
+  t.Add("next", [&t, token] {
+    const Vec2 at = t.OnInterface("btn_int_tourney_top_details_join");
+    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_play_diamonds_tourney", at + Vec2{300, -200}}},
+                                   .arrows = {{.pos = at + Vec2{70, -70}, .ang = -0.78}}}));
+    AwaitEnd(t, token);
+  });
+  t.Add("last", [&t, token] { Close(t, token); });
+}
+
+}  // namespace
+
+void AddTournamentTutorials(TutorialEngine& engine) {
+  Tutorial& join = engine.Get("tap_btn_participate");
+  // Each showing ends when the tournament does.
+  join.bus().AddSubscriber("tourney:change_tournament", [&join](const Value& tournament) {
+    if (tournament["state"].TextView() != "current") join.bus().CallInstantEventHandler(kEnded);
+  });
+  JoinButton(join, std::make_shared<EventToken>());
+  FirstDoor(engine.Get("first_enter_hall_tourney"), std::make_shared<EventToken>());
+  FirstChip(engine.Get("tap_ho_chip_tourney"), std::make_shared<EventToken>());
+  AfterScene(engine.Get("win_all_doors_tourney"), std::make_shared<EventToken>());
+  Wheel(engine.Get("spin_wheel_tourney"), std::make_shared<EventToken>());
+  Diamonds(engine.Get("play_diamonds_tourney"), std::make_shared<EventToken>());
+}
+
+}  // namespace curio::tutorials

@@ -1,0 +1,190 @@
+// The lessons of the monthly tasks and of the tournament, each played to its end in the real game.
+
+#include <gmock/gmock.h>
+
+#include "core/quests/quests.h"
+#include "engine/scene/scene.h"
+#include "engine/time_events.h"
+#include "game/events/monthly_fixture.h"
+#include "game/events/tourney_fixture.h"
+#include "game/ports/scenes.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
+
+namespace curio::test {
+namespace {
+
+std::string OverlayOf(std::string_view quest) { return Concat("obj_int_tutorial_", quest); }
+
+class MonthlyLessonsTest : public WithMonthlyTasks<GameTest> {
+ protected:
+  QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
+  bool Blocked() const { return Find("int_universal_blocker").IsOnScreen(); }
+  Vec2 cmn_centre() const { return engine().scene().screen_size().Center(); }
+};
+
+TEST_F(MonthlyLessonsTest, TheButtonLessonOpensTheDrawerAndTheButtonStillOpensTheDialog) {
+  StartOnDay(3, {"monthly_quest"}, {"tap_btn_monthly_tasks1"});
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("tap_btn_monthly_tasks1")); }));
+  player.Wait(0.4);
+  ASSERT_TRUE(player.Tap("btn_int_button_monthly_tasks"));
+  EXPECT_TRUE(WaitForWindow(kMonthlyDialog));
+  EXPECT_EQ(State("tap_btn_monthly_tasks1"), QuestState::kCompleted);
+  EXPECT_FALSE(IsShown(OverlayOf("tap_btn_monthly_tasks1")));
+}
+
+struct TourLesson {
+  const char* quest;
+  std::vector<std::string> features = {"monthly_quest"};
+  const char* tap_first = nullptr;  // a cell whose popup the lesson waits for
+};
+
+class MonthlyTourTest : public MonthlyLessonsTest, public testing::WithParamInterface<TourLesson> {};
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, MonthlyTourTest,
+    testing::Values(
+        TourLesson{"see_monthly_tasks_timer1"}, TourLesson{"see_monthly_tasks_reward1"},
+        TourLesson{"see_monthly_tasks_active_task1"}, TourLesson{"see_monthly_tasks_locked_task1"},
+        TourLesson{"tap_monthly_tasks_locked_task1", {"monthly_quest"}, "obj_int_dialog_monthly_tasks_mid_task_6_1"},
+        TourLesson{"see_monthly_tasks_swap_reward", {"monthly_quest", "change_monthly_avatars"}}),
+    [](const auto& info) { return std::string(info.param.quest); });
+
+TEST_P(MonthlyTourTest, ShowsOnTheDialogAndEndsAtATapAnywhere) {
+  const TourLesson& lesson = GetParam();
+  StartOnDay(3, lesson.features, {lesson.quest});
+  ASSERT_TRUE(OpenMonthlyTasks());
+  if (lesson.tap_first) player.Tap(lesson.tap_first);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf(lesson.quest)); }, 3));
+  player.Wait(0.4);
+  EXPECT_FALSE(Blocked());
+  player.TapAt(cmn_centre());
+  player.Wait(0.4);
+  EXPECT_EQ(State(lesson.quest), QuestState::kCompleted);
+  EXPECT_FALSE(IsShown(OverlayOf(lesson.quest)));
+  EXPECT_EQ(TopWindow(), kMonthlyDialog) << "the tap went to the lesson alone";
+}
+
+TEST_F(MonthlyLessonsTest, ALessonWhoseTargetIsMissingShowsNothingAndEndsWithTheDialog) {
+  StartOnDay(3, {"monthly_quest"}, {"see_monthly_tasks_active_task1"});
+  Query(DbQuery::Update("player/monthly_quest", Record{{"tasks", List{}}}));
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Wait(1);
+  EXPECT_FALSE(Find(Cell(1)).Exists());
+  EXPECT_FALSE(IsShown(OverlayOf("see_monthly_tasks_active_task1")));
+  EXPECT_FALSE(Blocked());
+  player.Tap("btn_int_dialog_monthly_tasks_top_exit");
+  player.Wait(0.4);
+  EXPECT_EQ(State("see_monthly_tasks_active_task1"), QuestState::kCompleted);
+}
+
+TEST_F(MonthlyLessonsTest, QuittingAtAnOverlayBringsTheLessonBackUnblockedAtTheNextStart) {
+  StartOnDay(3, {"monthly_quest"}, {"see_monthly_tasks_reward1"});
+  ASSERT_TRUE(OpenMonthlyTasks());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("see_monthly_tasks_reward1")); }, 3));
+  Quit();
+  StartGame();
+  CloseAllWindows();
+  EXPECT_FALSE(Blocked());
+  ASSERT_TRUE(OpenMonthlyTasks());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("see_monthly_tasks_reward1")); }, 3));
+  player.Wait(0.4);
+  player.TapAt(cmn_centre());
+  player.Wait(0.4);
+  EXPECT_EQ(State("see_monthly_tasks_reward1"), QuestState::kCompleted);
+}
+
+class TournamentLessonsTest : public WithTournament<GameTest> {
+ protected:
+  // The tournament open to a player at level 20, with the lessons running and these left to do.
+  void StartWith(const std::vector<std::string>& lessons, int stage_score = 0, int chips = 0) {
+    BeforeStart([this] { SetLevel(20); });
+    StartWithLessons(lessons);
+    SetStanding("stageScore", stage_score);
+    GiveItem("tournament_chip", chips);
+  }
+  QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
+  Vec2 Centre() const { return engine().scene().screen_size().Center(); }
+  [[nodiscard]] bool EnterDoors() {
+    OpenDrawer();
+    player.TapWhenReady("btn_int_button_tourney");
+    if (!WaitForRoom("int_tourney_top")) return false;
+    player.TapWhenReady("btn_int_tourney_top_details_join");
+    return WaitForRoom("int_tourney");
+  }
+  HoPlayPort& play() const { return *context().modules().Find<HoPlayPort>("int_ho"); }
+};
+
+TEST_F(TournamentLessonsTest, TheFirstDoorIsShownOnceItHasSwungOpenAndEndsTheJoinLessonToo) {
+  StartWith({"first_enter_hall_tourney"});
+  ASSERT_TRUE(EnterDoors());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("first_enter_hall_tourney")); }, 3));
+  player.Wait(0.4);
+  player.TapAt(Centre());
+  player.Wait(0.4);
+  EXPECT_FALSE(IsShown(OverlayOf("first_enter_hall_tourney")));
+  EXPECT_EQ(State("first_enter_hall_tourney"), QuestState::kCompleted);
+  EXPECT_THAT(Sent("Command_Logic_TryCompleteQuest"), testing::Contains(Record{{"name", "tap_btn_participate"}}));
+  EXPECT_TRUE(player.CanTap("btn_int_tourney_mid_door_1")) << "nothing is left blocked";
+}
+
+TEST_F(TournamentLessonsTest, TheFirstChipIsPointedOutAndIsStillTheSceneAfterTheLesson) {
+  StartWith({"tap_ho_chip_tourney"});
+  ASSERT_TRUE(EnterDoors());
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  ASSERT_TRUE(WaitForRoom("tho_moonlitroad"));
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("tap_ho_chip_tourney")); }, 3));
+  player.Wait(0.4);
+  const std::string chip = play().GetAvailableChips().front();
+  player.TapAt(Centre());
+  player.Wait(0.4);
+  EXPECT_EQ(State("tap_ho_chip_tourney"), QuestState::kCompleted);
+  const int chips = CountOf("tournament_chip");
+  player.Tap(chip);
+  player.Wait(1.5);
+  EXPECT_EQ(Sent("Request_Tournament_TryCollectHoChip").size(), 1u) << "the chip is collected as ever";
+  EXPECT_EQ(CountOf("tournament_chip"), chips) << "chips are paid at the win";
+}
+
+TEST_F(TournamentLessonsTest, ASceneWithoutChipsHasNoChipLesson) {
+  content.Replace(
+      "tournament_scenes",
+      List{Record{{"name", "tho_moonlitroad"}, {"item_count", 12}, {"chip_count", 0}, {"cooldown_time", 300}}});
+  StartWith({"tap_ho_chip_tourney"});
+  ASSERT_TRUE(EnterDoors());
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  ASSERT_TRUE(WaitForRoom("tho_moonlitroad"));
+  player.Wait(1);
+  EXPECT_FALSE(IsShown(OverlayOf("tap_ho_chip_tourney")));
+  EXPECT_EQ(State("tap_ho_chip_tourney"), QuestState::kStarted);
+}
+
+TEST_F(TournamentLessonsTest, TheWheelLessonTakesOneTapAndGivesTheRotateButtonBack) {
+  StartWith({"spin_wheel_tourney"}, 200, 4);
+  ASSERT_TRUE(OpenWheel());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("spin_wheel_tourney")); }, 3));
+  player.Wait(0.4);
+  player.TapAt(Centre());
+  player.Wait(0.4);
+  EXPECT_EQ(State("spin_wheel_tourney"), QuestState::kCompleted);
+  EXPECT_TRUE(Sent("Request_Tournament_SpinWheel").empty()) << "the lesson spun nothing";
+  player.Tap("btn_int_dialog_tourneywheel_interface_rotate");
+  player.Wait(1.5);
+  EXPECT_EQ(Sent("Request_Tournament_SpinWheel").size(), 1u);
+}
+
+TEST_F(TournamentLessonsTest, TheDiamondLessonComesWhileTheStageRestsAndGoesWhenTheTournamentEnds) {
+  StartWith({"play_diamonds_tourney"});
+  engine().time_events().Schedule("tournament_roomtho_moonlitroad_cooldown", TimeBase::kGlobal, 300, {});
+  engine().time_events().Schedule("tournament_stage_cooldown", TimeBase::kGlobal, 300, "Event_Tournament_CooldownEnd");
+  OpenDrawer();
+  player.TapWhenReady("btn_int_button_tourney");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("play_diamonds_tourney")); }, 3));
+  bus().CallInstantEventHandler("tourney:change_tournament", Record{{"state", "waiting"}});
+  player.Wait(0.4);
+  EXPECT_FALSE(IsShown(OverlayOf("play_diamonds_tourney")));
+  EXPECT_EQ(State("play_diamonds_tourney"), QuestState::kCompleted);
+}
+
+}  // namespace
+}  // namespace curio::test
