@@ -6,7 +6,9 @@
 
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
+#include "game/ports/shop.h"
 #include "game/ui/dialogs.h"
+#include "game/ui/window_queue.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -139,6 +141,23 @@ TEST_P(SocialLessonsAfterAQuitTest, NeverLeaveThePlayerBlocked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SocialLessonsAfterAQuitTest, testing::Range<std::size_t>(0, 7));
+
+// A window that waits in the queue cannot come out while the social screen is open: the lessons there go on.
+TEST_F(SocialLessonsTest, AWindowWaitingBehindTheSocialScreenHoldsNoLessonUp) {
+  Start();
+  Play(0, 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_btn_social"); }));
+  // Frozen, as the map leaves it while it switches rooms, so that the level-up waits.
+  Service<WindowQueue>().FreezeWindowQueue(true);
+  Int<ShopOperations>().DialogLevelUpShow({.level = 5});
+  TapWhenTaught("tap_btn_social", kSocialButton);
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_social"; }));
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueReleased()) << "the level-up waits";
+  Play(2, Road().size());
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+  EXPECT_TRUE(WaitForWindow("int_dialog_levelup")) << "back on the map it comes out";
+}
 
 TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   BeforeStart([this] { SetLevel(6); });
