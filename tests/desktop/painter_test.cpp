@@ -151,6 +151,20 @@ TEST_F(PainterTest, GridRepeatsItsPicture) {
   EXPECT_EQ((std::vector{At(50, 10), At(50, 30), At(50, 50), At(50, 70)}), (std::vector{kRed, kBlue, kRed, kBlue}));
 }
 
+// A tall cell repeats its picture many times; the two halves of the cell cut it into the same rows, leaving no hole.
+TEST_F(PainterTest, RepeatingCellsLeaveNoHoleOnTheirDiagonal) {
+  std::vector<GridVertex> mesh;
+  for (const double y : {0.0, 600.0}) {
+    for (const double x : {-460.0, -444.0, 444.0, 460.0}) mesh.push_back({x, y, (x + 460) / 920, y / 64});
+  }
+  list.screen = {1024, 768};
+  DrawItem& item = Add(GridDraw{"white", 4, mesh});
+  item.transform.tx = 512;
+  item.transform.ty = 76;
+  Draw({1024, 768});
+  EXPECT_EQ(Colors({52, 76, 972, 676}), (std::map<Pixel, int>{{kWhite, 920 * 600}}));
+}
+
 TEST_F(PainterTest, ParticlesAddLight) {
   const std::vector<ParticleSprite> sparks(3, {.position = {50, 50}, .size = 40, .color = {1, 0, 0}});
   AddPicture("white", {0, 0, 100, 100}).color = {0, 0, 1};

@@ -62,8 +62,11 @@ std::vector<Corner> CutAtV(const std::vector<Corner>& polygon, double limit, dou
     const Corner& b = polygon[(i + 1) % polygon.size()];
     if (side * (a.v - limit) >= 0) kept.push_back(a);
     if ((a.v - limit) * (b.v - limit) >= 0) continue;
-    const double share = (limit - a.v) / (b.v - a.v);
-    kept.push_back({std::lerp(a.x, b.x, share), std::lerp(a.y, b.y, share), std::lerp(a.u, b.u, share), limit});
+    // An edge is cut from its lower end, so that the two triangles which share it get the very same point.
+    const auto& [from, to] = std::minmax(a, b, [](const Corner& p, const Corner& q) { return p.v < q.v; });
+    const double share = (limit - from.v) / (to.v - from.v);
+    kept.push_back(
+        {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.u, to.u, share), limit});
   }
   return kept;
 }
