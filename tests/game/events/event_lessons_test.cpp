@@ -172,6 +172,22 @@ TEST_F(TournamentLessonsTest, TheWheelLessonTakesOneTapAndGivesTheRotateButtonBa
   EXPECT_EQ(Sent("Request_Tournament_SpinWheel").size(), 1u);
 }
 
+TEST_F(TournamentLessonsTest, AWordFollowsATournamentSceneOnceTheScreenHasBeenLoaded) {
+  StartWith({"win_all_doors_tourney"});
+  bus().CallInstantEventHandler("interface:dialog_ho_tourney_closed");
+  player.Wait(0.5);
+  EXPECT_FALSE(IsShown(OverlayOf("win_all_doors_tourney"))) << "not before the tournament screen was ever loaded";
+
+  ASSERT_TRUE(EnterDoors());
+  bus().CallInstantEventHandler("interface:dialog_ho_tourney_closed");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("win_all_doors_tourney")); }, 2));
+  player.Wait(0.4);
+  player.TapAt(Centre());
+  player.Wait(0.4);
+  EXPECT_EQ(State("win_all_doors_tourney"), QuestState::kCompleted);
+  EXPECT_TRUE(player.CanTap("btn_int_tourney_mid_door_1"));
+}
+
 TEST_F(TournamentLessonsTest, TheDiamondLessonComesWhileTheStageRestsAndGoesWhenTheTournamentEnds) {
   StartWith({"play_diamonds_tourney"});
   engine().time_events().Schedule("tournament_roomtho_moonlitroad_cooldown", TimeBase::kGlobal, 300, {});
