@@ -107,6 +107,11 @@ Messages::Responder Messages::SetResponder(std::string_view message, Responder r
   return std::exchange(state_->ChannelOf(message).responder, std::move(responder));
 }
 
+bool Messages::HasResponder(std::string_view message) const {
+  const auto channel = state_->channels.find(message);
+  return channel != state_->channels.end() && static_cast<bool>(channel->second.responder);
+}
+
 void Messages::SetObserver(Observer observer) { state_->observer = std::move(observer); }
 
 }  // namespace curio

@@ -66,6 +66,7 @@ class Messages {
 
   // A message has one responder at most. Returns the one replaced.
   Responder SetResponder(std::string_view message, Responder responder);
+  bool HasResponder(std::string_view message) const;
 
   // Is told of every message before it is delivered.
   void SetObserver(Observer observer);

@@ -83,6 +83,25 @@ TEST_F(CheatsTest, ADeveloperRunAnswersEachWithItsEffect) {
   EXPECT_GT(Get<Profile>().Level(), 0);
 }
 
+TEST_F(CheatsTest, TheBotSwitchMakesTheBotAFriendAndForgetsItAgain) {
+  collections_["social_players"] =
+      List{Record{{"userId", -2}, {"name", "John"}, {"level", 29}, {"state", "request"}},
+           Record{{"userId", 20417}, {"name", "Annabel Finch"}, {"level", 7}, {"state", "friend"}}};
+  LaunchAs(true);
+  const auto bot_state = [this] {
+    for (const Value& entry : bare_->All("social/friends")) {
+      if (entry["userId"].Int() == -2) return entry["state"].Text();
+    }
+    return std::string("unknown");
+  };
+  EXPECT_EQ(bot_state(), "request");
+  ASSERT_TRUE(Ask("Request_Logic_CheatBot", Record{{"cheat", 1}}));
+  EXPECT_EQ(bot_state(), "friend");
+  ASSERT_TRUE(Ask("Request_Logic_CheatBot", Record{{"cheat", 0}}));
+  EXPECT_EQ(bot_state(), "unknown");
+  EXPECT_EQ(bare_->All("social/friends").size(), 1u) << "the other friends stay";
+}
+
 TEST_F(CheatsTest, ADeveloperIsStillRefusedWhatDoesNotExistOrIsNotInHand) {
   LaunchAs(true);
   for (const auto& [request, params] : std::vector<CheatRequest>{

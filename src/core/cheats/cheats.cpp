@@ -5,6 +5,7 @@
 #include "core/map/map_objects.h"
 #include "core/quests/daily_quests.h"
 #include "core/quests/quests.h"
+#include "core/social/social_network.h"
 #include "engine/documents/documents.h"
 #include "engine/trace.h"
 #include "game/ports/qm.h"
@@ -73,7 +74,9 @@ Value Cheats::OnOwnMapObject(const Value& params) {
 
 // The switch stays with the player, for the social concerns to read.
 Value Cheats::OnBot(const Value& params) {
-  records().PutSingle(kSwitches, Record{{"bot", params["cheat"].Int() == 1 ? 1 : 0}});
+  const bool on = params["cheat"].Int() == 1;
+  records().PutSingle(kSwitches, Record{{"bot", on ? 1 : 0}});
+  Get<SocialNetwork>().SetBotFriend(on);
   return Accepted();
 }
 

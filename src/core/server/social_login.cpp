@@ -23,7 +23,10 @@ void SocialLogin::Connect() {
   Answer("Request_Social_LoginFacebook", &SocialLogin::OnLogin);
   Answer("Request_Social_LogoutFacebook", &SocialLogin::OnLogout);
   Listen("Event_Social_FacebookUseSave", &SocialLogin::OnUseSave);
-  Qm<QmMessages>().IsDefined = [](const std::string& event) { return event == "Event_Social_FacebookLogin"; };
+  // What the core sends of its own accord, and every request that it answers.
+  Qm<QmMessages>().IsDefined = [this](const std::string& event) {
+    return event == "Event_Social_FacebookLogin" || messages().HasResponder(event);
+  };
 }
 
 Value SocialLogin::OnLogin() {

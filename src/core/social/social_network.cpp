@@ -13,6 +13,8 @@ namespace {
 constexpr char kPeople[] = "social_players";
 constexpr char kFriends[] = "social/friends";
 constexpr char kFriendsById[] = "social/friends:userId";
+// The made-up friend who is there for every player, whom the tutorials of the social screen use.
+constexpr int kBotId = -2;
 
 bool SameId(const Value& a, const Value& b) { return a.AsText() == b.AsText(); }
 
@@ -155,6 +157,14 @@ Value SocialNetwork::FindByName(const Value& request) const {
                 {"pageSize", page_size},
                 {"itemCount", count},
                 {"currentPage", page}};
+}
+
+void SocialNetwork::SetBotFriend(bool present) {
+  const Value bot = Person(Value(kBotId));
+  if (!bot.IsRecord()) return;
+  if (present) return Befriend(bot);
+  records().Remove(kFriendsById, Value(kBotId));
+  core().SaveSoon();
 }
 
 void SocialNetwork::Befriend(const Value& person) {

@@ -18,6 +18,9 @@ class SocialNetwork : public Concern {
   void Connect() override;
   void SetUpNewPlayer() override;
 
+  // The developer's switch of the bot friend: on, the bot is among the player's friends; off, it is not known.
+  void SetBotFriend(bool present);
+
   // Carries out one record of the heartbeat's section "user", adding to the section's answer.
   void Handle(const Value& request, Value& answer);
   // Once a heartbeat, after its requests: the asked answer, and their letters go out.

@@ -110,7 +110,7 @@ void CheatActions::DailyQuest() {
 }
 
 void CheatActions::CraftItem() {
-  if (!seen_.craft_item) return;
+  if (!seen_.craft_item || !Qm<QmMessages>().IsDefined("Request_Logic_CheatCraft")) return;
   const Value answer = MessageSend("Request_Logic_CheatCraft", Record{{"name", *seen_.craft_item}});
   if (answer["result"].Flag()) logic().rewards().ExecuteRewardQueueExternal();
 }

@@ -5,11 +5,14 @@
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/documents/documents.h"
+#include "engine/messages.h"
 #include "engine/scene/scene.h"
 #include "game/devtools/cheat_entries.h"
 #include "game/devtools/cheat_panel_fixture.h"
 #include "game/devtools/level_up_driver.h"
+#include "game/models/mail_model.h"
 #include "game/ports/devtools.h"
+#include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
 
 namespace curio::test {
@@ -75,6 +78,48 @@ TEST_F(CheatToolsTest, TheTimeEntryMovesTheClockInMinutes) {
     Press("btn_cheater");
     EXPECT_EQ(TextOf("ted_cheater_timer"), text);
   }
+}
+
+TEST_F(CheatToolsTest, CraftingAsksForTheOfferedItemOnlyWhereTheCoreCraftsIt) {
+  StartAs(true);
+  OpenPanel();
+  bus().CallEventHandler("interface:btn_craft_show", Record{{"name_item", "wand"}});
+  const int wands = CountOf("wand");
+  Press("btn_cheater_craft");
+  player.Wait(4);
+  EXPECT_EQ(Sent("Request_Logic_CheatCraft").size(), 1u);
+  EXPECT_EQ(CountOf("wand"), wands + 1);
+
+  // A core that crafts nothing is not asked.
+  engine().messages().SetResponder("Request_Logic_CheatCraft", {});
+  Press("btn_cheater_craft");
+  EXPECT_EQ(Sent("Request_Logic_CheatCraft").size(), 1u);
+}
+
+TEST_F(CheatToolsTest, TheTestLetterAndTheVideoTestRunThroughTheGame) {
+  StartAs(true);
+  OpenPanel();
+  auto& mail = *context().modules().Find<MailModel>("model_mail");
+  const std::size_t letters = mail.GetMessages().size();
+  Key(85);  // U
+  ASSERT_EQ(mail.GetMessages().size(), letters + 1);
+  EXPECT_THAT(mail.GetMessages().back().from.name.value_or(""), testing::StartsWith("John_"));
+
+  Press("btn_cheater_video");
+  EXPECT_EQ(Sent("Command_RewardedVideo_PlayAd").size(), 1u);
+  player.Wait(2);
+
+  EXPECT_FALSE(IsShown("btn_cheater_orientation")) << "only a phone with a notch turns it";
+}
+
+TEST_F(CheatToolsTest, OnAPhoneWithANotchTheScreenTurnsEitherWay) {
+  UseDevice("iphonex");
+  StartAs(true);
+  OpenPanel();
+  const auto& turned = Watch("interface:orientation");
+  Press("btn_cheater_orientation");
+  ASSERT_EQ(turned.size(), 1u);
+  EXPECT_THAT(turned.front()["orientation"].Text(), testing::AnyOf("LandscapeLeft", "LandscapeRight"));
 }
 
 TEST_F(CheatToolsTest, TheItemEntryGrantsAndHoldsTheHotKeysWhileOpen) {
