@@ -179,11 +179,15 @@ void FindMoreFriends(Tutorial& t) {
                     .hole = {{anchor, {0.6, 0.6}}}});
   });
   t.Add("last", [&t, closing] {
-    *closing = t.bus().AddSubscriber("interface:window_closed", [&t, closing](const Value& window) {
-      if (window.TextView().find("int_dialog_common") != std::string_view::npos) return;
-      t.Complete();
-      t.bus().RemoveSubscriber("interface:window_closed", *closing);
-    });
+    // The subscription holds its token only weakly, or the two would keep each other alive.
+    *closing = t.bus().AddSubscriber("interface:window_closed",
+                                     [&t, token = std::weak_ptr<EventToken>(closing)](const Value& window) {
+                                       if (window.TextView().find("int_dialog_common") != std::string_view::npos)
+                                         return;
+                                       t.Complete();
+                                       if (const auto held = token.lock())
+                                         t.bus().RemoveSubscriber("interface:window_closed", *held);
+                                     });
     ReleaseAndRun(t);
     t.Hide();
   });
