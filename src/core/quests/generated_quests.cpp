@@ -7,10 +7,13 @@
 #include "core/economy/rewards.h"
 #include "core/progress.h"
 #include "core/quests/quest_log.h"
+#include "core/quests/quests.h"
 #include "core/quests/task_rules.h"
 
 namespace curio::core {
 namespace {
+
+constexpr std::string_view kFirstErrandLesson = "first_gen_quest";
 constexpr std::string_view kHeld = "player/generated_quest";
 constexpr std::string_view kHeldByName = "player/generated_quest:name";
 
@@ -104,6 +107,8 @@ Value GeneratedQuests::OnStart() {
   if (HeldState() != QuestState::kAvailable) return Refused();
   SetState(QuestState::kStarted);
   Announce("Event_Logic_QuestStarted");
+  // The lesson of the first errand waits for it to stand on the quests panel.
+  Get<Quests>().Accept(kFirstErrandLesson);
   return Accepted();
 }
 

@@ -18,6 +18,8 @@ void InitList(TutorialEngine& engine) {
   AddMapTutorials(engine);
   AddTournamentTutorials(engine);
   AddMonthlyTasksTutorials(engine);
+  AddArtifactTutorials(engine);
+  AddGeneratedQuestTutorials(engine);
 }
 
 }  // namespace curio::tutorials

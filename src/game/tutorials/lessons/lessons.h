@@ -29,5 +29,7 @@ void AddBuildingTutorials(TutorialEngine& engine);
 void AddMapTutorials(TutorialEngine& engine);
 void AddMonthlyTasksTutorials(TutorialEngine& engine);
 void AddTournamentTutorials(TutorialEngine& engine);
+void AddArtifactTutorials(TutorialEngine& engine);
+void AddGeneratedQuestTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

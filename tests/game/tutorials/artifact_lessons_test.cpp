@@ -1,0 +1,88 @@
+// The artifacts' pick-ups: on the map, where the knight's keys fall, and in the stone circle's window.
+
+#include "game/logic/logic.h"
+#include "game/logic/rewards/rewards.h"
+#include "game/tutorials/chapter_fixture.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kKeysLesson[] = "obj_int_tutorial_get_keyring";
+constexpr char kBookLesson[] = "obj_int_tutorial_get_greatbook";
+constexpr const char* kDevices[] = {"act_castlesquare_mtg_compass", "act_castlesquare_chr_ironknight"};
+
+class ArtifactLessonsTest : public Chapter {
+ protected:
+  bool Blocked() const { return Find("int_universal_blocker").Parent().Exists(); }
+  bool DevicesTakeInput() const { return Find(kDevices[0]).input() && Find(kDevices[1]).input(); }
+
+  // Up to the keys' spotlight, where they hop in the square.
+  void DropTheKeys() {
+    PlayRoad(false, "the compass used");
+    Tap("btn_int_button_mtg", 0.1);
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kKeysLesson); }, 10));
+  }
+
+  // Up to the book's spotlight in the stone circle's window.
+  void WinTheBook() {
+    PlayRoad(false, "the key turned");
+    if (TopWindow() != "int_dialog_zz") Tap(kCircleGate, 2);
+    ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
+    player.Drag("obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply");
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kBookLesson); }, 10));
+  }
+
+  std::string BookSprite() const {
+    for (const Object& reward : Find("obj_zz_cromlech_reward").Children()) {
+      if (reward.name().starts_with("spr_greatbook_")) return reward.name();
+    }
+    return {};
+  }
+};
+
+TEST_F(ArtifactLessonsTest, TheKnightsKeysHopUnderASpotlightThatOnlyTheirTapEnds) {
+  DropTheKeys();
+  EXPECT_FALSE(DevicesTakeInput());
+  EXPECT_FALSE(player.CanTap("btn_int_button_inventory")) << "the rest of the screen waits";
+  TakeReward("keyring");
+  EXPECT_FALSE(IsShown(kKeysLesson));
+  EXPECT_TRUE(DevicesTakeInput());
+  EXPECT_FALSE(Blocked());
+  EXPECT_EQ(State("get_keyring"), QuestState::kCompleted);
+}
+
+TEST_F(ArtifactLessonsTest, KeysCollectedWithoutAFlightStillGiveTheScreenBack) {
+  DropTheKeys();
+  LogicOf(context()).rewards().AutoLoot();
+  player.Wait(2);
+  EXPECT_FALSE(IsShown(kKeysLesson));
+  EXPECT_FALSE(Blocked());
+  EXPECT_TRUE(DevicesTakeInput());
+  EXPECT_TRUE(player.CanTap("btn_int_button_inventory"));
+  EXPECT_EQ(CountOf("keyring"), 1);
+}
+
+TEST_F(ArtifactLessonsTest, TheBookInTheCirclesWindowIsTakenByItsTapAndTheScreenWaitsForItsArrival) {
+  WinTheBook();
+  const std::string book = BookSprite();
+  ASSERT_FALSE(book.empty());
+  EXPECT_TRUE(player.Tap(book));
+  player.Wait(0.5);
+  EXPECT_FALSE(IsShown(kBookLesson));
+  ASSERT_TRUE(player.WaitUntil([&] { return State("get_greatbook") == QuestState::kCompleted; }, 10));
+  player.Wait(1);
+  EXPECT_FALSE(Blocked());
+  EXPECT_EQ(CountOf("greatbook"), 1);
+}
+
+TEST_F(ArtifactLessonsTest, ABookCollectedQuietlyTakesItsSpotlightAlong) {
+  WinTheBook();
+  LogicOf(context()).rewards().AutoLoot();
+  player.Wait(2);
+  EXPECT_EQ(State("get_greatbook"), QuestState::kCompleted);
+  EXPECT_FALSE(IsShown(kBookLesson)) << "no spotlight is left to swallow presses";
+  EXPECT_FALSE(Blocked());
+}
+
+}  // namespace
+}  // namespace curio::test
