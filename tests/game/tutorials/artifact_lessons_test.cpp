@@ -1,8 +1,8 @@
-// The artifacts' pick-ups: on the map, where the knight's keys fall, and in the stone circle's window.
+// The artifacts' pick-ups: on the map, where the knight's keys fall, and in the window of Trina's key safe.
 
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
-#include "game/tutorials/chapter_fixture.h"
+#include "game/tutorials/workshop_fixture.h"
 
 namespace curio::test {
 namespace {
@@ -11,7 +11,7 @@ constexpr char kKeysLesson[] = "obj_int_tutorial_get_keyring";
 constexpr char kBookLesson[] = "obj_int_tutorial_get_greatbook";
 constexpr const char* kDevices[] = {"act_castlesquare_mtg_compass", "act_castlesquare_chr_ironknight"};
 
-class ArtifactLessonsTest : public Chapter {
+class ArtifactLessonsTest : public Workshop {
  protected:
   bool Blocked() const { return Find("int_universal_blocker").Parent().Exists(); }
   bool DevicesTakeInput() const { return Find(kDevices[0]).input() && Find(kDevices[1]).input(); }
@@ -23,17 +23,14 @@ class ArtifactLessonsTest : public Chapter {
     ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kKeysLesson); }, 10));
   }
 
-  // Up to the book's spotlight in the stone circle's window.
+  // Up to the book's spotlight in the key safe's window.
   void WinTheBook() {
-    PlayRoad(false, "the key turned");
-    if (TopWindow() != "int_dialog_zz") Tap(kCircleGate, 2);
-    ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
-    player.Drag("obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply");
-    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kBookLesson); }, 10));
+    PlayWorkshop(false, "the great book taken");
+    ASSERT_TRUE(IsShown(kBookLesson));
   }
 
   std::string BookSprite() const {
-    for (const Object& reward : Find("obj_zz_cromlech_reward").Children()) {
+    for (const Object& reward : Find("obj_zz_keysafe_reward").Children()) {
       if (reward.name().starts_with("spr_greatbook_")) return reward.name();
     }
     return {};
@@ -62,7 +59,7 @@ TEST_F(ArtifactLessonsTest, KeysCollectedWithoutAFlightStillGiveTheScreenBack) {
   EXPECT_EQ(CountOf("keyring"), 1);
 }
 
-TEST_F(ArtifactLessonsTest, TheBookInTheCirclesWindowIsTakenByItsTapAndTheScreenWaitsForItsArrival) {
+TEST_F(ArtifactLessonsTest, TheBookInTheSafesWindowIsTakenByItsTapAndTheScreenWaitsForItsArrival) {
   WinTheBook();
   const std::string book = BookSprite();
   ASSERT_FALSE(book.empty());

@@ -67,6 +67,16 @@ class WorkshopOn : public ChapterOn<Base> {
 
   // What lies on the map is collected by a tap, or by itself a while after it has landed. A tap that comes as it goes
   // would reach whatever lies under it, so the player waits.
+  bool TapBook(const char* place) {
+    for (const Object& reward : Find(place).Children()) {
+      if (!reward.name().starts_with("spr_greatbook_")) continue;
+      EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(reward.name()) || !reward.Exists(); }));
+      if (reward.Exists()) player.Tap(reward.name());
+      return true;
+    }
+    return false;
+  }
+
   // After a restart the player opens the building again.
   void OpenAgain(const char* building, const char* gate) {
     if (!IsShown(building)) Go(gate, 2);
@@ -220,6 +230,29 @@ class WorkshopOn : public ChapterOn<Base> {
            Go("btn_int_button_exit", 2);
          },
          [&] { return this->CountOf("starlamp") == 1 && CurrentRoom() == "rm_keymasterworkshop"; }},
+        {"the key safe mended", [&] { Mend("btn_keymasterworkshop_zz_keysafe_repair"); },
+         [&] { return this->template Core<core::MapObjects>().IsOwned("zz_keysafe"); }},
+        {"the key safe opened by the star lamp",
+         [&] {
+           if (TopWindow() != "int_dialog_zz") Go("obj_keymasterworkshop_zz_keysafe_gate", 2);
+           EXPECT_TRUE(this->WaitForWindow("int_dialog_zz"));
+           player.Drag("obj_int_dialog_zz_bot_required_starlamp", "obj_int_dialog_zz_mid_apply");
+           EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_get_greatbook"); }, 10));
+         },
+         [&] { return IsShown("obj_int_tutorial_get_greatbook"); }},
+        {"the great book taken",
+         [&] {
+           // After a restart the book lies on the map, under its spotlight.
+           if (!TapBook("hub_int_reward")) {
+             if (TopWindow() != "int_dialog_zz") Go("obj_keymasterworkshop_zz_keysafe_gate", 2);
+             TapBook("obj_zz_keysafe_reward");
+           }
+           player.Wait(3);
+           if (TopWindow() == "int_dialog_zz") Go("btn_int_dialog_zz_top_exit", 2);
+         },
+         [&] {
+           return Completed("get_greatbook")() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty();
+         }},
         {"out to the square, and on to the tower", [&] { Go("btn_int_button_back", 4); },
          [&] { return CurrentRoom() == "rm_intersection"; }},
         {"the way to the tower", [&] { TapTip("bld_wyverntower_goto"); }, Completed("bld_wyverntower_goto")},

@@ -18,6 +18,7 @@ TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
       {"the pet sent off", "lesson_use_pet"},
       {"the laboratory's button", "lesson_tap_btn_laboratory"},
       {"the craft button", "lesson_tap_btn_craft"},
+      {"the great book taken", "lesson_get_greatbook"},
       {"the way to the tower", "lesson_bld_wyverntower_goto"},
       {"the boxes to pack", "lesson_bld_wyverntower_pack"},
       {"the ship sent", "lesson_bld_wyverntower_send"},
