@@ -1,5 +1,7 @@
 // The artifacts' pick-ups: on the map, where the knight's keys fall, and in the window of Trina's key safe.
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/tutorials/workshop_fixture.h"
@@ -18,8 +20,10 @@ class ArtifactLessonsTest : public Workshop {
 
   // Up to the keys' spotlight, where they hop in the square.
   void DropTheKeys() {
-    PlayRoad(false, "the compass used");
-    Tap("btn_int_button_mtg", 0.1);
+    PlayRoad(false, "the compass set on its pedestal");
+    player.Tap("obj_castlesquare_mtg_compass_gate");
+    // The keys fall where the pointer would pick them up as they land.
+    engine().scene().input().PointerMove({20, 700});
     ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kKeysLesson); }, 10));
   }
 
