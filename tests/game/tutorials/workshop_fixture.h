@@ -232,11 +232,11 @@ class WorkshopOn : public ChapterOn<Base> {
          [&] { return this->CountOf("starlamp") == 1 && CurrentRoom() == "rm_keymasterworkshop"; }},
         {"the key safe mended", [&] { Mend("btn_keymasterworkshop_zz_keysafe_repair"); },
          [&] { return this->template Core<core::MapObjects>().IsOwned("zz_keysafe"); }},
-        {"the key safe opened by the star lamp",
+        {"the key safe opened by the essence",
          [&] {
            if (TopWindow() != "int_dialog_zz") Go("obj_keymasterworkshop_zz_keysafe_gate", 2);
            EXPECT_TRUE(this->WaitForWindow("int_dialog_zz"));
-           player.Drag("obj_int_dialog_zz_bot_required_starlamp", "obj_int_dialog_zz_mid_apply");
+           player.Drag("obj_int_dialog_zz_bot_required_essence", "obj_int_dialog_zz_mid_apply");
            EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_get_greatbook"); }, 10));
          },
          [&] { return IsShown("obj_int_tutorial_get_greatbook"); }},

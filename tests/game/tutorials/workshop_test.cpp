@@ -9,7 +9,7 @@ using WorkshopRoadTest = Workshop;
 
 TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAComputer) {
   PlayWorkshop(/*restart=*/false);
-  EXPECT_EQ(CountOf("essence"), 5 + 2) << "the spare key and a letter";
+  EXPECT_EQ(CountOf("essence"), 5 + 2 - 5) << "from the spare key and a letter, less what opened the safe";
 }
 
 TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAWidePhone) {
