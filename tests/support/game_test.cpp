@@ -99,9 +99,15 @@ void GameTest::CompletePackQuests(std::string_view room, const std::vector<std::
 
 void GameTest::PlayThroughLoading() {
   const std::size_t earlier = Sent("Event_Loading_Hide").size();
-  if (!player.WaitUntil([&] { return Sent("Event_Loading_Hide").size() > earlier; }, kLoadingLimit, kLoadingStep)) {
-    throw std::runtime_error(Concat("the game did not load; it stands in \"", CurrentRoom(), "\""));
+  const auto loaded = [&] { return Sent("Event_Loading_Hide").size() > earlier; };
+  // The editor's menu waits for a tap to go on, past the notice of a silent machine.
+  const auto held = [&] { return setup.engine.device.editor && Find("obj_menu_tap").input(); };
+  if (player.WaitUntil([&] { return loaded() || held(); }, kLoadingLimit, kLoadingStep) && !loaded()) {
+    if (IsShown("wnd_int_dialog_common_information")) player.TapWhenReady("btn_int_dialog_common_information_top_exit");
+    player.TapWhenReady("obj_menu_tap");
+    (void)player.WaitUntil(loaded, kLoadingLimit, kLoadingStep);
   }
+  if (!loaded()) throw std::runtime_error(Concat("the game did not load; it stands in \"", CurrentRoom(), "\""));
   player.Wait(kSettleTime);
 }
 

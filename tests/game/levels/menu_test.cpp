@@ -144,9 +144,21 @@ TEST_F(MenuTest, TheSaleFlagFollowsTheLatestPricesIntoTheGame) {
 TEST_F(MenuTest, TheEditorOffersTheSelfTest) {
   setup.engine.device.editor = true;
   LaunchIntoMenu();
-  player.Tap("obj_menu_test");
+  ASSERT_TRUE(player.TapWhenReady("obj_menu_test"));
+  EXPECT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_test"; }));
   EXPECT_FALSE(Find("rm_menu").Exists());
   EXPECT_TRUE(context().modules().IsLoaded("database"));
+}
+
+// Inside the editor the menu stays until tapped, so that its test button is there to be taken.
+TEST_F(MenuTest, TheEditorsMenuWaitsForATap) {
+  setup.engine.device.editor = true;
+  LaunchIntoMenu();
+  player.Wait(8);
+  EXPECT_EQ(CurrentRoom(), "rm_menu");
+  EXPECT_TRUE(IsShown("txt_menu_tap"));
+  ASSERT_TRUE(player.Tap("obj_menu_tap"));
+  EXPECT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_castlegate" || CurrentRoom() == "rm_intro1"; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/documents/documents.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
+#include "game/levels/application_test.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -13,9 +14,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class SelfTestLevelTest : public GameTest {
+// On a machine with sound, so that no notice about it stands over the menu.
+class SelfTestLevelTest : protected Machine, public GameTest {
  protected:
   SelfTestLevelTest() {
+    setup.engine.sound_output = &tracks;
     setup.engine.device.editor = true;
     setup.engine.device.configuration["start_screens"] = "off";
     setup.engine.trace_sink = [this](std::string_view line) { trace.emplace_back(line); };
@@ -25,9 +28,7 @@ class SelfTestLevelTest : public GameTest {
   void RunFromTheMenu() {
     Launch();
     ASSERT_TRUE(player.WaitUntil([this] { return !Sent("Event_Content_LoadingComplete").empty(); }));
-    // The menu's waiting screen lies over the button while it loads, and the menu goes on by itself afterwards.
-    ASSERT_TRUE(Find("obj_menu_test").IsInside(Find("rm_menu")));
-    Find("obj_menu_test").Fire(Trigger::kPress);
+    ASSERT_TRUE(player.TapWhenReady("obj_menu_test"));
     ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_test"; }));
   }
   std::vector<std::string> Lines(std::string_view beginning) const {
@@ -37,8 +38,6 @@ class SelfTestLevelTest : public GameTest {
     }
     return lines;
   }
-
-  std::vector<std::string> trace;
 };
 
 TEST_F(SelfTestLevelTest, OurDatabaseAnswersEveryOneOfTheFourteenAsRequired) {

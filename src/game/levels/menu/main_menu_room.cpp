@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/device.h"
 #include "engine/documents/documents.h"
 #include "engine/sound.h"
 #include "engine/trace.h"
@@ -133,8 +134,14 @@ void MainMenuRoom::ShowNextLoadingMsg() {
 
 void MainMenuRoom::ShowTapToContinue() {
   const Object group = Find("obj_menu_taptocontinue").SetVisible(true);
-  group.AnimateTo(Channel::kColor, kWhite, kContinueTime, Ease::kLinear, [this] { Hide(); });
   Find("obj_menu_loading").Animate(Channel::kAlpha, {{0, 1.0}, {kContinueTime, 0.0}});
+  // Inside the editor the menu waits for a tap, so that its way into the self-test can be taken.
+  if (device().IsEditor()) {
+    group.AnimateTo(Channel::kColor, kWhite, kContinueTime);
+    Find("obj_menu_tap").SetInput(true);
+    return;
+  }
+  group.AnimateTo(Channel::kColor, kWhite, kContinueTime, Ease::kLinear, [this] { Hide(); });
 }
 
 void MainMenuRoom::Hide() {
