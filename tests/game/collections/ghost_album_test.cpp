@@ -65,6 +65,8 @@ TEST_F(GhostAlbumTest, APageShowsOwnedGhostsWithTheirCountsAndNoCellsBeyondItsGh
   player.Wait(0.5);
   EXPECT_EQ(Find("obj_int_dialog_albumghosts_info").alpha(), 1);
   EXPECT_EQ(TextOf("txt_int_dialog_albumghosts_info_header"), "Green wisp");
+  EXPECT_EQ(TextOf("txt_int_dialog_albumghosts_info_description"),
+            "A green wisp that drifted through the rooms until the Ghost trap closed on it.");
   EXPECT_EQ(Find("obj_int_dialog_albumghosts_info_item").scale().x, 1.2);
   player.TapAt({100, 600});
   player.Wait(0.4);
