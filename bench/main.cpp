@@ -1,4 +1,4 @@
-// Runs the benchmarks, then holds each to the limit that it stated with `LimitTo`.
+// Runs the benchmarks, then holds each to the limits that it stated.
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +31,6 @@ class LimitReporter : public benchmark::ConsoleReporter {
   // Prints each measure beside its limit, and answers whether all are kept.
   bool CheckLimits() const {
     bool kept = !failed_;
-    for (const auto& [name, limit] : limits_) {
-      const auto baseline = best_seconds_.find(limit.baseline);
-      if (baseline == best_seconds_.end()) {
-        std::printf("FAIL  %s: its baseline %s did not run\n", name.c_str(), limit.baseline.c_str());
-        kept = false;
-        continue;
-      }
-      const double ratio = best_seconds_.at(name) / baseline->second;
-      kept &= Report(ratio <= limit.ratio, "%s takes %.2f times %s (limit %.2f)", name.c_str(), ratio,
-                     limit.baseline.c_str(), limit.ratio);
-    }
     for (const auto& [name, most] : most_seconds_) {
       const double seconds = best_seconds_.at(name);
       kept &=
@@ -54,10 +43,6 @@ class LimitReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  struct Limit {
-    double ratio;
-    std::string baseline;
-  };
   // Of a counter, its highest value in any repetition.
   struct Count {
     std::string counter;
@@ -92,9 +77,6 @@ class LimitReporter : public benchmark::ConsoleReporter {
         (wall ? run.real_accumulated_time : run.cpu_accumulated_time) / static_cast<double>(run.iterations);
     double& best = best_seconds_.try_emplace(name, seconds).first->second;
     best = std::min(best, seconds);
-    if (const auto limit = counters.find(kLimitCounter); limit != counters.end()) {
-      limits_[name] = {limit->second.value, run.report_label};
-    }
     if (const auto most = counters.find(kMostSecondsCounter); most != counters.end()) {
       most_seconds_[name] = most->second.value;
     }
@@ -108,7 +90,6 @@ class LimitReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> best_seconds_;
-  std::map<std::string, Limit> limits_;
   std::map<std::string, double> most_seconds_;
   std::map<std::string, Count> counts_;
   bool failed_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/memory_content.h"
 
 namespace curio::test {
@@ -164,6 +165,38 @@ TEST_F(DocumentsTest, ServedContentStandsInForThePacksAndStaysReadOnly) {
   documents.RegisterReadonly({"assets/content/database/months"});
   EXPECT_EQ(Run(DbQuery::Find("months").Select("name")), "june");
   EXPECT_FALSE(documents.Run(DbQuery::Insert("months", Record{{"name", "july"}})).ok());
+}
+
+// Finds by key in content are answered from what was found before, which must never be out of date.
+TEST_F(DocumentsTest, FindsByKeyFollowEveryChange) {
+  const auto size_of = [](std::string_view collection, std::string_view name) {
+    return DbQuery::Find(Concat(collection, ":name")).Like(name).Select("size");
+  };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Run(size_of("rooms", "hall")), 9);
+    EXPECT_EQ(Run(DbQuery::Find("rooms:name").Like("hall").Select("back")), "attic");
+    EXPECT_EQ(Run(DbQuery::Find("rooms:name").As("r").Like("hall").Select("r.size")), 9);
+    EXPECT_EQ(Run(DbQuery::Find("rooms:back").Like("attic").Select("name")), "hall");
+    EXPECT_EQ(Run(DbQuery::Find("rooms:name").Like("yard"))["size"], 11);
+    EXPECT_EQ(Run(size_of("rooms", "tower")), Value());
+  }
+
+  documents.ServeContent("rooms", {Record{{"name", "hall"}, {"size", 12}}});
+  EXPECT_EQ(Run(size_of("rooms", "hall")), 12);
+
+  content.collections["assets/content/database/pets"] = List{Record{{"name", "owl"}, {"size", 2}}};
+  content.collections["assets/content/database/old/pets"] = List{Record{{"name", "owl"}, {"size", 1}}};
+  EXPECT_EQ(documents.RunPrivileged(size_of("pets", "owl")).result, 2);
+  EXPECT_FALSE(documents.Run(size_of("pets", "owl")).ok());
+  documents.RegisterReadonly({"assets/content/database/old/pets"});
+  EXPECT_EQ(Run(size_of("pets", "owl")), 1);
+  documents.RegisterReadonly({"assets/content/database/pets"});
+  EXPECT_EQ(Run(size_of("pets", "owl")), 2);
+
+  Stock("key", 1);
+  EXPECT_EQ(Run(DbQuery::Find("player/items:name").Like("key").Select("count")), 1);
+  Run(DbQuery::UpdateAll("player/items:name", Record{{"count", 2}}).Like("key"));
+  EXPECT_EQ(Run(DbQuery::Find("player/items:name").Like("key").Select("count")), 2);
 }
 
 TEST_F(DocumentsTest, RestoreReplacesTheWritableCollections) {

@@ -1,5 +1,7 @@
 #include "engine/documents/db_query.h"
 
+#include <algorithm>
+
 namespace curio {
 
 DbShape& DbShape::Field(std::string_view key, std::string_view path) {
@@ -17,11 +19,11 @@ DbShape& DbShape::Field(std::string_view key, DbShape nested) {
   return *this;
 }
 
-DbQuery::DbQuery(Kind kind, std::string_view collection, Value payload) : kind_(kind), payload_(std::move(payload)) {
-  const std::size_t colon = collection.find(':');
-  collection_ = collection.substr(0, colon);
-  if (colon != std::string_view::npos) key_field_ = collection.substr(colon + 1);
-}
+DbQuery::DbQuery(Kind kind, std::string_view collection, Value payload)
+    : kind_(kind),
+      collection_(collection.substr(0, collection.find(':'))),
+      key_field_(collection.substr(std::min(collection_.size() + 1, collection.size()))),
+      payload_(std::move(payload)) {}
 
 DbQuery DbQuery::Insert(std::string_view collection, Value record) {
   return {Kind::kInsert, collection, std::move(record)};

@@ -12,6 +12,8 @@ namespace curio {
 
 class CollectionStore;
 class ContentSource;
+class KeptAnswers;
+enum class ContentAccess;
 
 // The document database. Collections under "player/", "social/" and "local/" are writable and saved, and come into
 // being at their first insert. All others are the pack's read-only content, read from the source at first use.
@@ -41,7 +43,10 @@ class Documents {
   void Restore(const Value& snapshot);
 
  private:
+  DbAnswer Answer(const DbQuery& query, ContentAccess access);
+
   std::unique_ptr<CollectionStore> store_;
+  std::unique_ptr<KeptAnswers> kept_;
 };
 
 }  // namespace curio
