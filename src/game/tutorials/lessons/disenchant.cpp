@@ -1,5 +1,6 @@
 // Disenchanting, taught again from the heads-up display: the satchel's button, then the popup's.
 
+#include "engine/scene/scene.h"
 #include "game/ports/hud.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
