@@ -152,6 +152,7 @@ std::vector<std::string> ContentPack::MissingReferences() {
     }
   }
   std::vector<std::string> faults;
+  CheckCollectionReferences(faults);
   for (const std::string& path : assets_.List(kContentPrefix, ".xml")) {
     if (path.starts_with(kTemplatesFolder)) continue;
     for (const Element& root : ExpandLayout(ParseXml(SourceFile(*assets_.Locate(path)), "layout"), templates_)) {
@@ -159,6 +160,32 @@ std::vector<std::string> ContentPack::MissingReferences() {
     }
   }
   return faults;
+}
+
+// A text of a collection that names something of the pack by its path must name a picture, a sound, a layout or
+// a folder of it.
+void ContentPack::CheckCollectionReferences(std::vector<std::string>& faults) {
+  std::set<std::string, std::less<>> sounds;
+  for (const SoundRecording& recording : Recordings()) sounds.insert(recording.sounds.begin(), recording.sounds.end());
+  const auto names_something = [&](const std::string& path) {
+    return pictures_.FindPicture(path) != nullptr || sounds.contains(path.substr(path.rfind('/') + 1)) ||
+           assets_.Locate(Concat(path, ".xml")) != nullptr || pictures_.HasUnder(Concat(path, '/')) ||
+           !assets_.List(Concat(path, '/'), "").empty();
+  };
+  for (const std::string& file : assets_.List(kDatabaseFolder, ".json")) {
+    for (const JsonEntry& entry : ParseJson(SourceFile(*assets_.Locate(file)), Value::Kind::kList)) {
+      std::vector<const Value*> pending{&entry.value};
+      while (!pending.empty()) {
+        const Value& value = *pending.back();
+        pending.pop_back();
+        if (value.IsText() && value.TextView().starts_with(kContentPrefix) && !names_something(value.Text())) {
+          faults.push_back(Concat(entry.place.ToText(), ": there is nothing at \"", value.Text(), '"'));
+        }
+        for (const Value& item : value.Items()) pending.push_back(&item);
+        for (const auto& [key, field] : value.Fields()) pending.push_back(&field);
+      }
+    }
+  }
 }
 
 void ContentPack::CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,

@@ -25,9 +25,9 @@ class ContentPack final : public ContentSource, public LayoutSource {
   explicit ContentPack(const std::string& assets_directory);
 
   // Reads every layout, collection and string table now, and checks that every picture and display string that a
-  // layout names is in the pack.
+  // layout names, and every picture, sound, layout or folder that a collection names by its path, is in the pack.
   void Validate();
-  // The references of the layouts to pictures and display strings that the pack lacks, each at its place.
+  // The references that lead nowhere, each at its place.
   std::vector<std::string> MissingReferences();
 
   const Layout* Find(std::string_view module_path) override;
@@ -48,6 +48,7 @@ class ContentPack final : public ContentSource, public LayoutSource {
   // The files on disk that make up a collection or a string table.
   std::vector<std::string> DataFiles(std::string_view path) const;
   void ValidateData(const std::string& file_path);
+  void CheckCollectionReferences(std::vector<std::string>& faults);
   void CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
                        std::vector<std::string>& faults) const;
 

@@ -143,4 +143,9 @@ const Picture* PictureIndex::FindPicture(std::string_view resource) const {
   return found == pictures_.end() ? nullptr : &found->second;
 }
 
+bool PictureIndex::HasUnder(std::string_view folder) const {
+  const auto first = pictures_.lower_bound(folder);
+  return first != pictures_.end() && std::string_view(first->first).starts_with(folder);
+}
+
 }  // namespace curio::storage

@@ -19,6 +19,8 @@ class PictureIndex final : public PictureSource {
   PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings);
 
   const Picture* FindPicture(std::string_view resource) const override;
+  // Whether some picture's name begins with `folder`, which ends in "/".
+  bool HasUnder(std::string_view folder) const;
 
  private:
   std::map<std::string, Picture, std::less<>> pictures_;

@@ -52,7 +52,7 @@ TEST(ContentPackTest, TheShippedPackIsWellFormedAndDefinesNothingTwice) {
   EXPECT_EQ(Join(pack.MissingReferences(), "\n"), "");
 }
 
-TEST(ContentPackTest, APictureOrStringThatALayoutNamesAndThePackLacksIsToldAtItsLine) {
+TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLine) {
   const ScratchFolder folder;
   folder.Write("content/strings/texts.json", R"({"str_title": "Title"})");
   folder.Write("content/lamp.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
@@ -63,11 +63,17 @@ TEST(ContentPackTest, APictureOrStringThatALayoutNamesAndThePackLacksIsToldAtIts
                "<layout>\n<sprite name='a' res='lamp'/>\n<text name='b' text='str_title'/>\n"
                "<text name='c' text='str_titel'/>\n<use template='lamp' id='d'\n res='lantern'/>\n"
                "<particles name='e' res='sparks'/>\n<text name='f' text='str is a word'/>\n</layout>");
+  folder.Write("content/audio/index.txt", "click aud_click\n");
+  folder.Write("content/audio/click.ogg", "");
+  folder.Write("content/database/items.json",
+               "[{\"res\": [\"assets/content/lamp\"], \"sound\": \"assets/content/audio/aud_click\"},\n"
+               "{\"res\": [\"assets/content/lantern\"], \"layout\": \"assets/content/mod_a\"}]");
   ContentPack pack(folder.path());
   EXPECT_THAT(pack.MissingReferences(),
-              testing::ElementsAre(testing::EndsWith("mod_a.xml:4: there is no display string \"str_titel\""),
+              testing::ElementsAre(testing::EndsWith("items.json:2: there is nothing at \"assets/content/lantern\""),
+                                   testing::EndsWith("mod_a.xml:4: there is no display string \"str_titel\""),
                                    testing::EndsWith("mod_a.xml:6: there is no picture \"lantern\"")));
-  EXPECT_THAT([&] { pack.Validate(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("mod_a.xml:4")));
+  EXPECT_THAT([&] { pack.Validate(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("items.json:2")));
 }
 
 TEST(ContentPackTest, NoPathLeavesThePack) {
