@@ -93,6 +93,7 @@ void InventoryPopup::TakeAlong() {
 void InventoryPopup::Disenchant() {
   if (!MessageSend("Request_Logic_TryDisenchantItem", Record{{"name", item_}})["result"].Flag()) return;
   sound().PlayEffect("assets/content/audio/aud_create_item");
+  Int<HudOperations>().PanelTop_PanelEssenceUpdateCount({});
   Update();
 }
 

@@ -72,6 +72,7 @@ TEST_F(InventoryTest, AnItemIsDisenchantedFromItsPopupAndThePetTakenAlong) {
   player.Tap("btn_int_inventory_popup_item_btn_disenchant");
   EXPECT_EQ(CountOf("phoenixkey"), 1);
   EXPECT_EQ(CountOf("essence"), 5);
+  EXPECT_EQ(TextOf("txt_int_panel_top_rgt_panel_essence_count"), "5") << "the top panel counts it at once";
   player.Tap("btn_int_inventory_popup_item_btn_disenchant");
   player.Wait(0.5);
   EXPECT_EQ(CountOf("phoenixkey"), 0);

@@ -10,12 +10,15 @@ using WorkshopGallery = WorkshopOn<Gallery>;
 TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
   const std::pair<const char*, const char*> pages[] = {
       {"the satchel opened", "lesson_tap_btn_inventory"},
+      {"the spare key looked at", "lesson_tap_btn_item_key"},
       {"the spare key disenchanted", "lesson_tap_btn_spray_object"},
       {"the essence", "lesson_see_essence"},
       {"the other tabs", "lesson_inventori_noactive_tab"},
       {"the search", "lesson_inventori_search"},
       {"the pet in the satchel", "lesson_set_pet"},
       {"the pet sent off", "lesson_use_pet"},
+      {"the pet's chest", "lesson_tap_chest"},
+      {"the satchel again", "lesson_see_disenchant_tap_btn_inventory"},
       {"the laboratory's button", "lesson_tap_btn_laboratory"},
       {"the craft button", "lesson_tap_btn_craft"},
       {"the great book taken", "lesson_get_greatbook"},
