@@ -2,6 +2,8 @@
 
 #include "engine/device.h"
 #include "game/ports/hud.h"
+#include "game/runtime/modules.h"
+#include "game/social/invite/invite_dialog.h"
 #include "game/social/invite_fixture.h"
 
 namespace curio::test {
@@ -176,6 +178,38 @@ TEST_F(InviteDialogTest, WithNobodyLeftTheListSaysSoAndNothingCanBeSent) {
   Open();
   EXPECT_EQ(Find("txt_int_dialog_invite_friend_facebook_contact_empty").Parent().name(),
             "obj_int_dialog_invite_friend_facebook_mid_contacts");
+}
+
+TEST_F(InviteDialogTest, WithoutTheNetworkTheDialogAnswersItselfWithMadeUpFriendsOnlyWhenSwitchedOn) {
+  UseFriends(0);
+  StartFreePlay();
+  AnswerOnce("Request_Social_FriendsForInvites", Value());
+  Open();
+  player.Wait(1.5);
+  EXPECT_TRUE(IsShown("obj_common_waiting")) << "off, the dialog waits for the network";
+  CloseAllWindows();
+  player.Wait(0.5);
+
+  context().modules().Find<social::InviteDialog>(kInvite)->TryWithoutNetwork(true);
+  AnswerOnce("Request_Social_FriendsForInvites", Value());
+  Open();
+  EXPECT_TRUE(IsShown("obj_common_waiting"));
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("obj_common_waiting"));
+  EXPECT_EQ(TextOf(kPages), "Page 1 of 4");
+  EXPECT_TRUE(Find(Cell("f31")).Exists());
+  EXPECT_EQ(Find(Concat("spr_int_dialog_invite_friend_facebook_contact_list_f31_avatar_icon")).resource(),
+            "assets/content/interface/int_social/no_avatar_facebook");
+
+  player.Tap(Box("f32"));
+  AnswerOnce("Request_Social_SendInvites", Value());
+  AnswerOnce("Request_Social_FriendsForInvites", Value());
+  player.Tap(kInviteButton);
+  EXPECT_TRUE(IsShown("obj_common_waiting"));
+  player.Wait(2.5);
+  EXPECT_FALSE(IsShown("obj_common_waiting"));
+  EXPECT_EQ(Sent("Request_Social_FriendsForInvites").size(), 3u) << "asked again after a sending that went out";
+  EXPECT_EQ(Counter(), "Chosen: 0 of 50");
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ constexpr double kEmptyWidth = 500;
 constexpr double kEmptyFontSize = 24;
 constexpr Vec2 kEmptyPlace{0, 100};
 constexpr int kWaitingDepth = 8;
+constexpr char kWindow[] = "int_dialog_invite_friend_facebook";
+constexpr char kAnswerTimer[] = "tmr_int_dialog_invite_friend_facebook_waiting";
+constexpr Seconds kOfflineAnswer = 1;
+constexpr int kFirstMadeUp = 31;
+constexpr int kLastMadeUp = 60;
 
 std::string Cell(std::string_view id) { return Concat(kList, '_', id); }
 std::string PageGroup(int page) { return Concat(kPage, page, "_container"); }
@@ -74,6 +79,16 @@ void InviteContacts::RequestListFriends() {
   awaiting_ = true;
   cmn().WaitingShow(kWaitingDepth);
   MessageSend("Request_Social_FriendsForInvites");
+  AnswerLater([this] {
+    if (awaiting_) UpdateListContacts(Value());
+  });
+}
+
+void InviteContacts::AnswerLater(Action answer) {
+  if (!offline_) return;
+  Object timer = Find(kAnswerTimer);
+  if (!timer.Exists()) timer = scene().Create(Kind::kTimer, kAnswerTimer, kWindow);
+  timer.StartTimer(kOfflineAnswer, std::move(answer));
 }
 
 void InviteContacts::UpdateListContacts(const Value& params) {
@@ -82,6 +97,9 @@ void InviteContacts::UpdateListContacts(const Value& params) {
     friends_.clear();
     for (const Value& entry : params["friends"].Items()) friends_.push_back({entry["id"].Text(), entry["res"].Text()});
     counter_ = 0;
+  }
+  if (offline_ && friends_.empty()) {
+    for (int i = kFirstMadeUp; i <= kLastMadeUp; ++i) friends_.push_back({Concat('f', i), ""});
   }
   UnsubscribeFromMessage("Event_Social_FriendsForInvites", &InviteContacts::UpdateListContacts);
   awaiting_ = false;
@@ -281,11 +299,16 @@ void InviteContacts::InviteFriend() {
   }
   if (ids.Items().empty()) return;
   SubscribeToMessage("Event_Social_InvitesSent", &InviteContacts::ResponseToInvitationFriends);
+  sending_ = true;
   cmn().WaitingShow(kWaitingDepth);
   MessageSend("Request_Social_SendInvites", Record{{"friends", ids}});
+  AnswerLater([this] {
+    if (sending_) ResponseToInvitationFriends(Record{{"result", true}});
+  });
 }
 
 void InviteContacts::ResponseToInvitationFriends(const Value& params) {
+  sending_ = false;
   UnsubscribeFromMessage("Event_Social_InvitesSent", &InviteContacts::ResponseToInvitationFriends);
   cmn().WaitingHide();
   if (!params["result"].Flag()) return;
@@ -294,6 +317,8 @@ void InviteContacts::ResponseToInvitationFriends(const Value& params) {
 }
 
 void InviteContacts::Delete() {
+  Find(kAnswerTimer).Delete();
+  sending_ = false;
   if (awaiting_) {
     UnsubscribeFromMessage("Event_Social_FriendsForInvites", &InviteContacts::UpdateListContacts);
     awaiting_ = false;

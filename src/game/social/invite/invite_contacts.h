@@ -34,6 +34,11 @@ class InviteContacts : public GameComponent {
 
   static bool Matches(std::string_view name, std::string_view filter);
 
+  // For trying the dialog without the social network; off in every build. When on, an empty list gives way to thirty
+  // made-up friends, and each request is answered by the dialog itself a second later, the sending as one that went
+  // out.
+  void TryWithoutNetwork(bool on) { offline_ = on; }
+
  private:
   struct Contact {
     std::string id;
@@ -60,6 +65,7 @@ class InviteContacts : public GameComponent {
   void MarkFriend(std::size_t contact, bool state);
   void UpdateStateSelectFriendsAll();
   void SetMarkAllText(bool marked);
+  void AnswerLater(Action answer);
 
   Action changed_;
   Action invited_;
@@ -73,6 +79,8 @@ class InviteContacts : public GameComponent {
   bool warning_ = false;
   bool toggle_ = false;
   bool awaiting_ = false;
+  bool sending_ = false;
+  bool offline_ = false;
 };
 
 }  // namespace curio::social

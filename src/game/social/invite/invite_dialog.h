@@ -17,6 +17,8 @@ class InviteDialog : public GameModule, public InviteDialogPort {
 
   void Init() override;
   bool IsFilterEditing() const override { return filter_.IsFilterEditing(); }
+  // Off in every build: see InviteContacts.
+  void TryWithoutNetwork(bool on) { contacts_.TryWithoutNetwork(on); }
 
  private:
   void Show();
