@@ -14,6 +14,13 @@ constexpr double kDescriptionHeight = 78;
 constexpr double kRewardHeight = 90;
 constexpr double kRewardRowY = 70;
 constexpr Vec2 kSparkleOffset{0, -8};
+// The first levels each have a word of their own; the later ones share one.
+constexpr int kLastLevelWithOwnWord = 5;
+
+std::string DescriptionOf(int shown_level) {
+  return shown_level <= kLastLevelWithOwnWord ? Concat("str_levelup_description_", shown_level)
+                                              : "str_levelup_description";
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ void LevelUpDialog::DialogLevelUpShow(const LevelUp& level_up) {
 
 void LevelUpDialog::Show(const LevelUp& level_up) {
   Find("txt_int_dialog_levelup_top_level").SetNumber(level_up.level + 1);
+  Find("txt_int_dialog_levelup_mid_description").SetText(DescriptionOf(level_up.level + 1));
   rewards_.Show("obj_int_dialog_levelup_mid_reward", level_up.rewards).SetY(kRewardRowY);
   window_.FormTop({{"description", kDescriptionHeight}, {"reward", kRewardHeight}}, {.top_height = kTopHeight});
   window_.FitCloseButton();

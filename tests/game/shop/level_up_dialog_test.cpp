@@ -17,10 +17,12 @@ TEST_F(LevelUpDialogTest, ShowsEachLevelGainedInAWindowOfItsOwn) {
 
   ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_EQ(TextOf("txt_int_dialog_levelup_top_level"), "2");
+  const std::string second = TextOf("txt_int_dialog_levelup_mid_description");
   player.Tap("btn_int_dialog_levelup_bot_close");
 
   ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_EQ(TextOf("txt_int_dialog_levelup_top_level"), "3");
+  EXPECT_NE(TextOf("txt_int_dialog_levelup_mid_description"), second) << "each early level has a word of its own";
   player.Tap("btn_int_dialog_levelup_top_exit");
 
   EXPECT_EQ(TopWindow(), "");
