@@ -4,6 +4,7 @@
 #include "game/logic/map/map_rooms.h"
 #include "game/runtime/audio_channels.h"
 #include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
 
 namespace curio::content {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr std::string_view kCard = "btn_intro1_card";
 constexpr Seconds kFadeTime = 0.6;
+// How long the page stands in full view before a tap leads on. A click meant for what came before, such as a notice
+// closed just as the game went on, and handled only once the page is up, must not skip the story unread.
+constexpr Seconds kReadTime = 0.6;
 
 }  // namespace
 
@@ -23,9 +27,22 @@ void StoryCard::Init() {
 
 void StoryCard::Show() {
   const ScreenGeometry& screen = cmn().screen();
-  const Object card = Find(kCard).Stop(Channel::kAlpha).SetAlpha(1).SetInput(true).SetScale(screen.Factors());
+  const Object card = Find(kCard).Stop(Channel::kAlpha).SetAlpha(1).SetInput(false).SetScale(screen.Factors());
   Find("obj_intro1_page").SetScale(screen.CorrectInterfaceScale());
   StartAmbience(card.AttachTo("int_control"));
+  // The page opens while the game is still loading, under the loading screen.
+  if (Find("obj_loading").IsOnScreen()) {
+    bus().AddSubscriber(
+        "loading:complete", [this] { TakeTapsSoon(); }, Once::kYes);
+  } else {
+    TakeTapsSoon();
+  }
+}
+
+void StoryCard::TakeTapsSoon() {
+  const Object card = Find(kCard);
+  // A hold on the channel that the hide fades, so that a hide ends the wait.
+  card.Animate(Channel::kAlpha, {{0, 1.0}, {kReadTime, 1.0}}, [card] { card.SetInput(true); });
 }
 
 void StoryCard::Hide() {
