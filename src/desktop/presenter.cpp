@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include "base/text.h"
 #include "desktop/draw/rasterizer.h"
@@ -44,18 +45,30 @@ class ProcessorPresenter final : public Presenter {
     return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
   }
 
-  void Present(const Frame& frame) override {
+  // Only what changed is drawn, converted and sent to the display. A new surface, as after a resize, is drawn whole.
+  void Present(const Frame& frame, const Frame& shown) override {
     SDL_Surface* surface = SDL_GetWindowSurface(&window_);
     if (surface == nullptr || frame.size != Size()) return;
-    Rasterize(frame, canvas_);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, canvas_.Row(0),
-                      canvas_.width() * static_cast<int>(sizeof(Pixel)), surface->format->format, surface->pixels,
-                      surface->pitch);
-    SDL_UpdateWindowSurface(&window_);
+    const bool whole = surface != surface_;
+    surface_ = surface;
+    const std::vector<PixelBox> boxes = Rasterize(frame, canvas_, whole ? nullptr : &shown);
+    if (boxes.empty()) return;
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& box : boxes) {
+      const PixelSize size = box.size();
+      auto* into = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.top) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(box.left) * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGB888, canvas_.Row(box.top) + box.left,
+                        canvas_.width() * static_cast<int>(sizeof(Pixel)), surface->format->format, into,
+                        surface->pitch);
+      rects.push_back({box.left, box.top, size.width, size.height});
+    }
+    SDL_UpdateWindowSurfaceRects(&window_, rects.data(), static_cast<int>(rects.size()));
   }
 
  private:
   SDL_Window& window_;
+  const SDL_Surface* surface_ = nullptr;
   Bitmap canvas_;
 };
 
@@ -69,7 +82,8 @@ class CardPresenter final : public Presenter {
     return size;
   }
 
-  void Present(const Frame& frame) override {
+  // A card draws the whole frame each time, at little cost.
+  void Present(const Frame& frame, const Frame& /*shown*/) override {
     std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -16,7 +16,8 @@ class Presenter {
 
   // The window's size in real pixels.
   virtual PixelSize Size() const = 0;
-  virtual void Present(const Frame& frame) = 0;
+  // `shown` is the frame presented last, or one of another size if the window must be drawn anew.
+  virtual void Present(const Frame& frame, const Frame& shown) = 0;
   virtual bool WaitsForRefresh() const { return false; }
 };
 

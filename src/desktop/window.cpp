@@ -80,7 +80,7 @@ bool Window::Show(const DrawList& list) {
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
   Frame frame = painter_.Paint(list, presenter_->Size());
   if (frame == shown_) return false;
-  presenter_->Present(frame);
+  presenter_->Present(frame, shown_);
   shown_ = std::move(frame);
   return presenter_->WaitsForRefresh();
 }

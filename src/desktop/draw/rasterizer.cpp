@@ -1,5 +1,7 @@
 #include "desktop/draw/rasterizer.h"
 
+#include "desktop/draw/frame_changes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -93,20 +95,24 @@ Pixel Mixed(Pixel a, Pixel b, std::uint32_t share) {
   return (even >> 8 & 0x00ff00ff) | (odd & 0xff00ff00);
 }
 
-// The bitmap's colours under `count` pixels from (x, y): the bitmap's own row where that will do, or else `buffer`.
-const Pixel* Sample(const Shape& shape, int x, int y, int count, Pixel* buffer) {
+// The bitmap's colours under `count` pixels from `skip` pixels after (x, y): the bitmap's own row where that will do,
+// or else `buffer`. Places are stepped to from `x`, the first pixel of the shape's row, so that a part of a row comes
+// out as it does in the whole.
+const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel* buffer) {
   const Bitmap& bitmap = *shape.patch->bitmap;
   const int last_column = bitmap.width() - 1;
   const int last_row = bitmap.height() - 1;
   std::int64_t u = std::llround((shape.u.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne);
   std::int64_t v = std::llround((shape.v.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne);
   if (shape.pixel_for_pixel) {
-    const auto column = static_cast<int>(u >> kFractionBits);
+    const auto column = static_cast<int>(u >> kFractionBits) + skip;
     const auto row = static_cast<int>(v >> kFractionBits);
     if (column >= 0 && column + count <= bitmap.width() && row >= 0 && row <= last_row) return bitmap.Row(row) + column;
   }
   const std::int64_t u_step = std::llround(shape.u.per_x * kFixedOne);
   const std::int64_t v_step = std::llround(shape.v.per_x * kFixedOne);
+  u += skip * u_step;
+  v += skip * v_step;
   for (int i = 0; i < count; ++i, u += u_step, v += v_step) {
     const auto column = static_cast<int>(u >> kFractionBits);
     const auto row = static_cast<int>(v >> kFractionBits);
@@ -135,16 +141,18 @@ Pixel Added(Pixel light, Pixel bottom) {
   return channel(0) | channel(8) | channel(16) | kBlack;
 }
 
-void DrawRow(const Shape& shape, int y, Pixel* row, Pixel* buffer) {
+// Draws the shape's part of row `y` that lies from `left` up to `right`.
+void DrawRow(const Shape& shape, int y, int left, int right, Pixel* row, Pixel* buffer) {
   const auto [first, end] = Span(shape, y);
-  const int count = end - first;
+  const int from = std::max(first, left);
+  const int count = std::min(end, right) - from;
   if (count <= 0) return;
-  const Pixel* colors = Sample(shape, first, y, count, buffer);
+  const Pixel* colors = Sample(shape, first, y, from - first, count, buffer);
   if (const Pixel tint = shape.patch->tint; tint != kWhite) {
     for (int i = 0; i < count; ++i) buffer[i] = Tinted(colors[i], tint);
     colors = buffer;
   }
-  Pixel* target = row + first;
+  Pixel* target = row + from;
   if (shape.patch->additive) {
     for (int i = 0; i < count; ++i) target[i] = Added(colors[i], target[i]);
   } else {
@@ -152,37 +160,74 @@ void DrawRow(const Shape& shape, int y, Pixel* row, Pixel* buffer) {
   }
 }
 
-void DrawBand(const std::vector<Shape>& shapes, int top, Bitmap& target) {
-  const int bottom = std::min(top + kBandHeight, target.height());
-  std::vector<Pixel> buffer(target.width());
-  std::fill(target.Row(top), target.Row(bottom), kBlack);
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, Bitmap& target, Pixel* buffer) {
+  for (int y = box.top; y < box.bottom; ++y) std::fill(target.Row(y) + box.left, target.Row(y) + box.right, kBlack);
   for (const Shape& shape : shapes) {
-    for (int y = std::max(top, shape.box.top); y < std::min(bottom, shape.box.bottom); ++y) {
-      DrawRow(shape, y, target.Row(y), buffer.data());
+    if (!Overlap(shape.box, box)) continue;
+    for (int y = std::max(box.top, shape.box.top); y < std::min(box.bottom, shape.box.bottom); ++y) {
+      DrawRow(shape, y, box.left, box.right, target.Row(y), buffer);
     }
   }
 }
 
+// The window's bands, each cut down to the stretches of it that hold a changed box, all rows of the band that any of
+// them reaches. They do not overlap, and they hold all of the changed boxes.
+std::vector<PixelBox> Cover(std::vector<PixelBox> changed, PixelSize size) {
+  const PixelBox window{0, 0, size.width, size.height};
+  std::erase_if(changed, [&](PixelBox& box) { return (box = box.Within(window)).empty(); });
+  std::ranges::sort(changed, {}, &PixelBox::left);
+  std::vector<PixelBox> cover;
+  for (int top = 0; top < size.height; top += kBandHeight) {
+    const PixelBox band{0, top, size.width, std::min(top + kBandHeight, size.height)};
+    const std::size_t first = cover.size();
+    for (const PixelBox& box : changed) {
+      if (!Overlap(box, band)) continue;
+      const PixelBox part = box.Within(band);
+      if (cover.size() > first && part.left <= cover.back().right) {
+        PixelBox& last = cover.back();
+        last = {last.left, std::min(last.top, part.top), std::max(last.right, part.right),
+                std::max(last.bottom, part.bottom)};
+      } else {
+        cover.push_back(part);
+      }
+    }
+  }
+  return cover;
+}
+
 }  // namespace
 
-void Rasterize(const Frame& frame, Bitmap& target) {
+std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown) {
+  const bool whole = shown == nullptr || target.size() != frame.size;
   if (target.size() != frame.size) target = Bitmap(frame.size);
+  const std::vector<PixelBox> boxes =
+      Cover(whole ? std::vector<PixelBox>{{0, 0, frame.size.width, frame.size.height}} : ChangedBoxes(*shown, frame),
+            frame.size);
+  if (boxes.empty()) return boxes;
   std::vector<Shape> shapes;
   for (const Patch& patch : frame.patches) {
     if (const auto shape = Prepare(patch, frame.size)) shapes.push_back(*shape);
   }
 
-  std::atomic<int> next_top = 0;
-  const auto draw_bands = [&] {
-    for (int top = next_top.fetch_add(kBandHeight); top < target.height(); top = next_top.fetch_add(kBandHeight)) {
-      DrawBand(shapes, top, target);
-    }
+  std::atomic<std::size_t> next = 0;
+  const auto draw_boxes = [&] {
+    std::vector<Pixel> buffer(target.width());
+    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, buffer.data());
   };
+  double pixels = 0;
+  for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;
+  // A whole redraw, as after a room switch or a resize, is shared out among the cores.
   const int spare_cores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
-  const int wanted = std::min(spare_cores, target.width() * target.height() / kPixelsPerThread);
+  const int wanted =
+      std::min({spare_cores, static_cast<int>(pixels / kPixelsPerThread), static_cast<int>(boxes.size()) - 1});
   std::vector<std::jthread> threads;
-  for (int i = 0; i < wanted; ++i) threads.emplace_back(draw_bands);
-  draw_bands();
+  for (int i = 0; i < wanted; ++i) threads.emplace_back(draw_boxes);
+  draw_boxes();
+  return boxes;
 }
 
 }  // namespace curio::desktop
