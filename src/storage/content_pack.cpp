@@ -18,6 +18,7 @@ constexpr std::string_view kTemplatesFolder = "assets/content/templates/";
 constexpr std::string_view kStringsFolder = "assets/content/strings/";
 constexpr std::string_view kDatabaseFolder = "assets/content/database/";
 constexpr std::string_view kAudioFolder = "assets/content/audio/";
+constexpr std::string_view kFieldsCollection = "assets/content/database/fields";
 constexpr std::string_view kAudioIndex = "assets/content/audio/index.txt";
 
 std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
@@ -105,6 +106,7 @@ void ContentPack::Validate() {
     if (!path.starts_with(PictureIndex::kFolder)) ValidateData(path);
   }
   Recordings();
+  CheckKnownFields();
   // A name that leads nowhere would only show as a blank or a raw id once the game is played.
   if (const std::vector<std::string> faults = MissingReferences(); !faults.empty()) {
     throw ContentError({}, faults.front());
@@ -160,6 +162,28 @@ std::vector<std::string> ContentPack::MissingReferences() {
     }
   }
   return faults;
+}
+
+// "fields" declares the fields that the readers of each collection take; a record with another is a slip, such as a
+// misspelt name, which would be read as absent. A collection that it does not name is not checked.
+void ContentPack::CheckKnownFields() {
+  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> known;
+  for (const Value& declaration : ReadCollection(kFieldsCollection).value_or(Value()).Items()) {
+    auto& fields = known[declaration["collection"].Text()];
+    for (const Value& field : declaration["fields"].Items()) fields.insert(field.Text());
+  }
+  for (const std::string& file : assets_.List(kDatabaseFolder, ".json")) {
+    const std::string collection = Before(Before(file.substr(kDatabaseFolder.size()), '/'), '.');
+    const auto declared = known.find(collection);
+    if (declared == known.end()) continue;
+    for (const JsonEntry& entry : ParseJson(SourceFile(*assets_.Locate(file)), Value::Kind::kList)) {
+      for (const auto& [field, value] : entry.value.Fields()) {
+        if (declared->second.contains(field)) continue;
+        throw ContentError(entry.place, Concat("\"", field, "\" is no field of the collection \"", collection,
+                                               "\"; a new one is declared in ", kFieldsCollection, ".json"));
+      }
+    }
+  }
 }
 
 // A text of a collection that names something of the pack by its path must name a picture, a sound, a layout or

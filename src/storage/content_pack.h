@@ -48,6 +48,7 @@ class ContentPack final : public ContentSource, public LayoutSource {
   // The files on disk that make up a collection or a string table.
   std::vector<std::string> DataFiles(std::string_view path) const;
   void ValidateData(const std::string& file_path);
+  void CheckKnownFields();
   void CheckCollectionReferences(std::vector<std::string>& faults);
   void CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
                        std::vector<std::string>& faults) const;

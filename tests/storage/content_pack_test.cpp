@@ -135,6 +135,19 @@ TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
   EXPECT_FALSE(metrics.Clip("assets/content/plate", "close"));
 }
 
+TEST(ContentPackTest, AFieldThatNoReaderTakesIsToldAtItsRecord) {
+  const ScratchFolder folder;
+  folder.Write("content/database/fields.json", R"([{"collection": "items", "fields": ["name", "count_max"]}])");
+  folder.Write("content/database/items/pets.json", "[{\"name\": \"cat\", \"count_max\": 2},\n{\"name\": \"dog\"}]");
+  folder.Write("content/database/morphs.json", R"([{"anything": 1}])");
+  ContentPack(folder.path()).Validate();
+
+  folder.Write("content/database/items/pets.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]");
+  EXPECT_THAT([&] { ContentPack(folder.path()).Validate(); },
+              testing::ThrowsMessage<ContentError>(
+                  testing::HasSubstr("pets.json:2: \"cont_max\" is no field of the collection \"items\"")));
+}
+
 TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
   const struct {
     const char* file;
