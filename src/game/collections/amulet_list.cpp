@@ -25,7 +25,7 @@ constexpr char kNoneOwned[] = "txt_int_dialog_amulets_list_nohave";
 constexpr char kCard[] = "obj_int_amulet";
 constexpr Seconds kFade = 0.3;
 constexpr Seconds kTick = 1;
-constexpr TimerPlacement kCooldownPlace{.x = -50, .y = 45, .z = 5, .scale = 0.7};
+constexpr TimerPlacement kCooldownPlace{.x = -50, .y = 33, .z = 5, .scale = 0.7};
 
 std::string CardPart(std::string_view prefix, std::string_view part, int number) {
   return part.empty() ? Concat(prefix, "_int_amulet_", number) : Concat(prefix, "_int_amulet_", part, '_', number);

@@ -50,6 +50,10 @@ TEST_F(AmuletsDialogTest, AChargeTakesItsPriceAndCountsTheEffectDown) {
   player.Wait(30);
   EXPECT_TRUE(IsShown(kNoneActive));
   ASSERT_TRUE(player.CanTap("btn_int_amulet_2_timer_bust"));
+  // The resting timer stands under the description, inside its card of 116 points.
+  const Rect bust = Find("btn_int_amulet_2_timer_bust").ScreenBounds().value();
+  EXPECT_GE(bust.y, Find("txt_int_amulet_desc_2").ScreenBounds().value().Bottom());
+  EXPECT_LE(bust.Bottom(), Find("spr_int_amulet_icon_2").ScreenBounds().value().Center().y + 58 - 4);
   GiveItem("diamond", 0);
   player.Tap("btn_int_amulet_2_timer_bust");
   EXPECT_EQ(TopWindow(), "int_dialog_nomoney");
