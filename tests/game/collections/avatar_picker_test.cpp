@@ -26,6 +26,9 @@ TEST_F(AvatarPickerTest, TheCardChangesTheAvatarThroughThePicker) {
   OpenCard();
   EXPECT_EQ(TextOf("txt_int_player_name"), "Seeker");
   EXPECT_EQ(TextOf("txt_int_player_level"), "1");
+  // The portrait's ring of 200 points hangs under the card's title, clear of it.
+  const Rect title = Find("txt_int_player_lft_title").ScreenBounds().value();
+  EXPECT_GE(Find("spr_int_player_avatar").ScreenBounds().value().Center().y - 100, title.Bottom());
   OpenPicker();
   EXPECT_EQ(shows.size(), 1u);
   EXPECT_EQ(Find(kFrame).Parent().name(), Cell("nobody"));
