@@ -6,6 +6,7 @@
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "engine/trace.h"
+#include "game/devtools/key_codes.h"
 #include "game/logic/logic.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
@@ -21,19 +22,6 @@ constexpr double kPlaceholderZ = 666;
 constexpr double kPlaceholderScale = 20;
 constexpr double kPlaceholderTextScale = 0.05;
 constexpr double kPlaceholderFontSize = 20;
-
-namespace key {
-constexpr int kTab = 9;
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
-constexpr int kC = 67;
-constexpr int kD = 68;
-constexpr int kL = 76;
-constexpr int kM = 77;
-constexpr int kP = 80;
-constexpr int kU = 85;
-constexpr int kW = 87;
-}  // namespace key
 
 std::string PlaceholderLabel(std::string_view slot) {
   if (Contains(slot, "zz_")) return "UZ";

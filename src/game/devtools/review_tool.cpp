@@ -4,6 +4,7 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
+#include "game/devtools/key_codes.h"
 #include "game/runtime/cmn.h"
 #include "game/ui/templates.h"
 
@@ -22,15 +23,6 @@ constexpr double kScaleStep = 0.1;
 constexpr Seconds kGrowStep = 0.01;
 constexpr Color kRed{1, 0, 0};
 constexpr Color kWhite{1, 1, 1};
-
-namespace key {
-constexpr int kPause = 19;
-constexpr int kF12 = 123;
-constexpr int kPadPlus = 107;
-constexpr int kPlus = 187;
-constexpr int kPadMinus = 109;
-constexpr int kMinus = 189;
-}  // namespace key
 
 std::string Numbered(std::string_view prefix, int mark) { return Concat(prefix, mark); }
 
