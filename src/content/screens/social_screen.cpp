@@ -8,6 +8,7 @@
 
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
+#include "engine/strings.h"
 #include "game/database/avatar_queries.h"
 #include "game/database/item_queries.h"
 #include "game/database/social_queries.h"
@@ -30,7 +31,6 @@ constexpr char kFriendPattern[] = "obj_int_social_default_friend";
 constexpr char kRequestPattern[] = "obj_int_social_default_request";
 constexpr char kRequestsPanel[] = "obj_int_social_lft_requests_panel";
 constexpr char kPostcard[] = "obj_int_social_mid_tab_friends_postcard";
-constexpr std::int64_t kBotId = -2;
 constexpr int kGiftDiamonds = 2;
 constexpr char kPresentItem[] = "crystalball";
 
@@ -189,10 +189,15 @@ void SocialScreen::FillCard() {
   Find("txt_int_social_mid_tab_friends_none").SetVisible(!shown);
   if (!shown) return;
   Find("tad_int_social_mid_tab_friends_name").SetRawText(friend_info["name"].Text());
-  Find("txt_int_social_mid_tab_friends_id")
-      .SetText(friend_info["userId"].Int64() == kBotId ? "str_int_social_friends_john_tip" : "str_int_social_friend_id")
-      .SetParam(0, friend_info["userId"].Int64() == kBotId ? friend_info["name"].Text()
-                                                           : cmn().info().FormatIdByOS(IdText(friend_info["userId"])));
+  const Object id_line = Find("txt_int_social_mid_tab_friends_id");
+  if (friend_info["userId"].Int64() == kBotFriendId) {
+    // Its name is filled in as it is, neither looked up nor read as markup.
+    id_line.SetRawText(strings().Get("str_int_social_friends_john_tip", {friend_info["name"].Text()}));
+  } else {
+    id_line.SetRaw(false)
+        .SetText("str_int_social_friend_id")
+        .SetParam(0, cmn().info().FormatIdByOS(IdText(friend_info["userId"])));
+  }
   Find("txt_int_social_mid_tab_friends_state")
       .SetText(Concat("str_int_social_friends_", friend_info["state"].TextView(), "_header"));
   Find("txt_int_social_mid_tab_friends_level").SetNumber(friend_info["level"].Int() + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/callback.h"
@@ -8,6 +9,9 @@
 #include "game/ports/operation.h"
 
 namespace curio {
+
+// The game's own friend on the social network, who keeps the travellers' lodge.
+inline constexpr std::int64_t kBotFriendId = -2;
 
 // The friend search, "int_dialog_friend", to the developer tools, which leave its typing alone.
 class FriendSearchPort {

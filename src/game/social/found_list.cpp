@@ -9,6 +9,7 @@
 #include "game/logic/features/features.h"
 #include "game/logic/logic.h"
 #include "game/ports/overlays.h"
+#include "game/ports/social.h"
 #include "game/runtime/cmn.h"
 #include "game/ui/scrolls.h"
 #include "game/ui/taps.h"
@@ -45,7 +46,6 @@ constexpr double kPanelWidth = 516;
 constexpr double kPanelHeight = 452;
 constexpr double kPanelBorder = 16;
 constexpr double kTextureRepeat = 64;
-constexpr std::int64_t kBotId = -2;
 constexpr Color kOnline{0, 1, 0};
 constexpr Color kAway{1, 0, 0};
 
@@ -333,7 +333,7 @@ void FoundList::LFContentCreate(const Entry& entry, int place) {
     });
   }
 
-  const bool is_bot = player["userId"].Number() == kBotId;
+  const bool is_bot = player["userId"].Number() == kBotFriendId;
   const int save_day = player["saveDay"].Int();
   if (save_day != 0 || is_bot) {
     const bool away = !is_bot && save_day != 0 && DaysSince(save_day, clock().Gmt()) > online_day_;

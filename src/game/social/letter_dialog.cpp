@@ -1,5 +1,6 @@
 #include "game/social/letter_dialog.h"
 
+#include "engine/strings.h"
 #include "game/database/avatar_queries.h"
 #include "game/database/player_queries.h"
 #include "game/database/social_queries.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kText[] = "ted_dialog_letter_text";
 constexpr char kSubject[] = "Letter from friend";
-constexpr std::int64_t kBotId = -2;
 
 }  // namespace
 
@@ -59,8 +59,9 @@ bool LetterDialog::FriendInfo_Show(const Value& user_id) {
   if (!known) return false;
   Find("tad_int_dialog_letter_to_user_player_name").SetRawText(info["name"].Text());
   const Object id_line = Find("txt_int_dialog_letter_to_user_player_id");
-  if (user_id.Int64() == kBotId) {
-    id_line.SetRaw(false).SetText("str_int_social_friends_john_tip").SetParam(0, info["name"].Text());
+  if (user_id.Int64() == kBotFriendId) {
+    // Its name is filled in as it is, neither looked up nor read as markup.
+    id_line.SetRawText(strings().Get("str_int_social_friends_john_tip", {info["name"].Text()}));
   } else {
     id_line.SetRawText(std::to_string(user_id.Int64()));
   }

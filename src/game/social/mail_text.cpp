@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "game/ports/social.h"
 
 namespace curio::social {
 namespace {
 
 constexpr std::string_view kPlaceTag = "#tournament_place=";
-constexpr std::int64_t kBotId = -2;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,6 +36,6 @@ std::string CutPlaceTag(std::string_view text) {
   return Concat(text.substr(0, tag->begin), text.substr(tag->begin + tag->length));
 }
 
-bool IsFromPlayer(const MailMessage& letter) { return letter.from.user_id && *letter.from.user_id != kBotId; }
+bool IsFromPlayer(const MailMessage& letter) { return letter.from.user_id && *letter.from.user_id != kBotFriendId; }
 
 }  // namespace curio::social

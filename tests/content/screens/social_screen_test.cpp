@@ -88,5 +88,17 @@ TEST_F(SocialScreenTest, AFriendsNameIsShownAsItIs) {
   EXPECT_EQ(TextOf(Concat("tad_", std::string(kFriends + 4), "20417_name")), "str_ok <b>#x#</b>");
 }
 
+TEST_F(SocialScreenTest, TheBotsNameInItsTipIsShownAsItIs) {
+  OpenSocial();
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests_panel_list_-2_requests_accept"));
+  Query(DbQuery::Update("social/friends:userId", Record{{"name", "str_lodge<b>!</b>"}}).Like(-2));
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "-2")));
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_id"), "str_lodge<b>!</b> keeps the travellers' lodge");
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_id"), "ID 31876");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -13,6 +13,7 @@
 #include "game/ports/level_modules.h"
 #include "game/ports/quests.h"
 #include "game/ports/screens.h"
+#include "game/ports/social.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
 #include "game/tutorials/engine/steps.h"
@@ -30,7 +31,6 @@ constexpr char kBotAccept[] = "btn_int_social_lft_requests_panel_list_-2_request
 constexpr char kAddFriend[] = "btn_int_social_lft_friends_add";
 constexpr char kFindMore[] = "btn_int_social_mid_tab_friends_open_friends_add";
 constexpr char kLogin[] = "btn_int_social_mid_facebook";
-constexpr std::int64_t kBot = -2;
 constexpr int kLastLevelForThePanel = 5;  // stored, so shown as 6
 constexpr double kUpLeftOfIt = -2.34;
 constexpr double kLeftOfIt = -1.56;
@@ -114,7 +114,7 @@ void AddFriend(Tutorial& t) {
   t.StartOnce("prep");
   t.Add("prep", [&t] { t.RunOn(kInstant, "int_social:request_tabs_changed", "first", Once::kYes); });
   t.Add("first", [&t] {
-    if (t.database().social().GetFriendInfo(kBot)["state"].TextView() == "friend") return t.Execute("last");
+    if (t.database().social().GetFriendInfo(kBotFriendId)["state"].TextView() == "friend") return t.Execute("last");
     t.Block(true);
     ScreenHooks& screen = t.Int<ScreenHooks>();
     const Action wait = [&t] { AwaitWindowQueue(t, "next", QueueStuck::kGoOn); };
