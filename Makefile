@@ -50,7 +50,8 @@ bench: ## run the benchmarks and hold them to their limits, the real program's m
 	cd build/release && ./curio_bench --benchmark_repetitions=5 --benchmark_min_time=0.1 \
 		--benchmark_enable_random_interleaving=true
 	@tools/install-packages smoke
-	tools/peak-memory build/release/curio
+	tools/peak-memory build/release/curio 1024x768
+	tools/peak-memory build/release/curio 1920x1080
 
 lint: ## check the format and the floors
 	@tools/install-packages lint

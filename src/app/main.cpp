@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +21,8 @@
 
 namespace curio {
 namespace {
+
+constexpr int kLargestInHeap = 256 << 10;
 
 void Report(std::string_view line) {
   std::fprintf(stderr, "curio: %.*s\n", static_cast<int>(line.size()), line.data());
@@ -77,6 +81,9 @@ bool Run(const Options& options) {
 }  // namespace curio
 
 int main(int argc, char** argv) {
+  // Pictures are large, and come and go with the screens. Given memory of their own, apart from the heap, they return
+  // it when they go, where the heap would keep what they leave for later.
+  mallopt(M_MMAP_THRESHOLD, curio::kLargestInHeap);
   try {
     const auto parsed = curio::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<curio::ExitStatus>(&parsed)) return status->code;

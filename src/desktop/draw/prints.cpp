@@ -9,9 +9,9 @@
 namespace curio::desktop {
 namespace {
 
-// The bitmaps kept for later cover this many windows: those of a few rooms and scenes. A game whose window is the size
-// of its screen thus keeps its memory well under a quarter of a gigabyte.
-constexpr std::size_t kBudgetWindows = 24;
+// The bitmaps kept for later cover this many windows: those of the screen shown, of the room behind it and of a dialog
+// or two, so that coming back to any of them draws nothing new.
+constexpr std::size_t kBudgetWindows = 12;
 constexpr std::size_t kBudgetBytes = 256 << 20;  // until the window is known
 constexpr int kLongestSide = 4096;
 constexpr int kFramesToSettle = 4;
