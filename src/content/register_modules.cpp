@@ -11,6 +11,7 @@
 #include "content/screens/laboratory_screen.h"
 #include "content/screens/map_screen.h"
 #include "content/screens/plain_screen.h"
+#include "content/screens/player_room_screen.h"
 #include "content/screens/player_screen.h"
 #include "content/screens/puzzle_collection.h"
 #include "content/screens/puzzle_screen.h"
@@ -44,6 +45,7 @@ void RegisterModules(Catalog& catalog) {
   catalog.Add<PlayerScreen>(PathOfScreen("int_player"), "int_player");
   catalog.Add<PuzzleScreen>(PathOfScreen("int_puzzle"), "int_puzzle");
   catalog.Add<MapScreen>(PathOfScreen("int_map"), "int_map");
+  catalog.Add<PlayerRoomScreen>(PathOfScreen("int_player_room"), "int_player_room");
 }
 
 }  // namespace curio::content

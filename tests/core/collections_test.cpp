@@ -1,6 +1,8 @@
 #include "core/actions.h"
 #include "core/collections/sets.h"
 #include "core/rules_fixture.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
 
 namespace curio::core {
 namespace {
@@ -54,6 +56,25 @@ TEST_F(CollectionsTest, ARoomIsPaidForOnceAndHasOnlyItsOwnSlots) {
   EXPECT_TRUE(Ask("Request_Room_SetRoom", room));
   EXPECT_TRUE(Ask("Request_Room_UnlockSlot", Record{{"slot", "table"}}));
   EXPECT_FALSE(Ask("Request_Room_UnlockSlot", Record{{"slot", "throne"}}));
+}
+
+TEST_F(CollectionsTest, AnItemThatThePlayerHoldsStandsInItsOwnSlotOfTheCurrentRoom) {
+  Launch();
+  const Value books = Record{{"slot", "table"}, {"item", "table_books"}};
+  Get<Economy>().Add("table_books", 1);
+  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", books)) << "no room yet";
+  Get<Economy>().Add("room_key", 3);
+  ASSERT_TRUE(Ask("Request_Room_UnlockRoom", Record{{"room", "pr1"}}));
+  ASSERT_TRUE(Ask("Request_Room_SetRoom", Record{{"room", "pr1"}}));
+
+  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "shelf"}, {"item", "table_books"}})) << "not its slot";
+  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "table"}, {"item", "table_tea"}})) << "not held";
+  EXPECT_TRUE(Ask("Request_Room_SetSlotItem", books));
+  Restart();
+  const Value items =
+      bare_->engine().documents().Run(DbQuery::Find("player/rooms_own:name").Like("pr1")).result["items"];
+  EXPECT_EQ(items["table"], "table_books");
+  EXPECT_EQ(Count("table_books"), 1) << "it stays the player's";
 }
 
 }  // namespace

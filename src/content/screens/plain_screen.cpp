@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kScreens[] = {
     "int_event",
-    "int_player_room",
     "int_monthly_tasks",
 };
 
@@ -37,10 +36,6 @@ void PlainScreen::Init() {
         opened_ = false;
         screens().ScreenCloseEnd();
       });
-
-  const Callback<bool()> is_opened = [this] { return opened_; };
-  ScreenHooks& hooks = Int<ScreenHooks>();
-  if (name() == "int_player_room") hooks.Is_PR_Opened = is_opened;
 }
 
 void PlainScreen::ExitTap() {

@@ -20,6 +20,7 @@ void PlayerRooms::Connect() {
   Answer("Request_Room_UnlockRoom", &PlayerRooms::OnUnlockRoom);
   Answer("Request_Room_SetRoom", &PlayerRooms::OnSetRoom);
   Answer("Request_Room_UnlockSlot", &PlayerRooms::OnUnlockSlot);
+  Answer("Request_Room_SetSlotItem", &PlayerRooms::OnSetSlotItem);
 }
 
 Value PlayerRooms::OnUnlockRoom(const Value& params) {
@@ -49,6 +50,19 @@ Value PlayerRooms::OnUnlockSlot(const Value& params) {
 
   Value slots = room["slots"];
   if (!Lists(slots, slot)) records().Put(kSaved, room["name"], Record{{"slots", slots.Append(slot)}});
+  return Accepted();
+}
+
+Value PlayerRooms::OnSetSlotItem(const Value& params) {
+  const Value room = CurrentRoom();
+  const std::string slot = params["slot"].Text();
+  const std::string item = params["item"].Text();
+  if (room.IsNothing() || !Lists(records().Find(kRules, room["name"])["slots"], params["slot"])) return Refused();
+  if (records().Find("items:name", item)["slot"] != slot || Get<Economy>().Count(item) < 1) return Refused();
+
+  Value items = room["items"].IsRecord() ? room["items"] : Value(Record{});
+  items.Set(slot, item);
+  records().Put(kSaved, room["name"], Record{{"items", items}});
   return Accepted();
 }
 

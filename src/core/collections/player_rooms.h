@@ -5,7 +5,7 @@
 namespace curio::core {
 
 // The player's own rooms. The pack's "player_room" records are {name, unlock_price, slots: [names]}; "player/rooms_own"
-// holds {name, current, slots} for each that is unlocked.
+// holds {name, current, slots, items} for each that is unlocked, where `items` tells which item stands in which slot.
 class PlayerRooms : public Concern {
  public:
   using Concern::Concern;
@@ -18,6 +18,8 @@ class PlayerRooms : public Concern {
   Value OnSetRoom(const Value& params);
   // The slot is one of the current room.
   Value OnUnlockSlot(const Value& params);
+  // Puts an item that the player holds into a slot of the current room. The item's record names its slot.
+  Value OnSetSlotItem(const Value& params);
 
   Value CurrentRoom() const;
 };

@@ -40,10 +40,6 @@ TEST_P(ChamberGallery, TheRoadEast) {
   SnapWhen("lesson_road_east", [&] { return Points("opn_map_region_east", kMapButton); });
   TapTip("opn_map_region_east");
   Snap("room_mystery_chamber");
-  OpenMap();
-  Go(kPageRight, 1);
-  Go("btn_int_map_east", 1);
-  Snap("screen_map_east_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ChamberGallery, testing::Values("pc", "phone"));

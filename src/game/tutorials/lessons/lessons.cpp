@@ -20,6 +20,7 @@ void InitList(TutorialEngine& engine) {
   AddMonthlyTasksTutorials(engine);
   AddArtifactTutorials(engine);
   AddGeneratedQuestTutorials(engine);
+  AddPlayerRoomTutorials(engine);
 }
 
 }  // namespace curio::tutorials

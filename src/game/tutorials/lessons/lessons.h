@@ -31,5 +31,6 @@ void AddMonthlyTasksTutorials(TutorialEngine& engine);
 void AddTournamentTutorials(TutorialEngine& engine);
 void AddArtifactTutorials(TutorialEngine& engine);
 void AddGeneratedQuestTutorials(TutorialEngine& engine);
+void AddPlayerRoomTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials

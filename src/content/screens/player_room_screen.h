@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/logic/access.h"
+#include "game/ports/screens.h"
+
+namespace curio::content {
+
+// "int_player_room": the player's own room, whichever of the rooms is current, with what stands in its slots. The
+// customisation shows a button on each slot, which opens the slot's shop: the items that fit there, one at a time,
+// and the button that sets it, buying it first through the slot-item dialog. The pet's bowl waits there, locked.
+// Seasonal places show in their season. Each step fires its "int_plr:" event for the lessons.
+class PlayerRoomScreen : public GameModule, public ScreenModule {
+ public:
+  using GameModule::GameModule;
+
+  void Init() override;
+  void ExitTap() override;
+
+ private:
+  struct Room {
+    std::string name;
+    std::vector<std::string> slots;
+    Value items;  // by slot
+  };
+
+  void PublishHooks();
+  void Open();
+  void ReadRoom();
+  void Refresh();
+  void ShowSlots();
+  void ShowSeason();
+  void ShowButtons();
+  void SetCustom(bool custom);
+
+  void OpenShop(const std::string& slot);
+  void ShowShopItem();
+  void CloseShop();
+  void SetShopItem();
+  void PlaceItem(const std::string& item);
+
+  Room room_;
+  bool opened_ = false;
+  bool custom_ = false;
+  std::string shop_slot_;
+  std::vector<std::string> shop_items_;
+  int shop_item_ = 0;
+};
+
+}  // namespace curio::content

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/runtime/names.h"
+#include "game/tutorials/chamber_fixture.h"
+
+namespace curio::test {
+
+// The road on from the chamber of mysteries: the first room key, the player's own room and its first purchase, by
+// taps alone.
+template <class Base>
+class RoomOn : public ChamberOn<Base> {
+ protected:
+  using Chamber = ChamberOn<Base>;
+  using Chamber::Completed;
+  using Chamber::CurrentRoom;
+  using Chamber::Find;
+  using Chamber::Go;
+  using Chamber::IsShown;
+  using Chamber::player;
+  using Chamber::TapTip;
+  using Chamber::TopWindow;
+  using typename Chamber::Step;
+
+  using Chamber::kPanelButton;
+  static constexpr char kRoomButton[] = "btn_int_button_playerroom";
+  static constexpr char kTrina[] = "obj_keymasterworkshop_chr_trina_gate";
+  static constexpr char kShop[] = "obj_int_prm_slotshop";
+  static constexpr char kPrice[] = "btn_int_dialog_buy_slotitem_bot_close";
+
+  bool InRoom() { return CurrentRoom() == "int_player_room"; }
+  bool InCustom() { return InRoom() && IsShown("btn_int_prm_bot_mid_done"); }
+
+  void LeaveScreen() {
+    if (GetObjectPrefix(CurrentRoom()) == "int") Go("btn_int_button_exit", 2);
+  }
+
+  void OpenPanel() {
+    if (!player.CanTap(kRoomButton)) Go(kPanelButton, 1);
+  }
+
+  void OpenRoom() {
+    if (InRoom()) return;
+    OpenPanel();
+    Go(kRoomButton, 2);
+  }
+
+  // The purchase goes on from wherever it stands: the room, its customisation, the shop, the next curio, the dialog.
+  void FurnishUpTo(int stage) {
+    OpenRoom();
+    if (stage >= 1 && !InCustom()) Go("btn_int_prm_bot_mid_customization", 1);
+    if (stage >= 2 && !IsShown(kShop)) Go("btn_pr1_slot_table_changeitem", 1);
+    if (stage >= 3 && this->TextOf("txt_int_prm_slotshop_mid_item") != "Teapot") {
+      Go("btn_int_prm_slotshop_mid_slots_change_set", 1);
+    }
+    if (stage >= 4 && TopWindow() != "int_dialog_buy_slotitem") Go("btn_int_prm_slotshop_mid_dialog_slot_set", 1.5);
+    if (stage >= 5) Go(kPrice, 2);
+  }
+
+  std::vector<Step> RoomRoad() {
+    return {
+        {"the buttons panel",
+         [&] {
+           LeaveScreen();
+           Go(kPanelButton, 1);
+         },
+         Completed("tap_btn_panel_playerroom")},
+        {"the room button",
+         [&] {
+           OpenPanel();
+           Go(kRoomButton, 1.5);
+         },
+         Completed("tap_btn_playerroom")},
+        {"the way to Trina",
+         [&] {
+           if (TopWindow() == "wnd_int_dialog_common_impossible") {
+             Go("btn_int_dialog_common_impossible_bot_close", 4);
+           } else if (CurrentRoom() != "rm_keymasterworkshop") {
+             Go("btn_int_button_back", 3);
+           }
+           // The marker on Trina goes at a press.
+           if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+         },
+         [&] {
+           return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty() && !player.CanTap("obj_logic_find");
+         }},
+        {"Trina's errand", [&] { this->AtGiver(kTrina); },
+         [&] { return this->State("qst_trina_first") == QuestState::kReadyToComplete; }},
+        {"the map shown to Trina", [&] { this->AtGiver(kTrina); }, Completed("qst_trina_first")},
+        {"the first room key",
+         [&] {
+           this->TakeReward("room_key");
+           this->PickUpRewards();
+         },
+         Completed("get_first_room_key")},
+        {"the room unlocked",
+         [&] {
+           OpenPanel();
+           Go(kRoomButton, 3);
+         },
+         Completed("unlocked_player_room")},
+        {"the way home", [&] { TapTip("dialog_open_room"); }, Completed("dialog_open_room")},
+        {"into the room", [&] { OpenRoom(); }, [&] { return InRoom(); }},
+        {"welcome home",
+         [&] {
+           OpenRoom();
+           Go("btn_int_tutorial_first_go_to_room_text_bot_close", 1);
+         },
+         Completed("first_go_to_room")},
+        {"the customisation", [&] { FurnishUpTo(1); }, [&] { return InCustom(); }},
+        {"the table's slot", [&] { FurnishUpTo(2); }, [&] { return IsShown(kShop); }},
+        {"the next curio", [&] { FurnishUpTo(3); },
+         [&] { return IsShown(kShop) && this->TextOf("txt_int_prm_slotshop_mid_item") == "Teapot"; }},
+        {"the curio chosen", [&] { FurnishUpTo(4); }, [&] { return TopWindow() == "int_dialog_buy_slotitem"; }},
+        {"the curio bought", [&] { FurnishUpTo(5); }, Completed("tap_btn_customization")},
+        {"the pet's bowl",
+         [&] {
+           // The lesson is done as its tip shows, which a restart may have taken away.
+           if (this->State("see_pet_slot") == QuestState::kCompleted && !IsShown("obj_int_tutorial_see_pet_slot"))
+             return;
+           if (!InCustom()) FurnishUpTo(1);
+           TapTip("see_pet_slot");
+         },
+         [&] {
+           return this->State("see_pet_slot") == QuestState::kCompleted && !IsShown("obj_int_tutorial_see_pet_slot");
+         }},
+        {"out of the room",
+         [&] {
+           if (InCustom()) Go("btn_int_prm_bot_mid_done", 1);
+           LeaveScreen();
+         },
+         [&] { return GetObjectPrefix(CurrentRoom()) == "rm"; }},
+        this->HillsOpen(),
+    };
+  }
+
+  void PlayRoom(bool restart, std::string_view until = {}) {
+    Chamber::PlayChamber(/*restart=*/false);
+    for (const Step& step : RoomRoad()) {
+      if (step.name == until) return;
+      SCOPED_TRACE(step.name);
+      this->Calm();
+      step.play();
+      this->Calm();
+      if (!step.done()) step.play();
+      ASSERT_TRUE(player.WaitUntil(
+          [&] {
+            this->Calm();
+            return step.done();
+          },
+          3))
+          << "the road stops at " << step.name << ": room " << CurrentRoom() << ", window \"" << TopWindow() << "\"";
+      if (restart) {
+        Chamber::Workshop::Chapter::Restart();
+        this->Calm();
+      }
+    }
+  }
+};
+
+using Room = RoomOn<GameTest>;
+
+}  // namespace curio::test

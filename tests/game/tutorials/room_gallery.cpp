@@ -1,0 +1,64 @@
+#include "game/tutorials/room_fixture.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class RoomGallery : public RoomOn<Gallery>, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
+  }
+  void Snap(std::string_view page) {
+    Gallery::Snap(std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page));
+  }
+  void SnapWhen(std::string_view page, const std::function<bool()>& ready) {
+    EXPECT_TRUE(player.WaitUntil(ready)) << page;
+    player.Wait(0.5);
+    Snap(page);
+  }
+  bool Tip(std::string_view lesson) const { return IsShown(Concat("obj_int_tutorial_", lesson)); }
+};
+
+TEST_P(RoomGallery, TheKeyAndTheRoom) {
+  PlayRoom(/*restart=*/false, "the buttons panel");
+  SnapWhen("lesson_panel_playerroom", [&] { return Tip("tap_btn_panel_playerroom"); });
+  Go(kPanelButton, 1);
+  SnapWhen("lesson_btn_playerroom", [&] { return Tip("tap_btn_playerroom"); });
+  Go(kRoomButton, 1.5);
+  Snap("box_room_key_missing");
+  for (const Step& step : this->RoomRoad()) {
+    if (std::string_view(step.name) == "the first room key") break;
+    if (!step.done()) step.play();
+  }
+  SnapWhen("lesson_first_room_key", [&] { return Tip("get_first_room_key"); });
+  this->TakeReward("room_key");
+  this->PickUpRewards();
+  OpenPanel();
+  SnapWhen("lesson_unlock_room", [&] { return Tip("unlocked_player_room"); });
+  Go(kRoomButton, 3);
+  SnapWhen("lesson_dialog_open_room", [&] { return Tip("dialog_open_room"); });
+  TapTip("dialog_open_room");
+  OpenRoom();
+  SnapWhen("lesson_first_go_to_room", [&] { return Tip("first_go_to_room"); });
+  Go("btn_int_tutorial_first_go_to_room_text_bot_close", 1);
+  SnapWhen("lesson_customization", [&] { return Tip("tap_btn_customization"); });
+  FurnishUpTo(1);
+  SnapWhen("lesson_slot_table", [&] { return Tip("tap_slot_table"); });
+  FurnishUpTo(2);
+  SnapWhen("lesson_set_up_slot", [&] { return Tip("tap_set_up_slot"); });
+  FurnishUpTo(3);
+  SnapWhen("lesson_check_table", [&] { return Tip("tap_check_table"); });
+  FurnishUpTo(4);
+  SnapWhen("lesson_buy_slot", [&] { return Tip("tap_buy_slot"); });
+  FurnishUpTo(5);
+  SnapWhen("lesson_pet_slot", [&] { return Tip("see_pet_slot"); });
+  TapTip("see_pet_slot");
+  Go("btn_int_prm_bot_mid_done", 1);
+  Snap("screen_player_room");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RoomGallery, testing::Values("pc", "phone"));
+
+}  // namespace
+}  // namespace curio::test
