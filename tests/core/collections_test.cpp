@@ -60,21 +60,22 @@ TEST_F(CollectionsTest, ARoomIsPaidForOnceAndHasOnlyItsOwnSlots) {
 
 TEST_F(CollectionsTest, AnItemThatThePlayerHoldsStandsInItsOwnSlotOfTheCurrentRoom) {
   Launch();
-  const Value books = Record{{"slot", "table"}, {"item", "table_books"}};
-  Get<Economy>().Add("table_books", 1);
+  const Value books = Record{{"slot", "table"}, {"item", "pr+_table_books"}};
+  Get<Economy>().Add("pr+_table_books", 1);
   EXPECT_FALSE(Ask("Request_Room_SetSlotItem", books)) << "no room yet";
   Get<Economy>().Add("room_key", 3);
   ASSERT_TRUE(Ask("Request_Room_UnlockRoom", Record{{"room", "pr1"}}));
   ASSERT_TRUE(Ask("Request_Room_SetRoom", Record{{"room", "pr1"}}));
 
-  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "shelf"}, {"item", "table_books"}})) << "not its slot";
-  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "table"}, {"item", "table_tea"}})) << "not held";
+  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "shelf"}, {"item", "pr+_table_books"}}))
+      << "not its slot";
+  EXPECT_FALSE(Ask("Request_Room_SetSlotItem", Record{{"slot", "table"}, {"item", "pr+_table_tea"}})) << "not held";
   EXPECT_TRUE(Ask("Request_Room_SetSlotItem", books));
   Restart();
   const Value items =
       bare_->engine().documents().Run(DbQuery::Find("player/rooms_own:name").Like("pr1")).result["items"];
-  EXPECT_EQ(items["table"], "table_books");
-  EXPECT_EQ(Count("table_books"), 1) << "it stays the player's";
+  EXPECT_EQ(items["table"], "pr+_table_books");
+  EXPECT_EQ(Count("pr+_table_books"), 1) << "it stays the player's";
 }
 
 }  // namespace

@@ -28,12 +28,15 @@ class WithHud : public Base {
       this->SetLevel(level);
       for (const std::string& feature : features) this->engine().packets().SetFeature(feature, true);
     });
-    this->StartFreePlay(room);
+    // Free play, with the quests that the test leaves open.
+    this->setup.catalog.Remove("tutorial");
+    this->StartWithLessons(unfinished_, room);
   }
 
   // Free play completes the pack's quests, but not one that the test has changed.
   void LeaveUnfinished(std::string_view quest) {
     this->content.Add("quests", List{Record{{"name", quest}, {"hidden", true}}});
+    unfinished_.emplace_back(quest);
   }
 
   // Hands the player the pack's pet with so much of its food, and lets it slide in.
@@ -64,6 +67,9 @@ class WithHud : public Base {
   bool WaitForRoom(std::string_view room) {
     return this->player.WaitUntil([&] { return this->CurrentRoom() == room; });
   }
+
+ private:
+  std::vector<std::string> unfinished_;
 };
 
 }  // namespace curio::test

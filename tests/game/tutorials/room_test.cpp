@@ -10,9 +10,9 @@ using RoomRoadTest = Room;
 
 TEST_F(RoomRoadTest, APlayerIsLedToTheirOwnRoomAndFurnishesItOnAComputer) {
   PlayRoom(/*restart=*/false);
-  EXPECT_EQ(CountOf("table_tea"), 1);
+  EXPECT_EQ(CountOf("pr+_table_tea"), 1);
   EXPECT_EQ(CountOf("room_key"), 0) << "three keys for the attic";
-  EXPECT_EQ(Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["items"]["table"], "table_tea");
+  EXPECT_EQ(Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["items"]["table"], "pr+_table_tea");
 }
 
 TEST_F(RoomRoadTest, APlayerIsLedToTheirOwnRoomAndFurnishesItOnAWidePhone) {

@@ -159,6 +159,7 @@ void ShowOpenRoom(Tutorial& t) {
     if (t.IsCompleted("unlocked_player_room")) t.Execute("next");
   });
   t.Add("next", [&t] {
+    if (t.IsCompleted()) return;
     const double s = t.cmn().GetInterfaceScale();
     const Vec2 button = t.OnInterface(kRoomButton);
     t.Show(TapAnywhere(t, {.text = {{"str_dialog_open_room", button + Vec2{-160 * s, -230 * s}}},
