@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "core/account.h"
 #include "desktop/message_box.h"
+#include "desktop/presenter.h"
 #include "desktop/speaker.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -43,7 +44,7 @@ bool Run(const Options& options) {
   pack.Validate();
   const Size screen{options.device.screen_width, options.device.screen_height};
   desktop::Window window(
-      {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots"},
+      {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots", true},
       pack.pictures());
   const auto speaker = desktop::Speaker::Open(pack.Recordings());
   storage::SqliteSaveStore save_store(options.save_directory, Report, core::Account::HoldsPlayer);
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   // Pictures are large, and come and go with the screens. Given memory of their own, apart from the heap, they return
   // it when they go, where the heap would keep what they leave for later.
   mallopt(M_MMAP_THRESHOLD, curio::kLargestInHeap);
+  if (std::getenv(curio::desktop::kCardProbeVariable) != nullptr) return curio::desktop::AnswerCardProbe();
   try {
     const auto parsed = curio::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<curio::ExitStatus>(&parsed)) return status->code;

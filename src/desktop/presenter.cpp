@@ -1,9 +1,15 @@
 #include "desktop/presenter.h"
 
 #include <SDL_opengl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -133,12 +139,50 @@ class CardPresenter final : public Presenter {
 
 }  // namespace
 
-std::unique_ptr<Presenter> Presenter::For(SDL_Window& window) {
+namespace {
+
+// A renderer on a real card, or null.
+Renderer CardRenderer(SDL_Window& window, bool named) {
+  Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  const bool blends = renderer && SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(false)) == 0;
+  return blends && (named || !IsImitation()) ? std::move(renderer) : nullptr;
+}
+
+bool ProbedCardIsReal() {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> environment{Concat(kCardProbeVariable, "=1")};
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  std::vector<char*> variables;
+  for (std::string& entry : environment) variables.push_back(entry.data());
+  variables.push_back(nullptr);
+  std::string name = program;
+  char* arguments[] = {name.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, variables.data()) != 0) return true;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int AnswerCardProbe() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+  const bool real = window != nullptr && CardRenderer(*window, false) != nullptr;
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_Quit();
+  return real ? 0 : 1;
+}
+
+std::unique_ptr<Presenter> Presenter::For(SDL_Window& window, bool ask_apart) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (driver == nullptr || driver != std::string_view("software")) {
-    Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    const bool blends = renderer && SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(false)) == 0;
-    if (blends && (driver != nullptr || !IsImitation())) return std::make_unique<CardPresenter>(std::move(renderer));
+  const bool named = driver != nullptr;
+  if (!named || driver != std::string_view("software")) {
+    if (named || !ask_apart || ProbedCardIsReal()) {
+      if (Renderer renderer = CardRenderer(window, named)) return std::make_unique<CardPresenter>(std::move(renderer));
+    }
   }
   return std::make_unique<ProcessorPresenter>(window);
 }

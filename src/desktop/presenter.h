@@ -10,8 +10,10 @@ namespace curio::desktop {
 class Presenter {
  public:
   // One that draws with the graphics card where there is a real one, and on the processor otherwise. Naming a driver in
-  // SDL_RENDER_DRIVER ("opengl", "software") overrides the choice.
-  static std::unique_ptr<Presenter> For(SDL_Window& window);
+  // SDL_RENDER_DRIVER ("opengl", "software") overrides the choice. With `ask_apart`, the program itself is started once
+  // more to find out whether the card is real (see `AnswerCardProbe`), so that where it is an imitation, its driver,
+  // which holds some tens of megabytes, never comes into this process.
+  static std::unique_ptr<Presenter> For(SDL_Window& window, bool ask_apart);
   virtual ~Presenter() = default;
 
   // The window's size in real pixels.
@@ -20,5 +22,10 @@ class Presenter {
   virtual void Present(const Frame& frame, const Frame& shown) = 0;
   virtual bool WaitsForRefresh() const { return false; }
 };
+
+// In the program started to find out about the card, which has this variable in its environment: answers the exit
+// status of that program, 0 if the card is real.
+inline constexpr char kCardProbeVariable[] = "CURIO_CARD_PROBE";
+int AnswerCardProbe();
 
 }  // namespace curio::desktop

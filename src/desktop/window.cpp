@@ -69,7 +69,7 @@ Window::Window(const Setup& setup, const PictureSource& pictures)
       metrics_(pictures, fonts_),
       painter_(pictures, fonts_),
       window_(OpenWindow(setup.size.value_or(FittedToDesktop(setup.screen)))),
-      presenter_(Presenter::For(*window_)),
+      presenter_(Presenter::For(*window_, setup.probe_card_apart)),
       cursors_(setup.assets) {
   SDL_SetWindowMinimumSize(window_.get(), kLeastSize.width, kLeastSize.height);
   SDL_SetWindowIcon(window_.get(), fonts_.Emoji(kIconGlyph).ToSurface().get());

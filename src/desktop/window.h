@@ -18,9 +18,10 @@ class Window final : public Host {
  public:
   struct Setup {
     std::string assets;
-    Size screen;               // What the game lays out on.
-    std::optional<Size> size;  // Without one, the window is fitted to the desktop.
-    std::string screenshots;   // The folder of screenshots; none are taken without it.
+    Size screen;                    // What the game lays out on.
+    std::optional<Size> size;       // Without one, the window is fitted to the desktop.
+    std::string screenshots;        // The folder of screenshots; none are taken without it.
+    bool probe_card_apart = false;  // Only for the program, which answers the probe: see `Presenter::For`.
   };
 
   // Throws if there is no display. `pictures` must outlive it.
