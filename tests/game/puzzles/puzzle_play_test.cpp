@@ -119,6 +119,13 @@ TEST_F(PuzzlePlayTest, AWholePictureOpensTheGameWhoseFirstRewardIsWonAndCollecte
   EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"), testing::HasSubstr("Coins"));
   player.Tap("btn_int_dialog_common_information_top_exit");
   ASSERT_TRUE(WaitForWindow(kEnd));
+  // The info button stands in the corner under the close button, clear of the top panel's counts.
+  player.Wait(1);
+  ASSERT_TRUE(player.CanTap("btn_int_dialog_puzzle_end_top_info"));
+  const Rect info = Find("btn_int_dialog_puzzle_end_top_info").ScreenBounds().value();
+  for (const char* count : {"txt_int_panel_top_rgt_diamonds", "txt_int_panel_top_rgt_gold"}) {
+    EXPECT_FALSE(info.Intersects(Find(count).ScreenBounds().value())) << count;
+  }
 
   player.TapWhenReady("btn_int_dialog_puzzle_end_btn_get");
   EXPECT_TRUE(WaitForRoom("rm_intersection"));
