@@ -22,11 +22,18 @@ void BuildingPage::Init() {
 void BuildingPage::Close() const { Int<HudOperations>().BuildHide(GetObjectName(building_), {}); }
 
 // The window may still be zooming in: the place is worked out for the window at rest, centred at the interface scale.
+Vec2 BuildingPage::InWindow(Vec2 field) const {
+  return (cmn().CorrectCoords(field) - cmn().GetScreenSize().Center()) * (1 / cmn().GetInterfaceScale());
+}
+
 void BuildingPage::PlaceOnField(std::string_view object, Vec2 field) const {
   const Object placed = Find(object);
-  const double scale = cmn().GetInterfaceScale();
-  const Vec2 in_window = (cmn().CorrectCoords(field) - cmn().GetScreenSize().Center()) * (1 / scale);
-  placed.SetPosition(in_window - placed.Parent().PositionIn(building_));
+  placed.SetPosition(InWindow(field) - placed.Parent().PositionIn(building_));
+}
+
+void BuildingPage::HoldOnField(std::string_view frame, std::string_view object, Vec2 field) const {
+  const Object moved = Find(frame);
+  moved.SetPosition(moved.position() + InWindow(field) - Find(object).PositionIn(building_));
 }
 
 Value BuildingPage::Ask(std::string_view request, const Value& params) const {

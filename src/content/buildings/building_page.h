@@ -16,10 +16,13 @@ class BuildingPage : public UiComponent {
   void Init();
   void Close() const;
   void PlaceOnField(std::string_view object, Vec2 field) const;
+  // Moves `frame` so that `object`, which it holds, stands at the point of the game field.
+  void HoldOnField(std::string_view frame, std::string_view object, Vec2 field) const;
   // Takes `command` from the player: the core answers, and a refusal says why with a buzz.
   Value Ask(std::string_view request, const Value& params = {}) const;
 
  private:
+  Vec2 InWindow(Vec2 field) const;
   void ShowInfo() const;
 
   std::string building_;

@@ -32,7 +32,8 @@ void WyvernTower::Init() {
 }
 
 void WyvernTower::Show() {
-  page_.PlaceOnField(kSendButton, kSendPlace);
+  // The window's foot holds the button there, above the buttons of the screen's corner.
+  page_.HoldOnField("obj_bld_wyverntower_ship", kSendButton, kSendPlace);
   Refresh();
 }
 

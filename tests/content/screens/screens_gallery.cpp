@@ -49,6 +49,9 @@ TEST_F(ScreensGallery, Buildings) {
   player.TapWhenReady("obj_intersection_bld_wyverntower_gate");
   player.Wait(2);
   Snap("building_wyverntower");
+  for (int box = 1; box <= 3; ++box) player.Tap(Concat("btn_bld_wyverntower_ship_mid_boxes_box_", box, "_pack"));
+  player.Wait(1);
+  Snap("building_wyverntower_send");
 }
 
 TEST_F(ScreensGallery, WanderingTroupe) {

@@ -1,0 +1,56 @@
+#include "core/map/map_objects.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+struct Screen {
+  const char* device;
+  Size size;
+};
+
+class WyvernTowerTest : public GameTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void OpenReadyToSend() {
+    UseDevice(GetParam().device, GetParam().size);
+    StartFreePlay();
+    Core<core::MapObjects>().SetState("bld_wyverntower", MapObjectState::kOwned);
+    player.Wait(2);
+    ASSERT_TRUE(player.TapWhenReady("obj_intersection_bld_wyverntower_gate"));
+    player.Wait(2);
+    for (int box = 1; box <= 3; ++box)
+      ASSERT_TRUE(player.Tap(Concat("btn_bld_wyverntower_ship_mid_boxes_box_", box, "_pack")));
+    player.Wait(1);
+  }
+
+  Rect Bounds(std::string_view object) const { return Find(object).ScreenBounds().value_or(Rect{}); }
+};
+
+// The lesson points at the send button's place on the game field, near the screen's foot: the window's foot must hold
+// the button there, inside the screen and beside, not over, the buttons of the screen's corner.
+TEST_P(WyvernTowerTest, TheSendButtonStandsAtItsPlaceInTheWindowsFoot) {
+  OpenReadyToSend();
+  const Rect button = Bounds("btn_bld_wyverntower_ship_send");
+  ASSERT_FALSE(button.IsEmpty());
+  const Size screen = GetParam().size;
+  EXPECT_NEAR(button.Center().x, 772.0 / 1024 * screen.w, 1);
+  EXPECT_NEAR(button.Center().y, 747.0 / 768 * screen.h, 1);
+
+  const Rect foot = Bounds("spr_bld_wyverntower_ship_bot_beam");
+  EXPECT_EQ(foot.Intersection(button), button) << "the button hangs out of the window's foot";
+  const Rect whole{0, 0, screen.w, screen.h};
+  EXPECT_EQ(whole.Intersection(button), button);
+  for (const char* hud : {"btn_int_button_laboratory", "btn_int_button_map"}) {
+    if (Find(hud).IsOnScreen()) {
+      EXPECT_FALSE(Bounds(hud).Intersects(button)) << hud;
+    }
+  }
+  EXPECT_TRUE(player.Tap("btn_bld_wyverntower_ship_send"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WyvernTowerTest,
+                         testing::Values(Screen{"android", {1024, 768}}, Screen{"android", {2340, 1080}},
+                                         Screen{"android", {1600, 768}}));
+
+}  // namespace
+}  // namespace curio::test
