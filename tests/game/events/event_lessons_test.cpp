@@ -64,17 +64,50 @@ TEST_P(MonthlyTourTest, ShowsOnTheDialogAndEndsAtATapAnywhere) {
   EXPECT_EQ(TopWindow(), kMonthlyDialog) << "the tap went to the lesson alone";
 }
 
-TEST_F(MonthlyLessonsTest, ALessonWhoseTargetIsMissingShowsNothingAndEndsWithTheDialog) {
-  StartOnDay(3, {"monthly_quest"}, {"see_monthly_tasks_active_task1"});
-  Query(DbQuery::Update("player/monthly_quest", Record{{"tasks", List{}}}));
+struct LostTarget {
+  const char* quest;
+  const char* target;
+  std::vector<std::string> features = {"monthly_quest"};
+  const char* tap_first = nullptr;
+  bool no_tasks = false;  // the target is never built; otherwise it goes once the dialog has opened
+};
+
+// The name without its kind, which its children share.
+std::string_view Stem(std::string_view name) { return name.substr(name.find('_') + 1); }
+
+class MonthlyLostTargetTest : public MonthlyLessonsTest, public testing::WithParamInterface<LostTarget> {};
+INSTANTIATE_TEST_SUITE_P(Lessons, MonthlyLostTargetTest,
+                         testing::Values(LostTarget{"see_monthly_tasks_reward1",
+                                                    "obj_int_dialog_monthly_tasks_mid_reward_list"},
+                                         LostTarget{.quest = "see_monthly_tasks_active_task1",
+                                                    .target = "obj_int_dialog_monthly_tasks_mid_task_1_1",
+                                                    .no_tasks = true},
+                                         LostTarget{"tap_monthly_tasks_locked_task1",
+                                                    "obj_int_dialog_monthly_tasks_mid_popup_timer",
+                                                    {"monthly_quest"},
+                                                    "obj_int_dialog_monthly_tasks_mid_task_6_1"},
+                                         LostTarget{"see_monthly_tasks_swap_reward",
+                                                    "btn_int_dialog_monthly_tasks_mid_reward_editing_3",
+                                                    {"monthly_quest", "change_monthly_avatars"}}),
+                         [](const auto& info) { return std::string(info.param.quest); });
+
+TEST_P(MonthlyLostTargetTest, ShowsNothingAndEndsWithTheDialog) {
+  const LostTarget& lesson = GetParam();
+  StartOnDay(3, lesson.features, {lesson.quest});
+  if (lesson.no_tasks) Query(DbQuery::Update("player/monthly_quest", Record{{"tasks", List{}}}));
   ASSERT_TRUE(OpenMonthlyTasks());
-  player.Wait(1);
-  EXPECT_FALSE(Find(Cell(1)).Exists());
-  EXPECT_FALSE(IsShown(OverlayOf("see_monthly_tasks_active_task1")));
+  Find(lesson.target).Delete();
+  if (lesson.tap_first) player.Tap(lesson.tap_first);
+  player.Wait(1.5);
+  EXPECT_FALSE(Find(lesson.target).Exists());
+  EXPECT_FALSE(IsShown(OverlayOf(lesson.quest)));
   EXPECT_FALSE(Blocked());
+  EXPECT_NE(State(lesson.quest), QuestState::kCompleted);
   player.Tap("btn_int_dialog_monthly_tasks_top_exit");
   player.Wait(0.4);
-  EXPECT_EQ(State("see_monthly_tasks_active_task1"), QuestState::kCompleted);
+  EXPECT_EQ(State(lesson.quest), QuestState::kCompleted);
+  // The dialog itself still addresses a part taken from its layout.
+  for (const std::string& miss : TakeMisses()) EXPECT_THAT(miss, testing::HasSubstr(Stem(lesson.target)));
 }
 
 TEST_F(MonthlyLessonsTest, QuittingAtAnOverlayBringsTheLessonBackUnblockedAtTheNextStart) {

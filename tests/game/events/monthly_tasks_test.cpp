@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/progress.h"
 #include "game/events/monthly_fixture.h"
 
@@ -103,17 +105,28 @@ TEST_F(MonthlyTasksTest, ALockedTaskCountsDownToItsDay) {
   EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_header"), " ");
 }
 
-TEST_F(MonthlyTasksTest, WithoutAProgrammeOnlyTheNoticeShowsAndItsButtonClosesAll) {
+TEST_F(MonthlyTasksTest, WithoutAProgrammeOnlyTheNoticeShowsAndClosingItClosesAll) {
+  UseDevice("android");
   StartOnDay(2);
   Query(DbQuery::DeleteAll("player/monthly_quest"));
-  events().DialogMonthlyTasksShow();
-  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
-  EXPECT_FALSE(events().MonthlyTasksShowed());
-  EXPECT_TRUE(events().IsDialogMonthlyTasksShowed());
-  player.Tap("btn_int_dialog_common_information_bot_close");
-  player.Wait(0.4);
-  EXPECT_EQ(TopWindow(), "");
-  EXPECT_FALSE(events().IsDialogMonthlyTasksShowed());
+  const struct {
+    const char* way;
+    std::function<void()> close;
+  } ways[] = {
+      {"its button", [this] { player.Tap("btn_int_dialog_common_information_bot_close"); }},
+      {"the back key", [this] { player.PressBack(); }},
+  };
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    events().DialogMonthlyTasksShow();
+    ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+    EXPECT_FALSE(events().MonthlyTasksShowed());
+    EXPECT_TRUE(events().IsDialogMonthlyTasksShowed());
+    close();
+    player.Wait(0.8);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_FALSE(events().IsDialogMonthlyTasksShowed());
+  }
 }
 
 TEST_F(MonthlyTasksTest, ADeveloperFinishesTheCurrentTaskFromItsPopup) {

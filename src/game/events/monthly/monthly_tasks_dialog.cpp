@@ -156,11 +156,7 @@ void MonthlyTasksDialog::QuestList_NoQuestShow() {
   CommonDialogParams params;
   params.id_header = "str_int_monthly_tasks_header";
   params.id_description = "str_int_monthly_tasks_mid_no_quest";
-  params.trigger = [this] {
-    Int<BoxOperations>().DialogCommonHide(BoxKind::kInformation, "empty", {});
-    Hide();
-  };
-  Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", params);
+  notice_.Show(params, [this] { Hide(); });
 }
 
 void MonthlyTasksDialog::OnStateChanged() {

@@ -7,6 +7,7 @@
 #include "game/events/monthly/monthly_rewards.h"
 #include "game/events/monthly/monthly_task_data.h"
 #include "game/events/monthly/monthly_task_popup.h"
+#include "game/events/notice_box.h"
 #include "game/logic/access.h"
 #include "game/ui/dialog_window.h"
 #include "game/ui/widgets/event_countdown.h"
@@ -45,6 +46,7 @@ class MonthlyTasksDialog : public GameModule {
   MonthlyTaskData data_{context()};
   MonthlyTaskPopup popup_{context(), data_};
   MonthlyRewards rewards_{context(), data_};
+  NoticeBox notice_{context()};
   EventCountdown countdown_{context(),
                             {.clock = "obj_int_dialog_monthly_tasks_mid_timer",
                              .days = "obj_int_dialog_monthly_tasks_mid_timer_days",

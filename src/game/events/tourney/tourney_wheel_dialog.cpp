@@ -309,21 +309,11 @@ void TourneyWheelDialog::ShowScoreMessage() {
   params.id_description = description;
   params.param0 = Concat(FormattingNumber(percent), "%");
   params.param1 = FormattingNumber(StageScore());
-  params.trigger = [this] {
-    Int<BoxOperations>().DialogCommonHide(BoxKind::kInformation, "empty", {});
-    OnResultClosed();
-  };
   result_shown_ = true;
-  Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", params);
-  // The back key closes the box without its buttons' action; either way the wheel goes back.
-  result_watch_ = bus().AddSubscriber("interface:window_closed", [this](const Value& window) {
-    if (window.TextView() == kInformation) OnResultClosed();
-  });
+  result_.Show(params, [this] { OnResultClosed(); });
 }
 
 void TourneyWheelDialog::OnResultClosed() {
-  bus().RemoveSubscriber("interface:window_closed", result_watch_);
-  result_watch_ = {};
   if (!result_shown_) return;
   result_shown_ = false;
   HideBigWheel();
@@ -343,7 +333,7 @@ void TourneyWheelDialog::Hide(bool force) {
   if (!dialog_is_open_) return;
   if (windows().GetWindowShown() == kInformation) Int<BoxOperations>().DialogCommonHide(BoxKind::kInformation, "", {});
   result_shown_ = false;
-  OnResultClosed();
+  result_.Forget();
   const Object panel = Find(kPanel);
   panel.AttachTo(Concat("hub_", kPanel)).SetInput(true).SetScale(1);
   sound().Stop(SoundChannel::kEffects, kSound, 0.3);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/value.h"
+#include "game/events/notice_box.h"
 #include "game/logic/access.h"
 #include "game/runtime/event_bus.h"
 
@@ -58,7 +59,7 @@ class TourneyWheelDialog : public GameModule {
   bool result_shown_ = false;
   std::vector<Value> sectors_;
   int bonus_ = 0;
-  EventToken result_watch_;
+  NoticeBox result_{context()};
 };
 
 }  // namespace curio::events
