@@ -76,6 +76,11 @@ TEST_F(LetterDialogTest, ShowsTheFriendsRecordAndTheBotsTip) {
   Close();
   Open(-2, "John");
   EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_player_id"), "John keeps the travellers' lodge");
+  Close();
+  Query(DbQuery::Update("social/friends:userId", Record{{"name", "str_lodge<b>!</b>"}}).Like(-2));
+  Open(-2, "John");
+  EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_player_id"), "str_lodge<b>!</b> keeps the travellers' lodge")
+      << "its name as it is";
 }
 
 TEST_F(LetterDialogTest, AStrangerIsShownByTheGivenNameAndIdWithNothingOfTheFriendBefore) {
