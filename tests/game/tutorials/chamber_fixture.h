@@ -185,7 +185,13 @@ class ChamberOn : public WorkshopOn<Base> {
   // The first chapter and the workshop straight, then the chamber's road up to the step named.
   void PlayChamber(bool restart, std::string_view until = {}) {
     Workshop::PlayWorkshop(/*restart=*/false);
-    for (const Step& step : ChamberRoad()) {
+    FollowRoad(ChamberRoad(), restart, until);
+  }
+
+  // Plays each step of a road up to the one named, and waits for it to be done; with `restart`, the game starts
+  // anew after every step.
+  void FollowRoad(const std::vector<typename Workshop::Step>& road, bool restart, std::string_view until) {
+    for (const auto& step : road) {
       if (step.name == until) return;
       SCOPED_TRACE(step.name);
       this->Calm();

@@ -138,25 +138,7 @@ class RoomOn : public ChamberOn<Base> {
 
   void PlayRoom(bool restart, std::string_view until = {}) {
     Chamber::PlayChamber(/*restart=*/false);
-    for (const Step& step : RoomRoad()) {
-      if (step.name == until) return;
-      SCOPED_TRACE(step.name);
-      this->Calm();
-      step.play();
-      this->Calm();
-      if (!step.done()) step.play();
-      ASSERT_TRUE(player.WaitUntil(
-          [&] {
-            this->Calm();
-            return step.done();
-          },
-          3))
-          << "the road stops at " << step.name << ": room " << CurrentRoom() << ", window \"" << TopWindow() << "\"";
-      if (restart) {
-        Chamber::Workshop::Chapter::Restart();
-        this->Calm();
-      }
-    }
+    this->FollowRoad(RoomRoad(), restart, until);
   }
 };
 
