@@ -89,8 +89,10 @@ void BankWheelDialog::Show() {
   } else {
     Build();
   }
+  // The window is drawn at the interface's scale, so the screen's corner lies that much nearer in its own units.
   const Size screen = cmn().GetScreenSize();
-  Find(kClose).SetPosition(screen.w / 2 - kCloseMargin, kCloseMargin - screen.h / 2);
+  const double scale = cmn().GetInterfaceScale();
+  Find(kClose).SetPosition(screen.w / 2 / scale - kCloseMargin, kCloseMargin - screen.h / 2 / scale);
   // A spin that was cut short by a close may still be shrinking the button.
   Find(kRotate).Stop(Channel::kScale).Stop(Channel::kAlpha).SetInput(true).SetAlpha(1).SetScale(1);
   open_ = true;

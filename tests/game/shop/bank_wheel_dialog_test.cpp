@@ -33,7 +33,8 @@ class BankWheelDialogTest : public GameTest {
   void Buy() {
     Int<ShopOperations>().DialogBankShow("coins");
     ASSERT_TRUE(WaitForWindow("int_dialog_bank"));
-    ASSERT_TRUE(player.Tap("obj_int_dialog_curio.coins.pouch_hub"));
+    const bool android = engine().device().IsAndroid();
+    ASSERT_TRUE(player.Tap(Concat("obj_int_dialog_", android ? "android." : "", "curio.coins.pouch_hub")));
     player.Wait(0.5);
   }
   bool IsOpen() { return Int<ShopOperations>().DialogBankwheelIsOpen(); }
@@ -64,6 +65,32 @@ TEST_F(BankWheelDialogTest, APurchaseEarnsOneSpinThatLandsOnItsPrize) {
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(TopWindow(), "int_dialog_bank");
   EXPECT_TRUE(player.CanTap("obj_int_dialog_curio.coins.purse_hub"));
+}
+
+// Over the bank, whose title and exit stay where they are beneath it.
+TEST_F(BankWheelDialogTest, ItsTitleStandsClearOfTheBanksAndItsCloseButtonInTheScreensCorner) {
+  const struct {
+    std::string device;
+    std::optional<Size> screen;
+  } cases[] = {{"pc", {}}, {"android", Size{2340, 1080}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.device);
+    UseDevice(test.device, test.screen);
+    Start(List{Row("coin", 100, 100)});
+    Buy();
+    ASSERT_TRUE(WaitForWindow(kWheel));
+    EXPECT_FALSE(
+        Find("spr_int_dialog_bankwheel_top_header_plaque").Intersects("spr_int_dialog_bank_top_header_plaque"));
+    const Size screen = Service<Cmn>().GetScreenSize();
+    const Rect close = Find("btn_int_dialog_bankwheel_top_close").ScreenBounds().value();
+    EXPECT_TRUE(close.x >= 0 && close.y >= 0 && close.Right() <= screen.w && close.Bottom() <= screen.h);
+    EXPECT_GT(close.Right(), screen.w - 0.05 * screen.w);
+    EXPECT_LT(close.y, 0.05 * screen.h);
+    ASSERT_TRUE(player.Tap("btn_int_dialog_bankwheel_top_close"));
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(TopWindow(), "int_dialog_bank");
+  }
 }
 
 TEST_F(BankWheelDialogTest, RowsOfOneNamePayTheFirstAndOnlyTheTextTrueIsRandom) {
