@@ -5,11 +5,18 @@
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
 #include "engine/sound.h"
+#include "engine/strings.h"
+#include "game/database/avatar_queries.h"
 #include "game/database/item_queries.h"
+#include "game/database/social_queries.h"
+#include "game/logic/logic.h"
+#include "game/logic/map/map_objects.h"
+#include "game/logic/rewards/rewards.h"
 #include "game/logic/services/seasons.h"
 #include "game/ports/boxes.h"
 #include "game/ports/overlays.h"
 #include "game/ports/shop.h"
+#include "game/ports/social.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/screens.h"
@@ -24,6 +31,9 @@ constexpr std::string_view kRooms[] = {"pr1", "pr3", "pr4", "pr5", "pr13", "pr16
 // The slots that the layout gives every room; a room's record says which of them it has.
 constexpr std::string_view kSlotPlaces[] = {"table", "shelf", "window"};
 constexpr std::string_view kPetBowl = "btn_pr1_slot_petbowl_unlock";
+constexpr std::string_view kFriendsPanel = "obj_int_prm_panelfriends";
+constexpr char kFriendPattern[] = "obj_int_prm_panelfriends_default_friend";
+constexpr Seconds kChestOpenTime = 0.5;
 
 struct SeasonalPlace {
   std::string_view object;
@@ -40,6 +50,12 @@ std::string SlotPart(std::string_view prefix, std::string_view room, std::string
   return Concat(prefix, "_", room, "_slot_", slot, part.empty() ? "" : "_", part);
 }
 
+std::string ChestOf(std::string_view room) { return Concat("obj_", room, "_chest"); }
+
+std::string FriendCell(const Value& user_id) {
+  return Concat("int_prm_panelfriends_mid_id_", user_id.AsText().value_or(""));
+}
+
 }  // namespace
 
 void PlayerRoomScreen::Init() {
@@ -47,6 +63,9 @@ void PlayerRoomScreen::Init() {
   custom_ = false;
   shop_slot_.clear();
   room_ = {};
+  chest_.clear();
+  visiting_ = visit_asked_ = {};
+  Find(kFriendsPanel).SetShown(false);
 
   // The rooms stretch to a phone's screen; what stands in them keeps its proportions.
   const Vec2 scale = cmn().screen().CorrectInterfaceScale();
@@ -54,7 +73,9 @@ void PlayerRoomScreen::Init() {
     for (const std::string_view slot : kSlotPlaces) Find(SlotPart("obj", room, slot)).SetScale(scale);
   }
   for (const SeasonalPlace& place : kSeasonalPlaces) Find(place.object).SetScale(scale);
-  for (const char* object : {"obj_int_prm_bot", "obj_int_prm_slotshop", "btn_pr1_slot_petbowl_unlock"}) {
+  for (const std::string_view room : kRooms) Find(Concat("obj_", room, "_chest_look")).SetScale(scale);
+  for (const char* object :
+       {"obj_int_prm_bot", "obj_int_prm_slotshop", "btn_pr1_slot_petbowl_unlock", "obj_int_prm_panelfriends"}) {
     Find(object).SetScale(scale);
   }
 
@@ -62,6 +83,8 @@ void PlayerRoomScreen::Init() {
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Open(); }).SetHandler(Trigger::kClosed, [this] {
     opened_ = false;
     SetCustom(false);
+    HideFriends();
+    visiting_ = visit_asked_ = {};
     bus().CallInstantEventHandler("int_plr:cls_int_player_room");
     screens().PlayerRoomCloseEnd();
   });
@@ -85,6 +108,14 @@ void PlayerRoomScreen::Init() {
   });
   taps().SetTapTrigger("btn_int_prm_slotshop_mid_dialog_slot_set", [this] { SetShopItem(); });
   taps().SetTapTrigger("btn_int_prm_slotshop_top_exit", [this] { CloseShop(); });
+  taps().SetTapTrigger("btn_int_prm_bot_rgt_friends", [this] {
+    if (Find(kFriendsPanel).visible()) return HideFriends();
+    ShowFriends();
+  });
+  taps().SetTapTrigger("btn_int_prm_panelfriends_top_exit", [this] { HideFriends(); });
+  taps().SetTapTrigger("btn_int_prm_bot_lft_home", [this] { GoHome(); });
+  for (const std::string_view room : kRooms) taps().SetTapTrigger(ChestOf(room), [this] { OpenChest(); });
+  SubscribeToMessage("Event_Room_FriendRoom", &PlayerRoomScreen::OnFriendRoom);
   PublishHooks();
 }
 
@@ -93,23 +124,36 @@ void PlayerRoomScreen::PublishHooks() {
   hooks.Is_PR_Opened = [this] { return opened_; };
   hooks.IsCustomPROpened = [this] { return opened_ && custom_; };
   hooks.GetCurrentPR = [this] { return room_.name; };
-  hooks.PR_IsVisitFriend = [] { return false; };
+  hooks.PR_IsVisitFriend = [this] { return opened_ && Visiting(); };
   hooks.GetPRPanelBotShowRgt = [this] { return opened_ && !custom_; };
 }
 
 void PlayerRoomScreen::ExitTap() {
   if (Find(kShop).visible()) return CloseShop();
   if (custom_) return SetCustom(false);
+  if (Find(kFriendsPanel).visible()) return HideFriends();
   screens().PlayerRoomClose();
 }
 
 void PlayerRoomScreen::Open() {
   opened_ = true;
   custom_ = false;
+  visiting_ = visit_asked_ = {};
+  HideFriends();
   ReadRoom();
   Refresh();
   screens().ScreenOpenBeg("player_room");
   bus().CallInstantEventHandler("int_plr:opn_int_player_room");
+  Announce();
+}
+
+void PlayerRoomScreen::Announce() {
+  if (!opened_ || custom_) return;
+  bus().CallInstantEventHandler("int_plr:btn_friend_show");
+  if (Visiting()) bus().CallInstantEventHandler("int_plr:btn_home_show");
+  if (!chest_.empty() && !Visiting()) {
+    bus().CallInstantEventHandler("int_plr:show_chest", Record{{"name", ChestOf(room_.name)}});
+  }
 }
 
 void PlayerRoomScreen::ReadRoom() {
@@ -117,6 +161,7 @@ void PlayerRoomScreen::ReadRoom() {
   const std::string name = own["name"].TextView().empty() ? "pr1" : own["name"].Text();
   const Value rules = documents().Run(DbQuery::Find("player_room:name").Like(name)).result;
   room_ = {name, {}, own["items"]};
+  chest_ = own["chest"].Text();
   for (const Value& slot : rules["slots"].Items()) room_.slots.push_back(slot.Text());
 }
 
@@ -124,6 +169,7 @@ void PlayerRoomScreen::Refresh() {
   for (const std::string_view room : kRooms) Find(Concat("obj_", room)).SetShown(room == room_.name);
   ShowSlots();
   ShowSeason();
+  ShowChest();
   ShowButtons();
 }
 
@@ -148,12 +194,109 @@ void PlayerRoomScreen::ShowSeason() {
 }
 
 void PlayerRoomScreen::ShowButtons() {
-  Find("btn_int_prm_bot_lft_rooms").SetShown(!custom_);
-  Find("btn_int_prm_bot_lft_home").SetShown(false);
-  Find("btn_int_prm_bot_mid_customization").SetShown(!custom_);
+  Find("btn_int_prm_bot_lft_rooms").SetShown(!custom_ && !Visiting());
+  Find("btn_int_prm_bot_lft_home").SetShown(Visiting());
+  Find("btn_int_prm_bot_mid_customization").SetShown(!custom_ && !Visiting());
   Find("btn_int_prm_bot_mid_done").SetShown(custom_);
   Find("obj_int_prm_bot_rgt").SetShown(!custom_);
-  Find("txt_int_prm_bot_title").SetText(custom_ ? "str_int_prm_custom_title" : Concat("str_int_prm_room_", room_.name));
+  const Object title = Find("txt_int_prm_bot_title");
+  if (Visiting()) {
+    // A friend's name is shown as it is, neither looked up nor read as markup.
+    const std::string name = database().social().GetFriendInfo(visiting_.Int64())["name"].Text();
+    title.SetRawText(strings().Get("str_int_prm_friend_room", {name}));
+  } else {
+    title.SetRaw(false).SetText(custom_ ? "str_int_prm_custom_title" : Concat("str_int_prm_room_", room_.name));
+  }
+}
+
+void PlayerRoomScreen::ShowChest() {
+  for (const std::string_view room : kRooms) {
+    Find(ChestOf(room))
+        .SetShown(room == room_.name && !chest_.empty() && !custom_ && !Visiting())
+        .SetScale(1)
+        .SetAlpha(1);
+  }
+  if (chest_.empty()) return;
+  const Value picture = documents().Run(DbQuery::Find("chests:name").Like(chest_).Select("res.0")).result;
+  Find(Concat("spr_", room_.name, "_chest")).SetResource(picture.Text("items_chests/wooden"));
+}
+
+void PlayerRoomScreen::OpenChest() {
+  if (chest_.empty() || Visiting() || custom_) return;
+  const Object chest = Find(ChestOf(room_.name));
+  bus().CallInstantEventHandler("int_plr:click_chest");
+  // What it holds springs out of it.
+  logic().map_objects().SetLastSlotPos(Find(Concat("obj_", room_.name, "_chest_look")).ScreenPosition(),
+                                       /*on_screen=*/true);
+  if (!MessageSend("Request_Room_OpenChest")["result"].Flag()) return;
+  chest_.clear();
+  sound().PlayEffect("assets/content/audio/aud_coinfall");
+  chest.SetInput(false);
+  chest.Animate(Channel::kAlpha, {{0, 1.0}, {kChestOpenTime, Ease::kIn, 0.0}}, [chest] { chest.SetShown(false); });
+  Find(Concat("obj_", room_.name, "_chest_look"))
+      .Animate(Channel::kScale, {{0, 1.0}, {kChestOpenTime * 0.4, 1.2}, {kChestOpenTime, 0.8}});
+  logic().rewards().ExecuteRewardQueue();
+}
+
+void PlayerRoomScreen::ShowFriends() {
+  if (!opened_ || custom_) return;
+  friends_.Begin("scc_int_prm_panelfriends_default_list");
+  std::vector<Value> friends = database().social().GetFriends("friend");
+  // The game's own friend leads the list.
+  std::ranges::stable_partition(friends, [](const Value& entry) { return entry["userId"].Int64() == kBotFriendId; });
+  for (const Value& entry : friends) {
+    const std::string cell = FriendCell(entry["userId"]);
+    friends_.AddCell(kFriendPattern, cell);
+    Find(Concat("tad_", cell, "_name")).SetRawText(entry["name"].Text());
+    Find(Concat("txt_", cell, "_level")).SetNumber(entry["level"].Int() + 1);
+    Find(Concat("spr_", cell, "_icon"))
+        .SetResource(database().avatars().GetAvatarResIcon(entry["photo"].TextView()).value_or("items/nobody"));
+    taps().SetTapTrigger(Concat("obj_", cell), [this, id = entry["userId"]] { Visit(id); });
+  }
+  Find("txt_int_prm_panelfriends_mid_empty").SetVisible(friends.empty());
+  friends_.Finish({.decrease = "obj_int_prm_panelfriends_mid_lft_arrow",
+                   .increase = "obj_int_prm_panelfriends_mid_rgt_arrow",
+                   .hide_if_all_fit = true});
+  sound().PlayEffect("assets/content/audio/aud_window_1");
+  Find(kFriendsPanel).SetShown(true);
+  bus().CallInstantEventHandler("int_plr:show_panelfriends");
+}
+
+void PlayerRoomScreen::HideFriends() {
+  Find(kFriendsPanel).SetShown(false);
+  friends_.Delete();
+}
+
+void PlayerRoomScreen::Visit(const Value& user_id) {
+  HideFriends();
+  if (!MessageSend("Request_Room_VisitFriend", Record{{"userId", user_id}})["result"].Flag()) return;
+  sound().PlayEffect("assets/content/audio/aud_click");
+  visit_asked_ = user_id;
+}
+
+// The friend's room comes a tick after it was asked for; by then the player may have left, or asked for another.
+void PlayerRoomScreen::OnFriendRoom(const Value& params) {
+  if (!opened_ || params["userId"].AsText() != visit_asked_.AsText() || visit_asked_.IsNothing()) return;
+  visit_asked_ = {};
+  custom_ = false;
+  CloseShop();
+  visiting_ = params["userId"];
+  const Value rules = documents().Run(DbQuery::Find("player_room:name").Like(params["name"])).result;
+  room_ = {params["name"].Text("pr1"), {}, params["items"]};
+  for (const Value& slot : rules["slots"].Items()) room_.slots.push_back(slot.Text());
+  Refresh();
+  sound().PlayEffect("assets/content/audio/aud_window_1");
+  Announce();
+}
+
+void PlayerRoomScreen::GoHome() {
+  if (!Visiting()) return;
+  visiting_ = visit_asked_ = {};
+  HideFriends();
+  ReadRoom();
+  Refresh();
+  sound().PlayEffect("assets/content/audio/aud_click");
+  Announce();
 }
 
 void PlayerRoomScreen::SetCustom(bool custom) {
@@ -161,10 +304,13 @@ void PlayerRoomScreen::SetCustom(bool custom) {
   custom_ = custom;
   CloseShop();
   if (!opened_) return;
+  if (custom) HideFriends();
   sound().PlayEffect("assets/content/audio/aud_click");
   ShowSlots();
+  ShowChest();
   ShowButtons();
-  if (custom) bus().CallInstantEventHandler("int_plr:opn_custom_player_room");
+  if (custom) return bus().CallInstantEventHandler("int_plr:opn_custom_player_room");
+  Announce();
 }
 
 void PlayerRoomScreen::OpenShop(const std::string& slot) {

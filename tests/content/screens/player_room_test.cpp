@@ -1,0 +1,150 @@
+// The player's room as a screen: the chest in it, the friends panel and the visit to a friend's room.
+
+#include <cmath>
+
+#include "engine/documents/db_query.h"
+#include "game/ports/screens.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kFriendsButton[] = "btn_int_prm_bot_rgt_friends";
+constexpr char kHome[] = "btn_int_prm_bot_lft_home";
+constexpr char kEntry[] = "obj_int_prm_panelfriends_mid_id_";
+constexpr char kChest[] = "obj_pr1_chest";
+
+class PlayerRoomTest : public GameTest {
+ protected:
+  // A player of later play, who owns the attic; `chest` waits there unless empty.
+  void StartPlayer(std::string_view chest = "") {
+    BeforeStart([this, chest = std::string(chest)] {
+      SetLevel(12);
+      Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr1"},
+                                                       {"current", true},
+                                                       {"slots", List{"table"}},
+                                                       {"items", Record{{"table", "pr+_table_books"}}},
+                                                       {"chest", chest}}));
+      Query(DbQuery::Update("social/friends:userId", Record{{"state", "friend"}}).Like(-2));
+    });
+    StartFreePlay();
+  }
+  void OpenRoom() {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_playerroom"));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_player_room"; }));
+    player.Wait(0.5);
+  }
+  ScreenHooks& hooks() const { return Int<ScreenHooks>(); }
+};
+
+TEST_F(PlayerRoomTest, TheFriendsPanelListsTheFriendsWithTheGamesOwnFirst) {
+  StartPlayer();
+  const std::vector<Value>& panels = Watch("int_plr:show_panelfriends");
+  OpenRoom();
+  EXPECT_TRUE(hooks().GetPRPanelBotShowRgt());
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  EXPECT_EQ(panels.size(), 1u);
+  for (const char* id : {"-2", "20417", "31876"}) EXPECT_TRUE(player.CanTap(Concat(kEntry, id))) << id;
+  EXPECT_LT(Find(Concat(kEntry, "-2")).ScreenPosition().x, Find(Concat(kEntry, "20417")).ScreenPosition().x);
+  EXPECT_FALSE(Find(Concat(kEntry, "40952")).Exists()) << "only friends are visited";
+  EXPECT_EQ(TextOf("tad_int_prm_panelfriends_mid_id_-2_name"), "John");
+
+  ASSERT_TRUE(player.Tap("btn_int_prm_panelfriends_top_exit"));
+  EXPECT_FALSE(IsShown("obj_int_prm_panelfriends"));
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  EXPECT_EQ(panels.size(), 2u);
+}
+
+TEST_F(PlayerRoomTest, AFriendsRoomIsVisitedAndTheHomeButtonLeadsBack) {
+  StartPlayer();
+  const std::vector<Value>& homes = Watch("int_plr:btn_home_show");
+  const std::vector<Value>& friend_buttons = Watch("int_plr:btn_friend_show");
+  OpenRoom();
+  EXPECT_FALSE(hooks().PR_IsVisitFriend());
+  EXPECT_EQ(hooks().GetCurrentPR(), "pr1");
+  const std::size_t shown_at_home = friend_buttons.size();
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  ASSERT_TRUE(player.Tap(Concat(kEntry, "-2")));
+  player.Wait(0.1);
+
+  EXPECT_TRUE(hooks().PR_IsVisitFriend());
+  EXPECT_EQ(hooks().GetCurrentPR(), "pr3") << "the room that the pack gives the game's own friend";
+  EXPECT_EQ(homes.size(), 1u);
+  EXPECT_GT(friend_buttons.size(), shown_at_home);
+  EXPECT_TRUE(IsShown("obj_pr3"));
+  EXPECT_FALSE(IsShown("obj_pr1"));
+  EXPECT_TRUE(IsShown("spr_pr3_slot_table_item")) << "a friend's room is furnished";
+  EXPECT_TRUE(player.CanTap(kHome));
+  EXPECT_FALSE(player.CanTap("btn_int_prm_bot_lft_rooms"));
+  EXPECT_FALSE(player.CanTap("btn_int_prm_bot_mid_customization"));
+  EXPECT_EQ(TextOf("txt_int_prm_bot_title"), "John’s room");
+
+  ASSERT_TRUE(player.Tap(kHome));
+  EXPECT_FALSE(hooks().PR_IsVisitFriend());
+  EXPECT_EQ(hooks().GetCurrentPR(), "pr1");
+  EXPECT_TRUE(IsShown("obj_pr1"));
+  EXPECT_FALSE(IsShown(kHome));
+  EXPECT_TRUE(player.CanTap("btn_int_prm_bot_mid_customization"));
+  EXPECT_EQ(TextOf("txt_int_prm_bot_title"), "Your Attic");
+}
+
+TEST_F(PlayerRoomTest, OnlyAFriendIsVisitedAndAVisitAnsweredAfterLeavingIsDropped) {
+  StartPlayer();
+  OpenRoom();
+  EXPECT_FALSE(Send("Request_Room_VisitFriend", Record{{"userId", 40952}})["result"].Flag()) << "not a friend";
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  ASSERT_TRUE(player.Tap(Concat(kEntry, "20417")));
+  // Back out before the answer comes.
+  ASSERT_TRUE(player.Tap("btn_int_button_exit"));
+  player.Wait(1);
+  EXPECT_NE(CurrentRoom(), "int_player_room");
+  EXPECT_FALSE(hooks().PR_IsVisitFriend());
+}
+
+TEST_F(PlayerRoomTest, AChestInTheRoomOpensAtATapAndGivesWhatItHolds) {
+  StartPlayer("chest_wooden");
+  const std::vector<Value>& shown = Watch("int_plr:show_chest");
+  const std::vector<Value>& clicked = Watch("int_plr:click_chest");
+  const std::vector<Value>& jumps = Watch("logic:reward_jump");
+  OpenRoom();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()["name"], kChest);
+  const int coins = CountOf("coin");
+
+  ASSERT_TRUE(player.Tap(kChest));
+  EXPECT_EQ(clicked.size(), 1u);
+  // What it held drops beside it, to be picked up.
+  ASSERT_TRUE(player.WaitUntil([&] { return jumps.size() == 2; }));
+  for (const Value& sprite : jumps) {
+    const Vec2 gap = Find(sprite.TextView()).ScreenPosition() - Find("obj_pr1_chest_look").ScreenPosition();
+    EXPECT_LT(std::hypot(gap.x, gap.y), 200) << sprite.TextView();
+    EXPECT_TRUE(player.Tap(sprite.TextView()));
+  }
+  EXPECT_TRUE(player.WaitUntil([&] { return CountOf("coin") == coins + 120; }, 10)) << "the wooden chest's coins";
+  EXPECT_FALSE(IsShown(kChest));
+  EXPECT_EQ(Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["chest"], "");
+  EXPECT_FALSE(Send("Request_Room_OpenChest")["result"].Flag()) << "a chest gives once";
+
+  Quit();
+  StartGame();
+  OpenRoom();
+  EXPECT_FALSE(IsShown(kChest));
+}
+
+TEST_F(PlayerRoomTest, TheChestStaysShutInTheCustomisationAndInAFriendsRoom) {
+  StartPlayer("chest_wooden");
+  OpenRoom();
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_mid_customization"));
+  EXPECT_FALSE(player.CanTap(kChest));
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_mid_done"));
+  EXPECT_TRUE(player.CanTap(kChest));
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  ASSERT_TRUE(player.Tap(Concat(kEntry, "-2")));
+  player.Wait(0.1);
+  EXPECT_FALSE(IsShown(kChest));
+  EXPECT_FALSE(IsShown("obj_pr3_chest"));
+}
+
+}  // namespace
+}  // namespace curio::test
