@@ -199,6 +199,33 @@ TEST_F(DocumentsTest, FindsByKeyFollowEveryChange) {
   EXPECT_EQ(Run(DbQuery::Find("player/items:name").Like("key").Select("count")), 2);
 }
 
+// Enough keys to grow the kept answers several times, some the start of others, each asked in several forms.
+TEST_F(DocumentsTest, ManyFindsByKeyKeepTheirOwnAnswers) {
+  constexpr int kCount = 300;
+  List shelves;
+  List bins;
+  for (int i = 0; i < kCount; ++i) {
+    shelves.Append(Record{{"name", Concat("s", i)}, {"size", i}, {"label", Concat("shelf ", i)}});
+    bins.Append(Record{{"name", Concat("s", i)}, {"size", -i}});
+  }
+  content.collections["assets/content/database/shelves"] = shelves;
+  content.collections["assets/content/database/bins"] = bins;
+  documents.RegisterReadonly({"assets/content/database/shelves", "assets/content/database/bins"});
+
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCount; ++i) {
+      const std::string name = Concat("s", i);
+      ASSERT_EQ(Run(DbQuery::Find("shelves:name").Like(name).Select("size")), i) << name;
+      ASSERT_EQ(Run(DbQuery::Find("bins:name").Like(name).Select("size")), -i) << name;
+      ASSERT_EQ(Run(DbQuery::Find("shelves:name").Like(name).Select("label")), Concat("shelf ", i)) << name;
+      ASSERT_EQ(Run(DbQuery::Find("shelves:size").Like(name).Select("label")), Value()) << name;
+    }
+    EXPECT_EQ(Run(DbQuery::Find("shelves:name").Like("s").Select("size")), Value());
+    EXPECT_EQ(Run(DbQuery::Find("shelves:name").Like("").Select("size")), Value());
+    EXPECT_EQ(Run(DbQuery::Find("shelves:name").Like(Concat("s", kCount)).Select("size")), Value());
+  }
+}
+
 TEST_F(DocumentsTest, RestoreReplacesTheWritableCollections) {
   Stock("key", 1);
   const Value snapshot = documents.Snapshot();
