@@ -6,6 +6,7 @@
 #include "game/database/item_queries.h"
 #include "game/database/settings_queries.h"
 #include "game/database/tournament_queries.h"
+#include "game/ports/boxes.h"
 #include "game/ports/hud.h"
 #include "game/ports/overlays.h"
 #include "game/runtime/catalog.h"
@@ -34,11 +35,18 @@ void TourneyHall::Register(Catalog& catalog) { catalog.Add<TourneyHall>(PathOfSc
 
 void TourneyHall::Init() {
   opened_ = false;
+  play_enabled_.reset();
+  shown_tournament_ = {};
+  end_shown_ = false;
+  ScreenHooks& hooks = Int<ScreenHooks>();
+  hooks.GetTourneyState = [this] { return database().tournament().GetSocialCurrentTournamentValue("state").Text(); };
+  hooks.IsDialogEndTourneyShowed = [this] { return end_shown_; };
   Find("int_tourney_top_page").SetScale(cmn().screen().CorrectInterfaceScale());
   Int<OverlayOperations>().EventChangeScreen(kRoom);
   taps().SetTapTrigger(kJoin, [this] { Join(); });
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Opened(); }).SetHandler(Trigger::kClosed, [this] {
     opened_ = false;
+    play_enabled_.reset();
     Find("tmr_int_tourney_top").StopTimer();
     screens().ScreenCloseEnd();
   });
@@ -48,7 +56,9 @@ void TourneyHall::Opened() {
   opened_ = true;
   screens().ScreenOpenBeg("tourney_top");
   Int<HudOperations>().PanelTourneyTopShow(PanelEffect::kSlide);
+  shown_tournament_ = database().tournament().GetSocialCurrentTournamentValue("tournamentId");
   Refresh();
+  bus().CallInstantEventHandler("interface:update_turney_state", Report());
   if (IsCoolingDown()) bus().CallInstantEventHandler("interface:play_diamonds_tourney");
 }
 
@@ -57,6 +67,10 @@ bool TourneyHall::IsCoolingDown() const { return time_events().Exists(kStageCool
 void TourneyHall::Refresh() {
   const TournamentQueries& tournament = database().tournament();
   const bool running = tournament.GetSocialCurrentTournamentValue("state").TextView() == "current";
+  if (const Value id = tournament.GetSocialCurrentTournamentValue("tournamentId"); id != shown_tournament_) {
+    shown_tournament_ = id;
+    TellEnd();
+  }
   const double end = tournament.GetSocialCurrentTournamentValue("dateStart").Number() +
                      tournament.GetSocialCurrentTournamentValue("activeMins").Number() * 60;
   const Seconds left = std::max(0.0, end - static_cast<double>(clock().Now()));
@@ -90,6 +104,7 @@ void TourneyHall::Refresh() {
         .SetParam(0, MinutesAndSeconds(time_events().Remaining(kStageCooldown)));
   }
   layout().FitButton(kJoin);
+  TellPlayState(running);
   Find("tmr_int_tourney_top").StartTimer(1, [this] {
     if (opened_) Refresh();
   });
@@ -104,6 +119,28 @@ void TourneyHall::Join() {
     if (IsCoolingDown()) return Refresh();
   }
   screens().TourneyOpen();
+}
+
+Value TourneyHall::Report() const {
+  return Record{{"state", database().tournament().GetSocialCurrentTournamentValue("state")}};
+}
+
+// Told only of a change while the hall stands open; what it opens with, "interface:update_turney_state" tells.
+void TourneyHall::TellPlayState(bool running) {
+  const std::optional<bool> was = std::exchange(play_enabled_, running);
+  if (!was || *was == running) return;
+  bus().CallInstantEventHandler(running ? "interface:button_play_enabled" : "interface:button_play_disabled", Report());
+}
+
+void TourneyHall::TellEnd() {
+  if (end_shown_) return;
+  end_shown_ = true;
+  bus().AddSubscriber(
+      "interface:dialog_common_hide", [this] { end_shown_ = false; }, Once::kYes);
+  Int<BoxOperations>().DialogCommonShow(
+      BoxKind::kInformation, "empty",
+      {.id_header = "str_int_tourney_top_ended_header", .id_description = "str_int_tourney_top_ended_description"},
+      std::nullopt, std::nullopt, false);
 }
 
 void TourneyHall::ExitTap() {

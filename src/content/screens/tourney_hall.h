@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/value.h"
 #include "game/logic/access.h"
 #include "game/ports/screens.h"
 
@@ -12,6 +15,10 @@ namespace curio::content {
 // "int_tourney_top", the tournament hall: the running tournament, how long it has left, the player's points and
 // chips, and the join button that leads to the tournament's doors. While the stage cools down the join button offers
 // to play at once for diamonds, and the hall tells the tutorials so.
+//
+// At each opening it tells "interface:update_turney_state" {state}, and while open "interface:button_play_enabled" or
+// "interface:button_play_disabled" {state} as the join button comes and goes with the running of a tournament. When
+// the tournament that it showed ends meanwhile, a notice says so.
 class TourneyHall : public GameModule, public ScreenModule {
  public:
   static void Register(Catalog& catalog);
@@ -26,8 +33,14 @@ class TourneyHall : public GameModule, public ScreenModule {
   void Refresh();
   bool IsCoolingDown() const;
   void Join();
+  Value Report() const;
+  void TellPlayState(bool running);
+  void TellEnd();
 
   bool opened_ = false;
+  std::optional<bool> play_enabled_;
+  Value shown_tournament_;
+  bool end_shown_ = false;
 };
 
 }  // namespace curio::content
