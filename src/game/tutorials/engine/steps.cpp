@@ -4,6 +4,8 @@
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
+#include "game/ports/hud.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
 #include "game/ui/window_queue.h"
 
@@ -147,6 +149,23 @@ void Arm(Tutorial& tutorial) { tutorial.BackupSave(true); }
 TutorialOverlay TapAnywhere(const Tutorial& tutorial, TutorialOverlay overlay) {
   overlay.transparent = tutorial.Part("last");
   return overlay;
+}
+
+void OpenButtonsPanel(const Tutorial& t, std::string_view then) {
+  HudOperations& hud = t.Int<HudOperations>();
+  if (hud.IsPanelButtonsOpened()) return t.Execute(then);
+  // Subscribed first, in case the panel should open at once.
+  const auto opening = [&t, part = std::string(then)] {
+    t.RunOn(kInstant, "interface:panel_buttons_opened", part, Once::kYes);
+    t.Int<HudOperations>().PanelButtonsOpen();
+  };
+  if (hud.IsPanelButtonsShowed()) return opening();
+  t.bus().AddSubscriber("interface:button_showed", opening, Once::kYes);
+}
+
+void AwaitWindowQueueRetest(const Tutorial& t, std::string_view again, std::string_view then) {
+  if (t.window_queue().IsWindowQueueReleased()) return t.Execute(then);
+  t.RunOn(kInstant, "interface:window_queue_released", again, Once::kYes);
 }
 
 void Finish(Tutorial& tutorial) {

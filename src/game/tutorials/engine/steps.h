@@ -67,6 +67,10 @@ enum class QueueStuck {
 // Runs the part as soon as no window waits in the queue or shows from it. While the queue cannot move (in a scene or
 // a full screen, or frozen), `stuck` decides.
 void AwaitWindowQueue(const Tutorial& tutorial, std::string_view part, QueueStuck stuck = QueueStuck::kWait);
+// Runs `then` as soon as the window queue is released; else runs `again` at its release, which tests anew.
+void AwaitWindowQueueRetest(const Tutorial& t, std::string_view again, std::string_view then);
+// Opens the buttons panel, once it is on show, and runs `then` when it stands open.
+void OpenButtonsPanel(const Tutorial& t, std::string_view then);
 // An instant subscription that lasts until the backup is released.
 void ListenUntilRelease(Tutorial& tutorial, std::string_view event, EventHandler handler, Action on_restore = {});
 

@@ -16,6 +16,7 @@ void InitList(TutorialEngine& engine) {
   AddBuildingTutorials(engine);
   AddSocialTutorials(engine);
   AddMapTutorials(engine);
+  AddAmuletAndPuzzleTutorials(engine);
   AddTournamentTutorials(engine);
   AddMonthlyTasksTutorials(engine);
   AddArtifactTutorials(engine);

@@ -28,6 +28,7 @@ void AddLaboratoryTutorials(TutorialEngine& engine);
 void AddBuildingTutorials(TutorialEngine& engine);
 void AddMapTutorials(TutorialEngine& engine);
 void AddMonthlyTasksTutorials(TutorialEngine& engine);
+void AddAmuletAndPuzzleTutorials(TutorialEngine& engine);
 void AddTournamentTutorials(TutorialEngine& engine);
 void AddArtifactTutorials(TutorialEngine& engine);
 void AddGeneratedQuestTutorials(TutorialEngine& engine);

@@ -4,10 +4,12 @@
 
 #include <memory>
 
+#include "game/logic/features/features.h"
 #include "game/logic/logic.h"
 #include "game/logic/quests/quests.h"
 #include "game/ports/events.h"
 #include "game/ports/scenes.h"
+#include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
 #include "game/tutorials/engine/steps.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr char kEnded[] = "tourney:ended";
 constexpr char kScreen[] = "int_tourney";
+constexpr char kHall[] = "int_tourney_top";
+constexpr char kJoin[] = "btn_int_tourney_top_details_join";
+constexpr char kTourneyButton[] = "btn_int_button_tourney";
 constexpr char kLoaded[] = "interface:screen_loaded";
 constexpr char kDoorAnimated[] = "interface:turney_door_animated";
 constexpr char kRotate[] = "btn_int_dialog_tourneywheel_interface_rotate";
@@ -40,8 +45,75 @@ void Close(Tutorial& t, const Token& token, bool silent = false) {
   *token = {};
 }
 
+bool IsCurrent(const Value& report) { return report["state"].TextView() == "current"; }
+
+void TapTourneyButton(Tutorial& t) {
+  // Tournaments switched off at the level's start leave the lesson unstarted for that level.
+  if (!t.logic().features().IsTournamentsEnabled()) return;
+  t.StartOnce("prep");
+  t.Add("prep", [&t] { OpenButtonsPanel(t, "first"); });
+  t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
+  t.Add("next", [&t] {
+    const Vec2 button = t.OnInterface(kTourneyButton);
+    ShowBlocked(t, TapAnywhere(t, {.arrows = {{button + Vec2{-70, -70}, kDownRight}}, .hole = {{button, {0.9, 0.9}}}}));
+  });
+  t.Add("last", [&t] {
+    t.Complete();
+    t.Hide();
+  });
+}
+
+// The join button of the hall, shown while the tournament runs. It ends at a press or at the tournament's end, and
+// while the play button is disabled with a tournament that is not current it steps aside until the button comes back.
 void JoinButton(Tutorial& t, const Token& token) {
+  t.StartOnce("prep");
+  t.Add("prep", [&t] {
+    t.bus().AddSubscriber(
+        kInstant, "interface:update_turney_state",
+        [&t](const Value& report) {
+          if (!IsCurrent(report)) {
+            t.RunOn(kInstant, "interface:button_play_enabled", "next");
+            return;
+          }
+          if (!t.IsCompleted()) t.Execute("next");
+        },
+        Once::kYes);
+  });
+  t.Add("next", [&t, token] {
+    if (t.IsCompleted()) return;
+    ScreenHooks& hooks = t.Int<ScreenHooks>();
+    if (hooks.IsDialogEndTourneyShowed()) {
+      t.bus().AddSubscriber(
+          kInstant, "interface:dialog_common_hide",
+          [&t] {
+            if (t.Int<ScreenHooks>().GetTourneyState() == "current") return t.Execute("next");
+            t.RunOn(kInstant, "interface:button_play_enabled", "next", Once::kYes);
+          },
+          Once::kYes);
+      return;
+    }
+    const Vec2 at = t.OnInterface(kJoin);
+    TutorialOverlay overlay = TapAnywhere(
+        t, {.text = {{"str_tap_btn_participate", at + Vec2{300, -200}}}, .arrows = {{at + Vec2{70, -70}, -0.78}}});
+    overlay.func_open = [&t] {
+      t.Block(false);
+      t.bus().AddSubscriber(
+          kInstant, "interface:button_play_disabled",
+          [&t](const Value& report) {
+            if (report.IsRecord() && IsCurrent(report)) return;
+            if (t.IsCompleted()) return;
+            t.Hide();
+            t.RunOn(kInstant, "interface:button_play_enabled", "next", Once::kYes);
+          },
+          Once::kYes);
+    };
+    t.Show(overlay);
+    t.bus().RemoveSubscriber(kEnded, *token);
+    *token = t.RunOn(kInstant, kEnded, "last");
+  });
   t.Add("last", [&t, token] { Close(t, token); });
+  // The hall's opening, hooked, would run next; no step hooks it.
+  t.Add("first", [&t] { HookOpening(t, kHall, "next"); });
 }
 
 void FirstDoor(Tutorial& t, const Token& token) {
@@ -147,7 +219,7 @@ void Diamonds(Tutorial& t, const Token& token) {
     if (!t.IsCompleted()) t.Execute("next");
   });
   t.Add("next", [&t, token] {
-    const Vec2 at = t.OnInterface("btn_int_tourney_top_details_join");
+    const Vec2 at = t.OnInterface(kJoin);
     ShowBlocked(t, TapAnywhere(t, {.text = {{"str_play_diamonds_tourney", at + Vec2{300, -200}}},
                                    .arrows = {{.pos = at + Vec2{70, -70}, .ang = -0.78}}}));
     AwaitEnd(t, token);
@@ -159,10 +231,11 @@ void Diamonds(Tutorial& t, const Token& token) {
 
 void AddTournamentTutorials(TutorialEngine& engine) {
   Tutorial& join = engine.Get("tap_btn_participate");
-  // Each showing ends when the tournament does.
+  // Every change of the current tournament to a state other than running tells of its end.
   join.bus().AddSubscriber("tourney:change_tournament", [&join](const Value& tournament) {
-    if (tournament["state"].TextView() != "current") join.bus().CallInstantEventHandler(kEnded);
+    if (!IsCurrent(tournament)) join.bus().CallInstantEventHandler(kEnded);
   });
+  TapTourneyButton(engine.Get("tap_btn_tourney"));
   JoinButton(join, std::make_shared<EventToken>());
   FirstDoor(engine.Get("first_enter_hall_tourney"), std::make_shared<EventToken>());
   FirstChip(engine.Get("tap_ho_chip_tourney"), std::make_shared<EventToken>());

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/tutorials/chamber_fixture.h"
+
+namespace curio::test {
+
+// The road of a player who has reached the eighth level, with the monthly tasks behind them: the tournament button
+// and the hall's join button, then the amulets, then the puzzles, each led by a lesson, by taps alone.
+template <class Base>
+class DrawerOn : public ChamberOn<Base> {
+ protected:
+  using Chamber = ChamberOn<Base>;
+  using Chamber::Completed;
+  using Chamber::CurrentRoom;
+  using Chamber::Go;
+  using Chamber::IsShown;
+  using Chamber::player;
+  using Chamber::TapTip;
+  using Chamber::TopWindow;
+  using typename Chamber::Step;
+
+  static constexpr char kPanel[] = "btn_int_panel_buttons";
+  static constexpr char kTourney[] = "btn_int_button_tourney";
+  static constexpr char kAmulets[] = "btn_int_button_amulets";
+  static constexpr char kPuzzle[] = "btn_int_button_puzzle";
+  static constexpr char kHall[] = "int_tourney_top";
+  static constexpr char kJoin[] = "btn_int_tourney_top_details_join";
+  static constexpr char kAmuletsDialog[] = "int_dialog_amulets";
+  static constexpr char kCharge[] = "btn_int_amulet_charge_2";
+  static constexpr char kCollection[] = "int_puzzle_collection";
+  static constexpr char kInfo[] = "wnd_int_dialog_common_information";
+  static constexpr char kWorkshop[] = "rm_keymasterworkshop";
+
+  // These lessons and those that follow the join button are left to do.
+  static std::vector<std::string> Lessons() {
+    return {"tap_btn_tourney",       "tap_btn_participate", "first_enter_hall_tourney", "tap_ho_chip_tourney",
+            "win_all_doors_tourney", "spin_wheel_tourney",  "play_diamonds_tourney",    "tap_amulet_first",
+            "tap_amulet_energy",     "see_amulet_timer",    "tap_btn_puzzle_first",     "opn_puzzle_first"};
+  }
+
+  // In the keymaster's workshop, with what the third level gave: two amulets of one kind and magic energy to charge.
+  void StartAtEighthLevel() {
+    this->BeforeStart([this] { this->SetLevel(8); });
+    this->StartWithLessons(Lessons(), kWorkshop);
+    this->GiveItem("amulet_ho_cooldown_dec", 1);
+    this->GiveItem("amulet_ho_cooldown_greater", 1);
+    this->GiveItem("magicenergy", 10);
+  }
+
+  void Press(const char* button) {
+    if (!player.CanTap(button)) Go(kPanel, 1);
+    Go(button, 2);
+  }
+  void OpenHall() {
+    if (CurrentRoom() != kHall) Press(kTourney);
+  }
+  // After a restart the puzzle button's tip may come first, over the map.
+  void OpenAmulets() {
+    if (TopWindow() == kAmuletsDialog) return;
+    if (player.CanTap("obj_int_tutorial_tap_btn_puzzle_first_transparent")) TapTip("tap_btn_puzzle_first");
+    Press(kAmulets);
+  }
+  // The lessons' tips stand on the map, in the workshop.
+  void BackToWorkshop() {
+    if (TopWindow() == kAmuletsDialog) Go("btn_int_dialog_amulets_top_exit", 1.5);
+    if (TopWindow() == kInfo) Go("btn_int_dialog_common_information_bot_close", 1.5);
+    if (CurrentRoom() != kWorkshop) Go("btn_int_button_exit", 2);
+  }
+
+  std::vector<Step> DrawerRoad() {
+    return {
+        {"the tournament button", [&] { TapTip("tap_btn_tourney"); }, Completed("tap_btn_tourney")},
+        {"into the hall", [&] { OpenHall(); }, [&] { return CurrentRoom() == kHall; }},
+        {"the join button",
+         [&] {
+           OpenHall();
+           TapTip("tap_btn_participate");
+         },
+         Completed("tap_btn_participate")},
+        {"out of the hall", [&] { BackToWorkshop(); }, [&] { return CurrentRoom() == kWorkshop; }},
+        {"the amulets button", [&] { TapTip("tap_amulet_first"); }, Completed("tap_amulet_first")},
+        {"the amulets dialog", [&] { OpenAmulets(); }, [&] { return TopWindow() == kAmuletsDialog; }},
+        {"the charge button",
+         [&] {
+           OpenAmulets();
+           TapTip("tap_amulet_energy");
+         },
+         Completed("tap_amulet_energy")},
+        {"an amulet charged, and its timer",
+         [&] {
+           OpenAmulets();
+           if (player.CanTap(kCharge)) Go(kCharge, 1.5);
+           TapTip("see_amulet_timer");
+         },
+         Completed("see_amulet_timer")},
+        {"the puzzle button",
+         [&] {
+           BackToWorkshop();
+           if (this->State("tap_btn_puzzle_first") != QuestState::kCompleted) TapTip("tap_btn_puzzle_first");
+         },
+         Completed("tap_btn_puzzle_first")},
+        {"the puzzle collection and its notes",
+         [&] {
+           if (CurrentRoom() != kCollection) Press(kPuzzle);
+         },
+         [&] { return Completed("opn_puzzle_first")() && TopWindow() == kInfo; }},
+        {"back in the workshop", [&] { BackToWorkshop(); },
+         [&] { return CurrentRoom() == kWorkshop && TopWindow().empty(); }},
+    };
+  }
+
+  void PlayDrawer(bool restart, std::string_view until = {}) {
+    StartAtEighthLevel();
+    this->FollowRoad(DrawerRoad(), restart, until);
+  }
+};
+
+using Drawer = DrawerOn<GameTest>;
+
+}  // namespace curio::test

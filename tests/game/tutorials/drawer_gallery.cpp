@@ -1,0 +1,58 @@
+#include "game/tutorials/drawer_fixture.h"
+#include "support/gallery.h"
+
+namespace curio::test {
+namespace {
+
+class DrawerGallery : public DrawerOn<Gallery>, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
+  }
+  void Snap(std::string_view page) {
+    Gallery::Snap(std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page));
+  }
+  // Once the lesson's tip has faded in.
+  void SnapTip(std::string_view page, std::string_view lesson) {
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Concat("obj_int_tutorial_", lesson, "_transparent")); }))
+        << page;
+    player.Wait(0.5);
+    Snap(page);
+  }
+};
+
+TEST_P(DrawerGallery, EveryStepOfTheTournamentAmuletAndPuzzleLessons) {
+  StartAtEighthLevel();
+  const std::vector<Step> road = DrawerRoad();
+  const auto walk = [&](std::string_view from, std::string_view to) {
+    bool on = false;
+    std::vector<Step> part;
+    for (const Step& step : road) {
+      if (step.name == from) on = true;
+      if (step.name == to) break;
+      if (on) part.push_back(step);
+    }
+    FollowRoad(part, /*restart=*/false, {});
+  };
+  SnapTip("lesson_tourney_button", "tap_btn_tourney");
+  walk("the tournament button", "the join button");
+  SnapTip("lesson_tourney_join", "tap_btn_participate");
+  walk("the join button", "the amulets button");
+  SnapTip("lesson_amulets_button", "tap_amulet_first");
+  walk("the amulets button", "the charge button");
+  SnapTip("lesson_amulet_charge", "tap_amulet_energy");
+  TapTip("tap_amulet_energy");
+  Go(kCharge, 1.5);
+  SnapTip("lesson_amulet_timer", "see_amulet_timer");
+  walk("an amulet charged, and its timer", "the puzzle button");
+  BackToWorkshop();
+  SnapTip("lesson_puzzle_button", "tap_btn_puzzle_first");
+  walk("the puzzle button", "back in the workshop");
+  player.Wait(0.5);
+  Snap("lesson_puzzle_notes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DrawerGallery, testing::Values("pc", "phone"));
+
+}  // namespace
+}  // namespace curio::test
