@@ -189,6 +189,11 @@ Size Object::DrawnSize() const {
   return {bounds.w, bounds.h};
 }
 
+double Object::LineStep() const {
+  if (!Exists() || !node()->IsText()) return 0;
+  return name_->stage->appearance.Layout(*node()).line_step;
+}
+
 std::optional<Rect> Object::ScreenBounds() const {
   const std::optional<Rect> area = Exists() ? name_->stage->appearance.Area(*node()) : std::nullopt;
   if (!area) return std::nullopt;

@@ -105,6 +105,8 @@ class Object {
   Size DrawnSize() const;
   double DrawnWidth() const { return DrawnSize().w; }
   double DrawnHeight() const { return DrawnSize().h; }
+  // For a text, the distance from one of its lines to the next as drawn; 0 for anything else.
+  double LineStep() const;
   // The box on the screen around its input rectangle or else its drawing; nothing when it has neither.
   std::optional<Rect> ScreenBounds() const;
   // Whether the two boxes meet, whatever the flags. An object without a box counts as the point where it stands.

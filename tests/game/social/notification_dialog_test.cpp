@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/strings.h"
@@ -140,6 +142,31 @@ TEST_F(NotificationDialogTest, ALongDescriptionScrollsLineByLine) {
   Notify(Record{{"description", "short"}});
   EXPECT_FALSE(IsShown(kForward));
   EXPECT_EQ(Find(kText).Parent().name(), "obj_int_dialog_notification_mid_description");
+}
+
+// However far it is moved, the window of a long text holds whole lines only, down to the last one.
+TEST_F(NotificationDialogTest, ALongDescriptionShowsWholeLinesAtEveryStep) {
+  constexpr char kForward[] = "obj_int_dialog_notification_mid_description_up_arrow";
+  constexpr char kText[] = "txt_int_dialog_notification_mid_description";
+  Notify(Record{{"description", "1\n2\n3\n4\n5\n6\n7\n8\n9"}});
+  const Object list = Find("scc_int_dialog_notification_mid_description");
+  const Object text = Find(kText);
+  const double step = text.LineStep();
+  ASSERT_GT(step, 0);
+  const Rect window = *list.ScreenBounds();
+  const double top = list.FromScreen({window.x, window.y}).y;
+  const double bottom = list.FromScreen({window.x, window.Bottom()}).y;
+  const auto whole = [step](double length) { return std::abs(length / step - std::round(length / step)) < 1e-3; };
+  EXPECT_TRUE(whole(bottom - top)) << "a window of " << bottom - top << " for lines " << step << " apart";
+  int steps = 0;
+  for (; player.CanTap(kForward) && steps < 20; ++steps) {
+    EXPECT_TRUE(whole(top - text.PositionIn(list).y)) << "after " << steps << " steps";
+    player.Tap(kForward);
+    player.Wait(0.5);
+  }
+  EXPECT_GT(steps, 0);
+  EXPECT_TRUE(whole(top - text.PositionIn(list).y)) << "at the end";
+  EXPECT_LE(text.PositionIn(list).y + text.DrawnHeight(), bottom + 1e-6);
 }
 
 TEST_F(NotificationDialogTest, WaitsForTheRavenToFinish) {

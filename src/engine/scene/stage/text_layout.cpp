@@ -74,7 +74,7 @@ class Typesetter {
   }
 
   TextLayout Place(const std::vector<Line>& lines) const {
-    TextLayout layout{.font_size = size_};
+    TextLayout layout{.font_size = size_, .line_step = line_height_ * style_.line_spacing};
     const double height = Height(lines.size());
     const double top = -height * Fraction(style_.vertical_align);
     double widest = 0;

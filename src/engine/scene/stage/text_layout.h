@@ -16,6 +16,7 @@ struct TextLayout {
   std::vector<TextRun> runs;
   double font_size = 0;
   Rect bounds;
+  double line_step = 0;        // from the top of one line to the top of the next
   Rect caret;                  // after the last character
   bool awaits_string = false;  // shows an id whose table may yet be loaded
 };

@@ -56,10 +56,11 @@ std::string DescriptionLines::Part(std::string_view prefix, std::string_view par
   return Concat(prefix, '_', dialog_, "_mid_description", part);
 }
 
-// The whole text hangs from the first cell; the others only give the list its length.
+// The whole text hangs from the first cell; the others only give the list its length. A cell is one line as drawn,
+// so that a step of the list moves the text by a whole line.
 void DescriptionLines::MakeList() {
   const Object text = Find(Part("txt", ""));
-  const Size cell{text.style().max_width, text.style().size * text.style().line_spacing};
+  const Size cell{text.style().max_width, text.LineStep()};
   const Rect view = Rect::Centered({cell.w, kMostHeight});
   const Object list = lines_.Begin(Concat("scc_", dialog_, "_description_default"));
   list.SetY(kListY).SetInputRect(view).SetCrop(view).SetCellSize(cell.h);
