@@ -309,7 +309,8 @@ void FoundList::LFContentCreate(const Entry& entry, int place) {
   const Object add = make("btn", "_add", "_add", hub);
   make("spr", "_add_bg", "_add_bg", add.name());
   make("spr", "_add_focus", "_add_focus", add.name());
-  make("grd", "_line", "_line", hub);
+  // The last row of a page stands on the page bar, which is divider enough.
+  make("grd", "_line", "_line", hub).SetVisible(place < kPlayersAtPage);
 
   std::string photo = player["photo"].Text();
   if (photo.empty()) photo = "nobody";
