@@ -56,7 +56,7 @@ TEST_F(TradeDialogTest, GivesOneOfTheOfferForEveryFiveHandedOver) {
   EXPECT_FALSE(player.CanTap(kTradeButton));
   EXPECT_FALSE(player.CanTap(Add("ghosthalloween"))) << "all put in";
   Put("ghosttrap", 3);
-  EXPECT_EQ(TextOf(kCountLine), "Ready: 7 of 5");
+  EXPECT_EQ(TextOf(kCountLine), "7 given, 5 a trade");
   EXPECT_EQ(TextOf("txt_int_dialog_trade_exchange_crystalball_count"), "1");
   player.Tap(Remove("ghosttrap"));
   EXPECT_EQ(TextOf("txt_int_dialog_trade_ghosttrap_count"), "5");
@@ -80,7 +80,7 @@ TEST_F(TradeDialogTest, ScrollingToAnotherOfferKeepsWhatWasPutIn) {
   EXPECT_EQ(TextOf("txt_int_dialog_trade_exchange_crystalball_count"), "1");
   player.Tap("obj_int_dialog_trade_mid_exchange_down_arrow");
   player.Wait(0.5);
-  EXPECT_EQ(TextOf(kCountLine), "Ready: 5 of 2");
+  EXPECT_EQ(TextOf(kCountLine), "5 given, 2 a trade");
   EXPECT_EQ(TextOf("txt_int_dialog_trade_exchange_wand_count"), "2");
   EXPECT_FALSE(IsShown("obj_int_dialog_trade_mid_tradeitems_lft_arrow")) << "three kinds fit";
   player.Tap(kTradeButton);
