@@ -52,6 +52,7 @@ bench: ## run the benchmarks and hold them to their limits, the real program's m
 	@tools/install-packages smoke
 	tools/peak-memory build/release/curio 1024x768
 	tools/peak-memory build/release/curio 1920x1080
+	tools/processor-time build/release/curio 1920x1080
 
 lint: ## check the format and the floors
 	@tools/install-packages lint

@@ -34,6 +34,8 @@ class RealGame {
 
   Game& game() { return *game_; }
   test::Player& player() { return player_; }
+  const storage::ContentPack& pack() const { return pack_; }
+  const desktop::Fonts& fonts() const { return fonts_; }
 
   // Asks for the game level, as the menu does when the player taps through it.
   void SwitchToGameLevel();

@@ -3,8 +3,10 @@
 #include "desktop/draw/frame_changes.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -95,6 +97,77 @@ Pixel Mixed(Pixel a, Pixel b, std::uint32_t share) {
   return (even >> 8 & 0x00ff00ff) | (odd & 0xff00ff00);
 }
 
+// Two pixels, a channel to a lane.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes Widened(Pixel first, Pixel second) {
+  const std::array<Pixel, 2> pixels{first, second};
+  Bytes bytes;
+  std::memcpy(&bytes, pixels.data(), sizeof bytes);
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+void Narrowed(Lanes lanes, Pixel* into) {
+  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
+  std::memcpy(into, &bytes, sizeof bytes);
+}
+
+// As `Mixed`, in each lane: no sum exceeds 255 * 256.
+Lanes Mixed(Lanes a, Lanes b, Lanes share) { return (a * (256 - share) + b * share) >> 8; }
+
+// The filtered colours of an upright bitmap, stepped through from `u` by `u_step` along one of its rows: a pixel whose
+// neighbours all lie within the bitmap needs no clamping, and one whose row is met exactly needs no row below.
+void SampleUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::int64_t u_step, int count,
+                   Pixel* buffer) {
+  const int last_column = bitmap.width() - 1;
+  const int last_row = bitmap.height() - 1;
+  const auto row = static_cast<int>(v >> kFractionBits);
+  const auto down = static_cast<std::uint32_t>(v >> 8 & 0xff);
+  const Pixel* upper = bitmap.Row(std::clamp(row, 0, last_row));
+  const Pixel* lower = bitmap.Row(std::clamp(row + 1, 0, last_row));
+  const auto clamped = [&](std::int64_t at) {
+    const auto column = static_cast<int>(at >> kFractionBits);
+    const int left = std::clamp(column, 0, last_column);
+    const int right = std::clamp(column + 1, 0, last_column);
+    const auto across = static_cast<std::uint32_t>(at >> 8 & 0xff);
+    return Mixed(Mixed(upper[left], upper[right], across), Mixed(lower[left], lower[right], across), down);
+  };
+  int i = 0;
+  for (; i < count && (u >> kFractionBits) < 0; ++i, u += u_step) buffer[i] = clamped(u);
+  // The last place whose right neighbour is still in the bitmap.
+  const std::int64_t inside = static_cast<std::int64_t>(last_column) << kFractionBits;
+  if (down == 0) {
+    for (; i < count && u < inside; ++i, u += u_step) {
+      const auto column = static_cast<std::ptrdiff_t>(u >> kFractionBits);
+      buffer[i] = Mixed(upper[column], upper[column + 1], static_cast<std::uint32_t>(u >> 8 & 0xff));
+    }
+  } else {
+    // Two pixels at a time, a channel to a lane, just as `Mixed` works them out.
+    const Lanes below = Lanes{} + static_cast<std::uint16_t>(down);
+    for (; i + 1 < count && u + u_step < inside; i += 2, u += 2 * u_step) {
+      const auto first = static_cast<std::ptrdiff_t>(u >> kFractionBits);
+      const auto second = static_cast<std::ptrdiff_t>((u + u_step) >> kFractionBits);
+      const auto first_across = static_cast<std::uint16_t>(u >> 8 & 0xff);
+      const auto second_across = static_cast<std::uint16_t>((u + u_step) >> 8 & 0xff);
+      const Lanes across{first_across,  first_across,  first_across,  first_across,
+                         second_across, second_across, second_across, second_across};
+      const Lanes top =
+          Mixed(Widened(upper[first], upper[second]), Widened(upper[first + 1], upper[second + 1]), across);
+      const Lanes bottom =
+          Mixed(Widened(lower[first], lower[second]), Widened(lower[first + 1], lower[second + 1]), across);
+      Narrowed(Mixed(top, bottom, below), buffer + i);
+    }
+    for (; i < count && u < inside; ++i, u += u_step) {
+      const auto column = static_cast<std::ptrdiff_t>(u >> kFractionBits);
+      const auto across = static_cast<std::uint32_t>(u >> 8 & 0xff);
+      buffer[i] =
+          Mixed(Mixed(upper[column], upper[column + 1], across), Mixed(lower[column], lower[column + 1], across), down);
+    }
+  }
+  for (; i < count; ++i, u += u_step) buffer[i] = clamped(u);
+}
+
 // The bitmap's colours under `count` pixels from `skip` pixels after (x, y): the bitmap's own row where that will do,
 // or else `buffer`. Places are stepped to from `x`, the first pixel of the shape's row, so that a part of a row comes
 // out as it does in the whole.
@@ -113,6 +186,10 @@ const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel
   const std::int64_t v_step = std::llround(shape.v.per_x * kFixedOne);
   u += skip * u_step;
   v += skip * v_step;
+  if (v_step == 0 && u_step > 0) {
+    SampleUpright(bitmap, u, v, u_step, count, buffer);
+    return buffer;
+  }
   for (int i = 0; i < count; ++i, u += u_step, v += v_step) {
     const auto column = static_cast<int>(u >> kFractionBits);
     const auto row = static_cast<int>(v >> kFractionBits);
@@ -134,6 +211,32 @@ Pixel Tinted(Pixel pixel, Pixel tint) {
   return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
+// As `Tinted` with a tint of one grey, as a fade gives: two channels at a time.
+Pixel Greyed(Pixel pixel, std::uint32_t factor) {
+  return ((pixel & 0x00ff00ff) * factor >> 8 & 0x00ff00ff) | ((pixel >> 8 & 0x00ff00ff) * factor & 0xff00ff00);
+}
+
+bool IsGrey(Pixel tint) { return tint == (tint & 0xff) * 0x01010101u; }
+
+// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): two
+// at a time, as `Greyed` and `Over` work them out.
+void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
+  const auto grey = static_cast<std::uint16_t>(factor);
+  int i = 0;
+  for (; i + 1 < count; i += 2) {
+    const Lanes top = Widened(colors[i], colors[i + 1]) * grey >> 8;
+    const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Lanes under = Widened(target[i], target[i + 1]) * kept + 128;
+    std::array<Pixel, 2> tops;
+    std::array<Pixel, 2> faded;
+    Narrowed(top, tops.data());
+    Narrowed((under + (under >> 8)) >> 8, faded.data());
+    target[i] = tops[0] + faded[0];
+    target[i + 1] = tops[1] + faded[1];
+  }
+  for (; i < count; ++i) target[i] = Over(Greyed(colors[i], factor), target[i]);
+}
+
 Pixel Added(Pixel light, Pixel bottom) {
   const auto channel = [=](int shift) {
     return std::min(255u, (light >> shift & 0xff) + (bottom >> shift & 0xff)) << shift;
@@ -148,15 +251,20 @@ void DrawRow(const Shape& shape, int y, int left, int right, Pixel* row, Pixel* 
   const int count = std::min(end, right) - from;
   if (count <= 0) return;
   const Pixel* colors = Sample(shape, first, y, from - first, count, buffer);
-  if (const Pixel tint = shape.patch->tint; tint != kWhite) {
+  const Pixel tint = shape.patch->tint;
+  Pixel* target = row + from;
+  if (!shape.patch->additive && IsGrey(tint)) {
+    LayOver(colors, (tint & 0xff) + 1, count, target);
+    return;
+  }
+  if (tint != kWhite) {
     for (int i = 0; i < count; ++i) buffer[i] = Tinted(colors[i], tint);
     colors = buffer;
   }
-  Pixel* target = row + from;
   if (shape.patch->additive) {
     for (int i = 0; i < count; ++i) target[i] = Added(colors[i], target[i]);
   } else {
-    for (int i = 0; i < count; ++i) target[i] = Over(colors[i], target[i]);
+    LayOver(colors, 256, count, target);
   }
 }
 
@@ -221,7 +329,8 @@ std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame*
   double pixels = 0;
   for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;
   // A whole redraw, as after a room switch or a resize, is shared out among the cores.
-  const int spare_cores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+  // Asked once, as the answer comes from a file.
+  static const int spare_cores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
   const int wanted =
       std::min({spare_cores, static_cast<int>(pixels / kPixelsPerThread), static_cast<int>(boxes.size()) - 1});
   std::vector<std::jthread> threads;
