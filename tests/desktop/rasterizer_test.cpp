@@ -1,0 +1,132 @@
+#include "desktop/draw/rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "base/random.h"
+
+namespace curio::desktop {
+namespace {
+
+constexpr PixelSize kWindow{64, 48};
+constexpr PixelBox kWhole{0, 0, 64, 48};
+constexpr double kFixedOne = 1 << 16;
+
+std::shared_ptr<const Bitmap> Noise(PixelSize size, std::uint64_t seed, bool opaque = false) {
+  Random random(seed);
+  auto bitmap = std::make_shared<Bitmap>(size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const double alpha = opaque || random.Int(0, 4) == 0 ? 1 : random.Int(0, 255) / 255.0;
+      bitmap->Row(y)[x] =
+          MakePixel(random.Int(0, 255) / 255.0, random.Int(0, 255) / 255.0, random.Int(0, 255) / 255.0, alpha);
+    }
+  }
+  return bitmap;
+}
+
+// Each channel from `a` at a share of 0 to `b` at 256, rounded down.
+Pixel Mix(Pixel a, Pixel b, int share) {
+  Pixel mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int channel = ((a >> shift & 0xff) * (256 - share) + (b >> shift & 0xff) * share) >> 8;
+    mixed |= static_cast<Pixel>(channel) << shift;
+  }
+  return mixed;
+}
+
+Pixel Tint(Pixel pixel, Pixel tint) {
+  Pixel tinted = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    tinted |= ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1)) >> 8 << shift;
+  }
+  return tinted;
+}
+
+// The window as the rasterizer must draw an upright picture over `rect` of the window, one pixel at a time: each
+// pixel's centre is found in the bitmap in sixteenths of sixteenths, its four neighbours are mixed across and then
+// down, each clamped to the bitmap's edges, and the result is tinted and laid over what is below.
+Bitmap Expected(const Bitmap& under, const Bitmap& bitmap, double x, double y, double w, double h, Pixel tint) {
+  Bitmap window = under;
+  const double per_x = bitmap.width() / w;
+  const double per_y = bitmap.height() / h;
+  const auto first = [](double place) { return static_cast<int>(std::ceil(place - 0.5)); };
+  const int left = std::clamp(first(x), 0, kWindow.width);
+  const int right = std::clamp(first(x + w), 0, kWindow.width);
+  const int top = std::clamp(first(y), 0, kWindow.height);
+  const int bottom = std::clamp(first(y + h), 0, kWindow.height);
+  const int last_column = bitmap.width() - 1;
+  const int last_row = bitmap.height() - 1;
+  for (int row = top; row < bottom; ++row) {
+    const auto v = std::llround(((row + 0.5 - y) * per_y - 0.5) * kFixedOne);
+    const auto start = std::llround(((left + 0.5 - x) * per_x - 0.5) * kFixedOne);
+    for (int column = left; column < right; ++column) {
+      const std::int64_t u = start + (column - left) * std::llround(per_x * kFixedOne);
+      const auto at = [&](std::int64_t place, int across, int down) {
+        const int c = std::clamp(static_cast<int>(place >> 16) + across, 0, last_column);
+        const int r = std::clamp(static_cast<int>(v >> 16) + down, 0, last_row);
+        return bitmap.Row(r)[c];
+      };
+      const int across = static_cast<int>(u >> 8 & 0xff);
+      const int down = static_cast<int>(v >> 8 & 0xff);
+      const Pixel sampled = Mix(Mix(at(u, 0, 0), at(u, 1, 0), across), Mix(at(u, 0, 1), at(u, 1, 1), across), down);
+      Pixel& target = window.Row(row)[column];
+      target = Over(Tint(sampled, tint), target);
+    }
+  }
+  return window;
+}
+
+// Pictures that move or grow are filtered between their pixels, in a window and in any part of it, however the
+// picture lies against the window's pixels and its edges.
+TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
+  const auto background = Noise(kWindow, 1, true);
+  const struct {
+    const char* what;
+    PixelSize size;
+    double x, y, w, h;
+    Pixel tint;
+  } cases[] = {
+      {"shifted by a fraction", {20, 10}, 5.3, 7.75, 20, 10, kWhite},
+      {"on whole rows", {21, 9}, 3.6, 4, 21, 9, kWhite},
+      {"on whole pixels", {16, 16}, 2, 3, 16, 16, kWhite},
+      {"grown", {8, 6}, 10.2, 2.4, 32, 24, kWhite},
+      {"shrunk", {40, 32}, 1.1, 0.3, 20, 16, kWhite},
+      {"faded", {15, 11}, 20.5, 20.5, 30, 22, 0x80808080},
+      {"coloured", {15, 11}, 20.5, 20.5, 30, 22, 0xc0ff4020},
+      {"over the window's edges", {24, 18}, -6.4, 38.2, 48, 36, 0xe0e0e0e0},
+      {"one pixel wide", {1, 5}, 30.25, 10.5, 1, 5, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto bitmap = Noise(c.size, 7);
+    const Patch patch{bitmap,
+                      {Corner{c.x, c.y, 0, 0}, Corner{c.x + c.w, c.y, 1.0 * c.size.width, 0},
+                       Corner{c.x + c.w, c.y + c.h, 1.0 * c.size.width, 1.0 * c.size.height},
+                       Corner{c.x, c.y + c.h, 0, 1.0 * c.size.height}},
+                      kWhole,
+                      c.tint};
+    const Patch under{
+        background, {Corner{0, 0, 0, 0}, Corner{64, 0, 64, 0}, Corner{64, 48, 64, 48}, Corner{0, 48, 0, 48}}, kWhole};
+    const Frame before{kWindow, {under}};
+    const Frame after{kWindow, {under, patch}};
+    const Bitmap expected = Expected(*background, *bitmap, c.x, c.y, c.w, c.h, c.tint);
+    Bitmap whole;
+    Rasterize(after, whole);
+    // Drawn in part, the boxes start elsewhere in the picture's rows.
+    Bitmap in_part;
+    Rasterize(before, in_part);
+    Rasterize(after, in_part, &before);
+    for (int y = 0; y < kWindow.height; ++y) {
+      ASSERT_TRUE(std::equal(expected.Row(y), expected.Row(y) + kWindow.width, whole.Row(y))) << "row " << y;
+      ASSERT_TRUE(std::equal(expected.Row(y), expected.Row(y) + kWindow.width, in_part.Row(y))) << "row " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace curio::desktop
