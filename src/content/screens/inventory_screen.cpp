@@ -155,8 +155,7 @@ std::vector<std::string> InventoryScreen::Listed() const {
   std::vector<std::string> listed;
   const ItemQueries& items = database().items();
   for (const ItemInfo& item : items.GetPlayerItems()) {
-    if (items.GetItemCount(item.name) < 1 || std::ranges::find(kNeverListed, item.type) != std::end(kNeverListed))
-      continue;
+    if (item.count.value_or(0) < 1 || std::ranges::find(kNeverListed, item.type) != std::end(kNeverListed)) continue;
     if (IsInTab(item) && Matches(item)) listed.push_back(item.name);
   }
   return listed;

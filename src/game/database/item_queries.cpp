@@ -24,7 +24,7 @@ DbQuery ContentOfHeldItem(std::string_view path) {
 
 DbQuery HeldItems() {
   return DbQuery::FindAll("player/items")
-      .Fields({"name", "unlocked"})
+      .Fields({"name", "count", "unlocked"})
       .Field("res", ContentOfHeldItem("res.0"))
       .Field("type", ContentOfHeldItem("type"));
 }

@@ -20,8 +20,8 @@ class ItemQueries : public QueryFamily {
   // {"none", 0} for an item without a price.
   ItemPrice GetItemPrice(std::string_view name) const;
 
-  // Both list every item of which the player has a record, unlocked or not, with its name, type, icon and unlocked
-  // flag. The second adds its event.
+  // Both list every item of which the player has a record, unlocked or not, with its name, type, icon, count and
+  // unlocked flag. The second adds its event.
   std::vector<ItemInfo> GetUnlockedItems() const;
   std::vector<ItemInfo> GetPlayerItems() const;
 

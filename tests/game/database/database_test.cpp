@@ -92,6 +92,26 @@ TEST_F(DatabaseTest, AnItemNeverHeldHasNoCountRatherThanZero) {
   EXPECT_EQ(std::tie(food.count_need, food.count_current, food.res), std::make_tuple(3, 2, "icon"));
 }
 
+// The lists of what the player holds carry each item's count, as a single look-up does; a record without a count
+// holds none.
+TEST_F(DatabaseTest, TheListsOfHeldItemsGiveEachItsCount) {
+  Replace("items", List{Named("key").Set("type", "IT_Key").Set("res", List{"icon"}),
+                        Named("lamp").Set("type", "IT_HoTool").Set("event", "spring"), Named("owl")});
+  Insert("player/items", Named("key").Set("count", 2).Set("unlocked", true));
+  Insert("player/items", Named("lamp").Set("count", 0));
+  Insert("player/items", Named("owl").Set("unlocked", false));
+  const ItemQueries& items = database_.items();
+  for (const std::vector<ItemInfo>& listed : {items.GetPlayerItems(), items.GetUnlockedItems()}) {
+    std::vector<std::pair<std::string, std::optional<int>>> counts;
+    for (const ItemInfo& item : listed) counts.emplace_back(item.name, item.count);
+    EXPECT_EQ(counts, (std::vector<std::pair<std::string, std::optional<int>>>{
+                          {"key", 2}, {"lamp", 0}, {"owl", std::nullopt}}));
+    for (const ItemInfo& item : listed) EXPECT_EQ(item.count, items.GetItemInfo(item.name).value().count);
+  }
+  EXPECT_EQ(items.GetPlayerItems().at(1).event, "spring");
+  EXPECT_EQ(items.GetPlayerItems().at(0).type, "IT_Key");
+}
+
 TEST_F(DatabaseTest, OnlyAnUnknownAvatarFallsBackToNobody) {
   Replace("items", List{Named("nobody").Set("res", List{"n0", "n1"}), Named("cat").Set("res", List{"c0", "c1", "c2"})});
   const AvatarQueries& avatars = database_.avatars();
