@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/progress.h"
+#include "core/quests/task_rules.h"
 #include "engine/calendar.h"
 #include "engine/clock.h"
 #include "engine/documents/documents.h"
@@ -12,16 +13,6 @@ namespace {
 constexpr std::string_view kSocial = "social/minievent";
 constexpr std::string_view kPlayer = "player/minievent";
 constexpr std::string_view kOld = "local/old_minievent";
-
-struct TaskRule {
-  std::string_view type;
-  DeedKind deed;
-};
-constexpr TaskRule kRules[] = {
-    {"MET_HoComplete", DeedKind::kCompleteScene},
-    {"MET_ZZComplete", DeedKind::kCompleteZone},
-    {"MET_CollectItem", DeedKind::kGainItem},
-};
 
 }  // namespace
 
@@ -82,11 +73,7 @@ void MiniEvents::OnDeed(const Deed& deed) {
   Value event = records().Single(kSocial);
   Value player = records().Single(kPlayer);
   const Value& task = event["task"];
-  bool counts = false;
-  for (const TaskRule& rule : kRules) {
-    counts = counts || (rule.type == task["type"].TextView() && rule.deed == deed.kind);
-  }
-  if (!counts || (task.Has("target") && task["target"].TextView() != deed.target)) return;
+  if (!DeedCountsFor(deed, task["type"].TextView(), task["target"].TextView())) return;
   if (player["state"].TextView() != "MES_Run" || event["dateEnd"].Int64() <= clock().Now()) return;
 
   const int count = player["count"].Int() + deed.count;

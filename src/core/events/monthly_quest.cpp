@@ -7,6 +7,7 @@
 
 #include "core/economy/economy.h"
 #include "core/progress.h"
+#include "core/quests/task_rules.h"
 #include "engine/calendar.h"
 #include "engine/documents/documents.h"
 
@@ -19,23 +20,6 @@ constexpr std::string_view kProgress = "MQS_StartedProgress";
 constexpr std::string_view kTaskComplete = "MQS_TaskComplete";
 constexpr int kRewardEvery = 10;
 constexpr Timestamp kLength = MonthlyQuest::kTasks * kSecondsPerDay;
-
-struct TaskRule {
-  std::string_view type;
-  DeedKind deed;
-};
-constexpr TaskRule kRules[] = {
-    {"MQT_CompleteHo", DeedKind::kCompleteScene},
-    {"MQT_CompleteZz", DeedKind::kCompleteZone},
-    {"MQT_GetItem", DeedKind::kGainItem},
-    {"MQT_EnterLocation", DeedKind::kEnterLocation},
-};
-
-bool Counts(const Value& task, const Deed& deed) {
-  const auto rule = std::ranges::find(kRules, task["type"].TextView(), &TaskRule::type);
-  if (rule == std::end(kRules) || rule->deed != deed.kind) return false;
-  return !task.Has("target") || task["target"].TextView() == deed.target;
-}
 
 Value FreshTask(const Value& model, int number, const Value& rewards) {
   Value task =
@@ -167,7 +151,7 @@ void MonthlyQuest::Count(std::optional<int> amount) {
 void MonthlyQuest::OnDeed(const Deed& deed) {
   const Value held = Held();
   const Value task = held["tasks"].At(held["current_task"].Int());
-  if (Counts(task, deed)) Count(deed.count);
+  if (DeedCountsFor(deed, task["type"].TextView(), task["target"].TextView())) Count(deed.count);
 }
 
 Value MonthlyQuest::OnGetReward(const Value& params) {

@@ -24,6 +24,13 @@ constexpr CountedType kCountedTypes[] = {
     {"DQTT_GetItem", DeedKind::kGainItem},
     {"DQTT_CompleteHo", DeedKind::kCompleteScene},
     {"DQTT_CompleteZz", DeedKind::kCompleteZone},
+    {"MQT_CompleteHo", DeedKind::kCompleteScene},
+    {"MQT_CompleteZz", DeedKind::kCompleteZone},
+    {"MQT_GetItem", DeedKind::kGainItem},
+    {"MQT_EnterLocation", DeedKind::kEnterLocation},
+    {"MET_HoComplete", DeedKind::kCompleteScene},
+    {"MET_ZZComplete", DeedKind::kCompleteZone},
+    {"MET_CollectItem", DeedKind::kGainItem},
 };
 
 }  // namespace
