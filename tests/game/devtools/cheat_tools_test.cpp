@@ -7,10 +7,12 @@
 #include "engine/documents/documents.h"
 #include "engine/messages.h"
 #include "engine/scene/scene.h"
+#include "engine/strings.h"
 #include "game/devtools/cheat_entries.h"
 #include "game/devtools/cheat_panel_fixture.h"
 #include "game/devtools/level_up_driver.h"
 #include "game/models/mail_model.h"
+#include "game/ports/collections.h"
 #include "game/ports/devtools.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
@@ -241,6 +243,56 @@ TEST_F(CheatToolsTest, TheLogPagesBySixteenLinesAndTheCounterKeepsItsLargest) {
   Press("btn_cheater_draw_call_clean");
   player.Wait(0.4);
   EXPECT_EQ(TextOf("txt_cheater_draw_call"), "DC:25  DC max:25");
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+// With an album open the panel lists the season's catchable groups, once each, and its ticks narrow the filter.
+TEST_F(CheatToolsTest, TheGroupListShowsEachGroupOnceAndItsTicksNarrowTheFilter) {
+  UseSeason("christmas");
+  StartAs(true, "rm_castlegate");
+  OpenPanel();
+  EXPECT_FALSE(IsShown("btn_cheater_ghost")) << "no album open";
+  ASSERT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+  player.Wait(0.5);
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_album"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_albumballs"));
+  player.Wait(0.4);
+  EXPECT_FALSE(IsShown("btn_cheater_ghost_groupe")) << "the catchable switch is off";
+  Press("btn_cheater_ghost");
+  Press("btn_cheater_ghost_groupe");
+  EXPECT_TRUE(IsShown("hub_cheater_ghost_groupe"));
+
+  const CatchableCheatState& cheat = Int<CollectionOperations>().christmas_ghost_cheat;
+  EXPECT_TRUE(cheat.on);
+  const std::vector<Object> rows = Find("hub_cheater_ghost_groupe").Children();
+  EXPECT_EQ(rows.size(), cheat.groups.size());
+  EXPECT_GT(rows.size(), 3U);
+  EXPECT_TRUE(std::ranges::all_of(cheat.groups, [](const auto& group) { return group.second; }));
+  EXPECT_EQ(rows.at(0).name(), "obj_cheater_ghost_groupe_bronze");
+  EXPECT_EQ(rows.at(1).name(), "obj_cheater_ghost_groupe_gold");
+  EXPECT_DOUBLE_EQ(rows.at(1).position().y - rows.at(0).position().y, 21);
+  EXPECT_EQ(TextOf("txt_cheater_ghost_groupe_text_gold"), engine().strings().Get("str_int_albumghosts_tab_gold"));
+
+  Press("obj_cheater_ghost_groupe_gold");
+  EXPECT_FALSE(cheat.groups.at("gold"));
+  EXPECT_EQ(Find("spr_cheater_ghost_groupe_gold").color(), (Color{1, 1, 1}));
+  EXPECT_EQ(Find("spr_cheater_ghost_groupe_bronze").color(), (Color{0, 1, 0}));
+
+  Press("btn_cheater_ghost_groupe");
+  EXPECT_FALSE(IsShown("hub_cheater_ghost_groupe"));
+  Press("btn_cheater_ghost_groupe");
+  EXPECT_EQ(Find("hub_cheater_ghost_groupe").Children().size(), rows.size()) << "no row twice";
+  EXPECT_FALSE(cheat.groups.at("gold")) << "a tick outlives the closing of the list";
+
+  Press("btn_cheater_ghost");
+  EXPECT_FALSE(cheat.on);
+  EXPECT_FALSE(IsShown("hub_cheater_ghost_groupe"));
+  EXPECT_FALSE(IsShown("btn_cheater_ghost_groupe"));
 }
 
 }  // namespace
