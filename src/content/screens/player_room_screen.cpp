@@ -32,6 +32,11 @@ constexpr std::string_view kRooms[] = {"pr1", "pr3", "pr4", "pr5", "pr13", "pr16
 constexpr std::string_view kSlotPlaces[] = {"table", "shelf", "window"};
 constexpr std::string_view kPetBowl = "btn_pr1_slot_petbowl_unlock";
 constexpr std::string_view kFriendsPanel = "obj_int_prm_panelfriends";
+constexpr std::string_view kFriendsFrame = "obj_int_prm_panelfriends_frame";
+constexpr Seconds kPanelFadeTime = 0.3;
+constexpr int kFriendsInView = 5;
+constexpr double kFriendCell = 120;
+constexpr double kFriendsListX = -240;
 constexpr char kFriendPattern[] = "obj_int_prm_panelfriends_default_friend";
 constexpr Seconds kChestOpenTime = 0.5;
 
@@ -161,7 +166,6 @@ void PlayerRoomScreen::ReadRoom() {
   const std::string name = own["name"].TextView().empty() ? "pr1" : own["name"].Text();
   const Value rules = documents().Run(DbQuery::Find("player_room:name").Like(name)).result;
   room_ = {name, {}, own["items"]};
-  chest_ = own["chest"].Text();
   for (const Value& slot : rules["slots"].Items()) room_.slots.push_back(slot.Text());
 }
 
@@ -210,6 +214,10 @@ void PlayerRoomScreen::ShowButtons() {
 }
 
 void PlayerRoomScreen::ShowChest() {
+  // The core may have put one there while the room was on show.
+  if (!Visiting()) {
+    chest_ = documents().Run(DbQuery::Find("player/rooms_own:name").Like(room_.name)).result["chest"].Text();
+  }
   for (const std::string_view room : kRooms) {
     Find(ChestOf(room))
         .SetShown(room == room_.name && !chest_.empty() && !custom_ && !Visiting())
@@ -254,15 +262,22 @@ void PlayerRoomScreen::ShowFriends() {
     taps().SetTapTrigger(Concat("obj_", cell), [this, id = entry["userId"]] { Visit(id); });
   }
   Find("txt_int_prm_panelfriends_mid_empty").SetVisible(friends.empty());
+  // A short list stands in the middle of the strip.
+  const int leading = std::max(0, kFriendsInView - static_cast<int>(friends.size()));
+  friends_.container().SetX(kFriendsListX + leading * kFriendCell / 2);
   friends_.Finish({.decrease = "obj_int_prm_panelfriends_mid_lft_arrow",
                    .increase = "obj_int_prm_panelfriends_mid_rgt_arrow",
                    .hide_if_all_fit = true});
   sound().PlayEffect("assets/content/audio/aud_window_1");
   Find(kFriendsPanel).SetShown(true);
-  bus().CallInstantEventHandler("int_plr:show_panelfriends");
+  // The panel has shown once it has faded in.
+  Find(kFriendsFrame).Animate(Channel::kAlpha, {{0, 0.0}, {kPanelFadeTime, 1.0}}, [this] {
+    bus().CallInstantEventHandler("int_plr:show_panelfriends");
+  });
 }
 
 void PlayerRoomScreen::HideFriends() {
+  Find(kFriendsFrame).Stop(Channel::kAlpha);
   Find(kFriendsPanel).SetShown(false);
   friends_.Delete();
 }

@@ -44,6 +44,8 @@ TEST_F(PlayerRoomTest, TheFriendsPanelListsTheFriendsWithTheGamesOwnFirst) {
   OpenRoom();
   EXPECT_TRUE(hooks().GetPRPanelBotShowRgt());
   ASSERT_TRUE(player.Tap(kFriendsButton));
+  EXPECT_TRUE(panels.empty()) << "while it fades in";
+  player.Wait(0.35);
   EXPECT_EQ(panels.size(), 1u);
   for (const char* id : {"-2", "20417", "31876"}) EXPECT_TRUE(player.CanTap(Concat(kEntry, id))) << id;
   EXPECT_LT(Find(Concat(kEntry, "-2")).ScreenPosition().x, Find(Concat(kEntry, "20417")).ScreenPosition().x);
@@ -53,7 +55,9 @@ TEST_F(PlayerRoomTest, TheFriendsPanelListsTheFriendsWithTheGamesOwnFirst) {
   ASSERT_TRUE(player.Tap("btn_int_prm_panelfriends_top_exit"));
   EXPECT_FALSE(IsShown("obj_int_prm_panelfriends"));
   ASSERT_TRUE(player.Tap(kFriendsButton));
-  EXPECT_EQ(panels.size(), 2u);
+  ASSERT_TRUE(player.Tap("btn_int_prm_panelfriends_top_exit"));
+  player.Wait(0.35);
+  EXPECT_EQ(panels.size(), 1u) << "a panel closed while it fades in has not shown";
 }
 
 TEST_F(PlayerRoomTest, AFriendsRoomIsVisitedAndTheHomeButtonLeadsBack) {

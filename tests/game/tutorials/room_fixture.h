@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/documents/db_query.h"
 #include "game/runtime/names.h"
 #include "game/tutorials/chamber_fixture.h"
 
@@ -32,6 +33,32 @@ class RoomOn : public ChamberOn<Base> {
 
   bool InRoom() { return CurrentRoom() == "int_player_room"; }
   bool InCustom() { return InRoom() && IsShown("btn_int_prm_bot_mid_done"); }
+  bool Visiting() { return InRoom() && IsShown(kHome); }
+  bool Tip(std::string_view lesson) const { return IsShown(Concat("obj_int_tutorial_", lesson)); }
+
+  static constexpr char kFriendsButton[] = "btn_int_prm_bot_rgt_friends";
+  static constexpr char kFriendsPanel[] = "obj_int_prm_panelfriends";
+  static constexpr char kBotEntry[] = "obj_int_prm_panelfriends_mid_id_-2";
+  static constexpr char kHome[] = "btn_int_prm_bot_lft_home";
+  static constexpr char kChest[] = "obj_pr1_chest";
+
+  // In the own room or a friend's, with the customisation closed.
+  void InRoomAsIs() {
+    OpenRoom();
+    if (InCustom()) Go("btn_int_prm_bot_mid_done", 1);
+  }
+
+  void OpenFriends() {
+    InRoomAsIs();
+    if (!IsShown(kFriendsPanel)) Go(kFriendsButton, 1);
+  }
+
+  // The game's own friend's room, from wherever the player stands.
+  void VisitBot() {
+    if (Visiting()) return;
+    OpenFriends();
+    Go(kBotEntry, 1.5);
+  }
 
   void LeaveScreen() {
     if (GetObjectPrefix(CurrentRoom()) == "int") Go("btn_int_button_exit", 2);
@@ -125,6 +152,46 @@ class RoomOn : public ChamberOn<Base> {
          },
          [&] {
            return this->State("see_pet_slot") == QuestState::kCompleted && !IsShown("obj_int_tutorial_see_pet_slot");
+         }},
+        {"the first chest",
+         [&] {
+           InRoomAsIs();
+           TapTip("playerroom_first_chest");
+         },
+         [&] { return Completed("playerroom_first_chest")() && !Tip("playerroom_first_chest"); }},
+        {"the friends button",
+         [&] {
+           InRoomAsIs();
+           Go(kFriendsButton, 1);
+         },
+         Completed("see_btnfriends")},
+        {"the friends panel",
+         [&] {
+           OpenFriends();
+           Go(kBotEntry, 1.5);
+         },
+         Completed("see_panelfriends")},
+        {"the home button",
+         [&] {
+           VisitBot();
+           TapTip("see_btn_home");
+         },
+         [&] { return Completed("see_btn_home")() && !Tip("see_btn_home"); }},
+        {"home again",
+         [&] {
+           OpenRoom();
+           if (Visiting()) Go(kHome, 1);
+         },
+         [&] { return InRoom() && !Visiting(); }},
+        {"the chest opened",
+         [&] {
+           InRoomAsIs();
+           if (player.CanTap(kChest)) Go(kChest, 1);
+           this->PickUpRewards();
+         },
+         [&] {
+           return this->Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["chest"] == "" &&
+                  Find("hub_int_reward").Children().empty();
          }},
         {"out of the room",
          [&] {

@@ -17,7 +17,6 @@ class RoomGallery : public RoomOn<Gallery>, public testing::WithParamInterface<c
     player.Wait(0.5);
     Snap(page);
   }
-  bool Tip(std::string_view lesson) const { return IsShown(Concat("obj_int_tutorial_", lesson)); }
 };
 
 TEST_P(RoomGallery, TheKeyAndTheRoom) {
@@ -55,6 +54,23 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   SnapWhen("lesson_pet_slot", [&] { return Tip("see_pet_slot"); });
   TapTip("see_pet_slot");
   Go("btn_int_prm_bot_mid_done", 1);
+  SnapWhen("lesson_first_chest", [&] { return Tip("playerroom_first_chest"); });
+  TapTip("playerroom_first_chest");
+  SnapWhen("lesson_btnfriends", [&] { return Tip("see_btnfriends"); });
+  Go(kFriendsButton, 1);
+  SnapWhen("lesson_panelfriends", [&] { return Tip("see_panelfriends"); });
+  Go(kBotEntry, 1.5);
+  SnapWhen("lesson_btn_home", [&] { return Tip("see_btn_home"); });
+  TapTip("see_btn_home");
+  Snap("screen_friend_room");
+  Go(kHome, 1);
+  Go(kFriendsButton, 1);
+  Snap("screen_friends_panel");
+  Go("btn_int_prm_panelfriends_top_exit", 1);
+  Snap("screen_player_room_chest");
+  Go(kChest, 0.3);
+  Snap("screen_player_room_chest_opened");
+  this->PickUpRewards();
   Snap("screen_player_room");
 }
 

@@ -22,6 +22,7 @@ void InitList(TutorialEngine& engine) {
   AddArtifactTutorials(engine);
   AddGeneratedQuestTutorials(engine);
   AddPlayerRoomTutorials(engine);
+  AddRoomVisitTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -33,5 +33,6 @@ void AddTournamentTutorials(TutorialEngine& engine);
 void AddArtifactTutorials(TutorialEngine& engine);
 void AddGeneratedQuestTutorials(TutorialEngine& engine);
 void AddPlayerRoomTutorials(TutorialEngine& engine);
+void AddRoomVisitTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials
