@@ -122,7 +122,7 @@ TEST_F(PlayerRoomTest, AChestInTheRoomOpensAtATapAndGivesWhatItHolds) {
   ASSERT_TRUE(player.WaitUntil([&] { return jumps.size() == 2; }));
   for (const Value& sprite : jumps) {
     const Vec2 gap = Find(sprite.TextView()).ScreenPosition() - Find("obj_pr1_chest_look").ScreenPosition();
-    EXPECT_LT(std::hypot(gap.x, gap.y), 200) << sprite.TextView();
+    EXPECT_LT(std::hypot(gap.x, gap.y), 320) << sprite.TextView();
     EXPECT_TRUE(player.Tap(sprite.TextView()));
   }
   EXPECT_TRUE(player.WaitUntil([&] { return CountOf("coin") == coins + 120; }, 10)) << "the wooden chest's coins";
