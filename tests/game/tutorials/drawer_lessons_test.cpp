@@ -1,0 +1,212 @@
+// What holds the lessons of the drawer's buttons back, and what lets them on: the raven, the drawer, a full screen,
+// a locked feature, a tournament that is not running, and its end.
+
+#include <cmath>
+
+#include "core/quests/quests.h"
+#include "engine/scene/scene.h"
+#include "game/hud/hud_fixture.h"
+#include "game/ports/quests.h"
+#include "game/ports/screens.h"
+#include "game/runtime/event_bus.h"
+
+namespace curio::test {
+namespace {
+
+constexpr char kAmulets[] = "btn_int_button_amulets";
+constexpr char kTourney[] = "btn_int_button_tourney";
+constexpr char kHall[] = "int_tourney_top";
+constexpr char kJoin[] = "btn_int_tourney_top_details_join";
+constexpr char kSettings[] = "social/current_tournament:setting";
+constexpr char kNotice[] = "wnd_int_dialog_common_information";
+
+std::string TipOf(std::string_view lesson) { return Concat("obj_int_tutorial_", lesson); }
+
+class DrawerLessonsTest : public WithHud<GameTest> {
+ protected:
+  // In the workshop at the eighth level, with these lessons left to do.
+  void Begin(const std::vector<std::string>& lessons, std::vector<std::string> off = {}) {
+    BeforeStart([this, off] {
+      SetLevel(8);
+      for (const std::string& feature : off) engine().packets().SetFeature(feature, false);
+    });
+    StartWithLessons(lessons, "rm_keymasterworkshop");
+    GiveItem("amulet_ho_cooldown_dec", 1);
+    GiveItem("magicenergy", 10);
+  }
+  QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
+  void Complete(std::string_view quest) { Send("Command_Logic_TryCompleteQuest", Record{{"name", quest}}); }
+
+  // The lesson's arrow is on show, a little off the object.
+  bool Points(std::string_view lesson, std::string_view object) const {
+    const std::string arrow = Concat("spr_int_tutorial_", lesson, "_arrow_1");
+    if (!IsShown(arrow)) return false;
+    const Vec2 gap = Find(arrow).ScreenPosition() - Find(object).ScreenPosition();
+    return std::hypot(gap.x, gap.y) < 140;
+  }
+  // Nothing of the lesson shows for a while.
+  bool StaysAway(std::string_view lesson) {
+    return !player.WaitUntil([&] { return Find(TipOf(lesson)).Exists(); }, 1.5);
+  }
+  void SetTournament(std::string_view setting, const Value& value) {
+    Store(kSettings, setting, Record{{"value", value}});
+  }
+  // The bus keeps "area:word" as "area_word".
+  std::size_t Subscribers(std::string_view event) const {
+    const auto counts = bus().SubscriberCounts();
+    std::string name(event);
+    name[name.find(':')] = '_';
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+  }
+  void OpenHall() {
+    if (!player.CanTap(kTourney)) OpenDrawer();
+    TapAndWait(kTourney);
+    ASSERT_TRUE(WaitForRoom(kHall));
+  }
+};
+
+enum class InTheWay { kNothing, kRaven, kDrawerOpen, kFullScreen, kFrozenButton };
+
+struct AmuletCase {
+  const char* name;
+  InTheWay in_the_way;
+};
+
+class AmuletTipTest : public DrawerLessonsTest, public testing::WithParamInterface<AmuletCase> {};
+INSTANTIATE_TEST_SUITE_P(Cases, AmuletTipTest,
+                         testing::Values(AmuletCase{"DrawerClosed", InTheWay::kNothing},
+                                         AmuletCase{"RavenSpeaking", InTheWay::kRaven},
+                                         AmuletCase{"DrawerOpen", InTheWay::kDrawerOpen},
+                                         AmuletCase{"InTheTournamentHall", InTheWay::kFullScreen},
+                                         AmuletCase{"ButtonFrozen", InTheWay::kFrozenButton}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tip waits for the raven and for the map, opens the drawer if it must, and points at the amulets button.
+TEST_P(AmuletTipTest, WaitsForWhatStandsInTheWayThenPointsAtTheButtonInTheOpenDrawer) {
+  Begin({"tap_btn_participate", "tap_amulet_first"});
+  const InTheWay in_the_way = GetParam().in_the_way;
+  if (in_the_way == InTheWay::kRaven) Int<QuestOperations>().GuideShow("str_see_guide_amulets", {}, false, "", {});
+  if (in_the_way == InTheWay::kDrawerOpen) OpenDrawer();
+  if (in_the_way == InTheWay::kFullScreen) OpenHall();
+  if (in_the_way == InTheWay::kFrozenButton) hud().ButtonAmuletsHide(true);
+  player.Wait(0.5);
+  if (in_the_way == InTheWay::kFullScreen) {
+    // Read in the hall, the join tip lets the amulets' lesson begin there.
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(TipOf("tap_btn_participate") + "_transparent"); }));
+    player.TapAt(engine().scene().screen_size().Center());
+  } else {
+    Complete("tap_btn_participate");
+  }
+  ASSERT_EQ(State("tap_amulet_first"), QuestState::kStarted);
+
+  if (in_the_way == InTheWay::kRaven) {
+    ASSERT_TRUE(player.WaitUntil([&] { return Int<QuestOperations>().IsGuideShow(); }));
+    EXPECT_TRUE(StaysAway("tap_amulet_first")) << "not while the raven speaks";
+    Int<QuestOperations>().GuideHide({});
+  }
+  if (in_the_way == InTheWay::kFullScreen) {
+    EXPECT_TRUE(StaysAway("tap_amulet_first")) << "not over the hall";
+    TapAndWait("btn_int_button_exit");
+  }
+  ASSERT_TRUE(player.WaitUntil([&] { return Points("tap_amulet_first", kAmulets); }, 4));
+  EXPECT_TRUE(hud().IsPanelButtonsOpened());
+  player.Wait(0.4);
+  player.TapAt(engine().scene().screen_size().Center());
+  player.Wait(0.4);
+  EXPECT_EQ(State("tap_amulet_first"), QuestState::kCompleted);
+  EXPECT_FALSE(Find(TipOf("tap_amulet_first")).Exists());
+  EXPECT_TRUE(player.CanTap(kAmulets)) << "nothing is left blocked";
+}
+
+TEST_F(DrawerLessonsTest, ThePuzzleTipWaitsWhilePuzzlesAreOffAndComesWhenTheyAreSwitchedOn) {
+  Begin({"tap_amulet_energy", "tap_btn_puzzle_first"}, {"puzzle"});
+  Complete("tap_amulet_energy");
+  ASSERT_EQ(State("tap_btn_puzzle_first"), QuestState::kStarted);
+  EXPECT_TRUE(StaysAway("tap_btn_puzzle_first"));
+  engine().packets().SetFeature("puzzle", true);
+  EXPECT_TRUE(player.WaitUntil([&] { return Points("tap_btn_puzzle_first", "btn_int_button_puzzle"); }, 4));
+}
+
+TEST_F(DrawerLessonsTest, WithoutASecondAmuletOfTheKindTheChargeLessonShowsNothingAndStaysStarted) {
+  Begin({"tap_amulet_energy"});
+  ASSERT_EQ(State("tap_amulet_energy"), QuestState::kStarted);
+  OpenDrawer();
+  TapAndWait(kAmulets);
+  ASSERT_TRUE(WaitForWindow("int_dialog_amulets"));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_int_amulet_charge_1"); }));
+  EXPECT_TRUE(StaysAway("tap_amulet_energy"));
+  EXPECT_EQ(State("tap_amulet_energy"), QuestState::kStarted);
+}
+
+TEST_F(DrawerLessonsTest, TheTournamentButtonLessonIsNotStartedInALevelThatBeganWithTournamentsOff) {
+  Begin({"tap_btn_tourney"}, {"tournaments"});
+  ASSERT_EQ(State("tap_btn_tourney"), QuestState::kStarted);
+  EXPECT_TRUE(StaysAway("tap_btn_tourney"));
+}
+
+struct ChangeCase {
+  const char* name;
+  Value state;
+  std::size_t ended;
+};
+
+class TourneyEndTest : public DrawerLessonsTest, public testing::WithParamInterface<ChangeCase> {};
+INSTANTIATE_TEST_SUITE_P(Cases, TourneyEndTest,
+                         testing::Values(ChangeCase{"Running", "current", 0}, ChangeCase{"Waiting", "waiting", 1},
+                                         ChangeCase{"Over", "finished", 1}, ChangeCase{"NoState", Value(), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(TourneyEndTest, EveryChangeToATournamentThatIsNotRunningTellsOfAnEndOnce) {
+  Begin({});
+  const std::vector<Value>& ended = Watch("tourney:ended");
+  Record change{{"id", 7}};
+  if (GetParam().state.IsSet()) change = Record{{"id", 7}, {"state", GetParam().state}};
+  bus().CallInstantEventHandler("tourney:change_tournament", change);
+  EXPECT_EQ(ended.size(), GetParam().ended);
+}
+
+// The join tip comes with the join button, steps aside while it is gone, never doubles, and ends with the tournament.
+TEST_F(DrawerLessonsTest, TheJoinTipFollowsThePlayButtonAndEndsWithTheTournament) {
+  Begin({"tap_btn_participate"});
+  SetTournament("state", "waiting");
+  OpenHall();
+  EXPECT_TRUE(StaysAway("tap_btn_participate")) << "no join button, no tip";
+
+  SetTournament("state", "current");
+  ASSERT_TRUE(player.WaitUntil([&] { return Points("tap_btn_participate", kJoin); }, 3));
+  for (int again = 0; again < 2; ++again) bus().CallInstantEventHandler("interface:button_play_enabled");
+  player.Wait(0.4);
+  EXPECT_EQ(Subscribers("tourney:ended"), 1U);
+
+  SetTournament("state", "waiting");
+  ASSERT_TRUE(player.WaitUntil([&] { return !Find(TipOf("tap_btn_participate")).Exists(); }, 3));
+  EXPECT_EQ(State("tap_btn_participate"), QuestState::kStarted);
+  SetTournament("state", "current");
+  ASSERT_TRUE(player.WaitUntil([&] { return Points("tap_btn_participate", kJoin); }, 3)) << "back with the button";
+  EXPECT_EQ(Subscribers("tourney:ended"), 1U);
+
+  bus().CallInstantEventHandler("tourney:change_tournament", Record{{"id", 9}, {"state", "waiting"}});
+  player.Wait(0.5);
+  EXPECT_EQ(State("tap_btn_participate"), QuestState::kCompleted);
+  EXPECT_FALSE(Find(TipOf("tap_btn_participate")).Exists());
+  EXPECT_EQ(Subscribers("tourney:ended"), 0U);
+}
+
+TEST_F(DrawerLessonsTest, TheJoinTipWaitsForTheNoticeOfTheTournamentsEnd) {
+  Begin({"tap_btn_participate"});
+  SetTournament("state", "waiting");
+  OpenHall();
+  // The next tournament begins while the hall stands open.
+  SetTournament("tournamentId", 99);
+  SetTournament("state", "current");
+  ASSERT_TRUE(WaitForWindow(kNotice));
+  EXPECT_TRUE(Int<ScreenHooks>().IsDialogEndTourneyShowed());
+  EXPECT_TRUE(StaysAway("tap_btn_participate"));
+  TapAndWait("btn_int_dialog_common_information_bot_close");
+  EXPECT_FALSE(Int<ScreenHooks>().IsDialogEndTourneyShowed());
+  EXPECT_TRUE(player.WaitUntil([&] { return Points("tap_btn_participate", kJoin); }, 3));
+}
+
+}  // namespace
+}  // namespace curio::test
