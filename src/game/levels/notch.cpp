@@ -17,7 +17,12 @@ void Notch::Init_iPhoneX(std::string_view point) {
   if (point != "level1" || !device().IsIphoneX()) return;
   trace().Write("[Init_iPhoneX] The screen has a notch.");
   bus().AddSubscriber("interface:orientation", [this](const Value& params) { Update_InterfaceOrientation(params); });
+  notched_start_ = true;
   CheatPanel().SetX(Int<InterfaceOperations>().GetNotchDepth());
+}
+
+void Notch::OnPanelLoaded() {
+  if (notched_start_) CheatPanel().SetX(Int<InterfaceOperations>().GetNotchDepth());
 }
 
 void Notch::AdadpInterfaceToIPhone() {

@@ -14,6 +14,8 @@ class Notch : public Component {
 
   void Init_iPhoneX(std::string_view point);
   void OnLoadingComplete() { OffsetPanel_iPhoneX({}); }
+  // The panel is loaded later in the boot than the notched start runs, and takes its place then.
+  void OnPanelLoaded();
   // The other way to live with a notch: shrinks the whole level into the safe area and frames it.
   void AdadpInterfaceToIPhone();
 
@@ -22,6 +24,8 @@ class Notch : public Component {
   void OffsetPanel_iPhoneX(const Value& params);
   // The panel is there only when the core allows cheats.
   Object CheatPanel() const { return Find("cheater").IfPresent(); }
+
+  bool notched_start_ = false;
 };
 
 }  // namespace curio::levels

@@ -10,6 +10,7 @@
 #include "game/levels/game/unlock_everything.h"
 #include "game/levels/notch.h"
 #include "game/ports/hud.h"
+#include "game/ports/interface.h"
 #include "game/runtime/audio_channels.h"
 #include "game/runtime/common.h"
 #include "game/runtime/event_bus.h"
@@ -177,6 +178,17 @@ TEST_F(GameLevelTest, TheCheatPanelKeepsClearOfTheNotch) {
   EXPECT_EQ(panel.x(), 182);
   bus().CallInstantEventHandler("interface:orientation", Record{{"orientation", "LandscapeRight"}});
   EXPECT_EQ(panel.x(), 50);
+}
+
+TEST_F(GameLevelTest, TheCheatPanelStandsClearOfTheNotchFromItsLoadingOn) {
+  UseDevice("iphonex");
+  setup.engine.device.developer = true;
+  BeginBoot();
+  ASSERT_TRUE(player.WaitUntil([this] { return Find("cheater").Exists(); }));
+  EXPECT_TRUE(Sent("Event_Level_LoadingComplete").empty());
+  EXPECT_EQ(Find("cheater").x(), Int<InterfaceOperations>().GetNotchDepth());
+  PlayThroughLoading();
+  EXPECT_EQ(Find("cheater").x(), Int<InterfaceOperations>().GetNotchDepth() + 50);
 }
 
 TEST_F(GameLevelTest, TheLevelCanBeShrunkIntoTheSafeArea) {

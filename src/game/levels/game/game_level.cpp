@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/levels/game/loading_screen.h"
 #include "game/levels/glue.h"
+#include "game/levels/notch.h"
 #include "game/logic/quests/quest_states.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/hud.h"
@@ -102,7 +103,10 @@ void GameLevel::QueueSteps() {
   QueueModule("assets/content/levels/common/mod_logic", "logic");
   QueueModule("assets/content/interface/mod_int_control", "int_control");
   QueueControl(kKeyboard.name, kKeyboard.z);
-  QueueModule("assets/content/cheater/mod_cheater", "cheater");
+  steps_.push_back([this] {
+    modules().LoadAndInit("assets/content/cheater/mod_cheater", "cheater");
+    context().LevelService<Notch>().OnPanelLoaded();
+  });
   QueueHud();
   QueueAllDialogs();
   steps_.push_back([this] { dialogs().BuildAdd(); });
