@@ -19,6 +19,11 @@ constexpr Vec2 kEggMiddle{0, 0};
 // The tile that dims the album is this many times the field across and down.
 constexpr double kDimmingAcross = 21;
 constexpr double kDimmingDown = 12;
+// The panel under the texts, and the smaller one under a title without a description.
+constexpr Size kPanelSize{720, 150};
+constexpr double kPanelY = 190;
+constexpr Size kTitlePanelSize{720, 90};
+constexpr double kTitlePanelY = 150;
 
 constexpr char kSnow[] = "assets/content/int_dialog_albumballs/anims/snow_in_globe";
 constexpr char kConfetti[] = "assets/content/int_dialog_albumballs/anims/ghosts_christmas_slot";
@@ -101,6 +106,7 @@ void AlbumInfoPanel::SetTexts(const std::string& item, int index) {
   header.SetText(by_group ? Concat("str_int_albumeggs_info_", group) : Concat("str_item_ghost_spring_", item));
   const bool described = index >= 7;
   description.SetText(described ? Concat("str_item_ghost_spring_", item, "_description") : " ").SetVisible(described);
+  Part("spr", "info_panel").SetSize(described ? kPanelSize : kTitlePanelSize).SetY(described ? kPanelY : kTitlePanelY);
 }
 
 void AlbumInfoPanel::Info_ShowTxt() {

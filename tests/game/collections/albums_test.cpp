@@ -273,6 +273,14 @@ TEST_P(AlbumInfoTest, TheInfoPanelTellsOfTheItemOrOfItsGroup) {
       EXPECT_EQ(description.text() == test.description, !globe);
       EXPECT_TRUE(Contains(description.DisplayedText(), globe ? "Frost wand" : "golden carrot"));
     }
+    // The panel closes up around its texts, also around a title that stands alone.
+    const Rect panel = Find(Name("spr", "info_panel")).ScreenBounds().value_or(Rect{});
+    const Rect header = Find(Name("txt", "info_header")).ScreenBounds().value_or(Rect{});
+    const double texts = header.h + (*test.description ? description.ScreenBounds().value_or(Rect{}).h : 0);
+    EXPECT_TRUE(panel.x <= header.x + 1e-6 && panel.y <= header.y + 1e-6 && header.Right() <= panel.Right() + 1e-6 &&
+                header.Bottom() <= panel.Bottom() + 1e-6)
+        << "the title stands in the panel";
+    EXPECT_LT(panel.h - texts, 100) << "a panel of " << panel.h << " for texts " << texts << " high";
     if (album().season == std::string_view("christmas")) {
       const Object snow = Find(Name("anm", "info_item_snow"));
       const bool globe_group = test.tab <= 3;
