@@ -49,16 +49,17 @@ inline double Median(std::vector<double> values) {
 
 // Measures `measured` against `baseline`, each called `calls` times in a slice, the two taking turns at every iteration
 // of the benchmark, so that whatever else the machine does slows both alike. States that the median slice of `measured`
-// may take at most `ratio` times the median slice of `baseline`, and names the ratio `counter`.
+// may take at most `ratio` times the median slice of `baseline`, and names the ratio `counter`. Slices are timed by
+// `seconds`, by default this thread's processor time.
 template <typename Measured, typename Baseline>
 void LimitRatio(benchmark::State& state, const std::string& counter, double ratio, int calls, Measured& measured,
-                Baseline& baseline) {
+                Baseline& baseline, double (*seconds)() = ThreadSeconds) {
   std::vector<double> measured_slices;
   std::vector<double> baseline_slices;
-  const auto time = [calls](auto& step, std::vector<double>& slices) {
-    const double start = ThreadSeconds();
+  const auto time = [calls, seconds](auto& step, std::vector<double>& slices) {
+    const double start = seconds();
     for (int i = 0; i < calls; ++i) step();
-    slices.push_back(ThreadSeconds() - start);
+    slices.push_back(seconds() - start);
   };
   for (auto _ : state) {
     // Each goes first every other time, so that neither always finds the caches as the other left them.
