@@ -8,7 +8,9 @@
 #include "game/hud/hud_fixture.h"
 #include "game/ports/quests.h"
 #include "game/ports/screens.h"
+#include "game/ports/shop.h"
 #include "game/runtime/event_bus.h"
+#include "game/ui/window_queue.h"
 
 namespace curio::test {
 namespace {
@@ -19,6 +21,8 @@ constexpr char kHall[] = "int_tourney_top";
 constexpr char kJoin[] = "btn_int_tourney_top_details_join";
 constexpr char kSettings[] = "social/current_tournament:setting";
 constexpr char kNotice[] = "wnd_int_dialog_common_information";
+constexpr char kPuzzle[] = "btn_int_button_puzzle";
+constexpr char kCollection[] = "int_puzzle_collection";
 
 std::string TipOf(std::string_view lesson) { return Concat("obj_int_tutorial_", lesson); }
 
@@ -126,6 +130,42 @@ TEST_F(DrawerLessonsTest, ThePuzzleTipWaitsWhilePuzzlesAreOffAndComesWhenTheyAre
   EXPECT_TRUE(StaysAway("tap_btn_puzzle_first"));
   engine().packets().SetFeature("puzzle", true);
   EXPECT_TRUE(player.WaitUntil([&] { return Points("tap_btn_puzzle_first", "btn_int_button_puzzle"); }, 4));
+}
+
+TEST_F(DrawerLessonsTest, AHiddenPuzzleButtonDoesNotHoldThePuzzleTipBack) {
+  Begin({"tap_amulet_energy", "tap_btn_puzzle_first"});
+  hud().ButtonPuzzleHide();
+  ASSERT_EQ(hud().GetButtonPuzzleState(), ButtonState::kHide);
+  Complete("tap_amulet_energy");
+  EXPECT_TRUE(player.WaitUntil([&] { return Find(TipOf("tap_btn_puzzle_first")).Exists(); }, 4));
+}
+
+// A window that waits while the collection is open holds its notes back; once it has come and gone on the map, the
+// notes wait for the collection's next opening rather than open over the map.
+TEST_F(DrawerLessonsTest, TheCollectionsNotesWaitForTheQueueAndOpenOnlyInTheCollection) {
+  Begin({"opn_puzzle_first"});
+  WindowQueue& queue = Service<WindowQueue>();
+  queue.FreezeWindowQueue(true);
+  Int<ShopOperations>().DialogLevelUpShow({.level = 9});
+  const auto open_collection = [&] {
+    if (!player.CanTap(kPuzzle)) OpenDrawer();
+    TapAndWait(kPuzzle);
+    ASSERT_TRUE(WaitForRoom(kCollection));
+  };
+  open_collection();
+  EXPECT_FALSE(WaitForWindow(kNotice, 1.5)) << "not while a window waits";
+
+  TapAndWait("btn_int_button_exit");
+  queue.FreezeWindowQueue(false);
+  queue.ShowWindowFromQueue();
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  TapAndWait("btn_int_dialog_levelup_bot_close");
+  EXPECT_FALSE(WaitForWindow(kNotice, 1.5)) << "not over the map";
+  EXPECT_EQ(State("opn_puzzle_first"), QuestState::kStarted);
+
+  open_collection();
+  EXPECT_TRUE(WaitForWindow(kNotice));
+  EXPECT_EQ(State("opn_puzzle_first"), QuestState::kCompleted);
 }
 
 TEST_F(DrawerLessonsTest, WithoutASecondAmuletOfTheKindTheChargeLessonShowsNothingAndStaysStarted) {
