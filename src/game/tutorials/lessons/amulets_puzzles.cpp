@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string_view>
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/logic/features/features.h"
 #include "game/logic/logic.h"
-#include "game/ports/hud.h"
 #include "game/ports/quests.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
@@ -58,21 +58,31 @@ void Conclude(const Tutorial& t) {
   t.Hide();
 }
 
-void TapAmuletsButton(Tutorial& t) {
+// A button of the drawer, which the amulets' and the puzzles' first lessons point at in the same way.
+struct DrawerTip {
+  std::string_view button;
+  std::string_view text;
+  // What prep waits out before it opens the drawer, and the event that ends the wait and runs prep again.
+  bool (*held)(const Tutorial&);
+  std::string_view held_until;
+  // Whether the feature may show, else the event of the button's showing, which runs prep2 again. The button's own
+  // state (IsShowButtonAmulets, GetButtonPuzzleState) does not count: hidden, shown or frozen, it lets the lesson pass.
+  bool (*can_show)(const Tutorial&);
+  std::string_view button_shown;
+};
+
+void PointAtDrawerButton(Tutorial& t, DrawerTip tip) {
   t.StartOnce("prep");
-  t.Add("prep", [&t] {
-    if (t.Int<QuestOperations>().IsGuideShow())
-      return static_cast<void>(t.RunOn(kInstant, "int_guide:hide", "prep", Once::kYes));
+  t.Add("prep", [&t, tip] {
+    if (tip.held(t)) return static_cast<void>(t.RunOn(kInstant, tip.held_until, "prep", Once::kYes));
     OpenButtonsPanel(t, "prep2");
   });
-  t.Add("prep2", [&t] {
-    // A hidden or frozen button holds nothing back once the amulets may show.
-    // The button's own state (IsShowButtonAmulets) does not count: hidden, shown or frozen, it lets the lesson pass.
-    if (t.logic().features().IsCanShowAmulets()) return t.Execute("first");
-    t.RunOn(kInstant, "interface:button_amulet_show", "prep2", Once::kYes);
+  t.Add("prep2", [&t, tip] {
+    if (tip.can_show(t)) return t.Execute("first");
+    t.RunOn(kInstant, tip.button_shown, "prep2", Once::kYes);
   });
   t.Add("first", [&t] { AwaitWindowQueueRetest(t, "first", "next"); });
-  t.Add("next", [&t] { t.Show(AtDrawerButton(t, "str_tap_amulet_first", PlaceOr(t, kAmuletsButton, {982, 450}))); });
+  t.Add("next", [&t, tip] { t.Show(AtDrawerButton(t, tip.text, PlaceOr(t, tip.button, {982, 450}))); });
   t.Add("last", [&t] { Conclude(t); });
 }
 
@@ -119,33 +129,28 @@ void OpenPuzzleInfo(Tutorial& t) {
   t.Add("last", [&t] { t.Complete(); });
 }
 
-void TapPuzzleButton(Tutorial& t) {
-  t.StartOnce("prep");
-  t.Add("prep", [&t] {
-    // The test fires "logic:puzzle_change_state" itself, before the wait begins: the wait ends at the next test.
-    if (!t.logic().features().IsCanShowPuzzle()) {
-      return static_cast<void>(t.RunOn(kInstant, "logic:puzzle_change_state", "prep", Once::kYes));
-    }
-    OpenButtonsPanel(t, "prep2");
-  });
-  t.Add("prep2", [&t] {
-    // Nor here does the button's state (GetButtonPuzzleState) count.
-    if (t.logic().features().IsCanShowPuzzle()) return t.Execute("first");
-    t.RunOn(kInstant, "interface:button_puzzle_show", "prep2", Once::kYes);
-  });
-  t.Add("first", [&t] { AwaitWindowQueueRetest(t, "first", "next"); });
-  t.Add("next", [&t] { t.Show(AtDrawerButton(t, "str_tap_btn_puzzle_first", PlaceOr(t, kPuzzleButton, {982, 450}))); });
-  t.Add("last", [&t] { Conclude(t); });
-}
-
 }  // namespace
 
 void AddAmuletAndPuzzleTutorials(TutorialEngine& engine) {
-  TapAmuletsButton(engine.Get("tap_amulet_first"));
+  PointAtDrawerButton(engine.Get("tap_amulet_first"),
+                      {.button = kAmuletsButton,
+                       .text = "str_tap_amulet_first",
+                       .held = [](const Tutorial& t) { return t.Int<QuestOperations>().IsGuideShow(); },
+                       .held_until = "int_guide:hide",
+                       .can_show = [](const Tutorial& t) { return t.logic().features().IsCanShowAmulets(); },
+                       .button_shown = "interface:button_amulet_show"});
   TapChargeButton(engine.Get("tap_amulet_energy"));
   SeeAmuletTimer(engine.Get("see_amulet_timer"));
   OpenPuzzleInfo(engine.Get("opn_puzzle_first"));
-  TapPuzzleButton(engine.Get("tap_btn_puzzle_first"));
+  // The test of the puzzles fires "logic:puzzle_change_state" itself, before the wait begins: the wait ends at the
+  // next test, anywhere in the game, or at a change of the feature.
+  PointAtDrawerButton(engine.Get("tap_btn_puzzle_first"),
+                      {.button = kPuzzleButton,
+                       .text = "str_tap_btn_puzzle_first",
+                       .held = [](const Tutorial& t) { return !t.logic().features().IsCanShowPuzzle(); },
+                       .held_until = "logic:puzzle_change_state",
+                       .can_show = [](const Tutorial& t) { return t.logic().features().IsCanShowPuzzle(); },
+                       .button_shown = "interface:button_puzzle_show"});
 }
 
 }  // namespace curio::tutorials
