@@ -7,6 +7,7 @@
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
 #include "game/ports/screens.h"
+#include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "support/game_test.h"
 
@@ -195,6 +196,55 @@ TEST_F(RoomVisitLessonsTest, TheFriendsButtonThenTheGamesOwnFriendThenTheHomeBut
   EXPECT_TRUE(Done("see_btn_home"));
   EXPECT_FALSE(Tip("see_btn_home"));
   EXPECT_TRUE(Int<ScreenHooks>().PR_IsVisitFriend()) << "the home button is not hooked";
+}
+
+// The texts stand off their targets by offsets that grow with the interface, the arrows by plain pixels.
+TEST_F(RoomVisitLessonsTest, OnAWidePhoneTheTipsKeepTheirPlacesBesideTheButtons) {
+  UseDevice("android", Size{2340, 1080});
+  Start(1);
+  const double s = Service<Cmn>().GetInterfaceScale();
+  ASSERT_GT(s, 1);
+  const auto text_of = [&](std::string_view lesson) {
+    return Find(Concat("obj_int_tutorial_", lesson, "_text")).ScreenPosition();
+  };
+  OpenRoom();
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_btnfriends"); }));
+  const Vec2 friends = Find(kFriendsButton).ScreenPosition();
+  EXPECT_NEAR(text_of("see_btnfriends").x, friends.x - 154 * s, 1);
+  EXPECT_NEAR(text_of("see_btnfriends").y, friends.y - 213 * s, 1);
+  ExpectArrow("see_btnfriends", friends + Vec2{-50, -80}, 0.5);
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_panelfriends"); }));
+  const Vec2 entry = Find(kBotEntry).ScreenPosition();
+  EXPECT_NEAR(text_of("see_panelfriends").x, entry.x + 80 * s, 1);
+  EXPECT_NEAR(text_of("see_panelfriends").y, entry.y - 213 * s, 1);
+  ASSERT_TRUE(player.Tap(kBotEntry));
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_btn_home"); }));
+  const Vec2 home = Find("btn_int_prm_bot_lft_home").ScreenPosition();
+  EXPECT_NEAR(text_of("see_btn_home").x, home.x + 180 * s, 1);
+  EXPECT_NEAR(text_of("see_btn_home").y, home.y - 213 * s, 1);
+  ExpectArrow("see_btn_home", home + Vec2{50, -80}, -0.5);
+}
+
+TEST_F(RoomVisitLessonsTest, APanelAlreadyShowingWhenThePanelsLessonStartsIsNoticedOnlyWhenItShowsAgain) {
+  Start();
+  PutChest("");
+  OpenRoom();
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  player.Wait(0.5);
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "playerroom_first_chest"}});
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_btnfriends"}});
+  player.Wait(0.5);
+  ASSERT_EQ(Core<core::Quests>().State("see_panelfriends"), QuestState::kStarted);
+  EXPECT_TRUE(IsShown("obj_int_prm_panelfriends"));
+  EXPECT_FALSE(Tip("see_panelfriends"));
+
+  // The friends button's lesson still points at it: its tap closes the panel, as a tap on the button does.
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  player.Wait(0.5);
+  EXPECT_FALSE(IsShown("obj_int_prm_panelfriends"));
+  ASSERT_TRUE(player.TapWhenReady(kFriendsButton));
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_panelfriends"); }));
 }
 
 TEST_F(RoomVisitLessonsTest, TheFriendsListIsScrolledBackToItsStartBeforeTheGamesOwnFriendIsShown) {
