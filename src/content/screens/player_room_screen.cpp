@@ -71,6 +71,8 @@ void PlayerRoomScreen::Init() {
   chest_.clear();
   visiting_ = visit_asked_ = {};
   Find(kFriendsPanel).SetShown(false);
+  rooms_button_ = false;
+  rooms_panel_.Init({std::begin(kRooms), std::end(kRooms)}, [this](const std::string& room) { GoToRoom(room); });
 
   // The rooms stretch to a phone's screen; what stands in them keeps its proportions.
   const Vec2 scale = cmn().screen().CorrectInterfaceScale();
@@ -87,6 +89,8 @@ void PlayerRoomScreen::Init() {
   Int<OverlayOperations>().EventChangeScreen(name());
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Open(); }).SetHandler(Trigger::kClosed, [this] {
     opened_ = false;
+    rooms_button_ = false;
+    rooms_panel_.Hide();
     SetCustom(false);
     HideFriends();
     visiting_ = visit_asked_ = {};
@@ -95,6 +99,11 @@ void PlayerRoomScreen::Init() {
   });
 
   taps().SetTapTrigger("btn_int_prm_bot_mid_customization", [this] { SetCustom(true); });
+  taps().SetTapTrigger("btn_int_prm_bot_lft_rooms", [this] {
+    if (rooms_panel_.shown()) return rooms_panel_.Hide();
+    HideFriends();
+    rooms_panel_.Show(room_.name);
+  });
   taps().SetTapTrigger("btn_int_prm_bot_mid_done", [this] { SetCustom(false); });
   for (const std::string_view room : kRooms) {
     for (const std::string_view slot : kSlotPlaces) {
@@ -131,9 +140,12 @@ void PlayerRoomScreen::PublishHooks() {
   hooks.GetCurrentPR = [this] { return room_.name; };
   hooks.PR_IsVisitFriend = [this] { return opened_ && Visiting(); };
   hooks.GetPRPanelBotShowRgt = [this] { return opened_ && !custom_; };
+  hooks.PanelRoomsOpened = [this] { return opened_ && rooms_panel_.shown(); };
+  hooks.PanelRoomsHide = [this] { rooms_panel_.Hide(); };
 }
 
 void PlayerRoomScreen::ExitTap() {
+  if (rooms_panel_.shown()) return rooms_panel_.Hide();
   if (Find(kShop).visible()) return CloseShop();
   if (custom_) return SetCustom(false);
   if (Find(kFriendsPanel).visible()) return HideFriends();
@@ -175,6 +187,7 @@ void PlayerRoomScreen::Refresh() {
   ShowSeason();
   ShowChest();
   ShowButtons();
+  if (room_.name == "pr4") bus().CallInstantEventHandler("int_plr:open_pr4");
 }
 
 void PlayerRoomScreen::ShowSlots() {
@@ -194,11 +207,18 @@ void PlayerRoomScreen::ShowSlots() {
 
 void PlayerRoomScreen::ShowSeason() {
   const std::string season = logic().seasons().GetCurrentEvent().value_or("");
-  for (const SeasonalPlace& place : kSeasonalPlaces) Find(place.object).SetShown(place.season == season);
+  for (const SeasonalPlace& place : kSeasonalPlaces) {
+    Find(place.object).SetShown(place.season == season);
+    // A Christmas slot of the room on show calls for its tip, which differs in a friend's room.
+    if (place.season != season || season != "christmas" || !place.object.starts_with(Concat("obj_", room_.name, "_")))
+      continue;
+    const bool friends = Int<ScreenHooks>().PR_IsVisitFriend();
+    bus().CallInstantEventHandler(friends ? "int_plr:see_friend_firtree" : "int_plr:see_player_firtree");
+  }
 }
 
 void PlayerRoomScreen::ShowButtons() {
-  Find("btn_int_prm_bot_lft_rooms").SetShown(!custom_ && !Visiting());
+  ShowRoomsButton(!custom_ && !Visiting());
   Find("btn_int_prm_bot_lft_home").SetShown(Visiting());
   Find("btn_int_prm_bot_mid_customization").SetShown(!custom_ && !Visiting());
   Find("btn_int_prm_bot_mid_done").SetShown(custom_);
@@ -248,6 +268,7 @@ void PlayerRoomScreen::OpenChest() {
 
 void PlayerRoomScreen::ShowFriends() {
   if (!opened_ || custom_) return;
+  rooms_panel_.Hide();
   friends_.Begin("scc_int_prm_panelfriends_default_list");
   std::vector<Value> friends = database().social().GetFriends("friend");
   // The game's own friend leads the list.
@@ -314,10 +335,25 @@ void PlayerRoomScreen::GoHome() {
   Announce();
 }
 
+// The lessons hear of the button each time it comes into view.
+void PlayerRoomScreen::ShowRoomsButton(bool shown) {
+  Find("btn_int_prm_bot_lft_rooms").SetShown(shown);
+  if (shown && !rooms_button_) bus().CallInstantEventHandler("int_plr:show_change_room_btn");
+  rooms_button_ = shown;
+}
+
+void PlayerRoomScreen::GoToRoom(const std::string& room) {
+  if (!MessageSend("Request_Room_SetRoom", Record{{"room", room}})["result"].Flag()) return;
+  ReadRoom();
+  Refresh();
+  Announce();
+}
+
 void PlayerRoomScreen::SetCustom(bool custom) {
   if (custom_ == custom && !custom) return CloseShop();
   custom_ = custom;
   CloseShop();
+  if (custom) rooms_panel_.Hide();
   if (!opened_) return;
   if (custom) HideFriends();
   sound().PlayEffect("assets/content/audio/aud_click");

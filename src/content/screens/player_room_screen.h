@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/rooms_panel.h"
 #include "game/logic/access.h"
 #include "game/ports/screens.h"
 #include "game/ui/widgets/scroll_list.h"
@@ -49,6 +50,8 @@ class PlayerRoomScreen : public GameModule, public ScreenModule {
   void OnFriendRoom(const Value& params);
   void GoHome();
   bool Visiting() const { return !visiting_.IsNothing(); }
+  void GoToRoom(const std::string& room);
+  void ShowRoomsButton(bool shown);
 
   void OpenShop(const std::string& slot);
   void ShowShopItem();
@@ -56,11 +59,13 @@ class PlayerRoomScreen : public GameModule, public ScreenModule {
   void SetShopItem();
   void PlaceItem(const std::string& item);
 
+  RoomsPanel rooms_panel_{context()};
   Room room_;
   std::string chest_;  // the record of the chest that waits in the own room, or empty
   Value visiting_;     // the friend whose room is shown, or nothing at home
   Value visit_asked_;  // the friend whose room has been asked for
   ScrollList friends_{context(), "int_prm_panelfriends_mid_list"};
+  bool rooms_button_ = false;
   bool opened_ = false;
   bool custom_ = false;
   std::string shop_slot_;
