@@ -212,8 +212,7 @@ void PlayerRoomScreen::ShowSeason() {
     // A Christmas slot of the room on show calls for its tip, which differs in a friend's room.
     if (place.season != season || season != "christmas" || !place.object.starts_with(Concat("obj_", room_.name, "_")))
       continue;
-    const bool friends = Int<ScreenHooks>().PR_IsVisitFriend();
-    bus().CallInstantEventHandler(friends ? "int_plr:see_friend_firtree" : "int_plr:see_player_firtree");
+    bus().CallInstantEventHandler(Visiting() ? "int_plr:see_friend_firtree" : "int_plr:see_player_firtree");
   }
 }
 

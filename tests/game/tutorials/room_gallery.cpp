@@ -1,3 +1,4 @@
+#include "engine/documents/db_query.h"
 #include "game/tutorials/room_fixture.h"
 #include "support/gallery.h"
 
@@ -72,6 +73,44 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   Snap("screen_player_room_chest_opened");
   this->PickUpRewards();
   Snap("screen_player_room");
+}
+
+// The rooms list and the seasonal places, for a player who has furnished the attic.
+TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
+  const auto start = [&](const char* season, std::vector<std::string> rooms, std::vector<std::string> left) {
+    BeforeStart([this, rooms] {
+      for (const std::string& room : rooms) {
+        Query(DbQuery::Insert("player/rooms_own",
+                              Record{{"name", room}, {"current", room == rooms.front()}, {"slots", List{}}}));
+      }
+    });
+    UseSeason(season);
+    StartWithLessons(left, "rm_keymasterworkshop");
+    OpenRoom();
+  };
+  start("none", {"pr1", "pr4"}, {"btn_change_room", "btn_scroll_list_room"});
+  SnapWhen("lesson_btn_change_room", [&] { return Tip("btn_change_room"); });
+  TapTip("btn_change_room");
+  Go("btn_int_prm_bot_lft_rooms", 1);
+  SnapWhen("lesson_btn_scroll_list_room", [&] { return Tip("btn_scroll_list_room"); });
+  TapTip("btn_scroll_list_room");
+  Snap("panel_rooms");
+  Go("obj_int_prm_panelrooms_mid_rooms_scroll_pages_rgt_arrow", 1);
+  Snap("panel_rooms_locked");
+  Quit();
+
+  for (const char* room : {"pr3", "pr16"}) {
+    save = {};
+    start("christmas", {room}, {"see_player_firtree"});
+    SnapWhen(Concat("lesson_see_player_firtree_", room), [&] { return Tip("see_player_firtree"); });
+    TapTip("see_player_firtree");
+    Snap(Concat("christmas_", room));
+    Quit();
+  }
+
+  save = {};
+  start("spring", {"pr4"}, {"see_player_ho"});
+  SnapWhen("lesson_see_player_ho", [&] { return Tip("see_player_ho"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RoomGallery, testing::Values("pc", "phone"));

@@ -23,6 +23,7 @@ void InitList(TutorialEngine& engine) {
   AddGeneratedQuestTutorials(engine);
   AddPlayerRoomTutorials(engine);
   AddRoomVisitTutorials(engine);
+  AddPlayerRoomsTutorials(engine);
 }
 
 }  // namespace curio::tutorials

@@ -34,5 +34,6 @@ void AddArtifactTutorials(TutorialEngine& engine);
 void AddGeneratedQuestTutorials(TutorialEngine& engine);
 void AddPlayerRoomTutorials(TutorialEngine& engine);
 void AddRoomVisitTutorials(TutorialEngine& engine);
+void AddPlayerRoomsTutorials(TutorialEngine& engine);
 
 }  // namespace curio::tutorials
