@@ -11,6 +11,7 @@
 #include "game/database/social_queries.h"
 #include "game/logic/logic.h"
 #include "game/logic/map/map_objects.h"
+#include "game/logic/map/scene_entry.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/logic/services/seasons.h"
 #include "game/ports/boxes.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kShop = "obj_int_prm_slotshop";
 constexpr std::string_view kRooms[] = {"pr1", "pr3", "pr4", "pr5", "pr13", "pr16"};
 // The slots that the layout gives every room; a room's record says which of them it has.
 constexpr std::string_view kSlotPlaces[] = {"table", "shelf", "window"};
+constexpr std::string_view kSpringScene = "ho_springparlour";
+constexpr std::string_view kSpringGate = "obj_pr4_ho_eventspring_gate";
 constexpr std::string_view kPetBowl = "btn_pr1_slot_petbowl_unlock";
 constexpr std::string_view kFriendsPanel = "obj_int_prm_panelfriends";
 constexpr std::string_view kFriendsFrame = "obj_int_prm_panelfriends_frame";
@@ -72,6 +75,7 @@ void PlayerRoomScreen::Init() {
   visiting_ = visit_asked_ = {};
   Find(kFriendsPanel).SetShown(false);
   rooms_button_ = false;
+  from_scene_ = false;
   rooms_panel_.Init({std::begin(kRooms), std::end(kRooms)}, [this](const std::string& room) { GoToRoom(room); });
 
   // The rooms stretch to a phone's screen; what stands in them keeps its proportions.
@@ -99,6 +103,14 @@ void PlayerRoomScreen::Init() {
   });
 
   taps().SetTapTrigger("btn_int_prm_bot_mid_customization", [this] { SetCustom(true); });
+  // The parlour's spring flowers lead into its scene, at home and at a friend's.
+  taps().SetTapTrigger(kSpringGate, [this] {
+    sound().PlayEffect("assets/content/audio/aud_click");
+    std::optional<std::string> host;
+    if (Visiting()) host = std::to_string(visiting_.Int64());
+    from_scene_ = true;
+    logic().scene_entry().GotoHoPlayerRoom(kSpringScene, "", host);
+  });
   taps().SetTapTrigger("btn_int_prm_bot_lft_rooms", [this] {
     if (rooms_panel_.shown()) return rooms_panel_.Hide();
     HideFriends();
@@ -162,6 +174,10 @@ void PlayerRoomScreen::Open() {
   screens().ScreenOpenBeg("player_room");
   bus().CallInstantEventHandler("int_plr:opn_int_player_room");
   Announce();
+  // What the scene won springs out of the flowers that led into it.
+  if (!std::exchange(from_scene_, false)) return;
+  logic().map_objects().SetLastSlotPos(Find(kSpringGate).ScreenPosition(), /*on_screen=*/true);
+  logic().rewards().ExecuteRewardQueue();
 }
 
 void PlayerRoomScreen::Announce() {

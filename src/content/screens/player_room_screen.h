@@ -66,6 +66,7 @@ class PlayerRoomScreen : public GameModule, public ScreenModule {
   Value visit_asked_;  // the friend whose room has been asked for
   ScrollList friends_{context(), "int_prm_panelfriends_mid_list"};
   bool rooms_button_ = false;
+  bool from_scene_ = false;  // the spring scene was entered from here, and its rewards are still to drop
   bool opened_ = false;
   bool custom_ = false;
   std::string shop_slot_;

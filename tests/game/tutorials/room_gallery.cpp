@@ -111,6 +111,9 @@ TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
   save = {};
   start("spring", {"pr4"}, {"see_player_ho"});
   SnapWhen("lesson_see_player_ho", [&] { return Tip("see_player_ho"); });
+  TapTip("see_player_ho");
+  Go("obj_pr4_ho_eventspring_gate", 3);
+  SnapWhen("spring_scene", [&] { return CurrentRoom() == "ho_springparlour"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RoomGallery, testing::Values("pc", "phone"));

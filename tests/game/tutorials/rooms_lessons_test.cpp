@@ -178,5 +178,21 @@ TEST_F(RoomsLessonsTest, TheSpringSceneIsShownInSpringOnceTheHomeButtonIsKnown) 
   }
 }
 
+TEST_F(RoomsLessonsTest, TheSpringFlowersLeadIntoTheParlourSceneWhichEndsBackInTheRoom) {
+  UseSeason("spring");
+  StartOwning({"pr4"}, {});
+  OpenRoom();
+  const int coins = CountOf("coin");
+  Go("obj_pr4_ho_eventspring_gate", 3);
+  ASSERT_EQ(CurrentRoom(), "ho_springparlour");
+  FindEveryItem();
+  CloseResult();
+  player.Wait(2);
+  EXPECT_EQ(CurrentRoom(), "int_player_room");
+  EXPECT_TRUE(IsShown("obj_pr4"));
+  PickUpRewards();
+  EXPECT_GT(CountOf("coin"), coins);
+}
+
 }  // namespace
 }  // namespace curio::test
