@@ -69,7 +69,7 @@ constexpr TaughtDrag kTaughtDrags[] = {
     {"obj_int_dialog_zz_bot_required_phoenixkey", "obj_int_dialog_zz_mid_apply", "obj_tutorial_use_zz_item"},
 };
 
-enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends, kPuzzles, kTimedEvents };
+enum class Start { kNewGame, kCastleGate, kCastleSquare, kWorkshop, kFriends, kPuzzles, kTimedEvents, kPlayerRoom };
 
 struct SoakRun {
   const char* name;
@@ -88,6 +88,7 @@ constexpr SoakRun kPlan[] = {
     {"Friends", Start::kFriends, "pc"},
     {"Puzzles", Start::kPuzzles, "pc"},
     {"TimedEvents", Start::kTimedEvents, "android"},
+    {"PlayerRoomInSpring", Start::kPlayerRoom, "android", "spring"},
 };
 
 int TotalInputs() {
@@ -166,6 +167,16 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
         StartLater("rm_castlesquare", {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare"}, {}, 8,
                    [this] { WithTournamentPoints(); });
         break;
+      case Start::kPlayerRoom:
+        StartLater("rm_keymasterworkshop",
+                   {"rm_castlegate", "ho_hidingplace", "zz_cromlech", "rm_castlesquare", "rm_keymasterworkshop"}, {}, 7,
+                   [this] { WithRooms(); });
+        // The save goes on where the player left it: in their own room.
+        EXPECT_TRUE(player.TapWhenReady("btn_int_panel_buttons"));
+        EXPECT_TRUE(player.TapWhenReady("btn_int_button_playerroom"));
+        player.Wait(2);
+        EXPECT_EQ(CurrentRoom(), "int_player_room");
+        break;
     }
   }
 
@@ -182,6 +193,13 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
   void WithTournamentPoints() {
     GiveItem("tournament_chip", 6);
     Query(DbQuery::UpdateAll("player/tournament_data:type", Record{{"value", 300}}).Like("stageScore"));
+  }
+
+  // The attic furnished and the parlour owned, with keys for one more room.
+  void WithRooms() {
+    Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr1"}, {"current", true}, {"slots", List{"table"}}}));
+    Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr4"}, {"current", false}, {"slots", List{}}}));
+    GiveItem("room_key", 4);
   }
 
   // The first puzzle whole, so that it can be played, and packs for the next.

@@ -178,6 +178,66 @@ TEST_F(RoomsLessonsTest, TheSpringSceneIsShownInSpringOnceTheHomeButtonIsKnown) 
   }
 }
 
+// In a friend's room at Christmas the tip follows the friend's room, and has no rows of its own for the later rooms:
+// there it stands at the interface's centre with the fir tree's text.
+TEST_F(RoomsLessonsTest, InAFriendsRoomAtChristmasTheTipFollowsTheFriendsRoom) {
+  struct Case {
+    const char* entry;
+    const char* room;
+    const char* place;  // what the arrow points at, if the room has a row
+    const char* text;
+  };
+  for (const Case& row :
+       {Case{"obj_int_prm_panelfriends_mid_id_20417", "pr5", "obj_pr5_slot_gift_gate", "str_see_friend_gift_pr5"},
+        Case{"obj_int_prm_panelfriends_mid_id_31876", "pr13", nullptr, "str_see_friend_firtree"}}) {
+    SCOPED_TRACE(row.room);
+    UseSeason("christmas");
+    StartOwning({"pr1"}, kHolidayLessons);
+    OpenRoom();
+    Go("btn_int_prm_bot_rgt_friends", 1);
+    Go(row.entry, 1.5);
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(Concat("obj_", row.room)); }));
+    ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_friend_firtree"); }));
+    player.Wait(0.5);
+    EXPECT_EQ(TipText("see_friend_firtree"), Text(row.text));
+    EXPECT_FALSE(Tip("see_player_firtree")) << "the room is a friend's";
+    if (row.place) {
+      EXPECT_TRUE(Points("see_friend_firtree", row.place));
+    } else {
+      const Vec2 box = Find("obj_int_tutorial_see_friend_firtree_text").ScreenPosition();
+      EXPECT_NEAR(box.x, 512, 1);
+      EXPECT_NEAR(box.y, 384, 1);
+      const Vec2 arrow = Find("spr_int_tutorial_see_friend_firtree_arrow_1").ScreenPosition();
+      EXPECT_LT(std::hypot(arrow.x - 512, arrow.y - 384), 40);
+    }
+    TapTip("see_friend_firtree");
+    EXPECT_EQ(State("see_friend_firtree"), QuestState::kCompleted);
+    Quit();
+    save = {};
+  }
+}
+
+// Begun while the player is at a friend's, the rooms button's lesson waits until the button shows at home.
+TEST_F(RoomsLessonsTest, TheRoomsButtonsLessonBegunInAFriendsRoomWaitsForTheButtonAtHome) {
+  std::vector<std::string> left = kLessons;
+  left.push_back("see_btn_home");
+  StartOwning({"pr1"}, left);
+  OpenRoom();
+  Go("btn_int_prm_bot_rgt_friends", 1);
+  Go("obj_int_prm_panelfriends_mid_id_20417", 1.5);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("btn_int_prm_bot_lft_home"); }));
+  if (player.WaitUntil([&] { return Tip("see_btn_home"); }, 1)) {
+    TapTip("see_btn_home");
+  } else {
+    Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_btn_home"}});
+  }
+  ASSERT_EQ(State("btn_change_room"), QuestState::kStarted);
+  player.Wait(1);
+  EXPECT_FALSE(Tip("btn_change_room"));
+  Go("btn_int_prm_bot_lft_home", 1);
+  EXPECT_TRUE(player.WaitUntil([&] { return Points("btn_change_room", kRoomsButton); }));
+}
+
 TEST_F(RoomsLessonsTest, TheSpringFlowersLeadIntoTheParlourSceneWhichEndsBackInTheRoom) {
   UseSeason("spring");
   StartOwning({"pr4"}, {});
