@@ -41,6 +41,10 @@ class RoomOn : public ChamberOn<Base> {
   static constexpr char kBotEntry[] = "obj_int_prm_panelfriends_mid_id_-2";
   static constexpr char kHome[] = "btn_int_prm_bot_lft_home";
   static constexpr char kChest[] = "obj_pr1_chest";
+  static constexpr char kRoomsButton[] = "btn_int_prm_bot_lft_rooms";
+  static constexpr char kRoomsPanel[] = "obj_int_prm_panelrooms";
+  static constexpr char kRoomsArrow[] = "obj_int_prm_panelrooms_mid_rooms_scroll_pages_rgt_arrow";
+  static constexpr char kSpringGate[] = "obj_pr4_ho_eventspring_gate";
 
   // In the own room or a friend's, with the customisation closed.
   void InRoomAsIs() {
@@ -58,6 +62,33 @@ class RoomOn : public ChamberOn<Base> {
     if (Visiting()) return;
     OpenFriends();
     Go(kBotEntry, 1.5);
+  }
+
+  // The list of the player's rooms, from wherever the player stands in the room screen.
+  void OpenRooms() {
+    InRoomAsIs();
+    if (Visiting()) Go(kHome, 1);
+    if (!IsShown(kRoomsPanel)) Go(kRoomsButton, 1);
+  }
+
+  // Into a room of the player's by the rooms list, unless it is the one on show.
+  void GoToRoom(const std::string& room) {
+    InRoomAsIs();
+    if (!Visiting() && IsShown("obj_" + room)) return;
+    OpenRooms();
+    if (!IsShown("btn_int_prm_panelrooms_room_" + room)) Go(kRoomsArrow, 1);
+    Go("btn_int_prm_panelrooms_room_" + room, 1.5);
+  }
+  bool AtHomeIn(const std::string& room) { return InRoom() && !Visiting() && IsShown("obj_" + room); }
+
+  // A lesson whose tip a press anywhere closes.
+  Step TipStep(const char* name, const char* lesson, const std::function<void()>& before) {
+    return {name,
+            [this, lesson, before] {
+              before();
+              TapTip(lesson);
+            },
+            [this, lesson] { return this->State(lesson) == QuestState::kCompleted && !Tip(lesson); }};
   }
 
   void LeaveScreen() {
@@ -183,6 +214,24 @@ class RoomOn : public ChamberOn<Base> {
            if (Visiting()) Go(kHome, 1);
          },
          [&] { return InRoom() && !Visiting(); }},
+        TipStep("the rooms button", "btn_change_room",
+                [&] {
+                  InRoomAsIs();
+                  if (Visiting()) Go(kHome, 1);
+                }),
+        TipStep("the rooms list", "btn_scroll_list_room", [&] { OpenRooms(); }),
+        {"the rooms further on",
+         [&] {
+           OpenRooms();
+           if (player.CanTap(kRoomsArrow)) Go(kRoomsArrow, 1);
+         },
+         [&] { return IsShown("btn_int_prm_panelrooms_room_pr16"); }},
+        {"the rooms list closed",
+         [&] {
+           OpenRoom();
+           if (IsShown(kRoomsPanel)) Go("btn_int_prm_panelrooms_top_exit", 1);
+         },
+         [&] { return InRoom() && !IsShown(kRoomsPanel); }},
         {"the chest opened",
          [&] {
            InRoomAsIs();
@@ -206,6 +255,58 @@ class RoomOn : public ChamberOn<Base> {
   void PlayRoom(bool restart, std::string_view until = {}) {
     Chamber::PlayChamber(/*restart=*/false);
     this->FollowRoad(RoomRoad(), restart, until);
+  }
+
+  // At Christmas: the fir tree in the game's own friend's room, then the one of the winter hall, opened by keys.
+  std::vector<Step> ChristmasRoad() {
+    return {
+        TipStep("a fir tree at a friend's", "see_friend_firtree", [&] { VisitBot(); }),
+        {"home from the friend",
+         [&] {
+           OpenRoom();
+           if (Visiting()) Go(kHome, 1);
+         },
+         [&] { return InRoom() && !Visiting(); }},
+        {"the winter hall", [&] { GoToRoom("pr3"); }, [&] { return AtHomeIn("pr3"); }},
+        TipStep("the fir tree at home", "see_player_firtree", [&] { OpenRoom(); }),
+    };
+  }
+
+  // In spring: the parlour, opened by keys, its flowers and the scene that they lead into.
+  std::vector<Step> SpringRoad() {
+    return {
+        {"the spring parlour", [&] { GoToRoom("pr4"); }, [&] { return AtHomeIn("pr4"); }},
+        TipStep("the spring flowers", "see_player_ho", [&] { GoToRoom("pr4"); }),
+        {"the parlour searched",
+         [&] {
+           if (CurrentRoom() != "ho_springparlour") {
+             GoToRoom("pr4");
+             Go(kSpringGate, 3);
+           }
+           this->FindEveryItem();
+           this->CloseResult();
+           this->PickUpRewards();
+         },
+         [&] {
+           return InRoom() && Find("hub_int_reward").Children().empty() &&
+                  this->Query(DbQuery::Find("player/ho:name").Like("ho_springparlour"))["exp"].Int() > 0;
+         }},
+    };
+  }
+
+  // The road to its end, then a start at Christmas and one in spring. Later play has earned the keys of the winter
+  // hall and of the parlour meanwhile.
+  void PlaySeasons(bool restart) {
+    PlayRoom(/*restart=*/false);
+    this->GiveItem("room_key", 9);
+    this->Quit();
+    this->UseSeason("christmas");
+    this->StartGame();
+    this->FollowRoad(ChristmasRoad(), restart, {});
+    this->Quit();
+    this->UseSeason("spring");
+    this->StartGame();
+    this->FollowRoad(SpringRoad(), restart, {});
   }
 };
 

@@ -65,6 +65,8 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   TapTip("see_btn_home");
   Snap("screen_friend_room");
   Go(kHome, 1);
+  // At home the rooms button is taught next.
+  TapTip("btn_change_room");
   Go(kFriendsButton, 1);
   Snap("screen_friends_panel");
   Go("btn_int_prm_panelfriends_top_exit", 1);
@@ -107,6 +109,13 @@ TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
     Snap(Concat("christmas_", room));
     Quit();
   }
+
+  save = {};
+  start("christmas", {"pr1"}, {"see_friend_firtree"});
+  Go("btn_int_prm_bot_rgt_friends", 1);
+  Go("obj_int_prm_panelfriends_mid_id_20417", 1.5);
+  SnapWhen("lesson_see_friend_firtree", [&] { return Tip("see_friend_firtree"); });
+  Quit();
 
   save = {};
   start("spring", {"pr4"}, {"see_player_ho"});

@@ -22,5 +22,17 @@ TEST_F(RoomRoadTest, APlayerIsLedToTheirOwnRoomAndFurnishesItOnAWidePhone) {
 
 TEST_F(RoomRoadTest, APlayerWhoQuitsAfterEveryStepOfTheRoomIsLedOnAllTheSame) { PlayRoom(/*restart=*/true); }
 
+TEST_F(RoomRoadTest, AtChristmasAndInSpringThePlayerIsLedToTheHolidayPlacesOnAComputer) {
+  PlaySeasons(/*restart=*/false);
+  EXPECT_EQ(CountOf("room_key"), 0) << "four keys for the winter hall, five for the parlour";
+}
+
+TEST_F(RoomRoadTest, AtChristmasAndInSpringThePlayerIsLedToTheHolidayPlacesOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  PlaySeasons(/*restart=*/false);
+}
+
+TEST_F(RoomRoadTest, APlayerWhoQuitsAfterEveryHolidayStepIsLedOnAllTheSame) { PlaySeasons(/*restart=*/true); }
+
 }  // namespace
 }  // namespace curio::test
