@@ -238,6 +238,23 @@ TEST_F(RoomsLessonsTest, TheRoomsButtonsLessonBegunInAFriendsRoomWaitsForTheButt
   EXPECT_TRUE(player.WaitUntil([&] { return Points("btn_change_room", kRoomsButton); }));
 }
 
+// The rooms panel opened before the rooms button's lesson begins uses up the lesson's ending by the panel, so that
+// its tip ends at a press only; the list's lesson, begun with the panel still open under that tip, shows at once.
+TEST_F(RoomsLessonsTest, TheListsLessonBegunWithTheListOpenShowsAtOnce) {
+  std::vector<std::string> left = kLessons;
+  left.push_back("see_btn_home");
+  StartOwning({"pr1"}, left);
+  OpenRoom();
+  Go(kRoomsButton, 1);
+  ASSERT_TRUE(IsShown(kPanel));
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_btn_home"}});
+  ASSERT_TRUE(player.WaitUntil([&] { return Points("btn_change_room", kRoomsButton); }));
+  EXPECT_TRUE(IsShown(kPanel));
+  TapTip("btn_change_room");
+  EXPECT_EQ(State("btn_change_room"), QuestState::kCompleted);
+  EXPECT_TRUE(player.WaitUntil([&] { return Points("btn_scroll_list_room", kRightArrow); }, 1));
+}
+
 TEST_F(RoomsLessonsTest, TheSpringFlowersLeadIntoTheParlourSceneWhichEndsBackInTheRoom) {
   UseSeason("spring");
   StartOwning({"pr4"}, {});
