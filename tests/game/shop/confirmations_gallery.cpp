@@ -19,7 +19,7 @@ TEST_F(Gallery, CooldownReset) {
 TEST_F(Gallery, SlotItemAndChest) {
   StartFreePlay();
   GiveItem("essence", 12);
-  Int<ShopOperations>().DialogBuySlotItemShow("crystalball", {}, {});
+  Int<ShopOperations>().DialogBuySlotItemShow("pr+_table_globe", {}, {});
   ASSERT_TRUE(WaitForWindow("int_dialog_buy_slotitem"));
   player.Wait(0.5);
   Snap("buy_slotitem");

@@ -40,6 +40,8 @@ TEST_F(ResultsGallery, LevelRiseAmongFriends) {
 TEST_F(ResultsGallery, Tournament) {
   StartFreePlay();
   EnterTourney();
+  // The best play of the scene before this one, whose rows are the result's bests.
+  Store("player/tournament_data:type", "best_scores", Record{{"value", Record{{kTourneyScene, 2'240}}}});
   Int<SceneOperations>().DialogHoTourneyWinShow(kTourneyScene, TourneyResult());
   player.Wait(3);
   Snap("result_tournament");
