@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/economy/economy.h"
+#include "core/economy/profile.h"
 #include "core/progress.h"
 #include "core/quests/task_rules.h"
 #include "engine/calendar.h"
@@ -118,6 +119,8 @@ Value MonthlyQuest::Held() const { return records().Single(kHeld); }
 void MonthlyQuest::Write(const Value& held) {
   records().PutSingle(kHeld, held);
   core().SaveSoon();
+  // The programme runs for every player, but one who has not reached its level yet hears nothing of it.
+  if (Get<Profile>().Level() < records().Setting("monthly_quest_unlock_level").Int()) return;
   MessageSend("Event_MonthlyQuest_StateChanged", Record{{"state", held["state"]}});
 }
 

@@ -19,14 +19,14 @@ class WithMonthlyTasks : public WithHud<Base> {
   // Day 1 is the programme's first. The tasks are those of the pack's first programme.
   // With `lessons`, the tutorials run, and those quests are left to them.
   void StartOnDay(int day, std::vector<std::string> features = {"monthly_quest"},
-                  const std::vector<std::string>& lessons = {}) {
+                  const std::vector<std::string>& lessons = {}, int level = 20) {
     Value programme = SharedPack().ReadCollection("assets/content/database/monthly_quest").value().At(0);
     const Timestamp midnight = this->setup.engine.start_time / kSecondsPerDay * kSecondsPerDay;
     programme.Set("date_start", FormatDateTime(midnight - (day - 1) * Timestamp{kSecondsPerDay}));
     this->content.Replace("monthly_quest", List{programme});
-    if (lessons.empty()) return this->StartAtLevel(20, std::move(features));
-    this->BeforeStart([this, features] {
-      this->SetLevel(20);
+    if (lessons.empty()) return this->StartAtLevel(level, std::move(features));
+    this->BeforeStart([this, features, level] {
+      this->SetLevel(level);
       for (const std::string& feature : features) this->engine().packets().SetFeature(feature, true);
     });
     this->StartWithLessons(lessons);

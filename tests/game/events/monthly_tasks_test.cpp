@@ -36,6 +36,18 @@ TEST_F(MonthlyTasksTest, ShowsTheMonthInAGridThatLocksTheDaysToCome) {
   EXPECT_EQ(TopWindow(), "");
 }
 
+// The programme begins at the start of the game whatever the player's level; its notice waits for the level.
+class MonthlyNoticeLevelTest : public MonthlyTasksTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(MonthlyNoticeLevelTest, TheNewProgrammeIsAnnouncedOnlyFromItsLevelOn) {
+  const auto [level, announced] = GetParam();
+  StartOnDay(1, {"monthly_quest"}, {}, level);
+  EXPECT_EQ(Held()["name"], "month_owl");
+  EXPECT_EQ(player.WaitUntil([this] { return Find("int_panel_monthly_tasks").visible(); }, 2), announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MonthlyNoticeLevelTest, testing::Values(std::pair{3, false}, std::pair{4, true}));
+
 TEST_F(MonthlyTasksTest, ATaskDoneInPlayCountsUpAndTheGridFollows) {
   StartOnDay(1);
   ASSERT_EQ(Held()["tasks"].size(), 30u);
