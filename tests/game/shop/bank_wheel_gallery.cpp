@@ -1,3 +1,4 @@
+#include "game/ports/shop.h"
 #include "support/gallery.h"
 
 namespace curio::test {
@@ -21,6 +22,16 @@ class BankWheelGallery : public Gallery {
 };
 
 TEST_F(BankWheelGallery, OnAComputer) { Page(""); }
+
+// As after the shortfall box's purchase, which closes that box first.
+TEST_F(BankWheelGallery, OverTheMap) {
+  StartFreePlay();
+  player.Wait(1);
+  Int<ShopOperations>().DialogBankwheelShow();
+  ASSERT_TRUE(WaitForWindow("int_dialog_bankwheel"));
+  player.Wait(1);
+  Snap("bank_wheel_map");
+}
 
 TEST_F(BankWheelGallery, OnAWidePhone) {
   UseDevice("android", Size{2340, 1080});
