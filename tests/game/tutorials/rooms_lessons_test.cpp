@@ -269,6 +269,12 @@ TEST_F(RoomsLessonsTest, TheSpringFlowersLeadIntoTheParlourSceneWhichEndsBackInT
   EXPECT_TRUE(IsShown("obj_pr4"));
   PickUpRewards();
   EXPECT_GT(CountOf("coin"), coins);
+
+  Go("obj_pr4_ho_eventspring_gate", 2);
+  EXPECT_EQ(CurrentRoom(), "int_player_room") << "the flowers rest after a search";
+  ASSERT_TRUE(IsShown("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_mid_description"),
+            "The Spring Parlour's flowers has only just been searched. Come back to it in a little while.");
 }
 
 }  // namespace

@@ -161,8 +161,11 @@ void SceneEntry::ExplainRefusal(std::string_view scene) {
   if (event == logic().GetCurrentEvent()) {
     const std::optional<std::string> room = database().map().GetMapObjectParent(scene);
     params.id_header = "str_int_dialog_common_information_top_header_prhocooldown";
-    params.id_description = strings().Get("str_int_dialog_common_information_mid_description_prhocooldown",
-                                          {text_of(scene), room ? text_of(*room) : ""});
+    // A scene that no room of the map holds has no gate there to show its time on.
+    params.id_description =
+        room ? strings().Get("str_int_dialog_common_information_mid_description_prhocooldown",
+                             {text_of(scene), text_of(*room)})
+             : strings().Get("str_int_dialog_common_information_mid_description_prhocooldown_later", {text_of(scene)});
   } else {
     const bool birthday = scene == "ho_manygifts" || scene == "ho_eventtw20years";
     params.id_header = "str_int_dialog_common_information_top_header_prhonotevent";
