@@ -224,6 +224,13 @@ void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target
   const auto grey = static_cast<std::uint16_t>(factor);
   int i = 0;
   for (; i + 1 < count; i += 2) {
+    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it.
+    if (factor == 256 && (colors[i] & colors[i + 1]) >= kBlack) {
+      target[i] = colors[i];
+      target[i + 1] = colors[i + 1];
+      continue;
+    }
+    if ((colors[i] | colors[i + 1]) == 0) continue;
     const Lanes top = Widened(colors[i], colors[i + 1]) * grey >> 8;
     const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
     const Lanes under = Widened(target[i], target[i + 1]) * kept + 128;
