@@ -8,11 +8,12 @@
 namespace curio::test {
 
 // The road of a player who has reached the eighth level, with the monthly tasks behind them: the tournament button
-// and the hall's join button, then the amulets, then the puzzles, each led by a lesson, by taps alone.
-template <class Base>
-class DrawerOn : public ChamberOn<Base> {
+// and the hall's join button, then the amulets, then the puzzles, each led by a lesson, by taps alone. `Before` is the
+// road that the player has come by.
+template <class Base, template <class> class Before = ChamberOn>
+class DrawerOn : public Before<Base> {
  protected:
-  using Chamber = ChamberOn<Base>;
+  using Chamber = Before<Base>;
   using Chamber::Completed;
   using Chamber::CurrentRoom;
   using Chamber::Go;
@@ -33,6 +34,8 @@ class DrawerOn : public ChamberOn<Base> {
   static constexpr char kCollection[] = "int_puzzle_collection";
   static constexpr char kInfo[] = "wnd_int_dialog_common_information";
   static constexpr char kWorkshop[] = "rm_keymasterworkshop";
+  // The room where the eighth level found the player, under the lessons' tips.
+  std::string home_ = kWorkshop;
 
   // These lessons and those that follow the join button are left to do.
   static std::vector<std::string> Lessons() {
@@ -67,7 +70,7 @@ class DrawerOn : public ChamberOn<Base> {
   void BackToWorkshop() {
     if (TopWindow() == kAmuletsDialog) Go("btn_int_dialog_amulets_top_exit", 1.5);
     if (TopWindow() == kInfo) Go("btn_int_dialog_common_information_bot_close", 1.5);
-    if (CurrentRoom() != kWorkshop) Go("btn_int_button_exit", 2);
+    if (CurrentRoom() != home_) Go("btn_int_button_exit", 2);
   }
 
   std::vector<Step> DrawerRoad() {
@@ -80,7 +83,7 @@ class DrawerOn : public ChamberOn<Base> {
            TapTip("tap_btn_participate");
          },
          Completed("tap_btn_participate")},
-        {"out of the hall", [&] { BackToWorkshop(); }, [&] { return CurrentRoom() == kWorkshop; }},
+        {"out of the hall", [&] { BackToWorkshop(); }, [&] { return CurrentRoom() == home_; }},
         {"the amulets button", [&] { TapTip("tap_amulet_first"); }, Completed("tap_amulet_first")},
         {"the amulets dialog", [&] { OpenAmulets(); }, [&] { return TopWindow() == kAmuletsDialog; }},
         {"the charge button",
@@ -108,7 +111,7 @@ class DrawerOn : public ChamberOn<Base> {
          },
          [&] { return Completed("opn_puzzle_first")() && TopWindow() == kInfo; }},
         {"back in the workshop", [&] { BackToWorkshop(); },
-         [&] { return CurrentRoom() == kWorkshop && TopWindow().empty(); }},
+         [&] { return CurrentRoom() == home_ && TopWindow().empty(); }},
     };
   }
 

@@ -28,14 +28,14 @@ class WorkshopOn : public ChapterOn<Base> {
   static constexpr char kDisenchant[] = "btn_int_inventory_popup_item_btn_disenchant";
   static constexpr Seconds kPetSleep = 901;
 
-  // Besides the level-up and the raven, the daily gift comes when it comes.
+  // Besides the level-up and the raven, the daily gift and a scene's own level-up come when they come.
   // A lesson's tip may stand over them for a while.
   void Calm() {
     for (bool calm = false; !calm;) {
       player.Wait(0.5);
       calm = true;
       if (player.CanTap("obj_int_guide_background")) Tap("obj_int_guide_background", 1);
-      for (const char* window : {"int_dialog_levelup", "int_dialog_daily_bonus"}) {
+      for (const char* window : {"int_dialog_levelup", "int_dialog_daily_bonus", "int_dialog_levelup_ho"}) {
         const std::string close = Concat("btn_", window, "_bot_close");
         // Under a lesson's tip it waits for the tip.
         if (TopWindow() != window || !player.WaitUntil([&] { return player.CanTap(close); }, 3)) continue;
