@@ -67,6 +67,9 @@ TEST_F(ArtifactLessonsTest, TheBookInTheSafesWindowIsTakenByItsTapAndTheScreenWa
   WinTheBook();
   const std::string book = BookSprite();
   ASSERT_FALSE(book.empty());
+  EXPECT_GT(Find("obj_zz_keysafe_reward").Children().size(), 1U) << "the book shares the window with other rewards";
+  EXPECT_LT(Distance(Find("obj_int_tutorial_back").ScreenPosition(), Find(book).ScreenPosition()), 1)
+      << "the spotlight stands on the book";
   EXPECT_TRUE(player.Tap(book));
   player.Wait(0.5);
   EXPECT_FALSE(IsShown(kBookLesson));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/logic/logic.h"
 #include "game/logic/quests/quests.h"
 #include "game/logic/rewards/reward_data.h"
 #include "game/runtime/event_bus.h"
@@ -73,7 +74,10 @@ void AddZonePickup(Tutorial& t, const std::string& item, bool blocks) {
       return own;
     });
     t.taps().SetTapTrigger(sprite, t.Part("last"));
-    t.Show({.hole = {{t.OnInterface(sprite), kSpotlight}}});
+    // The zone spreads its rewards side by side after this report, so the spotlight waits a frame for their places.
+    t.logic().Timer_Sleep(0, [&t, sprite] {
+      if (t.HasBackup()) t.Show({.hole = {{t.OnInterface(sprite), kSpotlight}}});
+    });
     t.RunOn(kInstant, "qc:" + t.id(), "flyend", Once::kYes);
   });
   t.Add("last", [&t, blocks] {
