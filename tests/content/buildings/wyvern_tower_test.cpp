@@ -27,7 +27,7 @@ class WyvernTowerTest : public GameTest, public testing::WithParamInterface<Scre
 };
 
 // The lesson points at the send button's place on the game field, near the screen's foot: the window's foot must hold
-// the button there, inside the screen and beside, not over, the buttons of the screen's corner.
+// the button there, inside the screen, and itself stand beside, not over, the buttons of the screen's corner.
 TEST_P(WyvernTowerTest, TheSendButtonStandsAtItsPlaceInTheWindowsFoot) {
   OpenReadyToSend();
   const Rect button = Bounds("btn_bld_wyverntower_ship_send");
@@ -42,7 +42,7 @@ TEST_P(WyvernTowerTest, TheSendButtonStandsAtItsPlaceInTheWindowsFoot) {
   EXPECT_EQ(whole.Intersection(button), button);
   for (const char* hud : {"btn_int_button_laboratory", "btn_int_button_map"}) {
     if (Find(hud).IsOnScreen()) {
-      EXPECT_FALSE(Bounds(hud).Intersects(button)) << hud;
+      EXPECT_FALSE(Bounds(hud).Intersects(foot)) << hud << " under the window's foot";
     }
   }
   EXPECT_TRUE(player.Tap("btn_bld_wyverntower_ship_send"));
