@@ -8,6 +8,7 @@
 
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
+#include "game/runtime/event_bus.h"
 #include "game/scenes/play/access.h"
 #include "game/scenes/play/ho_play.h"
 #include "support/game_test.h"
@@ -51,6 +52,11 @@ class ChapterOn : public Base {
   static constexpr Seconds kFlight = 1.8;
   static constexpr int kMostItems = 40;
 
+  // What the lessons of the chapter's rooms point at, when they are there to be tapped.
+  static constexpr const char* kLessonTargets[] = {
+      "btn_intersection_rm_castlegate_repair", "btn_castlegate_ho_hidingplace_repair",
+      "btn_castlegate_zz_cromlech_repair", "btn_castlegate_rm_castlesquare_repair"};
+
   // What the chapter hands out for good: its story items and its quests.
   static constexpr const char* kKeptItems[] = {"compass", "compass_arrow", "phoenixkey",
                                                "keyring", "crystalball",   "wand"};
@@ -73,13 +79,28 @@ class ChapterOn : public Base {
     EXPECT_TRUE(player.TapWhenReady("obj_intro_logo_corvanegames"));
     EXPECT_TRUE(player.TapWhenReady("obj_intro_logo_tarnwickgames", 3));
     PlayThroughLoading();
-    jumps_ = &Watch("logic:reward_jump");
+    WatchRewards();
   }
 
   void Restart() {
     Quit();
     StartGame();
+    WatchRewards();
+  }
+
+  // Where a reward lands, it must leave the lessons' targets clear, or the player's press would take the reward.
+  void WatchRewards() {
     jumps_ = &Watch("logic:reward_jump");
+    this->bus().AddSubscriber("logic:reward_jump", [this](const Value& sprite) {
+      const std::optional<Rect> reward = Find(sprite.TextView()).ScreenBounds();
+      for (const char* target : kLessonTargets) {
+        const Object object = Find(target);
+        const std::optional<Rect> bounds = object.ScreenBounds();
+        if (reward && bounds && object.IsOnScreen() && reward->Intersects(*bounds)) {
+          covered_.push_back(sprite.Text() + " over " + target);
+        }
+      }
+    });
   }
 
   void Tap(std::string_view object, Seconds settle = 1.5) {
@@ -312,6 +333,7 @@ class ChapterOn : public Base {
     return outcome;
   }
 
+  std::vector<std::string> covered_;
   int level_ups_ = 0;
   int raven_words_ = 0;
   const std::vector<Value>* jumps_ = nullptr;

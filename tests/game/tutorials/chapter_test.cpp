@@ -1,23 +1,28 @@
 // The first chapter, played from an empty save by taps and drags alone, as a new player would meet it.
 
+#include <gmock/gmock.h>
+
 #include "game/tutorials/chapter_fixture.h"
 
 namespace curio::test {
 namespace {
 
 using ChapterTest = Chapter;
+using testing::IsEmpty;
 
 TEST_F(ChapterTest, ANewPlayerPlaysTheFirstChapterOnAComputer) {
   PlayRoad(/*restart=*/false);
   EXPECT_GE(level_ups_, 1);
   EXPECT_EQ(CountOf("keyring"), 0) << "the knight keeps his keys";
   EXPECT_EQ(CountOf("phoenixkey"), 0) << "the key stays in the stone circle";
+  EXPECT_THAT(covered_, IsEmpty());
 }
 
 TEST_F(ChapterTest, ANewPlayerPlaysTheFirstChapterOnAWidePhone) {
   UseDevice("android", Size{2340, 1080});
   PlayRoad(/*restart=*/false);
   EXPECT_GE(level_ups_, 1);
+  EXPECT_THAT(covered_, IsEmpty());
 }
 
 TEST_F(ChapterTest, APlayerWhoQuitsAfterEveryStepEndsWithTheSameGains) {
@@ -28,6 +33,7 @@ TEST_F(ChapterTest, APlayerWhoQuitsAfterEveryStepEndsWithTheSameGains) {
   level_ups_ = 0;
   PlayRoad(/*restart=*/true);
   EXPECT_EQ(Outcome(), straight);
+  EXPECT_THAT(covered_, IsEmpty());
 }
 
 // However soon the notice about the missing sound is closed, and whenever a click meant for it comes, the story card
