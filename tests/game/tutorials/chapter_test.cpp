@@ -36,6 +36,54 @@ TEST_F(ChapterTest, APlayerWhoQuitsAfterEveryStepEndsWithTheSameGains) {
   EXPECT_THAT(covered_, IsEmpty());
 }
 
+// Where a lesson points at a button or a gate, the player's first press on its middle does what the button does.
+TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpent) {
+  struct Press {
+    const char* step;
+    const char* lesson;
+    const char* target;
+    std::function<bool()> reached;
+    const char* then = nullptr;  // the road's own next tap, where the press only opened a panel
+  };
+  const Press presses[] = {
+      {"the compass opened", "tap_btn_mtg", "btn_int_button_mtg", [&] { return TopWindow() == "int_dialog_mtg"; }},
+      {"the castle gate repaired", "tap_rm_2_repair", "btn_intersection_rm_castlegate_repair",
+       [&] { return player.CanTap("btn_intersection_rm_castlegate_repair_required"); },
+       "btn_intersection_rm_castlegate_repair_required"},
+      {"the guide's quest read again", "tap_quest_guide_1_icon", kGuideIcon,
+       [&] { return TopWindow() == "int_dialog_quest"; }},
+      {"the hideout repaired", "tap_ho_2_repair", "btn_castlegate_ho_hidingplace_repair",
+       Completed("opn_ho_hidingplace")},
+      {"the hideout", "tap_ho_2_gate", "obj_castlegate_ho_hidingplace_gate",
+       [&] { return CurrentRoom() == "ho_hidingplace"; }},
+      {"the stone circle repaired", "tap_zz_1_repair", "btn_castlegate_zz_cromlech_repair",
+       Completed("opn_zz_cromlech")},
+      {"the circle opened", "tap_zz_1_gate", kCircleGate, [&] { return TopWindow() == "int_dialog_zz"; }},
+  };
+  Begin();
+  int pressed = 0;
+  for (const Step& step : Road()) {
+    SCOPED_TRACE(step.name);
+    const auto press = std::ranges::find_if(presses, [&](const Press& p) { return step.name == std::string(p.step); });
+    if (press != std::end(presses)) {
+      SCOPED_TRACE(press->lesson);
+      const Object arrow = Find(Concat("spr_int_tutorial_", press->lesson, "_arrow_1"));
+      ASSERT_TRUE(player.WaitUntil([&] { return arrow.IsOnScreen(); })) << "no arrow";
+      const std::optional<Rect> target = Find(press->target).ScreenBounds();
+      ASSERT_TRUE(target);
+      player.TapAt(target->Center());
+      EXPECT_TRUE(player.WaitUntil(press->reached, 3)) << "the press on " << press->target << " was spent";
+      player.Wait(2);
+      if (press->then) Tap(press->then, 3);
+      ++pressed;
+    }
+    if (!step.done()) step.play();
+    Settle();
+    ASSERT_TRUE(step.done()) << "the road stops at " << step.name;
+  }
+  EXPECT_EQ(pressed, std::ssize(presses));
+}
+
 // However soon the notice about the missing sound is closed, and whenever a click meant for it comes, the story card
 // is there to be read: it takes a tap only once it has stood a moment in full view.
 TEST_F(ChapterTest, TheStoryCardShowsHoweverSoonTheSoundNoticeIsClosed) {

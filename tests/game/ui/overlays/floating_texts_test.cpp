@@ -51,6 +51,37 @@ TEST_P(SystemMessageTest, EachQueueKeepsItsOwnPaceAndLeavesNothingBehind) {
   EXPECT_TRUE(Find("tmr_int_system_message_extended").Children().empty());
 }
 
+// A slot's notice rises at the top of the screen's middle, where no control of the heads-up display stands in its way:
+// that of the longest name of the pack's rooms and buildings.
+TEST_P(SystemMessageTest, ASlotsNoticeRisesAtTheTopCentreClearOfTheDailyRing) {
+  const Object ring = Find("obj_int_daily_quests");
+  ASSERT_TRUE(player.WaitUntil([&] { return ring.IsOnScreen(); }));
+  const Object layer = Find("int_system_message");
+  const Strings& strings = engine().strings();
+  overlays().SystemMessageCompositeShow(
+      strings.Get("str_system_message_slot_owned_part1"),
+      strings.Get("str_system_message_slot_owned_part2", {strings.Get("str_rm_keymasterworkshop")}), "");
+  int seen = 0;
+  for (;; ++seen) {
+    player.Wait(0.1);
+    const std::vector<Object> floating = layer.Children();
+    const auto notice = std::ranges::find_if(
+        floating, [](const Object& o) { return o.name().starts_with("obj_int_system_message_default_composite_"); });
+    if (notice == floating.end()) break;
+    double left = screen().w;
+    double right = 0;
+    for (const Object& part : notice->Children()) {
+      const std::optional<Rect> bounds = part.IsOnScreen() ? part.ScreenBounds() : std::nullopt;
+      if (!bounds) continue;
+      left = std::min(left, bounds->x);
+      right = std::max(right, bounds->Right());
+      EXPECT_FALSE(bounds->Intersects(*ring.ScreenBounds())) << part.name() << " at " << seen * 0.1 << " s";
+    }
+    EXPECT_NEAR((left + right) / 2, screen().w / 2.0, 2);
+  }
+  EXPECT_GE(seen, 25);
+}
+
 class TickerTest : public OverlayTest {
  protected:
   void Start(bool enabled, const char* device = "pc") {
