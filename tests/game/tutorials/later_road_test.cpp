@@ -91,6 +91,11 @@ class LaterRoadTest : public DrawerOn<GameTest, RoomOn> {
 
   void PlayOn() {
     PlayRoom(/*restart=*/false);
+    // Christmas lets the friend's fir tree be shown; the holiday places at home wait for keys of later levels.
+    const Step out = {"out of the map", [&] { LeaveScreen(); }, [&] { return GetObjectPrefix(CurrentRoom()) == "rm"; }};
+    std::vector<Step> christmas = FriendsFirTree();
+    christmas.insert(christmas.begin(), out);
+    FollowRoad(christmas, /*restart=*/false, {});
     FollowRoad(ToEighthLevel(), /*restart=*/false, {});
     FollowRoad(MonthlyRoad(), /*restart=*/false, {});
     home_ = "rm_mysterychamber";

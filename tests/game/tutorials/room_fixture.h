@@ -259,6 +259,14 @@ class RoomOn : public ChamberOn<Base> {
 
   // At Christmas: the fir tree in the game's own friend's room, then the one of the winter hall, opened by keys.
   std::vector<Step> ChristmasRoad() {
+    std::vector<Step> road = FriendsFirTree();
+    road.push_back({"the winter hall", [&] { GoToRoom("pr3"); }, [&] { return AtHomeIn("pr3"); }});
+    road.push_back(TipStep("the fir tree at home", "see_player_firtree", [&] { OpenRoom(); }));
+    return road;
+  }
+
+  // The fir tree of the game's own friend, which asks for no key of the player's.
+  std::vector<Step> FriendsFirTree() {
     return {
         TipStep("a fir tree at a friend's", "see_friend_firtree", [&] { VisitBot(); }),
         {"home from the friend",
@@ -267,8 +275,6 @@ class RoomOn : public ChamberOn<Base> {
            if (Visiting()) Go(kHome, 1);
          },
          [&] { return InRoom() && !Visiting(); }},
-        {"the winter hall", [&] { GoToRoom("pr3"); }, [&] { return AtHomeIn("pr3"); }},
-        TipStep("the fir tree at home", "see_player_firtree", [&] { OpenRoom(); }),
     };
   }
 
