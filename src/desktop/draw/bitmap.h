@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -49,6 +52,32 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+// Memory for pixels that comes zeroed from the system, so that a large bitmap takes none until it is drawn on.
+template <typename T>
+struct ZeroedPixels {
+  using value_type = T;
+  ZeroedPixels() = default;
+  template <typename U>
+  ZeroedPixels(const ZeroedPixels<U>&) {}  // NOLINT(google-explicit-constructor): allocators convert implicitly
+
+  T* allocate(std::size_t count) {
+    if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* memory, std::size_t) { std::free(memory); }
+  // Left as the memory came: zero, which is a transparent pixel.
+  template <typename U>
+  void construct(U*) {}
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  template <typename U>
+  bool operator==(const ZeroedPixels<U>&) const {
+    return true;
+  }
+};
+
 // A picture in memory. A new one is transparent.
 class Bitmap {
  public:
@@ -80,7 +109,7 @@ class Bitmap {
 
  private:
   PixelSize size_;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, ZeroedPixels<Pixel>> pixels_;
 };
 
 }  // namespace curio::desktop

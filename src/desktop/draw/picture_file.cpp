@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -121,14 +122,19 @@ class Svg {
 
 Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part) {
   if (file.ends_with(".svg")) return Svg(file).Draw(size, part);
-  const Surface surface(IMG_Load(file.c_str()));
-  if (!surface) return {};
-  const Bitmap whole = Bitmap::FromSurface(*surface);
+  Bitmap whole;
+  {
+    // The file's own pixels go as soon as they are read, before the picture is cropped and resized.
+    const Surface surface(IMG_Load(file.c_str()));
+    if (!surface) return {};
+    whole = Bitmap::FromSurface(*surface);
+  }
   const PixelBox box{static_cast<int>(std::floor(part.x * whole.width())),
                      static_cast<int>(std::floor(part.y * whole.height())),
                      static_cast<int>(std::ceil(part.Right() * whole.width())),
                      static_cast<int>(std::ceil(part.Bottom() * whole.height()))};
-  return (box == PixelBox{0, 0, whole.width(), whole.height()} ? whole : whole.Cropped(box)).Resized(size);
+  if (box != PixelBox{0, 0, whole.width(), whole.height()}) whole = whole.Cropped(box);
+  return std::move(whole).Resized(size);
 }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {

@@ -11,7 +11,7 @@ namespace {
 
 // The bitmaps kept for later cover this many windows: those of the screen shown, of the room behind it and of a dialog
 // or two, so that coming back to any of them draws nothing new.
-constexpr std::size_t kBudgetWindows = 12;
+constexpr std::size_t kBudgetWindows = 8;
 constexpr std::size_t kBudgetBytes = 256 << 20;  // until the window is known
 constexpr int kLongestSide = 4096;
 constexpr int kFramesToSettle = 4;
@@ -111,7 +111,8 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   ++made_;
   const auto draw = [allowed, reduced, margin](const auto& make) {
     Bitmap bitmap = make(allowed, reduced);
-    return margin > 0 ? bitmap.Padded(margin) : bitmap;
+    if (margin > 0) return bitmap.Padded(margin);
+    return bitmap;
   };
   if (!artwork.draws_anywhere || 1.0 * allowed.width * allowed.height < kLeastPixelsAside) {
     auto bitmap = std::make_shared<const Bitmap>(draw(artwork.draw));
@@ -119,11 +120,12 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
     return cache_.Put(key, std::move(bitmap));
   }
   // The frame's large pictures are drawn side by side. The bitmap has its size at once, which is all that the frame
-  // needs of it until it is shown; a picture that cannot be drawn stays transparent.
+  // needs of it until it is shown, and takes no memory until the drawing takes its place; a picture that cannot be
+  // drawn stays transparent.
   auto bitmap = std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin});
   drawing_.push_back(std::async(std::launch::async, [draw, bitmap, make = artwork.draw] {
-    const Bitmap drawn = draw(make);
-    if (drawn.size() == bitmap->size()) std::copy_n(drawn.Row(0), drawn.bytes() / sizeof(Pixel), bitmap->Row(0));
+    Bitmap drawn = draw(make);
+    if (drawn.size() == bitmap->size()) *bitmap = std::move(drawn);
   }));
   if (margin == 0) pending_.emplace_back(artwork.id, bitmap);
   return cache_.Put(key, bitmap);
