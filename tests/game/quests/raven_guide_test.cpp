@@ -86,5 +86,23 @@ TEST_F(RavenGuideTest, TheHintEndsWithTheChapter) {
   EXPECT_FALSE(Find("tmr_checkerquest_timer").Exists());
 }
 
+// The word that the tournaments are open comes at the first start after the seventh level, and once only.
+TEST_F(RavenGuideTest, TheTournamentsWordComesOnceAfterTheSeventhLevel) {
+  BeforeStart([this] {
+    SetLevel(8);
+    Query(DbQuery::DeleteAll("player/quests_completed:name").Like("see_guide_tourney"));
+  });
+  StartFreePlay("rm_castlegate");
+  const auto speaks = [&] { return operations().IsGuideShow(); };
+  ASSERT_TRUE(player.WaitUntil(speaks, 10, 0.1));
+  EXPECT_NE(TextOf(kText).find("The tournaments are open to you now"), std::string::npos);
+  player.TapWhenReady(kCatcher);
+  EXPECT_EQ(quests().State("see_guide_tourney"), QuestState::kCompleted);
+
+  Quit();
+  StartGame();
+  EXPECT_FALSE(player.WaitUntil(speaks, 10, 0.1));
+}
+
 }  // namespace
 }  // namespace curio::test
