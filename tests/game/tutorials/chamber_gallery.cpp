@@ -1,23 +1,10 @@
 #include "game/tutorials/chamber_fixture.h"
-#include "support/gallery.h"
+#include "game/tutorials/device_gallery.h"
 
 namespace curio::test {
 namespace {
 
-class ChamberGallery : public ChamberOn<Gallery>, public testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
-  }
-  void Snap(std::string_view page) {
-    Gallery::Snap(std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page));
-  }
-  void SnapWhen(std::string_view page, const std::function<bool()>& ready) {
-    EXPECT_TRUE(player.WaitUntil(ready)) << page;
-    player.Wait(0.5);
-    Snap(page);
-  }
-};
+using ChamberGallery = OnEachDevice<ChamberOn<Gallery>>;
 
 TEST_P(ChamberGallery, TheMapPieceAndTheMap) {
   PlayChamber(/*restart=*/false, "the map piece");

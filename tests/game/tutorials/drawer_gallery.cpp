@@ -1,23 +1,14 @@
+#include "game/tutorials/device_gallery.h"
 #include "game/tutorials/drawer_fixture.h"
-#include "support/gallery.h"
 
 namespace curio::test {
 namespace {
 
-class DrawerGallery : public DrawerOn<Gallery>, public testing::WithParamInterface<const char*> {
+class DrawerGallery : public OnEachDevice<DrawerOn<Gallery>> {
  protected:
-  void SetUp() override {
-    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
-  }
-  void Snap(std::string_view page) {
-    Gallery::Snap(std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page));
-  }
   // Once the lesson's tip has faded in.
   void SnapTip(std::string_view page, std::string_view lesson) {
-    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Concat("obj_int_tutorial_", lesson, "_transparent")); }))
-        << page;
-    player.Wait(0.5);
-    Snap(page);
+    SnapWhen(page, [&] { return player.CanTap(Concat("obj_int_tutorial_", lesson, "_transparent")); });
   }
 };
 

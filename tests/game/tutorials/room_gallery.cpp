@@ -1,24 +1,11 @@
 #include "engine/documents/db_query.h"
+#include "game/tutorials/device_gallery.h"
 #include "game/tutorials/room_fixture.h"
-#include "support/gallery.h"
 
 namespace curio::test {
 namespace {
 
-class RoomGallery : public RoomOn<Gallery>, public testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    if (std::string_view(GetParam()) == "phone") UseDevice("android", Size{2340, 1080});
-  }
-  void Snap(std::string_view page) {
-    Gallery::Snap(std::string_view(GetParam()) == "phone" ? Concat(page, "_phone") : std::string(page));
-  }
-  void SnapWhen(std::string_view page, const std::function<bool()>& ready) {
-    EXPECT_TRUE(player.WaitUntil(ready)) << page;
-    player.Wait(0.5);
-    Snap(page);
-  }
-};
+using RoomGallery = OnEachDevice<RoomOn<Gallery>>;
 
 TEST_P(RoomGallery, TheKeyAndTheRoom) {
   PlayRoom(/*restart=*/false, "the buttons panel");
