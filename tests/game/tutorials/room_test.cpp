@@ -1,6 +1,7 @@
 // The player's own room and its lessons, played on from the chamber of mysteries by taps alone.
 
 #include "engine/documents/db_query.h"
+#include "game/ports/quests.h"
 #include "game/tutorials/room_fixture.h"
 
 namespace curio::test {
@@ -33,6 +34,22 @@ TEST_F(RoomRoadTest, AtChristmasAndInSpringThePlayerIsLedToTheHolidayPlacesOnAWi
 }
 
 TEST_F(RoomRoadTest, APlayerWhoQuitsAfterEveryHolidayStepIsLedOnAllTheSame) { PlaySeasons(/*restart=*/true); }
+
+// At the first start after the seventh level the raven says that the tournaments are open; the buttons panel's lesson
+// waits until the raven is done, so that its tip never stands under the raven's words.
+TEST_F(RoomRoadTest, TheButtonsPanelsLessonWaitsForTheRavensWord) {
+  BeforeStart([this] { SetLevel(8); });
+  StartWithLessons({"see_guide_tourney", "tap_btn_panel_playerroom", "tap_btn_playerroom"}, "rm_mysterychamber");
+  const auto speaks = [&] { return Int<QuestOperations>().IsGuideShow(); };
+  ASSERT_TRUE(player.WaitUntil(speaks));
+  player.Wait(1);
+  EXPECT_FALSE(Tip("tap_btn_panel_playerroom"));
+  player.TapWhenReady("obj_int_guide_background");
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("tap_btn_panel_playerroom"); }));
+  EXPECT_FALSE(speaks());
+  Go(kPanelButton, 1);
+  EXPECT_EQ(State("tap_btn_panel_playerroom"), QuestState::kCompleted);
+}
 
 }  // namespace
 }  // namespace curio::test

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/logic/rewards/reward_data.h"
 #include "game/ports/hud.h"
+#include "game/ports/quests.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
@@ -63,6 +64,10 @@ void TapPanelButton(Tutorial& t) {
   });
   t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
   t.Add("next", [&t] {
+    // The raven may have spoken at the same release of the queue; its words would stand over the tip.
+    if (t.Int<QuestOperations>().IsGuideShow()) {
+      return static_cast<void>(t.RunOn(kInstant, "int_guide:hide", "first", Once::kYes));
+    }
     HookTap(t, kPanelButton, "last");
     const double s = t.cmn().GetInterfaceScale();
     const Vec2 button = t.OnInterface(kPanelButton);
