@@ -69,7 +69,8 @@ void Scrolls::ContainerSet(std::string_view list, int amount) {
   ContainerUpdate(list);
 }
 
-void Scrolls::ContainerUpdate(std::string_view list) {
+void Scrolls::ContainerUpdate(std::string_view name) {
+  const std::string_view list = ListOf(name);
   const ScrollContainer* state = Live(list);
   if (!state) return;
   const Object container = Find(ContainerName(list));
@@ -95,7 +96,7 @@ void Scrolls::ContainerDrag(std::string_view list) {
 void Scrolls::ContainerDrop(std::string_view list) {
   const ScrollContainer* state = Live(ListOf(list));
   if (state && state->scroll) state->scroll->ScrollDrop();
-  ContainerUpdate(ListOf(list));
+  ContainerUpdate(list);
 }
 
 void Scrolls::ContainerDelete(std::string_view list) {

@@ -38,7 +38,8 @@ class Scrolls : public UiComponent {
                          ScrollArrows arrows = ScrollArrows::kNone);
   // Tells the list how many cells it has, and updates it.
   void ContainerSet(std::string_view list, int amount);
-  // Runs the update handler and sets the built-in arrows.
+  // Runs the update handler and sets the built-in arrows; also takes the container's name. A position that code sets
+  // on the container fires nothing, so whoever sets one calls this.
   void ContainerUpdate(std::string_view list);
   // For drag handlers: these two also take the container's name.
   void ContainerDrag(std::string_view list);

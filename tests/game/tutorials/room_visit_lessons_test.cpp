@@ -264,6 +264,13 @@ TEST_F(RoomVisitLessonsTest, TheFriendsListIsScrolledBackToItsStartBeforeTheGame
   EXPECT_GT(Find("scc_int_prm_panelfriends_mid_list").scroll_position(), 0);
   ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_panelfriends"); }));
   EXPECT_EQ(Find("scc_int_prm_panelfriends_mid_list").scroll_position(), 0);
+  // The list's arrows follow it back: nothing lies before the start, more lies after it.
+  const Object back = Find("obj_int_prm_panelfriends_mid_lft_arrow");
+  const Object on = Find("obj_int_prm_panelfriends_mid_rgt_arrow");
+  EXPECT_FALSE(back.input());
+  EXPECT_LT(back.alpha(), 1);
+  EXPECT_TRUE(on.input());
+  EXPECT_EQ(on.alpha(), 1);
   ExpectArrow("see_panelfriends", Find(kBotEntry).ScreenPosition() + Vec2{50, -80}, -0.5);
   ASSERT_TRUE(player.Tap(kBotEntry));
   EXPECT_TRUE(Done("see_panelfriends"));

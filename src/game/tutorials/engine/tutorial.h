@@ -85,6 +85,7 @@ class Tutorial : public GameComponent {
   using GameComponent::modules;
   using GameComponent::scene;
   using GameComponent::screens;
+  using GameComponent::scrolls;
   using GameComponent::SubscribeToMessage;
   using GameComponent::taps;
   using GameComponent::UnsubscribeFromMessage;

@@ -12,6 +12,7 @@
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
 #include "game/ui/screens.h"
+#include "game/ui/scrolls.h"
 
 namespace curio::tutorials {
 namespace {
@@ -101,6 +102,8 @@ void FriendsPanel(Tutorial& t) {
     if (!t.Find(kBotEntry).Exists()) return t.Complete();
     HookTap(t, kBotEntry, "last");
     t.Find(kFriendsList).SetScrollPosition(0);
+    // A position set so fires nothing: the list's arrows are told of it.
+    t.scrolls().ContainerUpdate(kFriendsList);
     const double s = t.cmn().GetInterfaceScale();
     const Vec2 entry = t.OnInterface(kBotEntry);
     t.Show({.text = {{"str_see_panelfriends", entry + Vec2{80 * s, -213 * s}}},
