@@ -1,12 +1,14 @@
 // What frames cost on a machine with no graphics card, in a window of 1920 by 1080: one frame of the carriage drawn
 // whole beside one drawn after a step of a found item's flight, and the share of one core that the program's frames
-// take through seconds of play.
+// take through seconds of play, paced as the program paces them.
 
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@ constexpr desktop::PixelSize kWindow{1920, 1080};
 constexpr Seconds kFrame = 1.0 / 60;
 constexpr int kFramesPerSecond = 60;
 constexpr int kSecondsMeasured = 10;
+constexpr int kPacedRepetitions = 3;
 constexpr int kFramesToSettle = 120;
 // A find every three seconds, each aimed at a tenth of a second before its tap.
 constexpr int kFramesPerFind = 180;
@@ -165,7 +168,9 @@ void CarriageFrame(benchmark::State& state) {
 BENCHMARK(CarriageFrame)->Iterations(kSlices)->Unit(benchmark::kMillisecond);
 
 // The processor's share of one core through ten seconds of frames, each ticked, listed, painted and drawn as the
-// program does it; what the display does with the pixels is not counted.
+// program does it, and paced as it paces them: a frame waits for the next sixtieth of a second. Between frames the
+// processor's caches go to other work, so that the same frame costs 1.6 to 1.8 times what it costs in a run of frames
+// without a pause. What the display does with the pixels is not counted.
 void ShareOfOneCore(benchmark::State& state, bool in_carriage) {
   RealGame real(in_carriage ? RealGame::Save::kStoryDone : RealGame::Save::kNew);
   real.PlayThroughLoading();
@@ -178,8 +183,10 @@ void ShareOfOneCore(benchmark::State& state, bool in_carriage) {
   for (auto _ : state) {
     const double start = ProcessSeconds();
     for (int i = 0; i < kFramesPerSecond; ++i) {
+      const auto next_frame = std::chrono::steady_clock::now() + std::chrono::duration<Seconds>(kFrame);
       if (in_carriage) finder.Act(frame++);
       window.Frame(real);
+      std::this_thread::sleep_until(next_frame);
     }
     seconds += ProcessSeconds() - start;
   }
@@ -189,8 +196,15 @@ void ShareOfOneCore(benchmark::State& state, bool in_carriage) {
   LimitCount(state, "share", seconds / static_cast<double>(state.iterations()), in_carriage ? kMostInPlay : kMostStill);
 }
 // The story card of a new game, where only fireflies, a mist and a glow move.
-BENCHMARK_CAPTURE(ShareOfOneCore, still_story_card, false)->Iterations(kSecondsMeasured)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShareOfOneCore, carriage_in_play, true)->Iterations(kSecondsMeasured)->Unit(benchmark::kMillisecond);
+// Paced frames take the wall clock's time, so these run fewer times than the rest.
+BENCHMARK_CAPTURE(ShareOfOneCore, still_story_card, false)
+    ->Iterations(kSecondsMeasured)
+    ->Repetitions(kPacedRepetitions)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShareOfOneCore, carriage_in_play, true)
+    ->Iterations(kSecondsMeasured)
+    ->Repetitions(kPacedRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curio::bench
