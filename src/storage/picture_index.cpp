@@ -136,11 +136,13 @@ PictureIndex::PictureIndex(const AssetFolder& assets, std::vector<std::string>& 
     ReadIndexFile(SourceFile(*assets.Locate(path)), definitions, pending);
   }
   while (!pending.empty()) Resolve(pending.begin(), pending, pictures_);
+  by_name_.reserve(pictures_.size());
+  for (const auto& [name, picture] : pictures_) by_name_.emplace(name, &picture);
 }
 
 const Picture* PictureIndex::FindPicture(std::string_view resource) const {
-  const auto found = pictures_.find(resource);
-  return found == pictures_.end() ? nullptr : &found->second;
+  const auto found = by_name_.find(resource);
+  return found == by_name_.end() ? nullptr : found->second;
 }
 
 bool PictureIndex::HasUnder(std::string_view folder) const {

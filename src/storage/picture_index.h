@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/picture_source.h"
@@ -17,6 +18,9 @@ class PictureIndex final : public PictureSource {
 
   // Reads all of them at once, adding to `warnings` for each name defined twice. Throws ContentError.
   PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings);
+  // A copy would look its pictures up in the original.
+  PictureIndex(const PictureIndex&) = delete;
+  PictureIndex& operator=(const PictureIndex&) = delete;
 
   const Picture* FindPicture(std::string_view resource) const override;
   // Whether some picture's name begins with `folder`, which ends in "/".
@@ -24,6 +28,8 @@ class PictureIndex final : public PictureSource {
 
  private:
   std::map<std::string, Picture, std::less<>> pictures_;
+  // The same pictures by their names, for the lookups of every frame. The names are those of `pictures_`.
+  std::unordered_map<std::string_view, const Picture*> by_name_;
 };
 
 }  // namespace curio::storage
