@@ -107,6 +107,39 @@ TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected)
   EXPECT_TRUE(TopWindow().starts_with("int_dialog_item"));
 }
 
+struct SeasonOnScreen {
+  const char* season;
+  const char* device;
+  std::optional<Size> screen;
+};
+
+void PrintTo(const SeasonOnScreen& place, std::ostream* out) { *out << place.season << " on " << place.device; }
+
+class QuestDialogSeasonTest : public QuestsTest, public testing::WithParamInterface<SeasonOnScreen> {};
+
+// The tallest of the story's dialogs fills the screen from top to bottom; the ornament that a season hangs on its
+// corner must not rise above the screen.
+TEST_P(QuestDialogSeasonTest, TheTallestDialogsCornerOrnamentStaysOnTheScreen) {
+  UseDevice(GetParam().device, GetParam().screen);
+  UseSeason(GetParam().season);
+  StartStoryAt("qst_vampire_1");
+  OpenQuest("qst_ironknight_1", false);
+  const std::optional<Rect> ornament = Find("anm_int_dialog_quest_top_decor_events").ScreenBounds();
+  ASSERT_TRUE(ornament && IsShown("anm_int_dialog_quest_top_decor_events"));
+  EXPECT_GE(ornament->y, 0);
+  EXPECT_TRUE(player.CanTap(kButton) && player.CanTap(kExit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, QuestDialogSeasonTest,
+                         testing::Values(SeasonOnScreen{"christmas", "pc", {}}, SeasonOnScreen{"halloween", "pc", {}},
+                                         SeasonOnScreen{"spring", "pc", {}},
+                                         SeasonOnScreen{"christmas", "android", Size{2340, 1080}},
+                                         SeasonOnScreen{"halloween", "android", Size{2340, 1080}},
+                                         SeasonOnScreen{"spring", "iphonex", {}}),
+                         [](const testing::TestParamInfo<SeasonOnScreen>& info) {
+                           return Concat(info.param.season, "On", info.param.device, info.param.screen ? "Wide" : "");
+                         });
+
 TEST_F(QuestDialogTest, AGeneratedQuestMayBeDeclinedAndItsFirstStartBringsATip) {
   StartWithGeneratedQuest();
   GiveItem("old_letter", 1);

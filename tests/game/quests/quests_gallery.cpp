@@ -23,6 +23,14 @@ TEST_F(QuestGallery, Dialog) {
   Snap("quest_raven");
 }
 
+TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  UseSeason("christmas");
+  StartStoryAt("qst_vampire_1");
+  OpenQuest("qst_ironknight_1", false);
+  Snap("quest_tallest_christmas_wide");
+}
+
 TEST_F(QuestGallery, PanelAndGuide) {
   for (const char* quest : {"qst_a", "qst_b", "qst_c", "qst_d"})
     AddErrand(quest, quest[4] == 'b' ? "feather" : "moonstone");
