@@ -1,6 +1,6 @@
 // Our rasterizer against pixman, a general library of compositing with filtered transforms and SIMD, on the same frames
-// of the carriage scene: the processor time of each, and how far their pixels lie apart. Built where pixman is
-// installed.
+// of the carriage scene and of the story card: the processor time of each, and how far their pixels lie apart. Built
+// where pixman is installed.
 
 #include <pixman.h>
 #include <time.h>
@@ -273,6 +273,7 @@ constexpr PixelSize kSmall{1024, 768};
 constexpr PixelSize kLarge{1920, 1080};
 constexpr int kFramesToSettle = 30;
 constexpr int kFramesIntoFlight = 12;
+constexpr int kStillFrames = 20;
 
 const CarriageFrames& FramesOf(PixelSize window) {
   static const std::vector<std::pair<PixelSize, CarriageFrames>> frames = [] {
@@ -363,10 +364,58 @@ void StepAgainstPixman(benchmark::State& state, PixelSize window) {
   Note(state, frames.after_step, ours, theirs);
 }
 
+// Frames of the story card of a new game one after another, in the large window, where only its fireflies, its mist
+// and its glow move, as the program draws them while the player reads.
+const std::vector<Frame>& StoryCardFrames() {
+  static const std::vector<Frame> frames = [] {
+    RealGame real(RealGame::Save::kNew);
+    real.PlayThroughLoading();
+    desktop::Painter painter(real.pack().pictures(), real.fonts());
+    std::vector<Frame> made;
+    for (int i = 0; i < kFramesToSettle + kStillFrames; ++i) {
+      real.TickAndList(kFrame);
+      if (i >= kFramesToSettle) made.push_back(painter.Paint(real.list(), kLarge));
+    }
+    return made;
+  }();
+  return frames;
+}
+
+// Each frame of the story card drawn over the one before, and the first again over the last: each draws only the boxes
+// that changed.
+void StillScreenAgainstPixman(benchmark::State& state) {
+  const std::vector<Frame>& frames = StoryCardFrames();
+  Bitmap ours;
+  Bitmap theirs;
+  PixmanRasterizer pixman;
+  desktop::Rasterize(frames.front(), ours);
+  pixman.Draw(frames.front(), theirs);
+  std::vector<std::vector<PixelBox>> boxes(frames.size());
+  const auto after = [&](std::size_t i) -> const Frame& { return frames[(i + 1) % frames.size()]; };
+  auto draw_ours = [&] {
+    for (std::size_t i = 0; i < frames.size(); ++i) boxes[i] = desktop::Rasterize(after(i), ours, &frames[i]);
+  };
+  auto draw_theirs = [&] {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      benchmark::DoNotOptimize(desktop::ChangedBoxes(frames[i], after(i)));
+      pixman.Draw(after(i), theirs, &boxes[i]);
+    }
+  };
+  draw_ours();
+  LimitRatio(state, "of_pixman", kMostOfPixman, 1, draw_ours, draw_theirs, AllThreadsSeconds);
+  double pixels = 0;
+  for (const auto& step : boxes) {
+    for (const PixelBox& box : step) pixels += 1.0 * box.size().width * box.size().height;
+  }
+  state.counters["pixels_drawn"] = pixels / static_cast<double>(frames.size());
+  Note(state, frames.front(), ours, theirs);
+}
+
 BENCHMARK_CAPTURE(WholeFrameAgainstPixman, 1024x768, kSmall)->Iterations(kSlices);
 BENCHMARK_CAPTURE(WholeFrameAgainstPixman, 1920x1080, kLarge)->Iterations(kSlices);
 BENCHMARK_CAPTURE(StepAgainstPixman, 1024x768, kSmall)->Iterations(kSlices);
 BENCHMARK_CAPTURE(StepAgainstPixman, 1920x1080, kLarge)->Iterations(kSlices);
+BENCHMARK(StillScreenAgainstPixman)->Iterations(kSlices);
 
 }  // namespace
 }  // namespace curio::bench

@@ -82,14 +82,17 @@ Bitmap Expected(const Bitmap& under, const Bitmap& bitmap, double x, double y, d
 }
 
 // Pictures that move or grow are filtered between their pixels, in a window and in any part of it, however the
-// picture lies against the window's pixels and its edges.
+// picture lies against the window's pixels and its edges, and whatever it hides.
 TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
   const auto background = Noise(kWindow, 1, true);
+  // A hair wider than its own pixels, as a picture that is placed at the window's scale may come out.
+  const double near_own_scale = 40 * (1 - 1 / 4096.0);
   const struct {
     const char* what;
     PixelSize size;
     double x, y, w, h;
     Pixel tint;
+    bool opaque = false;
   } cases[] = {
       {"shifted by a fraction", {20, 10}, 5.3, 7.75, 20, 10, kWhite},
       {"on whole rows", {21, 9}, 3.6, 4, 21, 9, kWhite},
@@ -100,10 +103,20 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
       {"coloured", {15, 11}, 20.5, 20.5, 30, 22, 0xc0ff4020},
       {"over the window's edges", {24, 18}, -6.4, 38.2, 48, 36, 0xe0e0e0e0},
       {"one pixel wide", {1, 5}, 30.25, 10.5, 1, 5, kWhite},
+      {"near its own scale", {40, 12}, 3.3, 5.6, near_own_scale, 12, kWhite},
+      {"faded near its own scale", {40, 12}, 3.3, 5.6, near_own_scale, 12, 0x99999999},
+      {"faded and a little shrunk", {40, 12}, 3.3, 5.6, 38, 12, 0x99999999},
+      {"faded on whole rows", {37, 9}, 12.7, 30, 37, 9, 0x40404040},
+      {"faded on whole pixels", {16, 16}, 2, 3, 16, 16, 0x80808080, true},
+      {"opaque across the window", {70, 20}, -3.5, 11.25, 70, 20, kWhite, true},
+      {"opaque on whole pixels across the window", {70, 20}, -2, 5, 70, 20, kWhite, true},
+      {"opaque and grown across the window", {30, 8}, -4.4, 9.1, 75, 20, kWhite, true},
+      {"with holes across the window", {70, 20}, -2, 5, 70, 20, kWhite},
+      {"faded, opaque, across the window", {70, 20}, -3.5, 11.25, 70, 20, 0xf0f0f0f0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto bitmap = Noise(c.size, 7);
+    const auto bitmap = Noise(c.size, 7, c.opaque);
     const Patch patch{bitmap,
                       {Corner{c.x, c.y, 0, 0}, Corner{c.x + c.w, c.y, 1.0 * c.size.width, 0},
                        Corner{c.x + c.w, c.y + c.h, 1.0 * c.size.width, 1.0 * c.size.height},

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace curio::desktop {
@@ -38,6 +40,9 @@ struct Shape {
   PixelBox box;
   Slope u;
   Slope v;
+  // The steps through the bitmap from one pixel of a row to the next, in fixed point.
+  std::int64_t u_step;
+  std::int64_t v_step;
   bool pixel_for_pixel;
 };
 
@@ -68,7 +73,8 @@ std::optional<Shape> Prepare(const Patch& patch, PixelSize size) {
   if (box.empty()) return std::nullopt;
   const bool unscaled = Near(u.per_x, 1) && Near(u.per_y, 0) && Near(v.per_x, 0) && Near(v.per_y, 1);
   const bool aligned = Near(u.at_origin, std::round(u.at_origin)) && Near(v.at_origin, std::round(v.at_origin));
-  return Shape{&patch, box, u, v, unscaled && aligned};
+  return Shape{
+      &patch, box, u, v, std::llround(u.per_x * kFixedOne), std::llround(v.per_x * kFixedOne), unscaled && aligned};
 }
 
 // The pixels of row `y` that the shape covers: the first, and the one after the last.
@@ -97,29 +103,91 @@ Pixel Mixed(Pixel a, Pixel b, std::uint32_t share) {
   return (even >> 8 & 0x00ff00ff) | (odd & 0xff00ff00);
 }
 
-// Two pixels, a channel to a lane.
+Pixel Tinted(Pixel pixel, Pixel tint) {
+  const auto channel = [=](int shift) {
+    return ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1)) >> 8 << shift;
+  };
+  return channel(0) | channel(8) | channel(16) | channel(24);
+}
+
+// As `Tinted` with a tint of one grey, as a fade gives: two channels at a time.
+Pixel Greyed(Pixel pixel, std::uint32_t factor) {
+  return ((pixel & 0x00ff00ff) * factor >> 8 & 0x00ff00ff) | ((pixel >> 8 & 0x00ff00ff) * factor & 0xff00ff00);
+}
+
+bool IsGrey(Pixel tint) { return tint == (tint & 0xff) * 0x01010101u; }
+
+// Two pixels, a channel to a lane; four pixels as bytes and as whole pixels.
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(8)));
+using Quad = std::uint8_t __attribute__((vector_size(16)));
+using Four = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kWide = 4;
 
-Lanes Widened(Pixel first, Pixel second) {
-  const std::array<Pixel, 2> pixels{first, second};
-  Bytes bytes;
-  std::memcpy(&bytes, pixels.data(), sizeof bytes);
-  return __builtin_convertvector(bytes, Lanes);
+Four Loaded(const Pixel* pixels) {
+  Four four;
+  std::memcpy(&four, pixels, sizeof four);
+  return four;
 }
 
-void Narrowed(Lanes lanes, Pixel* into) {
-  const Bytes bytes = __builtin_convertvector(lanes, Bytes);
-  std::memcpy(into, &bytes, sizeof bytes);
+// The first two pixels of four, or the last two, a channel to a lane: each byte beside a zero.
+Lanes FirstTwo(Four pixels) {
+  const Quad bytes = std::bit_cast<Quad>(pixels);
+  return std::bit_cast<Lanes>(
+      __builtin_shufflevector(bytes, Quad{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
-// As `Mixed`, in each lane: no sum exceeds 255 * 256.
-Lanes Mixed(Lanes a, Lanes b, Lanes share) { return (a * (256 - share) + b * share) >> 8; }
+Lanes LastTwo(Four pixels) {
+  const Quad bytes = std::bit_cast<Quad>(pixels);
+  return std::bit_cast<Lanes>(
+      __builtin_shufflevector(bytes, Quad{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
 
-// The filtered colours of an upright bitmap, stepped through from `u` by `u_step` along one of its rows: a pixel whose
-// neighbours all lie within the bitmap needs no clamping, and one whose row is met exactly needs no row below.
-void SampleUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::int64_t u_step, int count,
-                   Pixel* buffer) {
+// Four pixels from two pairs whose lanes hold no more than a byte.
+Four Joined(Lanes first, Lanes last) {
+  using Sixteen = std::uint16_t __attribute__((vector_size(32)));
+  const Sixteen both = __builtin_shufflevector(first, last, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  return std::bit_cast<Four>(__builtin_convertvector(both, Quad));
+}
+
+// As `Mixed`, in each lane, with one product: the sum never exceeds 255 * 256, so that it comes out right although
+// its parts wrap round.
+Lanes Mixed(Lanes a, Lanes b, Lanes share) { return ((a << 8) + (b - a) * share) >> 8; }
+
+// The share of each of two pixels, the first two of `shares` or the last two, in all four lanes of its pixel.
+Lanes FirstShares(Four shares) {
+  const Four twice = shares | shares << 16;
+  return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 0, 0, 1, 1));
+}
+
+Lanes LastShares(Four shares) {
+  const Four twice = shares | shares << 16;
+  return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 2, 2, 3, 3));
+}
+
+// Four pixels, given as two pairs, tinted with the grey `factor` and laid over the four at `target`: as `Greyed` and
+// `Over` work them out, a pixel at a time.
+void LaidOver(Lanes first, Lanes last, std::uint16_t factor, Pixel* target) {
+  const Four under = Loaded(target);
+  const auto faded = [](Lanes top, Lanes below) {
+    const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Lanes mixed = below * kept + 128;
+    return (mixed + (mixed >> 8)) >> 8;
+  };
+  const Lanes first_top = first * factor >> 8;
+  const Lanes last_top = last * factor >> 8;
+  // Added as whole pixels, just as `Over` adds them.
+  const Four laid =
+      Joined(first_top, last_top) + Joined(faded(first_top, FirstTwo(under)), faded(last_top, LastTwo(under)));
+  std::memcpy(target, &laid, sizeof laid);
+}
+
+// The filtered colours of an upright bitmap, stepped through from `u` by `u_step` along one of its rows, handed on as
+// they come: four at a time, as two pairs, to `four(i, first, last)` where all their neighbours lie within the bitmap,
+// and else one at a time to `one(i, color)`. The four take their neighbours straight from the bitmap's row wherever
+// these lie side by side, as they do in a picture drawn near its own scale; a row met exactly needs no row below.
+template <typename OnFour, typename OnOne>
+void WalkUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::int64_t u_step, int count, OnFour four,
+                 OnOne one) {
   const int last_column = bitmap.width() - 1;
   const int last_row = bitmap.height() - 1;
   const auto row = static_cast<int>(v >> kFractionBits);
@@ -134,60 +202,101 @@ void SampleUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::in
     return Mixed(Mixed(upper[left], upper[right], across), Mixed(lower[left], lower[right], across), down);
   };
   int i = 0;
-  for (; i < count && (u >> kFractionBits) < 0; ++i, u += u_step) buffer[i] = clamped(u);
+  for (; i < count && (u >> kFractionBits) < 0; ++i, u += u_step) one(i, clamped(u));
   // The last place whose right neighbour is still in the bitmap.
   const std::int64_t inside = static_cast<std::int64_t>(last_column) << kFractionBits;
-  if (down == 0) {
-    for (; i < count && u < inside; ++i, u += u_step) {
-      const auto column = static_cast<std::ptrdiff_t>(u >> kFractionBits);
-      buffer[i] = Mixed(upper[column], upper[column + 1], static_cast<std::uint32_t>(u >> 8 & 0xff));
-    }
-  } else {
-    // Two pixels at a time, a channel to a lane, just as `Mixed` works them out.
+  const auto walk = [&](auto down_too) {
     const Lanes below = Lanes{} + static_cast<std::uint16_t>(down);
-    for (; i + 1 < count && u + u_step < inside; i += 2, u += 2 * u_step) {
-      const auto first = static_cast<std::ptrdiff_t>(u >> kFractionBits);
-      const auto second = static_cast<std::ptrdiff_t>((u + u_step) >> kFractionBits);
-      const auto first_across = static_cast<std::uint16_t>(u >> 8 & 0xff);
-      const auto second_across = static_cast<std::uint16_t>((u + u_step) >> 8 & 0xff);
-      const Lanes across{first_across,  first_across,  first_across,  first_across,
-                         second_across, second_across, second_across, second_across};
-      const Lanes top =
-          Mixed(Widened(upper[first], upper[second]), Widened(upper[first + 1], upper[second + 1]), across);
-      const Lanes bottom =
-          Mixed(Widened(lower[first], lower[second]), Widened(lower[first + 1], lower[second + 1]), across);
-      Narrowed(Mixed(top, bottom, below), buffer + i);
-    }
-    for (; i < count && u < inside; ++i, u += u_step) {
+    // Only the low bits of a place tell its share, so that shares may be worked out in 32 bits.
+    const Four steps = Four{0, 1, 2, 3} * static_cast<std::uint32_t>(u_step);
+    for (; i + kWide <= count && u + (kWide - 1) * u_step < inside; i += kWide, u += kWide * u_step) {
       const auto column = static_cast<std::ptrdiff_t>(u >> kFractionBits);
-      const auto across = static_cast<std::uint32_t>(u >> 8 & 0xff);
-      buffer[i] =
-          Mixed(Mixed(upper[column], upper[column + 1], across), Mixed(lower[column], lower[column + 1], across), down);
+      Four upper_left;
+      Four upper_right;
+      Four lower_left;
+      Four lower_right;
+      if (((u + (kWide - 1) * u_step) >> kFractionBits) - column == kWide - 1) {
+        upper_left = Loaded(upper + column);
+        upper_right = Loaded(upper + column + 1);
+        if constexpr (down_too) {
+          lower_left = Loaded(lower + column);
+          lower_right = Loaded(lower + column + 1);
+        }
+      } else {
+        const auto second = static_cast<std::ptrdiff_t>((u + u_step) >> kFractionBits);
+        const auto third = static_cast<std::ptrdiff_t>((u + 2 * u_step) >> kFractionBits);
+        const auto fourth = static_cast<std::ptrdiff_t>((u + 3 * u_step) >> kFractionBits);
+        upper_left = Four{upper[column], upper[second], upper[third], upper[fourth]};
+        upper_right = Four{upper[column + 1], upper[second + 1], upper[third + 1], upper[fourth + 1]};
+        if constexpr (down_too) {
+          lower_left = Four{lower[column], lower[second], lower[third], lower[fourth]};
+          lower_right = Four{lower[column + 1], lower[second + 1], lower[third + 1], lower[fourth + 1]};
+        }
+      }
+      const Four across = (static_cast<std::uint32_t>(u) + steps) >> 8 & 0xff;
+      const auto pair = [&](auto two, Lanes shares) {
+        const Lanes top = Mixed(two(upper_left), two(upper_right), shares);
+        if constexpr (!down_too) {
+          return top;
+        } else {
+          return Mixed(top, Mixed(two(lower_left), two(lower_right), shares), below);
+        }
+      };
+      four(i, pair(FirstTwo, FirstShares(across)), pair(LastTwo, LastShares(across)));
     }
+  };
+  // Mixed with the row below at a share of nothing, a row would come out as it is.
+  if (down == 0) {
+    walk(std::false_type{});
+  } else {
+    walk(std::true_type{});
   }
-  for (; i < count; ++i, u += u_step) buffer[i] = clamped(u);
+  for (; i < count; ++i, u += u_step) one(i, clamped(u));
+}
+
+// The place in the bitmap, in fixed point, under the centre of pixel (x, y).
+std::pair<std::int64_t, std::int64_t> PlaceOf(const Shape& shape, int x, int y) {
+  return {std::llround((shape.u.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne),
+          std::llround((shape.v.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne)};
+}
+
+bool IsUpright(const Shape& shape) { return shape.v_step == 0 && shape.u_step > 0; }
+
+// The bitmap's own row under `count` pixels from `skip` pixels after (x, y), if the shape shows it pixel for pixel
+// there, all within the bitmap.
+const Pixel* OwnRow(const Shape& shape, int x, int y, int skip, int count) {
+  if (!shape.pixel_for_pixel) return nullptr;
+  const Bitmap& bitmap = *shape.patch->bitmap;
+  const auto [u, v] = PlaceOf(shape, x, y);
+  const auto column = static_cast<int>(u >> kFractionBits) + skip;
+  const auto row = static_cast<int>(v >> kFractionBits);
+  if (column >= 0 && column + count <= bitmap.width() && row >= 0 && row < bitmap.height()) {
+    return bitmap.Row(row) + column;
+  }
+  return nullptr;
 }
 
 // The bitmap's colours under `count` pixels from `skip` pixels after (x, y): the bitmap's own row where that will do,
 // or else `buffer`. Places are stepped to from `x`, the first pixel of the shape's row, so that a part of a row comes
 // out as it does in the whole.
 const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel* buffer) {
+  if (const Pixel* own = OwnRow(shape, x, y, skip, count)) return own;
   const Bitmap& bitmap = *shape.patch->bitmap;
   const int last_column = bitmap.width() - 1;
   const int last_row = bitmap.height() - 1;
-  std::int64_t u = std::llround((shape.u.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne);
-  std::int64_t v = std::llround((shape.v.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne);
-  if (shape.pixel_for_pixel) {
-    const auto column = static_cast<int>(u >> kFractionBits) + skip;
-    const auto row = static_cast<int>(v >> kFractionBits);
-    if (column >= 0 && column + count <= bitmap.width() && row >= 0 && row <= last_row) return bitmap.Row(row) + column;
-  }
-  const std::int64_t u_step = std::llround(shape.u.per_x * kFixedOne);
-  const std::int64_t v_step = std::llround(shape.v.per_x * kFixedOne);
+  auto [u, v] = PlaceOf(shape, x, y);
+  const std::int64_t u_step = shape.u_step;
+  const std::int64_t v_step = shape.v_step;
   u += skip * u_step;
   v += skip * v_step;
-  if (v_step == 0 && u_step > 0) {
-    SampleUpright(bitmap, u, v, u_step, count, buffer);
+  if (IsUpright(shape)) {
+    WalkUpright(
+        bitmap, u, v, u_step, count,
+        [&](int i, Lanes first, Lanes last) {
+          const Four four = Joined(first, last);
+          std::memcpy(buffer + i, &four, sizeof four);
+        },
+        [&](int i, Pixel color) { buffer[i] = color; });
     return buffer;
   }
   for (int i = 0; i < count; ++i, u += u_step, v += v_step) {
@@ -204,42 +313,21 @@ const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel
   return buffer;
 }
 
-Pixel Tinted(Pixel pixel, Pixel tint) {
-  const auto channel = [=](int shift) {
-    return ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1)) >> 8 << shift;
-  };
-  return channel(0) | channel(8) | channel(16) | channel(24);
-}
-
-// As `Tinted` with a tint of one grey, as a fade gives: two channels at a time.
-Pixel Greyed(Pixel pixel, std::uint32_t factor) {
-  return ((pixel & 0x00ff00ff) * factor >> 8 & 0x00ff00ff) | ((pixel >> 8 & 0x00ff00ff) * factor & 0xff00ff00);
-}
-
-bool IsGrey(Pixel tint) { return tint == (tint & 0xff) * 0x01010101u; }
-
-// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): two
+// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): four
 // at a time, as `Greyed` and `Over` work them out.
 void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
   const auto grey = static_cast<std::uint16_t>(factor);
   int i = 0;
-  for (; i + 1 < count; i += 2) {
+  for (; i + kWide <= count; i += kWide) {
+    const Four four = Loaded(colors + i);
     // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it.
-    if (factor == 256 && (colors[i] & colors[i + 1]) >= kBlack) {
-      target[i] = colors[i];
-      target[i + 1] = colors[i + 1];
+    const Four alphas = four >> 24;
+    if (factor == 256 && (alphas[0] & alphas[1] & alphas[2] & alphas[3]) == 0xff) {
+      std::memcpy(target + i, &four, sizeof four);
       continue;
     }
-    if ((colors[i] | colors[i + 1]) == 0) continue;
-    const Lanes top = Widened(colors[i], colors[i + 1]) * grey >> 8;
-    const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
-    const Lanes under = Widened(target[i], target[i + 1]) * kept + 128;
-    std::array<Pixel, 2> tops;
-    std::array<Pixel, 2> faded;
-    Narrowed(top, tops.data());
-    Narrowed((under + (under >> 8)) >> 8, faded.data());
-    target[i] = tops[0] + faded[0];
-    target[i + 1] = tops[1] + faded[1];
+    if ((four[0] | four[1] | four[2] | four[3]) == 0) continue;
+    LaidOver(FirstTwo(four), LastTwo(four), grey, target + i);
   }
   for (; i < count; ++i) target[i] = Over(Greyed(colors[i], factor), target[i]);
 }
@@ -257,11 +345,22 @@ void DrawRow(const Shape& shape, int y, int left, int right, Pixel* row, Pixel* 
   const int from = std::max(first, left);
   const int count = std::min(end, right) - from;
   if (count <= 0) return;
-  const Pixel* colors = Sample(shape, first, y, from - first, count, buffer);
   const Pixel tint = shape.patch->tint;
   Pixel* target = row + from;
-  if (!shape.patch->additive && IsGrey(tint)) {
-    LayOver(colors, (tint & 0xff) + 1, count, target);
+  const bool greyed = !shape.patch->additive && IsGrey(tint);
+  const std::uint32_t factor = (tint & 0xff) + 1;
+  // A grey tint is folded into the filter, so that the colours are laid as they come.
+  if (greyed && IsUpright(shape) && OwnRow(shape, first, y, from - first, count) == nullptr) {
+    auto [u, v] = PlaceOf(shape, first, y);
+    WalkUpright(
+        *shape.patch->bitmap, u + (from - first) * shape.u_step, v, shape.u_step, count,
+        [&](int i, Lanes first, Lanes last) { LaidOver(first, last, static_cast<std::uint16_t>(factor), target + i); },
+        [&](int i, Pixel color) { target[i] = Over(Greyed(color, factor), target[i]); });
+    return;
+  }
+  const Pixel* colors = Sample(shape, first, y, from - first, count, buffer);
+  if (greyed) {
+    LayOver(colors, factor, count, target);
     return;
   }
   if (tint != kWhite) {
@@ -279,12 +378,63 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, Bitmap& target, Pixel* buffer) {
-  for (int y = box.top; y < box.bottom; ++y) std::fill(target.Row(y) + box.left, target.Row(y) + box.right, kBlack);
+// Whether the shape may hide all that lies under it across the box: laid as it is, over the box's whole width.
+bool MayHide(const Shape& shape, const PixelBox& box) {
+  return !shape.patch->additive && shape.patch->tint == kWhite && shape.box.left <= box.left &&
+         box.right <= shape.box.right;
+}
+
+enum class Hiding { kNotAcross, kShowsThrough, kAll };
+
+// Draws the shape's part of row `y` from `left` up to `right` straight into `row` if it reaches across all of that,
+// and answers whether it is opaque there, so that nothing under it shows. If not, what it drew is to be drawn over.
+Hiding Hides(const Shape& shape, int y, int left, int right, Pixel* row) {
+  const auto [first, end] = Span(shape, y);
+  if (first > left || end < right) return Hiding::kNotAcross;
+  Pixel* into = row + left;
+  const int count = right - left;
+  const Pixel* colors = Sample(shape, first, y, left - first, count, into);
+  Pixel all = kWhite;
+  if (colors == into) {
+    for (int i = 0; i < count; ++i) all &= into[i];
+  } else {
+    for (int i = 0; i < count; ++i) all &= into[i] = colors[i];
+  }
+  return all >= kBlack ? Hiding::kAll : Hiding::kShowsThrough;
+}
+
+// A shape that lies within a box, and whether it was found to let what is under it show through a row of the box.
+struct Layer {
+  const Shape* shape;
+  bool shows_through;
+};
+
+// Draws all layers of a box a row at a time, each row from the topmost shape that hides all under it there.
+void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, Bitmap& target, Pixel* buffer,
+             std::vector<Layer>& layers) {
+  layers.clear();
   for (const Shape& shape : shapes) {
-    if (!Overlap(shape.box, box)) continue;
-    for (int y = std::max(box.top, shape.box.top); y < std::min(box.bottom, shape.box.bottom); ++y) {
-      DrawRow(shape, y, box.left, box.right, target.Row(y), buffer);
+    if (Overlap(shape.box, box)) layers.push_back({&shape, false});
+  }
+  for (int y = box.top; y < box.bottom; ++y) {
+    Pixel* row = target.Row(y);
+    std::size_t first = 0;
+    for (std::size_t i = layers.size(); i-- > 0;) {
+      Layer& layer = layers[i];
+      const Shape& shape = *layer.shape;
+      // One that has let a row show through is not asked again, so that a shape is drawn twice at most once a box.
+      if (layer.shows_through || y < shape.box.top || y >= shape.box.bottom || !MayHide(shape, box)) continue;
+      const Hiding hiding = Hides(shape, y, box.left, box.right, row);
+      if (hiding == Hiding::kAll) {
+        first = i + 1;
+        break;
+      }
+      layer.shows_through = hiding == Hiding::kShowsThrough;
+    }
+    if (first == 0) std::fill(row + box.left, row + box.right, kBlack);
+    for (std::size_t i = first; i < layers.size(); ++i) {
+      const Shape& shape = *layers[i].shape;
+      if (y >= shape.box.top && y < shape.box.bottom) DrawRow(shape, y, box.left, box.right, row, buffer);
     }
   }
 }
@@ -331,7 +481,8 @@ std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame*
   std::atomic<std::size_t> next = 0;
   const auto draw_boxes = [&] {
     std::vector<Pixel> buffer(target.width());
-    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, buffer.data());
+    std::vector<Layer> layers;
+    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, buffer.data(), layers);
   };
   double pixels = 0;
   for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;
