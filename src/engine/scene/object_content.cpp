@@ -43,7 +43,9 @@ void SetVertexField(Node& node, int index, std::optional<int> frame, double Grid
 
 Object Object::SetResource(std::string_view resource) const {
   return Edit(__func__, [&](Node& node) {
-    if (node.props.resource != resource) node.emitter.reset();
+    if (node.props.resource == resource) return;
+    node.emitter.reset();
+    stage::Playback::ResourceChanged(node);
     Replace(node, node.props.resource, resource);
   });
 }

@@ -98,6 +98,28 @@ TEST_F(AnimationTest, ClipsPlayOnceOrLoopAndCarryTaggedChildren) {
   EXPECT_TRUE(chest.playing());
 }
 
+// The clip's length is asked once, and asked again whenever the object takes another resource or clip.
+TEST_F(AnimationTest, AClipFollowsANewResourceOrClipAtOnce) {
+  const Object grown = Box("grown").PlayClip("open", Note("grown"));
+  const Object switched = Box("switched").PlayClip("unknown", Note("switched"));
+  Wait(0.3);
+  grown.SetResource("tall_box");
+  switched.SetClip("open");
+  Wait(0.7);
+  EXPECT_EQ(TakeLog(), "");
+  EXPECT_EQ(grown.frame(), 5);
+  EXPECT_EQ(switched.frame(), 7);
+  Wait(0.3);
+  EXPECT_EQ(TakeLog(), "switched");
+  Wait(0.7);
+  EXPECT_EQ(TakeLog(), "grown");
+
+  const Object reset = Box("reset").PlayClip("open");
+  reset.SetClip("unknown").SetResource("tall_box").SetClip("open");
+  Wait(1.5);
+  EXPECT_EQ(reset.frame(), 7);
+}
+
 TEST_F(AnimationTest, ATimerFiresOnceAndARestartReplacesItsEnd) {
   const Object timer = Make("timer", Kind::kTimer).StartTimer(0.5, Note("old"));
   Wait(0.4);

@@ -10,8 +10,8 @@
 
 namespace curio::test {
 
-// Round measures. At font size 20 a character is 10 by 20. The one picture, "box", is 100 by 60; its clip "open" has
-// ten frames in a second and a point "lid" that rises a unit a frame.
+// Round measures. At font size 20 a character is 10 by 20. The picture "box" is 100 by 60; its clip "open" has ten
+// frames in a second and a point "lid" that rises a unit a frame. The picture "tall_box", 100 by 120, opens as slowly.
 class RoundMetrics : public Metrics {
  public:
   double TextWidth(std::string_view text, const Font& font) const override {
@@ -20,10 +20,12 @@ class RoundMetrics : public Metrics {
   }
   double LineHeight(const Font& font) const override { return font.size; }
   std::optional<Size> PictureSize(std::string_view resource) const override {
+    if (resource == "tall_box") return Size{100, 120};
     return resource == "box" ? std::optional(Size{100, 60}) : std::nullopt;
   }
-  std::optional<ClipInfo> Clip(std::string_view, std::string_view clip) const override {
-    return clip == "open" ? std::optional(ClipInfo{.length = 1, .frames = 10}) : std::nullopt;
+  std::optional<ClipInfo> Clip(std::string_view resource, std::string_view clip) const override {
+    if (clip != "open") return std::nullopt;
+    return ClipInfo{.length = resource == "tall_box" ? 2.0 : 1.0, .frames = 10};
   }
   std::optional<Vec2> ClipPoint(std::string_view, std::string_view, int frame, std::string_view point) const override {
     return point == "lid" ? std::optional(Vec2{0, -1.0 * frame}) : std::nullopt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/metrics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/stage/emitter.h"
 #include "engine/scene/stage/text_layout.h"
@@ -37,6 +38,9 @@ struct Playhead {
   bool finished = false;
   bool end_due = false;  // finished in this tick, and the end action has yet to run
   bool listed = false;
+  // What the metrics told of the clip, asked once for each resource and clip rather than at every tick.
+  bool clip_known = false;
+  std::optional<ClipInfo> clip;
 };
 
 struct Node {

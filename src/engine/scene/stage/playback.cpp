@@ -29,8 +29,9 @@ void Playback::Seek(Node& node, int frame) {
   head.elapsed = 0;
   head.finished = false;
   head.end_due = false;
+  head.clip_known = false;
   if (frame > 0 && !head.is_timer) {
-    const std::optional<ClipInfo> clip = metrics_.Clip(node.props.resource, node.props.clip);
+    const std::optional<ClipInfo>& clip = ClipOf(node);
     if (clip && clip->frames > 0) head.elapsed = clip->length * frame / clip->frames;
   }
   if (node.props.playing) List(node);
@@ -83,10 +84,16 @@ void Playback::Advance(Seconds elapsed) {
   std::erase(nodes_, nullptr);
 }
 
+const std::optional<ClipInfo>& Playback::ClipOf(Node& node) const {
+  Playhead& head = node.playhead;
+  if (!std::exchange(head.clip_known, true)) head.clip = metrics_.Clip(node.props.resource, node.props.clip);
+  return head.clip;
+}
+
 void Playback::AdvanceClip(Node& node) const {
   ObjectProperties& props = node.props;
   Seconds& elapsed = node.playhead.elapsed;
-  const std::optional<ClipInfo> clip = metrics_.Clip(props.resource, props.clip);
+  const std::optional<ClipInfo>& clip = ClipOf(node);
   const Seconds length = clip ? clip->length : kUnknownClipLength;
   if (props.loop || (clip && clip->loops && !props.end_action)) {
     if (length > 0) elapsed = std::fmod(elapsed, length);

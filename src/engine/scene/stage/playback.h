@@ -15,8 +15,11 @@ class Playback {
   // Particles draw on numbers of their own, so that the frame rate cannot change the game's.
   Playback(const Metrics& metrics, std::uint64_t seed) : metrics_(metrics), random_(seed) {}
 
-  // Goes to a frame of the clip, or to the start of the timer or the particles, and drops an end that is due.
+  // Goes to a frame of the clip, or to the start of the timer or the particles, and drops an end that is due. Called
+  // whenever the clip changes.
   void Seek(Node& node, int frame);
+  // The node shows another resource.
+  static void ResourceChanged(Node& node) { node.playhead.clip_known = false; }
   void SetPlaying(Node& node, bool playing);
   void StartTimer(Node& node, Seconds time);
   // The node is about to be destroyed.
@@ -27,6 +30,7 @@ class Playback {
 
  private:
   void List(Node& node);
+  const std::optional<ClipInfo>& ClipOf(Node& node) const;
   void AdvanceClip(Node& node) const;
   void AdvanceParticles(Node& node, Seconds elapsed);
 

@@ -38,6 +38,7 @@ void Stage::SetProperties(Node& node, const ObjectProperties& properties) {
   const bool plays_on = old.playing == properties.playing && old.clip == properties.clip &&
                         old.frame == properties.frame && old.time == properties.time;
   node.props = properties;
+  Playback::ResourceChanged(node);
   Restack(node);
   ArrangeCells(node);
   appearance.Changed(node);
