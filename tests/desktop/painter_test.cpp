@@ -256,6 +256,25 @@ TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   EXPECT_EQ(LoadPictureFile(folder + "new/shot.png", {200, 200}).Row(7)[100], At(100, 7));
 }
 
+TEST(BitmapTest, ReadsASurfaceIntoItsRowsOnlyWhereItFits) {
+  // As an SVG comes: red and blue swapped, alpha not multiplied in.
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888));
+  ASSERT_TRUE(surface);
+  static_cast<Pixel*>(surface->pixels)[0] = 0xff0000ff;
+  static_cast<Pixel*>(surface->pixels)[1] = 0x80ffffff;
+  Bitmap bitmap({2, 3});
+  ASSERT_TRUE(bitmap.ReadSurface(*surface, 1));
+  EXPECT_EQ(bitmap.Row(1)[0], kRed);
+  EXPECT_EQ(bitmap.Row(1)[1], 0x80808080u);
+  for (const int y : {0, 2}) EXPECT_EQ(bitmap.Row(y)[0] | bitmap.Row(y)[1], 0u) << y;
+
+  Bitmap narrower({1, 3});
+  EXPECT_FALSE(narrower.ReadSurface(*surface, 0));
+  EXPECT_FALSE(bitmap.ReadSurface(*surface, 3));
+  EXPECT_FALSE(bitmap.ReadSurface(*surface, -1));
+  EXPECT_EQ(narrower.Row(0)[0], 0u);
+}
+
 TEST(BitmapCacheTest, DropsWhatWasUsedLongestAgo) {
   BitmapCache<int> cache(100'000);
   const auto make = [] { return Bitmap({100, 100}); };

@@ -117,23 +117,29 @@ PixelBox PixelBox::Within(const PixelBox& other) const {
 Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {}
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
+  Bitmap result({surface.w, surface.h});
+  result.ReadSurface(surface, 0);
+  return result;
+}
+
+bool Bitmap::ReadSurface(SDL_Surface& surface, int top) {
+  if (surface.w != width() || top < 0 || surface.h > height() - top) return false;
   // Pictures drawn from SVG come with red and blue the other way round, which is swapped here rather than by SDL.
   const bool swapped = surface.format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(&surface);
   const Surface converted(swapped ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!swapped && !converted) throw SdlError("cannot convert a picture");
   SDL_Surface& plain = swapped ? surface : *converted;
-  Bitmap result({plain.w, plain.h});
   for (int y = 0; y < plain.h; ++y) {
     const Pixel* row = SurfaceRow(plain, y);
     if (swapped) {
-      std::transform(row, row + plain.w, result.Row(y), [](Pixel pixel) {
+      std::transform(row, row + plain.w, Row(top + y), [](Pixel pixel) {
         return Faded((pixel & 0xff00ff00) | (pixel >> 16 & 0xff) | (pixel & 0xff) << 16 | kBlack, pixel >> 24);
       });
     } else {
-      std::transform(row, row + plain.w, result.Row(y), [](Pixel pixel) { return Faded(pixel | kBlack, pixel >> 24); });
+      std::transform(row, row + plain.w, Row(top + y), [](Pixel pixel) { return Faded(pixel | kBlack, pixel >> 24); });
     }
   }
-  return result;
+  return true;
 }
 
 Bitmap Bitmap::Resized(PixelSize size) && {

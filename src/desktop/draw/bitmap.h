@@ -84,6 +84,9 @@ class Bitmap {
   Bitmap() = default;
   explicit Bitmap(PixelSize size);
   static Bitmap FromSurface(SDL_Surface& surface);
+  // Reads a surface as wide as this bitmap into the rows from `top` down, without a copy in between. False, with
+  // nothing read, if it is not of that width or runs past the bottom.
+  bool ReadSurface(SDL_Surface& surface, int top);
 
   PixelSize size() const { return size_; }
   int width() const { return size_.width; }

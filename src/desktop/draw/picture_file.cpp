@@ -109,6 +109,8 @@ class Svg {
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
     const Surface surface(IMG_LoadSVG_RW(stream.get()));
     if (!surface) return false;
+    // The band comes out of the size asked for but for rounding, and only then needs a bitmap of its own.
+    if (surface->h == last - first && whole.ReadSurface(*surface, first)) return true;
     const Bitmap band = Bitmap::FromSurface(*surface).Resized({whole.width(), last - first});
     std::copy_n(band.Row(0), band.bytes() / sizeof(Pixel), whole.Row(first));
     return true;
