@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -24,6 +28,38 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostBands = 4;
+// What the large pictures being drawn at once may hold, in pixels: room for the largest drawing alone, or for one that
+// fills a wide window with a few smaller ones.
+constexpr std::size_t kMostPixelsDrawing = 6'000'000;
+
+std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
+
+// Holds room for the pixels of a drawing among those of the pictures being drawn at once, waiting until there is
+// room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
+// the way together. One drawing goes ahead alone, whatever it holds.
+class DrawingRoom {
+ public:
+  explicit DrawingRoom(std::size_t pixels) : pixels_(pixels) {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [&] { return held_ == 0 || held_ + pixels_ <= kMostPixelsDrawing; });
+    held_ += pixels_;
+  }
+  ~DrawingRoom() {
+    {
+      const std::lock_guard lock(mutex_);
+      held_ -= pixels_;
+    }
+    freed_.notify_all();
+  }
+  DrawingRoom(const DrawingRoom&) = delete;
+  DrawingRoom& operator=(const DrawingRoom&) = delete;
+
+ private:
+  static inline std::mutex mutex_;
+  static inline std::condition_variable freed_;
+  static inline std::size_t held_ = 0;
+  std::size_t pixels_;
+};
 
 std::string Attribute(const std::string& tag, const std::string& name) {
   for (std::size_t at = tag.find(name + "=", 1); at != std::string::npos; at = tag.find(name + "=", at + 1)) {
@@ -78,7 +114,14 @@ class Svg {
 
     // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
     // that it shows.
-    Bitmap whole(InterimSize(box.w, box.h, size));
+    const PixelSize interim = InterimSize(box.w, box.h, size);
+    // A picture drawn in one band is too small to count. A larger one holds itself and its bands as they are drawn,
+    // then itself and its resized copies.
+    std::optional<DrawingRoom> room;
+    if (const std::size_t drawn = PixelsOf(interim); drawn > kPixelsPerBand) {
+      room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
+    }
+    Bitmap whole(interim);
     const int bands = std::clamp(static_cast<int>(1.0 * whole.width() * whole.height() / kPixelsPerBand), 1,
                                  std::min(kMostBands, whole.height()));
     const auto rows = [&](int band) { return band * whole.height() / bands; };
