@@ -100,11 +100,15 @@ void GameTest::CompletePackQuests(std::string_view room, const std::vector<std::
 void GameTest::PlayThroughLoading() {
   const std::size_t earlier = Sent("Event_Loading_Hide").size();
   const auto loaded = [&] { return Sent("Event_Loading_Hide").size() > earlier; };
-  // The editor's menu waits for a tap to go on, past the notice of a silent machine.
+  // The menu goes on once its notice, as that of a silent machine, is closed; the editor's waits for a tap besides.
+  const auto noticed = [&] { return player.CanTap("btn_int_dialog_common_information_top_exit"); };
   const auto held = [&] { return setup.engine.device.editor && Find("obj_menu_tap").input(); };
-  if (player.WaitUntil([&] { return loaded() || held(); }, kLoadingLimit, kLoadingStep) && !loaded()) {
-    if (IsShown("wnd_int_dialog_common_information")) player.TapWhenReady("btn_int_dialog_common_information_top_exit");
-    player.TapWhenReady("obj_menu_tap");
+  if (player.WaitUntil([&] { return loaded() || held() || noticed(); }, kLoadingLimit, kLoadingStep) && !loaded()) {
+    if (noticed()) player.Tap("btn_int_dialog_common_information_top_exit");
+    if (setup.engine.device.editor) {
+      (void)player.WaitUntil(held, kLoadingLimit, kLoadingStep);
+      player.TapWhenReady("obj_menu_tap");
+    }
     (void)player.WaitUntil(loaded, kLoadingLimit, kLoadingStep);
   }
   if (!loaded()) throw std::runtime_error(Concat("the game did not load; it stands in \"", CurrentRoom(), "\""));

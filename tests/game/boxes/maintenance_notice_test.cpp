@@ -72,6 +72,8 @@ TEST_P(MaintenanceNoticeTest, ALongTextScrollsAndStartsOverAtEachShow) {
 
 TEST_P(MaintenanceNoticeTest, WaitsForALevelThatIsStillBooting) {
   Launch();
+  // The menu goes on once the player has closed its notice about the missing sound.
+  EXPECT_TRUE(player.TapWhenReady("btn_int_dialog_common_information_bot_close", 30));
   ASSERT_TRUE(player.WaitUntil([this] { return !Find(kNotice).Exists(); }, 60));
   Send("Event_Application_Maintenance");
   EXPECT_TRUE(player.TapWhenReady(kClose, 20));

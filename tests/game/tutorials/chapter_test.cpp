@@ -84,6 +84,40 @@ TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpent) {
   EXPECT_EQ(pressed, std::ssize(presses));
 }
 
+// The notice about the missing sound stands until it is closed, and a click on its button, whenever it comes, closes it
+// and leaves the story card to be read. The moments count from the first at which the button takes a click; their names
+// say where the game stood at that moment when the menu went on by itself and swept the notice away.
+TEST_F(ChapterTest, AClickOnTheSoundNoticeAtAnyMomentLeavesTheStoryCardToBeRead) {
+  constexpr char kClose[] = "btn_int_dialog_common_information_bot_close";
+  const std::pair<const char*, Seconds> moments[] = {
+      {"at once", 0},
+      {"as the menu fades out", 2.1},
+      {"as the game level opens", 2.6},
+      {"as the loading screen goes", 5},
+      {"once the story card takes taps", 6},
+      {"long after", 30},
+  };
+  for (const auto& [moment, after] : moments) {
+    SCOPED_TRACE(moment);
+    save = {};
+    setup.engine.sound_output = nullptr;
+    Launch();
+    EXPECT_TRUE(player.TapWhenReady("obj_intro_logo_corvanegames"));
+    EXPECT_TRUE(player.TapWhenReady("obj_intro_logo_tarnwickgames", 3));
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kClose); }));
+    const Vec2 button = *player.PointOn(kClose);
+    player.Wait(after);
+    EXPECT_TRUE(player.CanTap(kClose));
+    EXPECT_FALSE(Find("btn_intro1_card").Exists());
+    // Where the button stood, as a player who aims at what they last saw.
+    player.TapAt(button);
+
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_intro1_card"); }, 30));
+    EXPECT_EQ(CurrentRoom(), "rm_intro1");
+    EXPECT_TRUE(IsShown("btn_intro1_card"));
+  }
+}
+
 // However soon the notice about the missing sound is closed, and whenever a click meant for it comes, the story card
 // is there to be read: it takes a tap only once it has stood a moment in full view.
 TEST_F(ChapterTest, TheStoryCardShowsHoweverSoonTheSoundNoticeIsClosed) {

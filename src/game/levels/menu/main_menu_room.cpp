@@ -18,6 +18,7 @@ namespace {
 constexpr Seconds kFadeTime = 0.5;
 constexpr Seconds kMessageTime = 2;
 constexpr Seconds kContinueTime = 0.03;
+constexpr Seconds kNoticeCheckTime = 0.1;
 constexpr int kMessageCount = 3;
 constexpr Color kBlack = Color::Grey(0);
 constexpr Color kWhite = Color::Grey(1);
@@ -141,7 +142,17 @@ void MainMenuRoom::ShowTapToContinue() {
     Find("obj_menu_tap").SetInput(true);
     return;
   }
-  group.AnimateTo(Channel::kColor, kWhite, kContinueTime, Ease::kLinear, [this] { Hide(); });
+  group.AnimateTo(Channel::kColor, kWhite, kContinueTime, Ease::kLinear, [this] { HideOnceRead(); });
+}
+
+// The level switch would sweep away a notice that still stands, such as the one about a missing sound device, and the
+// click meant for its button would then fall on whatever the game shows next: once the story card takes taps, on the
+// card, which would lead on with the story unread. So the menu goes on only once no notice stands over it.
+void MainMenuRoom::HideOnceRead() {
+  if (!boxes_.IsOnTop(BoxKind::kInformation)) return Hide();
+  Find("obj_menu_taptocontinue").AnimateTo(Channel::kColor, kWhite, kNoticeCheckTime, Ease::kLinear, [this] {
+    HideOnceRead();
+  });
 }
 
 void MainMenuRoom::Hide() {

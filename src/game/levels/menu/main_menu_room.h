@@ -8,7 +8,8 @@
 
 namespace curio::levels {
 
-// "rm_menu": what the player sees while the content gets ready. It goes on to the game level by itself.
+// "rm_menu": what the player sees while the content gets ready. It goes on to the game level by itself, once any notice
+// that it has shown is closed.
 class MainMenuRoom : public UiModule, public MainMenuPort {
  public:
   using UiModule::UiModule;
@@ -33,6 +34,7 @@ class MainMenuRoom : public UiModule, public MainMenuPort {
   void Wait(Action then);
   void ShowNextLoadingMsg();
   void ShowTapToContinue();
+  void HideOnceRead();
   void Hide();
 
   void ApplySeasonalLook();
