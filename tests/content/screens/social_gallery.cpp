@@ -19,6 +19,10 @@ TEST_F(SocialGallery, Social) {
   ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
   player.Wait(0.3);
   Snap("social_requests");
+  // The game's own friend, whose line under the name is the longest.
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests_panel_list_-2_requests_accept"));
+  player.Wait(0.3);
+  Snap("social_bot");
 }
 
 TEST_F(SocialGallery, SocialOnAWidePhone) {

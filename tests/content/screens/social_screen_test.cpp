@@ -48,6 +48,20 @@ TEST_F(SocialScreenTest, TheBotsRequestIsAcceptedFromThePanelAndTheBotWrites) {
   EXPECT_EQ(Query(DbQuery::FindAll("social/server_letters")).size(), 1u);
 }
 
+// The game's own friend has the longest line under a name, and a postcard beside it.
+TEST_F(SocialScreenTest, TheLineUnderTheChosenNameStaysClearOfThePostcard) {
+  OpenSocial();
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
+  ASSERT_TRUE(player.Tap("btn_int_social_lft_requests_panel_list_-2_requests_accept"));
+  ASSERT_TRUE(IsShown("spr_int_social_mid_tab_friends_postcard_inset"));
+  for (const char* line : {"txt_int_social_mid_tab_friends_id", "txt_int_social_mid_tab_friends_state"}) {
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(Find(line).Intersects("spr_int_social_mid_tab_friends_postcard_inset"));
+    EXPECT_FALSE(Find(line).Intersects("tad_int_social_mid_tab_friends_name"));
+  }
+  EXPECT_FALSE(Find("txt_int_social_mid_tab_friends_id").Intersects("txt_int_social_mid_tab_friends_state"));
+}
+
 TEST_F(SocialScreenTest, TheRequestsPanelGoesBackAndBothFindButtonsOpenTheSearch) {
   OpenSocial();
   ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
