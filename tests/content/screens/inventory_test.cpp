@@ -55,6 +55,33 @@ TEST_F(InventoryTest, TheTabsAndTheSearchNarrowWhatThePlayerCarries) {
   EXPECT_FALSE(Int<ScreenHooks>().Is_Inv_Opened());
 }
 
+// The top panel's seasonal trim hangs beside the essence that the open satchel counts there, never over it.
+TEST_F(InventoryTest, TheSeasonsTrimLeavesTheEssenceCountInSight) {
+  const struct {
+    std::string device;
+    std::optional<Size> screen;
+    std::string season;
+  } cases[] = {{"pc", {}, "christmas"}, {"android", Size{2340, 1080}, "halloween"}, {"iphonex", {}, "spring"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.device + " " + test.season);
+    UseSeason(test.season);
+    UseDevice(test.device, test.screen);
+    StartFreePlay();
+    GiveItem("essence", 37);
+    Open();
+    const Object trim = Find("anm_int_panel_top_rgt_decor_events");
+    ASSERT_TRUE(IsShown("anm_int_panel_top_rgt_decor_events"));
+    ASSERT_TRUE(IsShown("txt_int_panel_top_rgt_panel_essence_count"));
+    EXPECT_EQ(TextOf("txt_int_panel_top_rgt_panel_essence_count"), "37");
+    for (const char* neighbour :
+         {"txt_int_panel_top_rgt_panel_essence_count", "spr_int_panel_top_rgt_panel_essence_icon",
+          "btn_int_panel_top_rgt_settings", "btn_int_panel_top_rgt_exit", "txt_int_panel_top_rgt_gold",
+          "txt_int_panel_top_rgt_diamonds"}) {
+      EXPECT_FALSE(trim.Intersects(neighbour)) << neighbour;
+    }
+  }
+}
+
 TEST_F(InventoryTest, AnItemIsDisenchantedFromItsPopupAndThePetTakenAlong) {
   StartFreePlay();
   GiveItem("phoenixkey", 2);

@@ -33,6 +33,15 @@ TEST_F(ScreensGallery, InventoryOnAWidePhone) {
   Snap("screen_inventory_phone");
 }
 
+// The season's trim on the top panel beside the essence that the open satchel counts.
+TEST_F(ScreensGallery, InventoryAtChristmas) {
+  UseSeason("christmas");
+  StartFreePlay();
+  GiveItem("essence", 37);
+  OpenInventory();
+  Snap("screen_inventory_christmas");
+}
+
 TEST_F(ScreensGallery, Laboratory) {
   BeforeStart([this] { SetLevel(6); });
   StartFreePlay();
