@@ -24,6 +24,7 @@ namespace {
 constexpr Seconds kLoadingLimit = 90;
 constexpr Seconds kSettleTime = 1;
 constexpr int kMostWindowsInARow = 20;
+constexpr char kNoticeButton[] = "btn_int_dialog_common_information_top_exit";
 
 std::string Assets() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets").string(); }
 
@@ -88,6 +89,10 @@ void RealGame::PlayThroughLoading() {
   Messages& messages = game_->engine().messages();
   bool hidden = false;
   const HandlerId watch = messages.Subscribe("Event_Loading_Hide", [&hidden] { hidden = true; });
+  // The menu goes on once its notice, as that of a machine without sound, is closed.
+  const auto noticed = [&] { return player_.CanTap(kNoticeButton); };
+  if (player_.WaitUntil([&] { return hidden || noticed(); }, kLoadingLimit, 0.1) && noticed())
+    player_.Tap(kNoticeButton);
   const bool loaded = player_.WaitUntil([&] { return hidden; }, kLoadingLimit, 0.1);
   messages.Unsubscribe("Event_Loading_Hide", watch);
   if (!loaded) throw std::runtime_error("the game did not load");
