@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "desktop/draw/painter.h"
 #include "desktop/draw/rasterizer.h"
+#include "desktop/presenter.h"
 #include "engine/engine.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -49,18 +51,23 @@ double ProcessSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// What the program's window does with each frame on the processor: it paints the drawing list and draws only where the
-// frame differs from the one shown.
+// What the program's window does with each frame on the processor: it paints the drawing list, draws only where the
+// frame differs from the one shown, and copies what it drew into the window's pixels, which are those of a surface
+// here.
 class ProcessorWindow {
  public:
-  explicit ProcessorWindow(const RealGame& real) : painter_(real.pack().pictures(), real.fonts()) {}
+  explicit ProcessorWindow(const RealGame& real)
+      : painter_(real.pack().pictures(), real.fonts()),
+        surface_(SDL_CreateRGBSurfaceWithFormat(0, kWindow.width, kWindow.height, 32, SDL_PIXELFORMAT_RGB888)) {
+    if (!surface_) throw std::runtime_error("cannot make a surface of the window's size");
+  }
 
   desktop::Frame Paint(const DrawList& list) { return painter_.Paint(list, kWindow); }
 
   void Show(const DrawList& list) {
     desktop::Frame frame = Paint(list);
     if (frame == shown_) return;
-    desktop::Rasterize(frame, canvas_, &shown_);
+    desktop::CopyBoxes(canvas_, desktop::Rasterize(frame, canvas_, &shown_), *surface_);
     shown_ = std::move(frame);
   }
 
@@ -73,6 +80,7 @@ class ProcessorWindow {
  private:
   desktop::Painter painter_;
   desktop::Bitmap canvas_;
+  desktop::Surface surface_;
   desktop::Frame shown_;
 };
 
@@ -170,7 +178,7 @@ BENCHMARK(CarriageFrame)->Iterations(kSlices)->Unit(benchmark::kMillisecond);
 // The processor's share of one core through ten seconds of frames, each ticked, listed, painted and drawn as the
 // program does it, and paced as it paces them: a frame waits for the next sixtieth of a second. Between frames the
 // processor's caches go to other work, so that the same frame costs 1.6 to 1.8 times what it costs in a run of frames
-// without a pause. What the display does with the pixels is not counted.
+// without a pause. What SDL and the display do with the pixels once copied, and SDL's events, are not counted.
 void ShareOfOneCore(benchmark::State& state, bool in_carriage) {
   RealGame real(in_carriage ? RealGame::Save::kStoryDone : RealGame::Save::kNew);
   real.PlayThroughLoading();

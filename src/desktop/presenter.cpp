@@ -59,16 +59,7 @@ class ProcessorPresenter final : public Presenter {
     surface_ = surface;
     const std::vector<PixelBox> boxes = Rasterize(frame, canvas_, whole ? nullptr : &shown);
     if (boxes.empty()) return;
-    std::vector<SDL_Rect> rects;
-    for (const PixelBox& box : boxes) {
-      const PixelSize size = box.size();
-      auto* into = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(box.top) * surface->pitch +
-                   static_cast<std::ptrdiff_t>(box.left) * surface->format->BytesPerPixel;
-      SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGB888, canvas_.Row(box.top) + box.left,
-                        canvas_.width() * static_cast<int>(sizeof(Pixel)), surface->format->format, into,
-                        surface->pitch);
-      rects.push_back({box.left, box.top, size.width, size.height});
-    }
+    const std::vector<SDL_Rect> rects = CopyBoxes(canvas_, boxes, *surface);
     SDL_UpdateWindowSurfaceRects(&window_, rects.data(), static_cast<int>(rects.size()));
   }
 
@@ -166,6 +157,19 @@ bool ProbedCardIsReal() {
 }
 
 }  // namespace
+
+std::vector<SDL_Rect> CopyBoxes(const Bitmap& canvas, const std::vector<PixelBox>& boxes, SDL_Surface& surface) {
+  std::vector<SDL_Rect> rects;
+  for (const PixelBox& box : boxes) {
+    const PixelSize size = box.size();
+    auto* into = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(box.top) * surface.pitch +
+                 static_cast<std::ptrdiff_t>(box.left) * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGB888, canvas.Row(box.top) + box.left,
+                      canvas.width() * static_cast<int>(sizeof(Pixel)), surface.format->format, into, surface.pitch);
+    rects.push_back({box.left, box.top, size.width, size.height});
+  }
+  return rects;
+}
 
 int AnswerCardProbe() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "desktop/draw/frame.h"
 
@@ -22,6 +23,10 @@ class Presenter {
   virtual void Present(const Frame& frame, const Frame& shown) = 0;
   virtual bool WaitsForRefresh() const { return false; }
 };
+
+// Copies the boxes of `canvas` into `surface`, of the same size, in the surface's format, and answers them as SDL's
+// rectangles. It is how the processor's frames reach the window.
+std::vector<SDL_Rect> CopyBoxes(const Bitmap& canvas, const std::vector<PixelBox>& boxes, SDL_Surface& surface);
 
 // In the program started to find out about the card, which has this variable in its environment: answers the exit
 // status of that program, 0 if the card is real.
