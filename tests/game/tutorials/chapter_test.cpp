@@ -118,6 +118,20 @@ TEST_F(ChapterTest, AClickOnTheSoundNoticeAtAnyMomentLeavesTheStoryCardToBeRead)
   }
 }
 
+// On a phone the back key closes the notice, as its buttons do, and the game goes on.
+TEST_F(ChapterTest, ThePhonesBackKeyClosesTheSoundNoticeAndTheStoryCardFollows) {
+  UseDevice("android", Size{2340, 1080});
+  setup.engine.sound_output = nullptr;
+  Launch();
+  constexpr char kClose[] = "btn_int_dialog_common_information_bot_close";
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kClose); }, 30));
+  player.Wait(5);
+  ASSERT_TRUE(player.CanTap(kClose));
+  player.PressBack();
+  EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_intro1_card"); }, 30));
+  EXPECT_EQ(CurrentRoom(), "rm_intro1");
+}
+
 // However soon the notice about the missing sound is closed, and whenever a click meant for it comes, the story card
 // is there to be read: it takes a tap only once it has stood a moment in full view.
 TEST_F(ChapterTest, TheStoryCardShowsHoweverSoonTheSoundNoticeIsClosed) {
