@@ -223,6 +223,22 @@ TEST_F(BankDialogTest, AnAnswerAfterTheTimeOutStillCountsOnce) {
   EXPECT_THAT(bought, ElementsAre("110 diamonds"));
 }
 
+// The offer stands right of the purse, inside the window's frame, on a wide phone too.
+TEST_F(BankDialogTest, TheFreeAmountsOfferStaysInsideTheWindow) {
+  UseDevice("android", Size{2340, 1080});
+  StartFreePlay();
+  Open("coins");
+  for (const char* offer : {"btn_int_video_VID_BankCoin", "btn_int_video_VID_BankDiamond"}) {
+    SCOPED_TRACE(offer);
+    player.Wait(0.2);
+    ASSERT_TRUE(IsShown(offer));
+    const Rect frame = Find("grd_int_dialog_bank_mid_bg").ScreenBounds().value();
+    EXPECT_LE(Find(offer).ScreenBounds().value().Right(), frame.Right());
+    EXPECT_FALSE(Find(offer).Intersects("spr_int_dialog_bank_mid_current_back"));
+    if (offer == std::string_view("btn_int_video_VID_BankCoin")) player.Tap("btn_int_dialog_bank_mid_switch_diamonds");
+  }
+}
+
 TEST_F(BankDialogTest, OffersTheFreeAmountOfItsTabAgainOnceThePauseIsOver) {
   constexpr char kCoinOffer[] = "btn_int_video_VID_BankCoin";
   constexpr char kDiamondOffer[] = "btn_int_video_VID_BankDiamond";

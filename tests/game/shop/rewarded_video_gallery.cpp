@@ -24,5 +24,14 @@ TEST_F(Gallery, RewardedVideoInTheBank) {
   Snap("rewarded_video_bank");
 }
 
+TEST_F(Gallery, RewardedVideoInTheBankOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  StartFreePlay();
+  Int<ShopOperations>().DialogBankShow("coins");
+  ASSERT_TRUE(WaitForWindow("int_dialog_bank"));
+  player.Wait(1);
+  Snap("rewarded_video_bank_wide");
+}
+
 }  // namespace
 }  // namespace curio::test
