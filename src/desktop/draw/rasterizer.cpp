@@ -19,7 +19,9 @@ namespace {
 
 // Threads take the frame in bands of rows, each low enough to stay in the cache while all its layers are drawn.
 constexpr int kBandHeight = 32;
-constexpr int kPixelsPerThread = 250'000;
+// Each thread that is started takes a share of at least this much: starting one costs about as much processor time
+// as drawing 50,000 pixels, which a still screen's few changes do not repay.
+constexpr int kPixelsPerThread = 500'000;
 constexpr double kLeastArea = 1e-3;
 constexpr double kTolerance = 1e-6;
 // Places in a bitmap are stepped through in fixed point.
