@@ -96,9 +96,11 @@ void TourneyScreen::Refresh() {
   const int stage = database().tournament().GetPlayerTournamentValue("stageScore").Int();
   const int chips = database().items().GetItemCount("tournament_chip");
   Find("txt_int_tourney_mid_stage").SetText("str_int_tourney_stage_points").SetParam(0, FormattingNumber(stage));
-  bus().CallInstantEventHandler(
-      "tourney:update_score",
-      Record{{"score", database().tournament().GetPlayerTournamentValue("score").Int()}, {"chips", chips}});
+  // The wheel over the doors has the player's corner count the stage at stake until it closes.
+  Value news = Record{{"chips", chips}};
+  if (!Int<EventOperations>().DialogTourneywheelIsOpen())
+    news.Set("score", database().tournament().GetPlayerTournamentValue("score").Int());
+  bus().CallInstantEventHandler("tourney:update_score", news);
   Find("tmr_int_tourney").StartTimer(1, [this] {
     if (opened_) Refresh();
   });

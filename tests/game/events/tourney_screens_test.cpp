@@ -76,6 +76,22 @@ TEST_F(TourneyScreensTest, TheScreenOpensTheWheelAndTheNoticeAndLeavingShowsTheP
   EXPECT_TRUE(Find("obj_int_panel_top_lft").input());
 }
 
+// While the wheel stands over the doors, the player's corner counts the stage at stake, as the wheel says; the doors'
+// screen ticking on beneath it does not put the tournament's score back.
+TEST_F(TourneyScreensTest, WhileTheWheelIsOpenThePlayersCornerCountsTheStage) {
+  StartTournament(300, 4);
+  ASSERT_TRUE(EnterDoors());
+  EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), "1,300");
+  player.TapWhenReady("btn_int_tourney_mid_wheel");
+  ASSERT_TRUE(WaitForWindow(kWheel));
+  player.Wait(kWheelArrives + 2);
+  EXPECT_EQ(TextOf("txt_int_dialog_tourneywheel_interface_mid_score"), "300");
+  EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), "300");
+  player.Tap("btn_int_dialog_tourneywheel_interface_mid_leave");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), "1,300");
+}
+
 TEST_F(TourneyScreensTest, WhileTheStageRestsTheHallOffersToPlayAtOnceForDiamonds) {
   StartTournament(0, 0);
   engine().time_events().Schedule("tournament_roomtho_moonlitroad_cooldown", TimeBase::kGlobal, 300, {});
