@@ -44,6 +44,8 @@ TEST_F(LevelsGallery, SeasonalMenus) {
 
 TEST_F(LevelsGallery, Loading) {
   Launch();
+  // The menu goes on once its notice about the missing sound device is closed.
+  EXPECT_TRUE(player.TapWhenReady("btn_int_dialog_common_information_bot_close", 30));
   ASSERT_TRUE(player.WaitUntil([this] { return IsShown("obj_loading"); }, 20));
   player.Wait(1.2);
   Snap("loading");
