@@ -52,8 +52,7 @@ double ProcessSeconds() {
 }
 
 // What the program's window does with each frame on the processor: it paints the drawing list, draws only where the
-// frame differs from the one shown, and copies what it drew into the window's pixels, which are those of a surface
-// here.
+// frame differs from the one shown, into the window's pixels, which are those of a surface here.
 class ProcessorWindow {
  public:
   explicit ProcessorWindow(const RealGame& real)
@@ -67,7 +66,7 @@ class ProcessorWindow {
   void Show(const DrawList& list) {
     desktop::Frame frame = Paint(list);
     if (frame == shown_) return;
-    desktop::CopyBoxes(canvas_, desktop::Rasterize(frame, canvas_, &shown_), *surface_);
+    desktop::DrawOnSurface(frame, &shown_, *surface_, canvas_);
     shown_ = std::move(frame);
   }
 

@@ -57,9 +57,8 @@ class ProcessorPresenter final : public Presenter {
     if (surface == nullptr || frame.size != Size()) return;
     const bool whole = surface != surface_;
     surface_ = surface;
-    const std::vector<PixelBox> boxes = Rasterize(frame, canvas_, whole ? nullptr : &shown);
-    if (boxes.empty()) return;
-    const std::vector<SDL_Rect> rects = CopyBoxes(canvas_, boxes, *surface);
+    const std::vector<SDL_Rect> rects = DrawOnSurface(frame, whole ? nullptr : &shown, *surface, canvas_);
+    if (rects.empty()) return;
     SDL_UpdateWindowSurfaceRects(&window_, rects.data(), static_cast<int>(rects.size()));
   }
 
@@ -158,15 +157,26 @@ bool ProbedCardIsReal() {
 
 }  // namespace
 
-std::vector<SDL_Rect> CopyBoxes(const Bitmap& canvas, const std::vector<PixelBox>& boxes, SDL_Surface& surface) {
+std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas) {
   std::vector<SDL_Rect> rects;
-  for (const PixelBox& box : boxes) {
-    const PixelSize size = box.size();
+  const auto rect = [](const PixelBox& box) {
+    return SDL_Rect{box.left, box.top, box.size().width, box.size().height};
+  };
+  // A frame's pixels are opaque, so that they serve as they are where the surface has no alpha.
+  const Uint32 format = surface.format->format;
+  if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(&surface) &&
+      surface.pitch % static_cast<int>(sizeof(Pixel)) == 0) {
+    const PixelView pixels{static_cast<Pixel*>(surface.pixels), surface.pitch / static_cast<int>(sizeof(Pixel)),
+                           frame.size};
+    for (const PixelBox& box : Rasterize(frame, pixels, shown)) rects.push_back(rect(box));
+    return rects;
+  }
+  for (const PixelBox& box : Rasterize(frame, canvas, shown)) {
     auto* into = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(box.top) * surface.pitch +
                  static_cast<std::ptrdiff_t>(box.left) * surface.format->BytesPerPixel;
-    SDL_ConvertPixels(size.width, size.height, SDL_PIXELFORMAT_RGB888, canvas.Row(box.top) + box.left,
-                      canvas.width() * static_cast<int>(sizeof(Pixel)), surface.format->format, into, surface.pitch);
-    rects.push_back({box.left, box.top, size.width, size.height});
+    SDL_ConvertPixels(box.size().width, box.size().height, SDL_PIXELFORMAT_RGB888, canvas.Row(box.top) + box.left,
+                      canvas.width() * static_cast<int>(sizeof(Pixel)), format, into, surface.pitch);
+    rects.push_back(rect(box));
   }
   return rects;
 }

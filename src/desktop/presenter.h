@@ -24,9 +24,11 @@ class Presenter {
   virtual bool WaitsForRefresh() const { return false; }
 };
 
-// Copies the boxes of `canvas` into `surface`, of the same size, in the surface's format, and answers them as SDL's
-// rectangles. It is how the processor's frames reach the window.
-std::vector<SDL_Rect> CopyBoxes(const Bitmap& canvas, const std::vector<PixelBox>& boxes, SDL_Surface& surface);
+// Draws a frame on the processor into `surface`, of the frame's size, where it differs from `shown`, which the surface
+// holds, or whole without it; answers the rectangles drawn. Pixels laid out as ours are drawn straight in; others are
+// drawn into `canvas`, which keeps the frame, and copied from there in the surface's format. It is how the
+// processor's frames reach the window.
+std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas);
 
 // In the program started to find out about the card, which has this variable in its environment: answers the exit
 // status of that program, 0 if the card is real.

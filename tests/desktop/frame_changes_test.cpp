@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "base/random.h"
 #include "desktop/draw/rasterizer.h"
@@ -74,8 +75,11 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
 }
 
 // A scene of many patches, some of which move, turn, fade or change places at each frame, drawn as the window draws
-// it, over what it showed before, comes out as it does when drawn whole.
+// it, over what it showed before, comes out as it does when drawn whole: in a bitmap, and in pixels held elsewhere with
+// more to a row than the window's width, of which those beyond it stay as they were.
 TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
+  constexpr int kPitch = kWindow.width + 3;
+  constexpr Pixel kBeyond = 0x12345678;
   Random random(7);
   std::vector<Patch> patches;
   for (int i = 0; i < 40; ++i) {
@@ -86,6 +90,9 @@ TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
   Frame shown{kWindow, patches};
   Bitmap drawn;
   Rasterize(shown, drawn);
+  std::vector<Pixel> held(static_cast<std::size_t>(kPitch) * kWindow.height, kBeyond);
+  const PixelView view{held.data(), kPitch, kWindow};
+  Rasterize(shown, view);
   int redrawn_pixels = 0;
   for (int frame = 0; frame < 30; ++frame) {
     Frame next = shown;
@@ -105,11 +112,16 @@ TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
           patch.clip = {random.Int(0, 100), random.Int(0, 70), 200, 150};
       }
     }
-    for (const PixelBox& box : Rasterize(next, drawn, &shown)) redrawn_pixels += box.size().width * box.size().height;
+    const std::vector<PixelBox> boxes = Rasterize(next, drawn, &shown);
+    for (const PixelBox& box : boxes) redrawn_pixels += box.size().width * box.size().height;
+    EXPECT_EQ(Rasterize(next, view, &shown), boxes);
     Bitmap whole;
     Rasterize(next, whole);
     for (int y = 0; y < kWindow.height; ++y) {
       ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + kWindow.width, drawn.Row(y))) << "frame " << frame;
+      ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + kWindow.width, view.Row(y))) << "frame " << frame;
+      ASSERT_TRUE(
+          std::all_of(view.Row(y) + kWindow.width, view.Row(y) + kPitch, [&](Pixel p) { return p == kBeyond; }));
     }
     shown = std::move(next);
   }

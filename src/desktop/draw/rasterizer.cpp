@@ -412,7 +412,7 @@ struct Layer {
 };
 
 // Draws all layers of a box a row at a time, each row from the topmost shape that hides all under it there.
-void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, Bitmap& target, Pixel* buffer,
+void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelView& target, Pixel* buffer,
              std::vector<Layer>& layers) {
   layers.clear();
   for (const Shape& shape : shapes) {
@@ -469,8 +469,15 @@ std::vector<PixelBox> Cover(std::vector<PixelBox> changed, PixelSize size) {
 }  // namespace
 
 std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown) {
-  const bool whole = shown == nullptr || target.size() != frame.size;
-  if (target.size() != frame.size) target = Bitmap(frame.size);
+  if (target.size() != frame.size) {
+    target = Bitmap(frame.size);
+    shown = nullptr;
+  }
+  return Rasterize(frame, PixelView{target.Row(0), target.width(), target.size()}, shown);
+}
+
+std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown) {
+  const bool whole = shown == nullptr;
   const std::vector<PixelBox> boxes =
       Cover(whole ? std::vector<PixelBox>{{0, 0, frame.size.width, frame.size.height}} : ChangedBoxes(*shown, frame),
             frame.size);
@@ -482,7 +489,7 @@ std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame*
 
   std::atomic<std::size_t> next = 0;
   const auto draw_boxes = [&] {
-    std::vector<Pixel> buffer(target.width());
+    std::vector<Pixel> buffer(target.size.width);
     std::vector<Layer> layers;
     for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, buffer.data(), layers);
   };

@@ -12,4 +12,15 @@ namespace curio::desktop {
 // places pictures on whole pixels only, does not filter triangles and cannot blend multiplied colours.
 std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown = nullptr);
 
+// Pixels laid out as a bitmap's but held elsewhere, as a window's are: `pitch` pixels from one row to the next.
+struct PixelView {
+  Pixel* pixels = nullptr;
+  int pitch = 0;
+  PixelSize size;
+  Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
+};
+
+// The same into pixels of the frame's size. Without `shown` it draws the frame whole.
+std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr);
+
 }  // namespace curio::desktop
