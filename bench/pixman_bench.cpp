@@ -47,7 +47,7 @@ constexpr int kSlices = 30;
 constexpr double kLeastArea = 1e-3;
 constexpr double kTolerance = 1e-6;
 // The rasterizer is kept (docs/architecture.md tells why); it must stay within this much of pixman's time.
-constexpr double kMostOfPixman = 2.5;
+constexpr double kMostOfPixman = 2.0;
 // The two round their filter weights and products otherwise, so that some pixels come apart by a few steps of 255 (by
 // 8 at most so far); beyond that they must agree.
 constexpr int kMostDifference = 12;
