@@ -1,5 +1,7 @@
 #include "desktop/draw/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +11,9 @@ namespace curio::desktop {
 namespace {
 
 constexpr double kLongest = 1e6;
+// A quarter of a mebibyte: a picture of 256 by 256 pixels. The heap would keep such blocks once freed, and a screen's
+// worth of large pictures drawn side by side would stay with the program.
+constexpr std::size_t kLeastMappedBytes = 1 << 18;
 
 // The source pixels that make one resized pixel, and their shares.
 struct Taps {
@@ -99,6 +104,20 @@ Pixel* SurfaceRow(SDL_Surface& surface, int y) {
 }
 
 }  // namespace
+
+void* AllocateZeroed(std::size_t bytes) {
+  if (bytes < kLeastMappedBytes) return std::calloc(bytes, 1);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return memory == MAP_FAILED ? nullptr : memory;
+}
+
+void FreeZeroed(void* memory, std::size_t bytes) {
+  if (bytes < kLeastMappedBytes) {
+    std::free(memory);
+  } else if (memory != nullptr) {
+    munmap(memory, bytes);
+  }
+}
 
 Pixel MakePixel(double red, double green, double blue, double alpha) {
   const auto byte = [](double part) {

@@ -52,6 +52,11 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+// Memory that comes zeroed from the system, and null if there is none. That of a large bitmap is the system's own
+// pages: it takes none until it is drawn on, and goes back as soon as it is freed, not kept for later by the heap.
+void* AllocateZeroed(std::size_t bytes);
+void FreeZeroed(void* memory, std::size_t bytes);
+
 // Memory for pixels that comes zeroed from the system, so that a large bitmap takes none until it is drawn on.
 template <typename T>
 struct ZeroedPixels {
@@ -61,10 +66,10 @@ struct ZeroedPixels {
   ZeroedPixels(const ZeroedPixels<U>&) {}  // NOLINT(google-explicit-constructor): allocators convert implicitly
 
   T* allocate(std::size_t count) {
-    if (void* memory = std::calloc(count, sizeof(T))) return static_cast<T*>(memory);
+    if (void* memory = AllocateZeroed(count * sizeof(T))) return static_cast<T*>(memory);
     throw std::bad_alloc();
   }
-  void deallocate(T* memory, std::size_t) { std::free(memory); }
+  void deallocate(T* memory, std::size_t count) { FreeZeroed(memory, count * sizeof(T)); }
   // Left as the memory came: zero, which is a transparent pixel.
   template <typename U>
   void construct(U*) {}
