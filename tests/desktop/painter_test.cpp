@@ -284,5 +284,36 @@ TEST(BitmapCacheTest, DropsWhatWasUsedLongestAgo) {
   EXPECT_NE(cache.Find(3), nullptr);
 }
 
+TEST(BitmapCacheTest, DropsWhatNoFrameAfterTheOneThatMadeItUsed) {
+  BitmapCache<int> cache(1'000'000);
+  const auto make = [] { return Bitmap({10, 10}); };
+  // All made in the first frame: 1 used again in that frame only, 2 in the next, 3 never.
+  for (const int key : {1, 2, 3, 1}) cache.Get(key, make);
+  cache.NextFrame();
+  cache.Find(2);
+  cache.Get(4, make);
+  cache.NextFrame();
+  EXPECT_EQ(cache.Find(1), nullptr);
+  EXPECT_NE(cache.Find(2), nullptr);
+  EXPECT_EQ(cache.Find(3), nullptr);
+  // Made in the second frame and used in the third, it stays, as 2 does for good.
+  EXPECT_NE(cache.Find(4), nullptr);
+  for (int frames = 0; frames < 3; ++frames) cache.NextFrame();
+  EXPECT_NE(cache.Find(2), nullptr);
+  EXPECT_NE(cache.Find(4), nullptr);
+}
+
+TEST(BitmapCacheTest, ABitmapMadeAgainHasAFrameAfterOfItsOwn) {
+  // Room for two bitmaps of 10 by 10 pixels.
+  BitmapCache<int> cache(1'200);
+  const auto make = [] { return Bitmap({10, 10}); };
+  for (const int key : {1, 2, 3}) cache.Get(key, make);
+  ASSERT_EQ(cache.Find(1), nullptr);
+  cache.NextFrame();
+  cache.Get(1, make);
+  cache.NextFrame();
+  EXPECT_NE(cache.Find(1), nullptr);
+}
+
 }  // namespace
 }  // namespace curio::desktop

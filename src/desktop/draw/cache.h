@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 namespace curio::desktop {
 
 // Keeps the bitmaps that were used last, up to a budget of bytes. One that a frame still shows outlives its eviction.
+// A bitmap that no frame after the one that made it uses is dropped at once: what changes at every frame, such as a
+// count going up, would otherwise fill the budget.
 template <typename Key>
 class BitmapCache {
  public:
@@ -18,6 +21,20 @@ class BitmapCache {
 
   // Takes effect at the next bitmap kept.
   void SetBudget(std::size_t budget) { budget_ = budget; }
+
+  // Drops the bitmaps made two frames ago that the last frame did not use.
+  void NextFrame() {
+    ++frame_;
+    while (!fresh_.empty() && fresh_.front().first < frame_ - 1) {
+      const auto [made_in, key] = fresh_.front();
+      fresh_.pop_front();
+      // The key may have been dropped and made again since.
+      const auto found = index_.find(key);
+      if (found != index_.end() && found->second->made_in == made_in && !found->second->used_later) {
+        Drop(found->second);
+      }
+    }
+  }
 
   // Null if there is none.
   std::shared_ptr<const Bitmap> Find(const Key& key) {
@@ -40,31 +57,44 @@ class BitmapCache {
 
   // Keeps `bitmap` under `key`, which must not be kept yet.
   std::shared_ptr<const Bitmap> Put(const Key& key, std::shared_ptr<const Bitmap> bitmap) {
-    entries_.emplace_front(key, bitmap);
+    entries_.push_front({key, bitmap, frame_});
     index_.emplace(key, entries_.begin());
+    fresh_.emplace_back(frame_, key);
     bytes_ += Cost(*bitmap);
-    while (bytes_ > budget_ && entries_.size() > 1) {
-      bytes_ -= Cost(*entries_.back().second);
-      index_.erase(entries_.back().first);
-      entries_.pop_back();
-    }
+    while (bytes_ > budget_ && entries_.size() > 1) Drop(std::prev(entries_.end()));
     return bitmap;
   }
 
  private:
-  using Entries = std::list<std::pair<Key, std::shared_ptr<const Bitmap>>>;
+  struct Entry {
+    Key key;
+    std::shared_ptr<const Bitmap> bitmap;
+    long made_in;
+    bool used_later = false;
+  };
+  using Entries = std::list<Entry>;
 
-  static std::size_t Cost(const Bitmap& bitmap) { return sizeof(typename Entries::value_type) + bitmap.bytes(); }
+  static std::size_t Cost(const Bitmap& bitmap) { return sizeof(Entry) + bitmap.bytes(); }
 
   std::shared_ptr<const Bitmap> Use(typename Entries::iterator entry) {
+    entry->used_later = entry->used_later || entry->made_in < frame_;
     entries_.splice(entries_.begin(), entries_, entry);
-    return entry->second;
+    return entry->bitmap;
+  }
+
+  void Drop(typename Entries::iterator entry) {
+    bytes_ -= Cost(*entry->bitmap);
+    index_.erase(entry->key);
+    entries_.erase(entry);
   }
 
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  long frame_ = 0;
   Entries entries_;  // The last used first.
   std::map<Key, typename Entries::iterator> index_;
+  // The keys of the bitmaps made, in the frames that made them, until they have had the frame after.
+  std::deque<std::pair<long, Key>> fresh_;
 };
 
 }  // namespace curio::desktop

@@ -44,6 +44,7 @@ Prints::~Prints() {
 
 void Prints::BeginFrame(PixelSize window) {
   before_ = std::exchange(now_, {});
+  cache_.NextFrame();
   most_pixels_ = kMostWindowsPerPrint * window.width * window.height;
   cache_.SetBudget(kBudgetWindows * sizeof(Pixel) * window.width * window.height);
 }
