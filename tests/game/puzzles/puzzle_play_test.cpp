@@ -89,6 +89,24 @@ TEST_F(PuzzlePlayTest, PiecesStayOnlyInTheirOwnPlaces) {
   EXPECT_FALSE(player.CanTap("obj_int_puzzle_piece_1")) << "a piece in place stays";
 }
 
+// On a screen of four by three as on a wide phone, the title sits between the top panel's two corners.
+class PuzzleLookTest : public PuzzlePlayTest, public testing::WithParamInterface<std::pair<const char*, Size>> {
+ protected:
+  PuzzleLookTest() { UseDevice(GetParam().first, GetParam().second); }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, PuzzleLookTest,
+                         testing::Values(std::pair{"pc", Size{1024, 768}}, std::pair{"android", Size{2340, 1080}}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_P(PuzzleLookTest, TheTitleStandsClearOfTheTopPanelsCorners) {
+  StartAtLevel(2);
+  StartPlay();
+  const Object title = Find("spr_int_puzzle_title_plaque");
+  EXPECT_FALSE(title.Intersects(Find("obj_int_panel_top_lft").Children().front()));
+  EXPECT_FALSE(title.Intersects("grd_int_panel_top_rgt_back"));
+  EXPECT_FALSE(title.Intersects("btn_int_panel_top_rgt_settings"));
+}
+
 TEST_F(PuzzlePlayTest, LeavingAPlayHalfDoneStillPaysItsRewardsOut) {
   StartAtLevel(2);
   StartPlay();
