@@ -126,6 +126,49 @@ TEST_F(MonthlyLessonsTest, QuittingAtAnOverlayBringsTheLessonBackUnblockedAtTheN
   EXPECT_EQ(State("see_monthly_tasks_reward1"), QuestState::kCompleted);
 }
 
+// The tip of the rewards, which stand low in the dialog, is read whole and clear of its arrows on a computer and on
+// phones.
+struct Screen {
+  const char* device;
+  std::optional<Size> size;
+};
+
+class MonthlyRewardsTipTest : public MonthlyLessonsTest, public testing::WithParamInterface<Screen> {};
+INSTANTIATE_TEST_SUITE_P(Devices, MonthlyRewardsTipTest,
+                         testing::Values(Screen{"pc"}, Screen{"android", Size{2340, 1080}},
+                                         Screen{"iphonex", Size{2436, 1125}}),
+                         [](const auto& info) { return std::string(info.param.device); });
+
+TEST_P(MonthlyRewardsTipTest, TheTipStaysOnTheScreen) {
+  UseDevice(GetParam().device, GetParam().size);
+  StartOnDay(3, {"monthly_quest"}, {"see_monthly_tasks_reward1"});
+  ASSERT_TRUE(OpenMonthlyTasks());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("see_monthly_tasks_reward1")); }, 3));
+  player.Wait(0.6);
+  const Size screen = engine().scene().screen_size();
+  int seen = 0;
+  std::vector<Object> pending = Find(OverlayOf("see_monthly_tasks_reward1")).Children();
+  while (!pending.empty()) {
+    const Object part = pending.back();
+    pending.pop_back();
+    for (const Object& child : part.Children()) pending.push_back(child);
+    const std::optional<Rect> bounds = part.IsOnScreen() ? part.ScreenBounds() : std::nullopt;
+    if (!bounds || bounds->w <= 0) continue;
+    ++seen;
+    EXPECT_GE(bounds->y, 0) << part.name();
+    EXPECT_LE(bounds->Bottom(), screen.h) << part.name();
+    EXPECT_GE(bounds->x, 0) << part.name();
+    EXPECT_LE(bounds->Right(), screen.w) << part.name();
+  }
+  EXPECT_GT(seen, 3) << "the box, its text and the three arrows";
+  const std::optional<Rect> text = Find("txt_int_tutorial_see_monthly_tasks_reward1_text_mid_desc").ScreenBounds();
+  ASSERT_TRUE(text);
+  for (int arrow = 1; arrow <= 3; ++arrow) {
+    const std::string name = Concat("spr_int_tutorial_see_monthly_tasks_reward1_arrow_", arrow, "_picture");
+    EXPECT_FALSE(text->Intersects(Find(name).ScreenBounds().value())) << name;
+  }
+}
+
 class TournamentLessonsTest : public WithTournament<GameTest> {
  protected:
   // The tournament open to a player at level 20, with the lessons running and these left to do.

@@ -30,6 +30,11 @@ constexpr char kCell[] = "obj_int_dialog_monthly_tasks_mid_task_1_1";
 constexpr char kTimer[] = "obj_int_dialog_monthly_tasks_mid_popup_timer";
 constexpr char kEdit[] = "btn_int_dialog_monthly_tasks_mid_reward_editing_3";
 constexpr Seconds kSettle = 0.5;
+// Half the height of a tip of one or two lines with its rims, and the room it keeps from the screen's edge.
+constexpr double kTipHalfHeight = 100;
+constexpr double kTipMargin = 8;
+// Half the height of a reward's portrait with its caption's room above it.
+constexpr double kRewardHalfHeight = 50;
 
 using Token = std::shared_ptr<EventToken>;
 using Overlay = Callback<TutorialOverlay()>;
@@ -151,7 +156,13 @@ void Rewards(Tutorial& t) {
   TourLesson(t, /*settle=*/true, kList, [&t] {
     const double s = Scale(t);
     const Vec2 at = t.OnInterface(kList);
-    return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", at + Vec2{0, 280 * s}}},
+    // The rewards stand low in the dialog: where the tip would fall past the screen's bottom below them, it stands
+    // just above them, clear of the arrows.
+    Vec2 tip = at + Vec2{0, 280 * s};
+    if (tip.y + (kTipHalfHeight + kTipMargin) * s > t.cmn().GetScreenSize().h) {
+      tip.y = at.y - (kTipHalfHeight + kRewardHalfHeight) * s;
+    }
+    return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", tip}},
                            .arrows = {{.pos = at + Vec2{-120 * s, 120 * s}, .ang = 3.926},
                                       {.pos = at + Vec2{0, 120 * s}, .ang = 3.1415926},
                                       {.pos = at + Vec2{120 * s, 120 * s}, .ang = 2.356}}});
