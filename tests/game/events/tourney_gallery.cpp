@@ -30,6 +30,18 @@ TEST_P(TourneyGallery, HallAndDoors) {
   Snap(Page("tourney_info"));
 }
 
+TEST_P(TourneyGallery, DoorsAtChristmas) {
+  UseSeason("christmas");
+  StartTournament(240, 5);
+  OpenDrawer();
+  player.TapWhenReady("btn_int_button_tourney");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  player.TapWhenReady("btn_int_tourney_top_details_join");
+  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  player.Wait(1.5);
+  Snap(Page("tourney_doors_christmas"));
+}
+
 TEST_P(TourneyGallery, Wheel) {
   StartTournament(240, 5);
   OpenDrawer();

@@ -92,6 +92,31 @@ TEST_F(TourneyScreensTest, WhileTheWheelIsOpenThePlayersCornerCountsTheStage) {
   EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), "1,300");
 }
 
+// At Christmas the ornaments hang from the screen's top corners; the doors' hint keeps between them, on a screen of
+// four by three as on a wide phone.
+class TourneyLookTest : public TourneyScreensTest, public testing::WithParamInterface<std::pair<const char*, Size>> {
+ protected:
+  TourneyLookTest() {
+    UseDevice(GetParam().first, GetParam().second);
+    UseSeason("christmas");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, TourneyLookTest,
+                         testing::Values(std::pair{"pc", Size{1024, 768}}, std::pair{"android", Size{2340, 1080}}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_P(TourneyLookTest, TheHintKeepsClearOfTheOrnamentsAndTheDoors) {
+  StartTournament(0, 0);
+  ASSERT_TRUE(EnterDoors());
+  player.Wait(1);
+  const Object hint = Find("txt_int_tourney_mid_hint");
+  for (const char* other : {"anm_int_tourney_corner_top_lft_events", "anm_int_tourney_corner_top_rgt_events",
+                            "spr_int_tourney_mid_title_plaque", "btn_int_tourney_mid_door_1"}) {
+    EXPECT_FALSE(hint.Intersects(other)) << other;
+  }
+  EXPECT_TRUE(Find("anm_int_tourney_corner_top_rgt_events").visible());
+}
+
 TEST_F(TourneyScreensTest, WhileTheStageRestsTheHallOffersToPlayAtOnceForDiamonds) {
   StartTournament(0, 0);
   engine().time_events().Schedule("tournament_roomtho_moonlitroad_cooldown", TimeBase::kGlobal, 300, {});
