@@ -62,6 +62,15 @@ TEST_F(SocialScreenTest, TheLineUnderTheChosenNameStaysClearOfThePostcard) {
   EXPECT_FALSE(Find("txt_int_social_mid_tab_friends_id").Intersects("txt_int_social_mid_tab_friends_state"));
 }
 
+// A little air between the card's last button and the login panel under it, as between the buttons above.
+TEST_F(SocialScreenTest, TheCardsLastButtonStandsClearOfTheLoginPanel) {
+  OpenSocial();
+  const Object login = Find("grd_int_social_mid_facebook_fb_bg");
+  ASSERT_TRUE(login.Exists() && login.IsOnScreen());
+  const Rect more = Find("btn_int_social_mid_tab_friends_open_friends_add").ScreenBounds().value();
+  EXPECT_GE(login.ScreenBounds()->y - more.Bottom(), 8);
+}
+
 TEST_F(SocialScreenTest, TheRequestsPanelGoesBackAndBothFindButtonsOpenTheSearch) {
   OpenSocial();
   ASSERT_TRUE(player.Tap("btn_int_social_lft_requests"));
