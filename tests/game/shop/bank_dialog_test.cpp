@@ -239,6 +239,23 @@ TEST_F(BankDialogTest, TheFreeAmountsOfferStaysInsideTheWindow) {
   }
 }
 
+// The offer's count of views left stays on the parchment, clear of the frame's rim, on a phone as on a wide one.
+TEST_F(BankDialogTest, TheOffersCountOfViewsLeftStaysOffTheFramesRim) {
+  for (const Size screen : {Size{1366, 768}, Size{2340, 1080}}) {
+    SCOPED_TRACE(screen.w);
+    UseDevice("android", screen);
+    StartFreePlay();
+    Open("coins");
+    player.Wait(0.2);
+    const Rect frame = Find("grd_int_dialog_bank_mid_bg").ScreenBounds().value();
+    const double rim = 16 * frame.w / Find("grd_int_dialog_bank_mid_bg").DrawnWidth();
+    const Rect badge = Find("spr_int_video_VID_BankCoin_left").ScreenBounds().value();
+    EXPECT_LE(badge.Right(), frame.Right() - rim);
+    EXPECT_FALSE(Find("spr_int_video_VID_BankCoin_left").Intersects("txt_int_video_VID_BankCoin"));
+    Quit();
+  }
+}
+
 TEST_F(BankDialogTest, OffersTheFreeAmountOfItsTabAgainOnceThePauseIsOver) {
   constexpr char kCoinOffer[] = "btn_int_video_VID_BankCoin";
   constexpr char kDiamondOffer[] = "btn_int_video_VID_BankDiamond";
