@@ -2,6 +2,7 @@
 
 #include "core/progress.h"
 #include "game/events/monthly_fixture.h"
+#include "game/runtime/cmn.h"
 
 namespace curio::test {
 namespace {
@@ -178,6 +179,28 @@ TEST_F(MonthlyTasksTest, TheLastRewardCanBeSwappedForAnotherMonthsAvatar) {
   EXPECT_EQ(TopWindow(), kMonthlyDialog);
   EXPECT_EQ(Held()["tasks"].At(29)["reward"], "avatar_cat");
   EXPECT_TRUE(Contains(Find("spr_int_dialog_monthly_tasks_mid_reward_icon_3").resource(), "avatar_cat"));
+}
+
+// The chooser dims the whole screen behind it, its own title included, on a wide phone as on a screen of four by three.
+TEST_F(MonthlyTasksTest, TheChoosersStripDimsTheWholeScreen) {
+  for (const auto& [device, screen] : {std::pair{"pc", Size{1024, 768}}, std::pair{"android", Size{2340, 1080}}}) {
+    SCOPED_TRACE(device);
+    UseDevice(device, screen);
+    StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+    ASSERT_TRUE(OpenMonthlyTasks());
+    player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
+    ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+    player.Wait(0.6);
+    const Object strip = Find("spr_int_dialog_avatars_background");
+    EXPECT_EQ(strip.alpha(), 0.8);
+    const Rect dimmed = strip.ScreenBounds().value();
+    const Size shown = Service<Cmn>().GetScreenSize();
+    EXPECT_LE(dimmed.x, 0);
+    EXPECT_LE(dimmed.y, 0);
+    EXPECT_GE(dimmed.Right(), shown.w);
+    EXPECT_GE(dimmed.Bottom(), shown.h);
+    Quit();
+  }
 }
 
 TEST_F(MonthlyTasksTest, TheChooserPassesTheFirstAvatarWhenTheRewardIsNoneOfItsOwn) {
