@@ -159,6 +159,22 @@ TEST_F(MonthlyTasksTest, ADeveloperFinishesTheCurrentTaskFromItsPopup) {
   EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_progress_bar_slider"), "1/10");
 }
 
+// The month's second and fourth tasks ask for one scene and one close-up, its fifth for two scenes.
+TEST_F(MonthlyTasksTest, ATasksTextReadsRightForOneAsForMore) {
+  StartOnDay(5);
+  ASSERT_TRUE(OpenMonthlyTasks());
+  for (const auto& [task, text] : {std::pair{2, "Hidden-object scenes to search to the end: 1."},
+                                   std::pair{4, "Close-ups to open with the right things: 1."},
+                                   std::pair{5, "Hidden-object scenes to search to the end: 2."}}) {
+    SCOPED_TRACE(task);
+    player.Tap(Cell(task));
+    player.Wait(0.3);
+    EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_desc"), text);
+    player.Tap("obj_int_dialog_monthly_tasks_mid_popup_transparent");
+    player.Wait(0.3);
+  }
+}
+
 TEST_F(MonthlyTasksTest, TheLastRewardCanBeSwappedForAnotherMonthsAvatar) {
   StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
   const auto& editing = Watch("int_dialog_monthly_tasks:activ_reward_editing");
