@@ -10,18 +10,27 @@ class TourneyGallery : public WithTournament<Gallery>, public testing::WithParam
     if (std::string_view(GetParam()) == "android") UseDevice("android", Size{2340, 1080});
   }
   std::string Page(std::string_view name) const { return Concat(name, "_", GetParam()); }
+
+  // Opens the hall of a tournament that has four minutes and five stages to go.
+  bool OpenHall() {
+    StartTournament(240, 5);
+    OpenDrawer();
+    player.TapWhenReady("btn_int_button_tourney");
+    return WaitForRoom("int_tourney_top");
+  }
+
+  bool JoinFromHall() {
+    player.TapWhenReady("btn_int_tourney_top_details_join");
+    return WaitForRoom("int_tourney");
+  }
 };
 INSTANTIATE_TEST_SUITE_P(Devices, TourneyGallery, testing::Values("pc", "android"));
 
 TEST_P(TourneyGallery, HallAndDoors) {
-  StartTournament(240, 5);
-  OpenDrawer();
-  player.TapWhenReady("btn_int_button_tourney");
-  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  ASSERT_TRUE(OpenHall());
   player.Wait(1);
   Snap(Page("tourney_hall"));
-  player.TapWhenReady("btn_int_tourney_top_details_join");
-  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  ASSERT_TRUE(JoinFromHall());
   player.Wait(1.5);
   Snap(Page("tourney_doors"));
   player.TapWhenReady("btn_int_tourney_top_info");
@@ -32,23 +41,15 @@ TEST_P(TourneyGallery, HallAndDoors) {
 
 TEST_P(TourneyGallery, DoorsAtChristmas) {
   UseSeason("christmas");
-  StartTournament(240, 5);
-  OpenDrawer();
-  player.TapWhenReady("btn_int_button_tourney");
-  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
-  player.TapWhenReady("btn_int_tourney_top_details_join");
-  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  ASSERT_TRUE(OpenHall());
+  ASSERT_TRUE(JoinFromHall());
   player.Wait(1.5);
   Snap(Page("tourney_doors_christmas"));
 }
 
 TEST_P(TourneyGallery, Wheel) {
-  StartTournament(240, 5);
-  OpenDrawer();
-  player.TapWhenReady("btn_int_button_tourney");
-  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
-  player.TapWhenReady("btn_int_tourney_top_details_join");
-  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  ASSERT_TRUE(OpenHall());
+  ASSERT_TRUE(JoinFromHall());
   player.TapWhenReady("btn_int_tourney_mid_wheel");
   ASSERT_TRUE(WaitForWindow(kWheel));
   player.Wait(kWheelArrives);
