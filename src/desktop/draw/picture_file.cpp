@@ -28,9 +28,9 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostBands = 4;
-// What the large pictures being drawn at once may hold, in pixels: room for the largest drawing alone, or for one that
-// fills a wide window with a few smaller ones.
-constexpr std::size_t kMostPixelsDrawing = 6'000'000;
+// What the large pictures being drawn at once may hold, in pixels: room for the largest drawing alone, or for two that
+// fill a wide window with a few smaller ones, so that a new screen's pictures are not drawn one after another.
+constexpr std::size_t kMostPixelsDrawing = 8'000'000;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
