@@ -90,6 +90,23 @@ TEST_F(AmuletsDialogTest, AnActiveAmuletTellsAboutItselfWithTheLengthOfItsCharge
   EXPECT_TRUE(Contains(TextOf("txt_int_dialog_item_mid_description"), "for 1.5 minutes"));
 }
 
+// A card's description ends before its charge button begins, on a computer's screen as on a phone's.
+class AmuletCardLookTest : public AmuletsDialogTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AmuletCardLookTest, TheDescriptionStaysClearOfTheChargeButton) {
+  if (std::string_view(GetParam()) == "android") UseDevice("android", Size{2340, 1080});
+  StartWithAmulets();
+  OpenAmulets();
+  for (int card = 1; card <= 2; ++card) {
+    ASSERT_TRUE(player.CanTap(Concat("btn_int_amulet_charge_", card)));
+    const Rect text = Find(Concat("txt_int_amulet_desc_", card)).ScreenBounds().value();
+    const Rect button = Find(Concat("btn_int_amulet_charge_", card)).ScreenBounds().value();
+    EXPECT_LT(text.Right(), button.x) << "card " << card;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AmuletCardLookTest, testing::Values("pc", "android"));
+
 TEST_F(AmuletsDialogTest, TheWheelRestsOnAWholeCellAndChoosesTheCentredType) {
   StartWithAmulets();
   OpenAmulets();

@@ -34,6 +34,19 @@ TEST_P(AmuletsGallery, Dialog) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, AmuletsGallery, testing::Values("", "phone", "halloween", "christmas", "spring"));
 
+// Nothing charged yet: every card shows its charge button beside its description.
+class AmuletsUnchargedGallery : public WithAmulets<Gallery>, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AmuletsUnchargedGallery, Cards) {
+  const bool phone = std::string_view(GetParam()) == "phone";
+  if (phone) UseDevice("android", Size{2340, 1080});
+  StartWithAmulets(/*energy=*/20);
+  OpenAmulets();
+  Snap(phone ? "amulets_uncharged_phone" : "amulets_uncharged");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AmuletsUnchargedGallery, testing::Values("pc", "phone"));
+
 TEST_F(Gallery, AmuletReplace) {
   StartFreePlay();
   Int<CollectionOperations>().DialogAmreplaceShow(
