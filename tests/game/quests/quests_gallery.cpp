@@ -31,6 +31,19 @@ TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {
   Snap("quest_tallest_christmas_wide");
 }
 
+// A quest of a short text, whose first line stands close under the dialog's top corner.
+class ShortQuestGallery : public QuestGallery, public testing::WithParamInterface<bool> {};
+
+TEST_P(ShortQuestGallery, AtChristmas) {
+  if (GetParam()) UseDevice("android", Size{2340, 1080});
+  UseSeason("christmas");
+  StartStoryAt("qst_vampire_1");
+  OpenQuest("qst_trina_first", false);
+  Snap(GetParam() ? "quest_short_christmas_wide" : "quest_short_christmas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ShortQuestGallery, testing::Bool());
+
 TEST_F(QuestGallery, PanelAndGuide) {
   for (const char* quest : {"qst_a", "qst_b", "qst_c", "qst_d"})
     AddErrand(quest, quest[4] == 'b' ? "feather" : "moonstone");
