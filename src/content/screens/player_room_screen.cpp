@@ -31,6 +31,9 @@ constexpr std::string_view kShop = "obj_int_prm_slotshop";
 constexpr std::string_view kRooms[] = {"pr1", "pr3", "pr4", "pr5", "pr13", "pr16"};
 // The slots that the layout gives every room; a room's record says which of them it has.
 constexpr std::string_view kSlotPlaces[] = {"table", "shelf", "window"};
+// A slot's change button hangs above its curio; an empty slot's rests where the curio's foot would stand.
+constexpr double kChangeAboveCurio = -70;
+constexpr double kChangeOnEmptyPlace = 14;
 constexpr std::string_view kSpringScene = "ho_springparlour";
 constexpr std::string_view kSpringGate = "obj_pr4_ho_eventspring_gate";
 constexpr std::string_view kPetBowl = "btn_pr1_slot_petbowl_unlock";
@@ -216,7 +219,9 @@ void PlayerRoomScreen::ShowSlots() {
     Find(SlotPart("spr", room_.name, slot, "item"))
         .SetShown(!item.empty())
         .SetResource(item.empty() ? "" : items.GetItemRes(item).value_or(""));
-    Find(SlotPart("btn", room_.name, slot, "changeitem")).SetShown(custom_);
+    Find(SlotPart("btn", room_.name, slot, "changeitem"))
+        .SetY(item.empty() ? kChangeOnEmptyPlace : kChangeAboveCurio)
+        .SetShown(custom_);
   }
   Find(kPetBowl).SetShown(custom_ && room_.name == "pr1");
 }

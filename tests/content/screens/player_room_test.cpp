@@ -17,13 +17,13 @@ constexpr char kChest[] = "obj_pr1_chest";
 class PlayerRoomTest : public GameTest {
  protected:
   // A player of later play, who owns the attic; `chest` waits there unless empty.
-  void StartPlayer(std::string_view chest = "") {
-    BeforeStart([this, chest = std::string(chest)] {
+  void StartPlayer(std::string_view chest = "", std::string_view table = "pr+_table_books") {
+    BeforeStart([this, chest = std::string(chest), table = std::string(table)] {
       SetLevel(12);
       Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr1"},
                                                        {"current", true},
                                                        {"slots", List{"table"}},
-                                                       {"items", Record{{"table", "pr+_table_books"}}},
+                                                       {"items", Record{{"table", table}}},
                                                        {"chest", chest}}));
       Query(DbQuery::Update("social/friends:userId", Record{{"state", "friend"}}).Like(-2));
     });
@@ -149,6 +149,28 @@ TEST_F(PlayerRoomTest, TheChestStaysShutInTheCustomisationAndInAFriendsRoom) {
   EXPECT_FALSE(IsShown(kChest));
   EXPECT_FALSE(IsShown("obj_pr3_chest"));
 }
+
+// In the customisation, the button that changes a slot's curio stands above the curio, or where an empty slot's curio
+// would stand on its table rather than in the air above it.
+class SlotButtonTest : public PlayerRoomTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SlotButtonTest, TheChangeButtonKeepsToTheCurioOrToItsEmptyPlace) {
+  const std::string_view item = GetParam();
+  StartPlayer("", item);
+  OpenRoom();
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_mid_customization"));
+  ASSERT_TRUE(player.CanTap("btn_pr1_slot_table_changeitem"));
+  const Rect button = Find("btn_pr1_slot_table_changeitem").ScreenBounds().value();
+  const Rect place = Find("spr_pr1_slot_table_item").ScreenBounds().value();
+  if (item.empty()) {
+    EXPECT_GE(button.y, place.y);
+    EXPECT_LE(button.Bottom(), place.Bottom());
+  } else {
+    EXPECT_LE(button.Bottom(), place.y + place.h / 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SlotButtonTest, testing::Values("", "pr+_table_books"));
 
 }  // namespace
 }  // namespace curio::test
