@@ -206,22 +206,10 @@ class PixmanRasterizer {
     Image mask = Own(pixman_image_create_bits(PIXMAN_a8, width, height, nullptr, 0));
     auto* bits = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask.get()));
     const int stride = pixman_image_get_stride(mask.get());
-    const auto& corners = patch.corners;
     for (int y = box.top; y < box.bottom; ++y) {
-      const double centre = y + 0.5;
-      double left = std::numeric_limits<double>::max();
-      double right = -left;
-      for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Corner* upper = &corners[i];
-        const Corner* lower = &corners[(i + 1) % corners.size()];
-        if (upper->y > lower->y) std::swap(upper, lower);
-        if (centre < upper->y || centre >= lower->y) continue;
-        const double x = upper->x + (lower->x - upper->x) * (centre - upper->y) / (lower->y - upper->y);
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-      const int first = std::max(FirstPixel(left, all.left, all.right), box.left);
-      const int end = std::min(FirstPixel(right, all.left, all.right), box.right);
+      const auto [from, to] = RowCover(patch, y, all.left, all.right);
+      const int first = std::max(from, box.left);
+      const int end = std::min(to, box.right);
       std::uint8_t* row = bits + static_cast<std::ptrdiff_t>(y - box.top) * stride;
       if (end > first) std::fill(row + (first - box.left), row + (end - box.left), opacity);
     }

@@ -81,21 +81,7 @@ std::optional<Shape> Prepare(const Patch& patch, PixelSize size) {
 
 // The pixels of row `y` that the shape covers: the first, and the one after the last.
 std::pair<int, int> Span(const Shape& shape, int y) {
-  const auto& corners = shape.patch->corners;
-  const double centre = y + 0.5;
-  double left = std::numeric_limits<double>::max();
-  double right = -left;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    // An edge is always followed downwards, so that the two shapes which share it round it alike.
-    const Corner* upper = &corners[i];
-    const Corner* lower = &corners[(i + 1) % corners.size()];
-    if (upper->y > lower->y) std::swap(upper, lower);
-    if (centre < upper->y || centre >= lower->y) continue;
-    const double x = upper->x + (lower->x - upper->x) * (centre - upper->y) / (lower->y - upper->y);
-    left = std::min(left, x);
-    right = std::max(right, x);
-  }
-  return {FirstPixel(left, shape.box.left, shape.box.right), FirstPixel(right, shape.box.left, shape.box.right)};
+  return RowCover(*shape.patch, y, shape.box.left, shape.box.right);
 }
 
 // From `a` at a share of 0 to `b` at 256.
@@ -467,6 +453,24 @@ std::vector<PixelBox> Cover(std::vector<PixelBox> changed, PixelSize size) {
 }
 
 }  // namespace
+
+std::pair<int, int> RowCover(const Patch& patch, int y, int low, int high) {
+  const auto& corners = patch.corners;
+  const double centre = y + 0.5;
+  double left = std::numeric_limits<double>::max();
+  double right = -left;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    // An edge is always followed downwards, so that the two shapes which share it round it alike.
+    const Corner* upper = &corners[i];
+    const Corner* lower = &corners[(i + 1) % corners.size()];
+    if (upper->y > lower->y) std::swap(upper, lower);
+    if (centre < upper->y || centre >= lower->y) continue;
+    const double x = upper->x + (lower->x - upper->x) * (centre - upper->y) / (lower->y - upper->y);
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  return {FirstPixel(left, low, high), FirstPixel(right, low, high)};
+}
 
 std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown) {
   if (target.size() != frame.size) {

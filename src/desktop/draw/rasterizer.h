@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "desktop/draw/frame.h"
@@ -19,6 +20,10 @@ struct PixelView {
   PixelSize size;
   Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
+
+// The pixels of row `y` whose centres `patch` holds, kept between `low` and `high`: the first, and the one after the
+// last. Neighbouring patches that share an edge cover each pixel of it once.
+std::pair<int, int> RowCover(const Patch& patch, int y, int low, int high);
 
 // The same into pixels of the frame's size. Without `shown` it draws the frame whole.
 std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr);
