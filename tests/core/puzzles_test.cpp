@@ -98,6 +98,34 @@ TEST_F(PuzzlesTest, APlayStartsOnlyWithTheTableRewardsAndStartsTheCooldown) {
   EXPECT_EQ(Count("diamond"), 0);
 }
 
+// The dialog closes the chosen items up with their counts when one is removed, so the choosable counts may come in
+// any order; each is used once, and each chosen reward is another real item.
+TEST_F(PuzzlesTest, TheChosenRewardsMayCarryTheChoosableCountsInAnyOrder) {
+  struct Case {
+    std::vector<std::pair<const char*, int>> chosen;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{{"wand", 1}, {"feather", 1}, {"teapot", 2}}, true},  {{{"feather", 1}, {"teapot", 2}, {"wand", 1}}, true},
+      {{{"teapot", 2}, {"wand", 1}, {"feather", 1}}, true},  {{{"wand", 2}, {"feather", 1}, {"teapot", 2}}, false},
+      {{{"wand", 1}, {"feather", 1}, {"teapot", 1}}, false}, {{{"wand", 1}, {"feather", 3}, {"teapot", 2}}, false},
+      {{{"wand", 1}, {"wand", 1}, {"teapot", 2}}, false},    {{{"wand", 1}, {"random", 1}, {"teapot", 2}}, false},
+      {{{"coin", 1}, {"feather", 1}, {"teapot", 2}}, false},
+  };
+  Launch();
+  Complete();
+  for (const Case& c : cases) {
+    Value rewards = List{Rewards().At(0), Rewards().At(1)};
+    std::string shown;
+    for (const auto& [name, count] : c.chosen) {
+      rewards.Append(Record{{"name", name}, {"count", count}});
+      shown += Concat(name, ' ', count, ' ');
+    }
+    EXPECT_EQ(qm().Start("pz_castle", rewards)["result"].Flag(), c.accepted) << shown;
+    time_events().Cancel("pz_castle_cooldown");
+  }
+}
+
 TEST_F(PuzzlesTest, TheGuessingGamePaysWhatWasWonOnce) {
   Launch();
   Complete();

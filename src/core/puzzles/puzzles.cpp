@@ -1,6 +1,7 @@
 #include "core/puzzles/puzzles.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/random.h"
 #include "core/economy/economy.h"
@@ -106,16 +107,26 @@ Value Puzzles::OnTrySetCurrent(const Value& params) {
   return Accepted();
 }
 
-// The first two rewards are the table's own; the player chose the others among real items.
+// The first two rewards are the table's own. The player fills the other slots with real items, each once, and a
+// removal closes the chosen ones up towards the first choosable slot with their counts: so the choosable slots' counts
+// may come in any order, each used once.
 bool Puzzles::AreRewardsValid(const Value& rewards) const {
   const std::vector<Value> table = records().All("puzzle_reward");
   if (rewards.size() != kRewardsAPlay || table.size() != kRewardsAPlay) return false;
+  std::vector<int> counts_left;
+  for (int slot = kFixedRewards; slot < kRewardsAPlay; ++slot) counts_left.push_back(table[slot]["count"].Int());
+  std::set<std::string, std::less<>> names;
   for (int slot = 0; slot < kRewardsAPlay; ++slot) {
     const Value& reward = rewards.At(slot);
-    if (reward["count"].Int() != table[slot]["count"].Int()) return false;
-    if (slot < kFixedRewards ? reward["name"] != table[slot]["name"] : !Get<Economy>().IsItem(reward["name"].Text())) {
-      return false;
+    const int count = reward["count"].Int();
+    if (!names.insert(reward["name"].Text()).second) return false;
+    if (slot < kFixedRewards) {
+      if (reward["name"] != table[slot]["name"] || count != table[slot]["count"].Int()) return false;
+      continue;
     }
+    const auto left = std::ranges::find(counts_left, count);
+    if (left == counts_left.end() || !Get<Economy>().IsItem(reward["name"].Text())) return false;
+    counts_left.erase(left);
   }
   return true;
 }

@@ -126,6 +126,22 @@ TEST_F(RewardSettingsTest, ARemovedRewardLetsTheOthersCloseUpWithTheirCounts) {
   EXPECT_EQ(SlotItem(5), "");
 }
 
+TEST_F(RewardSettingsTest, AChangeOfMindStillStartsThePlay) {
+  StartAtLevel(2);
+  OpenSettings();
+  Choose({"homodifier", "feather", "teapot"});
+  player.Tap(Slot(3, "btn_delete"));
+  Choose({"crystalball"});
+  player.Tap("btn_int_dialog_puzzle_settings_reward_bot_next");
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_EQ(CurrentRoom(), "int_puzzle");
+  const auto* settings = context().modules().Find<PuzzleRewardSettingsPort>(kSettings);
+  EXPECT_THAT(settings->GetSelectedItems().value_or(std::vector<PuzzleReward>{}),
+              ElementsAre(PuzzleReward{"coin", 150}, PuzzleReward{"star_dust", 25}, PuzzleReward{"feather", 1},
+                          PuzzleReward{"teapot", 2}, PuzzleReward{"crystalball", 1}));
+}
+
 TEST_F(RewardSettingsTest, TheListKeepsOneOfEachTypeAndTheToolsFirst) {
   StartAtLevel(2);
   OpenSettings();
