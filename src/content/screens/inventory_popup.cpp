@@ -64,7 +64,9 @@ void InventoryPopup::Fill() {
   const std::optional<ItemInfo> info = items.GetItemInfo(item_);
   Find("spr_int_inventory_popup_item_icon").SetResource(items.GetItemRes(item_).value_or(""));
   Find("txt_int_inventory_popup_item_name").SetText(Concat("str_item_", item_));
-  Find("txt_int_inventory_popup_item_description").SetText(Concat("str_item_", item_, "_description"));
+  const Object description = Find("txt_int_inventory_popup_item_description");
+  description.SetText(Concat("str_item_", item_, "_description"));
+  if (const std::optional<std::string> told = items.GetDescriptionArgument(item_)) description.SetParam(0, *told);
   Find("txt_int_inventory_popup_item_count")
       .SetText("str_int_inventory_popup_count")
       .SetParam(0, items.GetItemCount(item_));

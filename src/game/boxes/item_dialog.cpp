@@ -14,7 +14,6 @@
 #include "game/logic/services/popups.h"
 #include "game/ports/devtools.h"
 #include "game/ports/overlays.h"
-#include "game/ports/qm.h"
 #include "game/runtime/modules.h"
 #include "game/ui/markup.h"
 #include "game/ui/taps.h"
@@ -122,15 +121,8 @@ void ItemDialog::ShowTexts() {
   } else if (mode == kBuyAll) {
     description.SetText(markup().GetColoredString("str_int_dialog_item_mid_description_buyall", "item", item));
   } else {
-    // Energy tells its daily limit, an amulet the minutes of a charge.
-    std::optional<std::string> argument;
-    if (item == "magicenergy") argument = FormatNumber(Qm<QmItem>().GetDayLimit(item));
-    const Value amulet = database().items().GetAmuletInfo(item);
-    if (amulet["type"].TextView() == "IT_Amulet") {
-      const Value modifier = database().items().GetModifierInfo(amulet["modifier"].TextView());
-      argument = FormatNumber(modifier["conditions"]["finish"]["global_time"].Number() / 60);
-    }
-    description.SetText(markup().GetColoredString(Concat("str_item_", item, "_description"), "item", argument));
+    description.SetText(markup().GetColoredString(Concat("str_item_", item, "_description"), "item",
+                                                  database().items().GetDescriptionArgument(item)));
   }
 }
 

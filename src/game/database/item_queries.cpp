@@ -1,5 +1,7 @@
 #include "game/database/item_queries.h"
 
+#include "base/text.h"
+#include "engine/calendar.h"
 #include "engine/documents/db_query.h"
 
 namespace curio {
@@ -67,5 +69,15 @@ std::vector<ItemInfo> ItemQueries::GetPlayerItems() const {
 Value ItemQueries::GetAmuletInfo(std::string_view name) const { return Lookup("items:name", name); }
 
 Value ItemQueries::GetModifierInfo(std::string_view name) const { return Lookup("modifiers:name", name); }
+
+std::optional<std::string> ItemQueries::GetDescriptionArgument(std::string_view name) const {
+  const Value item = GetAmuletInfo(name);
+  if (item["type"].TextView() == "IT_Amulet") {
+    const Value finish = GetModifierInfo(item["modifier"].TextView())["conditions"]["finish"];
+    return FormatNumber(finish["global_time"].Number() / kSecondsPerMinute);
+  }
+  if (item.Has("day_limit")) return FormatNumber(item["day_limit"].Number());
+  return std::nullopt;
+}
 
 }  // namespace curio

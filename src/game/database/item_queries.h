@@ -28,6 +28,8 @@ class ItemQueries : public QueryFamily {
   // Whole records of the content.
   Value GetAmuletInfo(std::string_view name) const;
   Value GetModifierInfo(std::string_view name) const;
+  // The number that an item's description tells: an amulet's minutes of effect, or the most that a day can bring.
+  std::optional<std::string> GetDescriptionArgument(std::string_view name) const;
 };
 
 }  // namespace curio

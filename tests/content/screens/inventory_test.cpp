@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/ports/screens.h"
 #include "support/game_test.h"
 
@@ -116,6 +118,27 @@ TEST_F(InventoryTest, AnItemIsDisenchantedFromItsPopupAndThePetTakenAlong) {
   Int<ScreenHooks>().Inventory_PopupHide(true);
   player.Wait(0.5);
   EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
+}
+
+// An amulet's description tells the minutes of its effect, the greater amulet's more than the lesser's.
+TEST_F(InventoryTest, ThePopupTellsTheNumberOfItsDescription) {
+  const struct {
+    const char* item;
+    const char* told;
+  } cases[] = {{"amulet_ho_cooldown_dec", "half the time, for 30 minutes."},
+               {"amulet_ho_cooldown_greater", "a quarter of the time, for 90 minutes."}};
+  StartFreePlay();
+  for (const auto& c : cases) GiveItem(c.item, 1);
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(CellOf(c.item));
+    player.Tap(*CellOf(c.item));
+    player.Wait(0.5);
+    EXPECT_THAT(TextOf("txt_int_inventory_popup_item_description"), testing::EndsWith(c.told));
+    player.Tap("btn_int_inventory_popup_item_exit");
+    player.Wait(0.5);
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(AmuletsDialogTest, AChargeTakesItsPriceAndCountsTheEffectDown) {
   EXPECT_EQ(CentredType(), 1);
   EXPECT_TRUE(IsShown(kNoneActive));
   EXPECT_EQ(TextOf(kEnergy), "10");
-  EXPECT_TRUE(Contains(TextOf("txt_int_amulet_desc_2"), "for 1.5 minutes"));
+  EXPECT_TRUE(Contains(TextOf("txt_int_amulet_desc_2"), "for 90 minutes"));
   EXPECT_TRUE(Contains(TextOf("txt_int_amulet_desc_1"), "for 30 minutes"));
 
   ASSERT_TRUE(player.Tap("btn_int_amulet_charge_2"));
@@ -40,12 +40,13 @@ TEST_F(AmuletsDialogTest, AChargeTakesItsPriceAndCountsTheEffectDown) {
   player.Wait(0.7);
   EXPECT_TRUE(IsShown("obj_int_active_amulet_1"));
   EXPECT_FALSE(IsShown(kNoneActive));
-  EXPECT_EQ(TextOf("txt_int_active_amulet_timer_1"), "00:01:30");
+  EXPECT_EQ(TextOf("txt_int_active_amulet_timer_1"), "01:30:00");
   EXPECT_FALSE(player.CanTap("btn_int_amulet_charge_2"));
   EXPECT_FALSE(ticks.empty());
 
   // When the effect is over, the amulet rests, and buying its rest off gives the button back.
-  player.Wait(60);
+  SkipTime(5400 - 31);
+  player.Wait(1);
   EXPECT_EQ(TextOf("txt_int_active_amulet_timer_1"), "00:00:30");
   player.Wait(30);
   EXPECT_TRUE(IsShown(kNoneActive));
@@ -59,11 +60,11 @@ TEST_F(AmuletsDialogTest, AChargeTakesItsPriceAndCountsTheEffectDown) {
   EXPECT_EQ(TopWindow(), "int_dialog_nomoney");
   CloseAllWindows();
   OpenAmulets();
-  GiveItem("diamond", 20);
+  GiveItem("diamond", 200);
   player.Tap("btn_int_amulet_2_timer_bust");
   player.Wait(0.4);
   EXPECT_TRUE(player.CanTap("btn_int_amulet_charge_2"));
-  EXPECT_LT(CountOf("diamond"), 20);
+  EXPECT_LT(CountOf("diamond"), 200);
 }
 
 TEST_F(AmuletsDialogTest, ARefusedChargeOffersTheEnergyAndChargesOnceBought) {
@@ -87,7 +88,7 @@ TEST_F(AmuletsDialogTest, AnActiveAmuletTellsAboutItselfWithTheLengthOfItsCharge
   player.Wait(0.7);
   ASSERT_TRUE(player.Tap("obj_int_active_amulet_1"));
   ASSERT_TRUE(WaitForWindow("int_dialog_item"));
-  EXPECT_TRUE(Contains(TextOf("txt_int_dialog_item_mid_description"), "for 1.5 minutes"));
+  EXPECT_TRUE(Contains(TextOf("txt_int_dialog_item_mid_description"), "for 90 minutes"));
 }
 
 // A card's description ends before its charge button begins, on a computer's screen as on a phone's.

@@ -13,7 +13,7 @@ class AmuletsGallery : public WithAmulets<Gallery>, public testing::WithParamInt
     StartWithAmulets(/*energy=*/20);
     OpenAmulets();
     player.Tap("btn_int_amulet_charge_2");
-    player.Wait(91);
+    SkipTime(5400 + 1);
     player.Tap("btn_int_amulet_charge_1");
     player.Wait(3);
     Snap(name);
