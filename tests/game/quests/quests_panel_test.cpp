@@ -1,5 +1,7 @@
 #include <map>
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "game/quests/panel/quests_panel.h"
 #include "game/quests/quests_fixture.h"
 #include "game/runtime/modules.h"
@@ -38,6 +40,25 @@ TEST_F(QuestsPanelTest, NewQuestsStandOnTopAndThoseThatAdvanceMoveUp) {
   EXPECT_LT(Cells().find('a'), 2u);
   EXPECT_EQ(Find("scc_int_panel_quests").scroll_position(), 0);
   EXPECT_EQ(TextOf("txt_int_panel_quests_quest_qst_a_mark"), "Progress!");
+}
+
+// The list's crop leaves room for the marks, over the room's left side, where locks and doors stand too.
+TEST_F(QuestsPanelTest, TheListTakesPressesOnlyInItsColumnOfIcons) {
+  for (const char* quest : {"qst_a", "qst_b", "qst_c", "qst_d"}) AddErrand(quest, "moonstone");
+  StartFreePlay();
+  const Rect crop = *Find("scc_int_panel_quests").ScreenBounds();
+  const Vec2 beside_icons{crop.Right() - 20, crop.Center().y};
+  const Object list = Find("scc_int_panel_quests");
+  EXPECT_NE(engine().scene().input().HitTest(beside_icons).name(), list.name());
+  player.DragAlong(Icon("qst_c").ScreenPosition(), Icon("qst_c").ScreenPosition() + Vec2{0, -90});
+  player.Wait(0.5);
+  EXPECT_GT(list.scroll_position(), 0) << "the icons still scroll the list";
+
+  for (const char* quest : {"qst_a", "qst_b", "qst_c"}) quests().Complete(quest);
+  player.Wait(1);
+  EXPECT_NE(engine().scene().input().HitTest(Find("obj_int_panel_quests_quest_dummy_3").ScreenPosition()).name(),
+            list.name())
+      << "nor, with nowhere to go, between them";
 }
 
 TEST_F(QuestsPanelTest, ADummyTakesThePlaceOfAnIconOnceItHasGone) {

@@ -27,12 +27,15 @@ void QuestsPanel::Init() {
 
   const Object list = scrolls().ContainerCreate(kList, Find("scc_int_panel_quests_default").properties());
   Find("obj_int_panel_quests_arrow").SetY(list.y());
-  scrolls().SetUpdateHandler(kList, [this, list](const ScrollState& state) {
+  // The list stands over the room's left side, where map objects and their locks stand too.
+  const Rect column = list.input_rect().value_or(Rect{});
+  scrolls().SetUpdateHandler(kList, [this, list, column](const ScrollState& state) {
     SetArrow("top", state.can_decrease);
     SetArrow("bot", state.can_increase);
     Find("obj_int_panel_quests_arrow").SetVisible(state.amount != 0);
-    // A list with nowhere to go must not take the taps that are meant for the room behind it.
-    list.SetDraggable(state.can_decrease || state.can_increase);
+    // A list with nowhere to go must not take the taps that are meant for the room behind it, besides its icons'.
+    const bool scrolls = state.can_decrease || state.can_increase;
+    list.SetDraggable(scrolls).SetInputRect(scrolls ? column : Rect{});
   });
   icons_.DummyCheck();
 

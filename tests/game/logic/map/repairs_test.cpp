@@ -104,5 +104,45 @@ TEST_F(RepairsTest, ALevelBadgeIsRedUntilTheLevelIsReached) {
   EXPECT_EQ(Find("spr_intersection_rm_castlegate_repair_back_icon").clip(), "icon_unlock");
 }
 
+struct Lock {
+  const char* device;
+  const char* room;
+  const char* object;
+};
+void PrintTo(const Lock& lock, std::ostream* out) { *out << lock.device << ' ' << lock.room << ' ' << lock.object; }
+
+class EveryLockTest : public MapTest, public testing::WithParamInterface<Lock> {};
+
+// The lock's picture is what a player aims at, whatever stands beside it.
+TEST_P(EveryLockTest, AnswersAPressOnItsMiddle) {
+  const Lock lock = GetParam();
+  if (lock.device != std::string_view("pc")) UseDevice(lock.device, Size{2340, 1080});
+  StartFreePlay(lock.room);
+  GiveItem("coin", 1000);
+  SetState({lock.object}, kAvailable);
+  const std::string main = Concat(std::string_view(lock.room).substr(3), '_', lock.object);
+  player.TapAt(Find(Concat("spr_", main, "_repair_back_icon")).ScreenBounds()->Center());
+  player.Wait(1.5);
+  EXPECT_TRUE(IsShown(Concat("obj_", main, "_repair_required_hub")) || StateOf(lock.object) == kOwned);
+}
+
+constexpr Lock kLocks[] = {
+    {"pc", "rm_intersection", "rm_castlegate"},
+    {"pc", "rm_intersection", "bld_wyverntower"},
+    {"pc", "rm_castlegate", "ho_hidingplace"},
+    {"pc", "rm_castlegate", "zz_cromlech"},
+    {"pc", "rm_castlegate", "rm_castlesquare"},
+    {"pc", "rm_castlesquare", "rm_keymasterworkshop"},
+    {"pc", "rm_castlesquare", "bld_wanderingtroupe"},
+    {"pc", "rm_keymasterworkshop", "bld_personaltable"},
+    {"pc", "rm_keymasterworkshop", "rm_mysterychamber"},
+    {"pc", "rm_keymasterworkshop", "zz_keysafe"},
+    {"android", "rm_castlesquare", "rm_keymasterworkshop"},
+    {"android", "rm_keymasterworkshop", "zz_keysafe"},
+};
+INSTANTIATE_TEST_SUITE_P(Pack, EveryLockTest, testing::ValuesIn(kLocks), [](const auto& info) {
+  return Concat(info.param.device, '_', info.param.room, '_', info.param.object);
+});
+
 }  // namespace
 }  // namespace curio::test
