@@ -1,6 +1,7 @@
 #include "content/screens/tourney_hall.h"
 
 #include "base/text.h"
+#include "engine/calendar.h"
 #include "engine/clock.h"
 #include "engine/time_events.h"
 #include "game/database/item_queries.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr char kRoom[] = "int_tourney_top";
 constexpr char kJoin[] = "btn_int_tourney_top_details_join";
 constexpr char kStageCooldown[] = "tournament_stage_cooldown";
+constexpr std::string_view kRunning = "current";
+constexpr std::string_view kEnded = "ended";
 
 std::string MinutesAndSeconds(Seconds left) {
   const TimeParts time = GetTimeFromSec(std::max(left, 0.0), TimeMode::kHour);
@@ -37,6 +40,8 @@ void TourneyHall::Init() {
   opened_ = false;
   play_enabled_.reset();
   shown_tournament_ = {};
+  shown_running_ = false;
+  told_end_of_ = {};
   end_shown_ = false;
   ScreenHooks& hooks = Int<ScreenHooks>();
   hooks.GetTourneyState = [this] { return database().tournament().GetSocialCurrentTournamentValue("state").Text(); };
@@ -56,7 +61,10 @@ void TourneyHall::Opened() {
   opened_ = true;
   screens().ScreenOpenBeg("tourney_top");
   Int<HudOperations>().PanelTourneyTopShow(PanelEffect::kSlide);
-  shown_tournament_ = database().tournament().GetSocialCurrentTournamentValue("tournamentId");
+  const TournamentQueries& tournament = database().tournament();
+  shown_tournament_ = tournament.GetSocialCurrentTournamentValue("tournamentId");
+  shown_running_ = tournament.GetSocialCurrentTournamentValue("state").TextView() == kRunning;
+  told_end_of_ = {};
   Refresh();
   bus().CallInstantEventHandler("interface:update_turney_state", Report());
   if (IsCoolingDown()) bus().CallInstantEventHandler("interface:play_diamonds_tourney");
@@ -66,23 +74,39 @@ bool TourneyHall::IsCoolingDown() const { return time_events().Exists(kStageCool
 
 void TourneyHall::Refresh() {
   const TournamentQueries& tournament = database().tournament();
-  const bool running = tournament.GetSocialCurrentTournamentValue("state").TextView() == "current";
-  if (const Value id = tournament.GetSocialCurrentTournamentValue("tournamentId"); id != shown_tournament_) {
-    shown_tournament_ = id;
+  const std::string state = tournament.GetSocialCurrentTournamentValue("state").Text();
+  const bool running = state == kRunning;
+  // The notice tells once of the end of the tournament that the hall showed, when it ends or another one comes.
+  const Value id = tournament.GetSocialCurrentTournamentValue("tournamentId");
+  if ((id != shown_tournament_ || (shown_running_ && state == kEnded)) && told_end_of_ != shown_tournament_) {
+    told_end_of_ = shown_tournament_;
     TellEnd();
   }
+  shown_tournament_ = id;
+  shown_running_ = running;
+
   const double end = tournament.GetSocialCurrentTournamentValue("dateStart").Number() +
-                     tournament.GetSocialCurrentTournamentValue("activeMins").Number() * 60;
-  const Seconds left = std::max(0.0, end - static_cast<double>(clock().Now()));
-  const TimeParts parts = GetTimeFromSec(left, TimeMode::kDay);
+                     tournament.GetSocialCurrentTournamentValue("activeMins").Number() * kSecondsPerMinute;
+  const double next = end + tournament.GetSocialCurrentTournamentValue("breakMins").Number() * kSecondsPerMinute;
+  const auto now = static_cast<double>(clock().Now());
   Find("txt_int_tourney_top_details_state")
       .SetText(running ? "str_int_tourney_top_running" : "str_int_tourney_top_over");
-  Find("txt_int_tourney_top_details_time")
-      .SetText("str_int_tourney_top_time_left")
-      .SetParam(0, parts.d)
-      .SetParam(1, ZeroPadded(parts.h, 2))
-      .SetParam(2, ZeroPadded(parts.m, 2))
-      .SetVisible(running);
+  const Object time = Find("txt_int_tourney_top_details_time").SetVisible(running || state == kEnded);
+  if (running) {
+    const TimeParts left = GetTimeFromSec(std::max(0.0, end - now), TimeMode::kDay);
+    time.SetText("str_int_tourney_top_time_left")
+        .SetParam(0, left.d)
+        .SetParam(1, ZeroPadded(left.h, 2))
+        .SetParam(2, ZeroPadded(left.m, 2));
+  } else {
+    const TimeParts wait = GetTimeFromSec(std::max(0.0, next - now), TimeMode::kHour);
+    time.SetText("str_int_tourney_top_next_in").SetParam(0, wait.h).SetParam(1, ZeroPadded(wait.m, 2));
+  }
+  const Value place = tournament.GetPlayerTournamentValue("place");
+  Find("txt_int_tourney_top_details_place")
+      .SetText("str_int_tourney_top_place")
+      .SetParam(0, place.Int())
+      .SetVisible(!running && place.IsSet());
 
   const int score = tournament.GetPlayerTournamentValue("score").Int();
   const int chips = database().items().GetItemCount("tournament_chip");
@@ -90,7 +114,7 @@ void TourneyHall::Refresh() {
   Find("txt_int_tourney_top_details_chips").SetRawText(FormattingNumber(chips));
   bus().CallInstantEventHandler("tourney:update_score", Record{{"score", score}, {"chips", chips}});
 
-  const bool cooling = IsCoolingDown();
+  const bool cooling = running && IsCoolingDown();
   const int price = tournament.GetSocialCurrentTournamentValue("speedUpPrice").Int();
   Find(kJoin).SetShown(running);
   Find("txt_int_tourney_top_details_join")

@@ -18,7 +18,8 @@ namespace curio::content {
 //
 // At each opening it tells "interface:update_turney_state" {state}, and while open "interface:button_play_enabled" or
 // "interface:button_play_disabled" {state} as the join button comes and goes with the running of a tournament. When
-// the tournament that it showed ends meanwhile, a notice says so.
+// the tournament that it showed ends meanwhile, a notice says so. An ended tournament shows the player's place and
+// the time until the next one begins.
 class TourneyHall : public GameModule, public ScreenModule {
  public:
   static void Register(Catalog& catalog);
@@ -40,6 +41,8 @@ class TourneyHall : public GameModule, public ScreenModule {
   bool opened_ = false;
   std::optional<bool> play_enabled_;
   Value shown_tournament_;
+  bool shown_running_ = false;
+  Value told_end_of_;  // the tournament whose end the notice has told of while the hall stands open
   bool end_shown_ = false;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "core/economy/economy.h"
+#include "core/server/post_office.h"
 #include "engine/calendar.h"
 #include "engine/clock.h"
 
@@ -16,6 +19,9 @@ constexpr std::string_view kSettings = "social/current_tournament:setting";
 constexpr std::string_view kStanding = "player/tournament_data:type";
 constexpr std::string_view kChip = "tournament_chip";
 constexpr double kUnchanged = 100;
+constexpr std::string_view kCurrent = "current";
+constexpr std::string_view kEnded = "ended";
+constexpr std::string_view kPlaceTag = "#tournament_place=";
 
 // A multiplier is the percentage by which a spin changes the stage's score; 100 leaves it and 0 loses it.
 int Changed(int score, double multiplier) {
@@ -37,9 +43,21 @@ void Tournaments::Start() {
   }
 }
 
+// A game closed past the end and the break finds the letter and the next tournament at once.
 void Tournaments::Tick(double /*seconds*/) {
-  const Timestamp end = Setting("dateStart").Int64() + Setting("activeMins").Int64() * kSecondsPerMinute;
-  if (Setting("state").TextView() == "current" && end <= clock().Now()) Begin();
+  const Timestamp now = clock().Now();
+  if (Setting("state").TextView() == kCurrent && EndTime() <= now) End();
+  if (Setting("state").TextView() == kEnded && EndTime() + Setting("breakMins").Int64() * kSecondsPerMinute <= now) {
+    Begin();
+  }
+}
+
+int Tournaments::PlaceOf(int score) const {
+  int place = 1;
+  for (const Value& rival : records().All("social_players")) {
+    if (rival["tournament_score"].Int() > score) ++place;
+  }
+  return place;
 }
 
 Value Tournaments::Setting(std::string_view setting) const { return records().Find(kSettings, setting)["value"]; }
@@ -54,23 +72,57 @@ void Tournaments::PutStanding(std::string_view type, const Value& value) const {
   records().Put(kStanding, type, Record{{"value", value}});
 }
 
+Timestamp Tournaments::EndTime() const {
+  return Setting("dateStart").Int64() + Setting("activeMins").Int64() * kSecondsPerMinute;
+}
+
 void Tournaments::Begin() {
   for (const Value& setting : records().All("tournament_settings"))
     PutSetting(setting["setting"].TextView(), setting["value"]);
-  PutSetting("state", "current");
+  PutSetting("state", kCurrent);
   PutSetting("tournamentId", Setting("tournamentId").Int() + 1);
   PutSetting("dateStart", clock().Now() / kSecondsPerHour * kSecondsPerHour);
   for (const std::string_view type : {"score", "stageScore"}) PutStanding(type, 0);
   for (const std::string_view type : {"best_scores", "best_rows"}) PutStanding(type, Record());
+  records().Remove(kStanding, Value("place"));
   core().SaveSoon();
   MessageSend("Event_Tournament_InfoUpdated");
+}
+
+// The score stays for the hall to show until the next tournament begins.
+void Tournaments::End() {
+  PutSetting("state", kEnded);
+  const int score = Standing("score").Int();
+  if (score > 0) {
+    const int place = PlaceOf(score);
+    PutStanding("place", place);
+    SendPrize(place);
+  }
+  core().SaveSoon();
+  MessageSend("Event_Tournament_InfoUpdated");
+}
+
+// The letter's words are display strings, and its place tag is counted by the inbox, never shown.
+void Tournaments::SendPrize(int place) {
+  Value attach = List{};
+  int covered = std::numeric_limits<int>::max();
+  for (const Value& prize : records().All("tournament_prizes")) {
+    const int last = prize["place"].Int();
+    if (place > last || last >= covered) continue;
+    covered = last;
+    attach = prize["attach"];
+  }
+  Get<PostOffice>().Deliver(Record{{"subject", "#mail_tournament_reward_header#"},
+                                   {"text", Concat(kPlaceTag, place, "##mail_tournament_reward#")},
+                                   {"attach", attach}});
 }
 
 Value Tournaments::OnSpinWheel() {
   const std::vector<Value> sectors = records().All("tournament_wheel");
   const int stage = Standing("stageScore").Int();
   const int cost = Setting("spinChipCost").Int();
-  if (sectors.empty() || stage <= 0 || Get<Economy>().Count(kChip) < cost) return Refused();
+  if (Setting("state").TextView() != kCurrent || sectors.empty() || stage <= 0 || Get<Economy>().Count(kChip) < cost)
+    return Refused();
   if (cost > 0 && !Get<Economy>().Spend({{std::string(kChip), cost}})) return Refused();
 
   const Value& sector = random().Pick(sectors);
@@ -83,7 +135,7 @@ Value Tournaments::OnSpinWheel() {
 
 // The stage's points are in the tournament's score already; the next stage counts its scenes anew.
 Value Tournaments::OnTryCompleteStage() {
-  if (Setting("state").TextView() != "current") return Refused();
+  if (Setting("state").TextView() != kCurrent) return Refused();
   PutStanding("stageScore", 0);
   for (const std::string_view type : {"best_scores", "best_rows"}) PutStanding(type, Record());
   core().SaveSoon();

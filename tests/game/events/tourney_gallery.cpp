@@ -59,5 +59,30 @@ TEST_P(TourneyGallery, Wheel) {
   Snap(Page("tourney_wheel_result"));
 }
 
+// The tournament's end, by the clock: the hall's notice, the hall of the ended tournament, and the prize letter.
+TEST_P(TourneyGallery, EndAndPrizeLetter) {
+  ASSERT_TRUE(OpenHall());
+  const auto setting = [this](std::string_view name) {
+    return Query(DbQuery::Find("social/current_tournament:setting").Like(name).Select("value")).Int64();
+  };
+  SkipTime(static_cast<Seconds>(setting("dateStart") + setting("activeMins") * 60 - engine().clock().Now()));
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  player.Wait(0.5);
+  Snap(Page("tourney_hall_ended_notice"));
+  player.Tap("btn_int_dialog_common_information_bot_close");
+  player.Wait(1);
+  Snap(Page("tourney_hall_ended"));
+
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  CloseAllWindows();
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_mail", 8));
+  ASSERT_TRUE(player.WaitUntil([this] { return player.CanTap("obj_int_dialog_mail_mid_post_sender_server1"); }));
+  player.Tap("obj_int_dialog_mail_mid_post_sender_server1");
+  ASSERT_TRUE(player.WaitUntil([this] { return player.CanTap("btn_int_dialog_mail_mid_description_attach_get"); }));
+  player.Wait(1);
+  Snap(Page("tourney_prize_letter"));
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -1,14 +1,20 @@
+#include <gmock/gmock.h>
+
 #include "content/screens/tourney_screen.h"
+#include "core/events/tournaments.h"
 #include "engine/time_events.h"
 #include "game/events/tourney_fixture.h"
 #include "game/ports/events.h"
 #include "game/ports/scenes.h"
+#include "game/runtime/cmn.h"
 #include "game/runtime/modules.h"
+#include "game/scenes/play/play_fixture.h"
+#include "game/ui/layout_helpers.h"
 
 namespace curio::test {
 namespace {
 
-class TourneyScreensTest : public WithTournament<GameTest> {
+class TourneyScreensTest : public InScene<WithTournament<GameTest>> {
  protected:
   // From the drawer of the heads-up display, as a player goes.
   [[nodiscard]] bool EnterHall() {
@@ -20,6 +26,14 @@ class TourneyScreensTest : public WithTournament<GameTest> {
     if (!EnterHall()) return false;
     player.TapWhenReady("btn_int_tourney_top_details_join");
     return WaitForRoom("int_tourney");
+  }
+  Value Tournament(std::string_view setting) const {
+    return Query(DbQuery::Find("social/current_tournament:setting").Like(setting).Select("value"));
+  }
+  // Seconds from now until the running tournament ends.
+  Seconds UntilTheEnd() const {
+    return static_cast<Seconds>(Tournament("dateStart").Int64() + Tournament("activeMins").Int64() * 60 -
+                                engine().clock().Now());
   }
 };
 
@@ -90,6 +104,71 @@ TEST_F(TourneyScreensTest, WhileTheWheelIsOpenThePlayersCornerCountsTheStage) {
   player.Tap("btn_int_dialog_tourneywheel_interface_mid_leave");
   ASSERT_TRUE(WaitForRoom("int_tourney_top"));
   EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), "1,300");
+}
+
+// A tournament played to its end by the clock: the hall tells of the end and the place, a letter brings the place's
+// prize and counts it for the achievement, and after the break the next tournament runs with a clean score.
+TEST_F(TourneyScreensTest, AtItsEndTheHallTellsOfItAndALetterBringsThePrizeOfThePlace) {
+  StartTournament(0, 0);
+  SetStanding("score", 0);
+  ASSERT_TRUE(EnterDoors());
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  ASSERT_TRUE(WaitForRoom(kTourneyScene));
+  player.Wait(1);
+  FindAll();
+  ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_ho_tourney_bot_close", 10));
+  ASSERT_TRUE(WaitForRoom("int_tourney"));
+  const int score = Standing("score");
+  ASSERT_GT(score, 0);
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  ASSERT_TRUE(EnterHall());
+  const int id = Tournament("tournamentId").Int();
+  const auto& changes = Watch("tourney:change_tournament");
+
+  SkipTime(UntilTheEnd() - 5);
+  EXPECT_EQ(Tournament("state"), "current");
+  EXPECT_TRUE(changes.empty());
+  player.Wait(5);
+  EXPECT_EQ(Tournament("state"), "ended");
+  EXPECT_EQ(changes, (std::vector<Value>{Record{{"id", id}, {"state", "ended"}}}));
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_top_header"), "The tournament is over");
+  player.Tap("btn_int_dialog_common_information_bot_close");
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "") << "the notice has closed";
+  const int place = Core<core::Tournaments>().PlaceOf(score);
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_state"), "The tournament is over");
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_place"), Concat("Your place: ", place));
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_score"), FormattingNumber(score));
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_time"), "The next begins in 1 h 00 min");
+  EXPECT_FALSE(player.CanTap("btn_int_tourney_top_details_join"));
+
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  CloseAllWindows();  // a week has gone by, and the daily bonus is due
+  const int coins = CountOf("coin");
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_mail", 8));
+  ASSERT_TRUE(WaitForWindow("int_dialog_mail"));
+  const std::string letter = "obj_int_dialog_mail_mid_post_sender_server1";
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(letter); }));
+  EXPECT_EQ(TextOf("tad_int_dialog_mail_mid_post_sender_server1_subject"), "Your tournament prize");
+  player.Tap(letter);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_int_dialog_mail_mid_description_attach_get"); }));
+  EXPECT_THAT(TextOf("txt_int_dialog_mail_mid_description_text"),
+              testing::StartsWith("The judges have counted every point"));
+  player.Tap("btn_int_dialog_mail_mid_description_attach_get");
+  ASSERT_TRUE(player.WaitUntil([&] { return !Find(letter).Exists(); }));
+  EXPECT_EQ(CountOf("coin"), coins + 200) << "the prize of places 11 to 25";
+  EXPECT_THAT(Sent("Command_Logic_IncreaseAchievement"),
+              testing::Contains(Record{{"type", "AT_TournamentTop"}, {"target", 100}, {"value", 1}}));
+  ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_mail_top_exit"));
+  player.Wait(0.5);
+
+  SkipTime(3600);
+  EXPECT_EQ(Tournament("state"), "current");
+  EXPECT_EQ(Tournament("tournamentId"), id + 1);
+  EXPECT_EQ(Standing("score"), 0);
 }
 
 // At Christmas the ornaments hang from the screen's top corners; the doors' hint keeps between them, on a screen of
