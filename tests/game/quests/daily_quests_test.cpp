@@ -1,4 +1,5 @@
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "core/progress.h"
@@ -96,6 +97,35 @@ TEST_F(DailyRingTest, TheCountdownRunsToTheChainsLastMidnightAcrossNewYearAndSto
   SkipTime(5 * kSecondsPerDay);
   player.Wait(1.1);
   EXPECT_EQ(shown.back(), 0);
+}
+
+// Where the countdown ends: the time that it shows, counted on from the game's clock.
+class DailyRestartTest : public DailyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  Seconds ShownDeadline() {
+    std::optional<Seconds> deadline;
+    Int<OverlayOperations>().TimerSet = [&](const std::string&, Seconds left, bool) {
+      deadline = left + static_cast<Seconds>(engine().clock().Now());
+    };
+    player.Wait(1.1);
+    EXPECT_TRUE(deadline);
+    return deadline.value_or(0);
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Chains, DailyRestartTest, testing::Values("dq_three", "dq_five", "dq_ten"));
+
+// After a restart the countdown goes on from where it stood, less the time that passed, whatever the chain's days
+// and the device's time zone.
+TEST_P(DailyRestartTest, ARestartKeepsTheDeadline) {
+  setup.engine.utc_offset = -5 * kSecondsPerHour - 30 * kSecondsPerMinute;
+  StartWithChain(GetParam());
+  const Seconds deadline = ShownDeadline();
+  Quit(240);
+  StartFreePlay("rm_castlegate");
+  EXPECT_NEAR(ShownDeadline(), deadline, 1);
+  Quit(3 * kSecondsPerHour);
+  StartFreePlay("rm_castlegate");
+  EXPECT_NEAR(ShownDeadline(), deadline, 1);
 }
 
 }  // namespace

@@ -273,11 +273,15 @@ void DailyQuestsRing::UpdateCountdown(bool instant) {
   const CalendarTime now = clock().Gmt();
   if (!countdown_ || countdown_->quest["yday"].Int() != now.day_of_year ||
       countdown_->quest["quest_name"].TextView() != quest_name_) {
+    // The chain is found by the quest in the record, which the ring may not have built yet: a restart starts the
+    // countdown first, and a chain of several days must not count as one until the next day.
+    const Value quest = ReadQuest();
     const Value chains = documents().Run(DbQuery::FindAll("daily_quests")).result;
     const auto& all = chains.Items();
-    const auto chain = std::ranges::find_if(
-        all, [this](const Value& each) { return FindByName(each["quests"], quest_name_).IsSet(); });
-    countdown_ = CountdownCache{.days = chain == all.end() ? 1 : (*chain)["days"].Int(1), .quest = ReadQuest()};
+    const auto chain = std::ranges::find_if(all, [&quest](const Value& each) {
+      return FindByName(each["quests"], quest["quest_name"].TextView()).IsSet();
+    });
+    countdown_ = CountdownCache{.days = chain == all.end() ? 1 : (*chain)["days"].Int(1), .quest = quest};
   }
   // The chain's days count from a day of the year; one dealt late last year counts from before this year began.
   int yday = countdown_->quest["yday"].Int(1);
