@@ -1,6 +1,6 @@
 // What frames cost on a machine with no graphics card, in a window of 1920 by 1080: one frame of the carriage drawn
 // whole beside one drawn after a step of a found item's flight, and the share of one core that the program's frames
-// take through seconds of play, paced as the program paces them.
+// take through seconds on each of the screens of screens.h, paced as the program paces them.
 
 #include <time.h>
 
@@ -23,6 +23,7 @@
 #include "game/scenes/play/ho_play.h"
 #include "limit.h"
 #include "real_game.h"
+#include "screens.h"
 
 namespace curio::bench {
 namespace {
@@ -31,6 +32,8 @@ constexpr desktop::PixelSize kWindow{1920, 1080};
 constexpr Seconds kFrame = 1.0 / 60;
 constexpr int kFramesPerSecond = 60;
 constexpr int kSecondsMeasured = 10;
+// Of the map under a window, just before it opens.
+constexpr int kMapSecondsMeasured = 5;
 constexpr int kPacedRepetitions = 3;
 constexpr int kFramesToSettle = 120;
 // A find every three seconds, each aimed at a tenth of a second before its tap.
@@ -41,8 +44,6 @@ constexpr int kSlices = 40;
 constexpr int kDrawsPerSlice = 5;
 
 constexpr double kMostStepOfWhole = 0.15;
-constexpr double kMostInPlay = 0.30;
-constexpr double kMostStill = 0.10;
 
 // The processor time of all the program's threads, the rasterizer's and the printers' among them.
 double ProcessSeconds() {
@@ -174,44 +175,71 @@ void CarriageFrame(benchmark::State& state) {
 }
 BENCHMARK(CarriageFrame)->Iterations(kSlices)->Unit(benchmark::kMillisecond);
 
-// The processor's share of one core through ten seconds of frames, each ticked, listed, painted and drawn as the
-// program does it, and paced as it paces them: a frame waits for the next sixtieth of a second. Between frames the
-// processor's caches go to other work, so that the same frame costs 1.6 to 1.8 times what it costs in a run of frames
-// without a pause. What SDL and the display do with the pixels once copied, and SDL's events, are not counted.
-void ShareOfOneCore(benchmark::State& state, bool in_carriage) {
-  RealGame real(in_carriage ? RealGame::Save::kStoryDone : RealGame::Save::kNew);
-  real.PlayThroughLoading();
-  if (in_carriage) real.EnterScene("ho_carriage");
-  ProcessorWindow window(real);
-  for (int i = 0; i < kFramesToSettle; ++i) window.Frame(real);
-  Finder finder(real);
-  int frame = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    const double start = ProcessSeconds();
-    for (int i = 0; i < kFramesPerSecond; ++i) {
-      const auto next_frame = std::chrono::steady_clock::now() + std::chrono::duration<Seconds>(kFrame);
-      if (in_carriage) finder.Act(frame++);
-      window.Frame(real);
-      std::this_thread::sleep_until(next_frame);
-    }
-    seconds += ProcessSeconds() - start;
+// One second of frames, each ticked, listed, painted and drawn as the program does it, and paced as it paces them:
+// a frame waits for the next sixtieth of a second. Answers the processor time taken.
+double PacedSecond(RealGame& real, ProcessorWindow& window, Finder* finder, int& frame) {
+  const double start = ProcessSeconds();
+  for (int i = 0; i < kFramesPerSecond; ++i) {
+    const auto next_frame = std::chrono::steady_clock::now() + std::chrono::duration<Seconds>(kFrame);
+    if (finder != nullptr) finder->Act(frame++);
+    window.Frame(real);
+    std::this_thread::sleep_until(next_frame);
   }
-  if (in_carriage && finder.found() < kSecondsMeasured * kFramesPerSecond / kFramesPerFind - 1)
-    state.SkipWithError("the items were not found");
-  state.counters["found"] = finder.found();
-  LimitCount(state, "share", seconds / static_cast<double>(state.iterations()), in_carriage ? kMostInPlay : kMostStill);
+  return ProcessSeconds() - start;
 }
-// The story card of a new game, where only fireflies, a mist and a glow move.
+
+void Settle(RealGame& real, ProcessorWindow& window) {
+  for (int i = 0; i < kFramesToSettle; ++i) window.Frame(real);
+}
+
+// The processor's share of one core through ten seconds of frames, paced as the program paces them. Between frames
+// the processor's caches go to other work, so that the same frame costs 1.6 to 1.8 times what it costs in a run of
+// frames without a pause. What SDL and the display do with the pixels once copied, and SDL's events, are not counted.
+void ShareOfOneCore(benchmark::State& state, const Screen& screen) {
+  RealGame real(screen.start);
+  real.PlayThroughLoading();
+  if (screen.arrive && !screen.arrive(real)) state.SkipWithError("the game did not come to the screen");
+  ProcessorWindow window(real);
+  Settle(real, window);
+  int frame = 0;
+  double map_seconds = 0;
+  if (screen.over_map) {
+    for (int second = 0; second < kMapSecondsMeasured; ++second) {
+      map_seconds += PacedSecond(real, window, nullptr, frame);
+    }
+  }
+  if (screen.open) {
+    if (!screen.open(real)) state.SkipWithError("the window did not open");
+    Settle(real, window);
+  }
+  Finder finder(real);
+  double seconds = 0;
+  for (auto _ : state) seconds += PacedSecond(real, window, screen.finds ? &finder : nullptr, frame);
+  const double share = seconds / static_cast<double>(state.iterations());
+  if (screen.finds) {
+    if (finder.found() < kSecondsMeasured * kFramesPerSecond / kFramesPerFind - 1)
+      state.SkipWithError("the items were not found");
+    state.counters["found"] = finder.found();
+  }
+  if (screen.over_map) {
+    const double map_share = map_seconds / kMapSecondsMeasured;
+    LimitCount(state, "map_share", map_share, kMostMap);
+    LimitCount(state, "of_map", map_share > 0 ? share / map_share : 0, 1);
+  }
+  LimitCount(state, "share", share, screen.most);
+}
+
+void Paced(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(kSecondsMeasured)->Repetitions(kPacedRepetitions)->Unit(benchmark::kMillisecond);
+}
+
 // Paced frames take the wall clock's time, so these run fewer times than the rest.
-BENCHMARK_CAPTURE(ShareOfOneCore, still_story_card, false)
-    ->Iterations(kSecondsMeasured)
-    ->Repetitions(kPacedRepetitions)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShareOfOneCore, carriage_in_play, true)
-    ->Iterations(kSecondsMeasured)
-    ->Repetitions(kPacedRepetitions)
-    ->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+  for (const Screen& screen : Screens()) {
+    benchmark::RegisterBenchmark(("ShareOfOneCore/" + screen.name).c_str(), ShareOfOneCore, screen)->Apply(Paced);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace curio::bench

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "limit.h"
+#include "screens.h"
 
 namespace curio::bench {
 namespace {
@@ -22,9 +24,11 @@ class LimitReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) failed_ = true;
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) Note(run);
     }
-    // Of a repeated benchmark only the median is worth a line.
+    // Of a repeated benchmark only the median is worth a line, and each repetition that failed.
     std::vector<Run> shown = runs;
-    std::erase_if(shown, [](const Run& run) { return run.repetitions > 1 && run.aggregate_name != "median"; });
+    std::erase_if(shown, [](const Run& run) {
+      return run.repetitions > 1 && run.aggregate_name != "median" && !run.error_occurred;
+    });
     ConsoleReporter::ReportRuns(shown);
   }
 
@@ -99,6 +103,8 @@ class LimitReporter : public benchmark::ConsoleReporter {
 }  // namespace curio::bench
 
 int main(int argc, char** argv) {
+  // tools/processor-time starts the program from a save made so.
+  if (argc == 4 && std::string_view(argv[1]) == "--make-save") return curio::bench::MakeSave(argv[2], argv[3]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   curio::bench::LimitReporter reporter;

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
@@ -38,26 +40,34 @@ Value Run(Game& game, const DbQuery& query) { return game.engine().documents().R
 
 }  // namespace
 
-RealGame::RealGame(Save save)
-    : save_directory_(NewFolder()),
+RealGame::RealGame(Save save) : RealGame(Start{.save = save}) {}
+
+RealGame::RealGame(const Start& start)
+    : save_directory_(start.save_directory.empty() ? NewFolder() : start.save_directory),
+      keeps_save_(!start.save_directory.empty()),
       pack_(Assets()),
       metrics_(pack_.pictures(), fonts_),
       painter_(pack_.pictures(), fonts_) {
   pack_.Validate();
-  save_ = std::make_unique<storage::SqliteSaveStore>(save_directory_ + "/save");
+  save_ = std::make_unique<storage::SqliteSaveStore>(keeps_save_ ? save_directory_ : save_directory_ + "/save");
   GameSetup setup{
       .engine = {.content = &pack_, .metrics = &metrics_, .seed = 1}, .layouts = &pack_, .save_store = save_.get()};
   setup.engine.device = DeviceProfile::Named("pc").value();
   setup.engine.device.screen_width = kScreen.w;
   setup.engine.device.screen_height = kScreen.h;
-  if (save == Save::kStoryDone) {
+  if (!start.season.empty()) setup.engine.device.configuration["events.season"] = start.season;
+  // A save kept for the program is played on today's clock, so that the day's gift, once shown, is not shown again.
+  if (keeps_save_) setup.engine.start_time = std::time(nullptr);
+  if (start.save == Save::kStoryDone) {
     setup.catalog.Remove("tutorial");
-    setup.before_start = [this](Game& game) {
+    setup.before_start = [this, start](Game& game) {
       if (!game.core().IsNewPlayer()) return;
-      Run(game, DbQuery::UpdateAll("player/info", Record{{"current_room", "rm_intersection"}}));
+      Run(game, DbQuery::UpdateAll("player/info", Record{{"current_room", start.room}}));
       const Value quests = pack_.ReadCollection("assets/content/database/quests").value_or(List());
-      for (const Value& quest : quests.Items())
+      for (const Value& quest : quests.Items()) {
+        if (std::ranges::find(start.quests_left, quest["name"].Text()) != start.quests_left.end()) continue;
         Run(game, DbQuery::Insert("player/quests_completed", Record{{"name", quest["name"]}}));
+      }
     };
   }
   game_ = std::make_unique<Game>(std::move(setup));
@@ -66,7 +76,7 @@ RealGame::RealGame(Save save)
 RealGame::~RealGame() {
   game_.reset();
   save_.reset();
-  std::filesystem::remove_all(save_directory_);
+  if (!keeps_save_) std::filesystem::remove_all(save_directory_);
 }
 
 void RealGame::SwitchToGameLevel() { game_->context().RequestLevelSwitch({"level1"}); }
@@ -100,9 +110,30 @@ void RealGame::PlayThroughLoading() {
   CloseAllWindows();
 }
 
-void RealGame::CloseAllWindows() {
+bool RealGame::Tap(std::string_view object) {
+  constexpr Seconds kReady = 10;
+  constexpr Seconds kAfter = 0.5;
+  if (!player_.WaitUntil([&] { return player_.CanTap(object); }, kReady)) return false;
+  taps_.push_back(*player_.PointOn(object));
+  const bool tapped = player_.Tap(object);
+  player_.Wait(kAfter);
+  return tapped;
+}
+
+bool RealGame::WriteSave() { return game_->Save(); }
+
+std::string RealGame::TopWindow() {
   const auto& top_window = game_->context().operations().Get<InterfaceOperations>().GetWindowShown;
-  for (int i = 0; i < kMostWindowsInARow && !top_window().empty(); ++i) {
+  return top_window.IsPublished() ? top_window() : std::string();
+}
+
+bool RealGame::WaitForWindow(std::string_view window, Seconds limit) {
+  return player_.WaitUntil([&] { return TopWindow() == window && game_->engine().scene().Find(window).input(); },
+                           limit);
+}
+
+void RealGame::CloseAllWindows() {
+  for (int i = 0; i < kMostWindowsInARow && !TopWindow().empty(); ++i) {
     game_->context().operations().Get<InterfaceOperations>().HideWindowShown();
     player_.Wait(kSettleTime);
   }

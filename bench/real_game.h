@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 #include "desktop/draw/bitmap.h"
@@ -29,7 +30,21 @@ class RealGame {
     kStoryDone,
   };
 
+  // Where and how a game starts.
+  struct Start {
+    Save save = Save::kNew;
+    // The map room that a player with the story behind them stands in.
+    std::string room = "rm_intersection";
+    // The seasonal event made current whatever the date, or "none"; by default that of the date.
+    std::string season;
+    // Quests of the story still to play, which the player has on offer.
+    std::vector<std::string> quests_left;
+    // Where the save is kept once the game is over; by default a folder of its own, removed with the game.
+    std::string save_directory;
+  };
+
   explicit RealGame(Save save = Save::kNew);
+  explicit RealGame(const Start& start);
   ~RealGame();
 
   Game& game() { return *game_; }
@@ -50,6 +65,16 @@ class RealGame {
   // Into a hidden-object scene, from the map, until its tasks take taps.
   void EnterScene(std::string_view scene);
   void CloseAllWindows();
+  // Taps the object once it takes taps, as a player would, and notes where.
+  bool Tap(std::string_view object);
+  // The places of the taps so far, in the game's screen.
+  const std::vector<Vec2>& taps() const { return taps_; }
+  // Writes the save now.
+  bool WriteSave();
+  // The name of the window in front, or "".
+  std::string TopWindow();
+  // Waits until the window is in front and takes input; false if it did not come.
+  bool WaitForWindow(std::string_view window, Seconds limit = 10);
 
   // The bitmaps drawn so far: of pictures, texts and particles.
   int prints_made() const { return painter_.prints_made(); }
@@ -57,6 +82,7 @@ class RealGame {
 
  private:
   std::string save_directory_;
+  bool keeps_save_ = false;
   storage::ContentPack pack_;
   desktop::Fonts fonts_;
   desktop::FontMetrics metrics_;
@@ -66,6 +92,7 @@ class RealGame {
   std::unique_ptr<Game> game_;
   test::Player player_{[this] { return game_.get(); }};
   DrawList list_;
+  std::vector<Vec2> taps_;
 };
 
 }  // namespace curio::bench
