@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/collections/sets.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "game/hud/hud_fixture.h"
 #include "game/ports/scenes.h"
 #include "game/runtime/cmn.h"
@@ -43,6 +48,63 @@ TEST_P(HudLayoutTest, EveryButtonIsWhollyOnScreenUncoveredAndLeavesAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, HudLayoutTest, testing::Values("pc", "iphonex"));
+
+// An iPhone enlarges the bank and the gear: the bank still keeps to the corner, clear of the diamonds, and the gear
+// stands beside the exit as on a computer.
+TEST_P(HudLayoutTest, TheTopRightButtonsKeepTheirPlacesWhereAnIphoneEnlargesThem) {
+  UseDevice(GetParam(), Size{2436, 1125});
+  StartAtLevel(20);
+  const Size screen = Service<Cmn>().GetScreenSize();
+  const double s = Service<Cmn>().GetInterfaceScale();
+  const Rect bank = Find("btn_int_panel_top_rgt_bank").Children().front().ScreenBounds().value();
+  EXPECT_GE(bank.y, 0);
+  EXPECT_LE(bank.Right(), screen.w);
+  // The bank is round and the counters' plates have round ends: measured as such, the two do not meet.
+  for (const char* counter : {"obj_int_panel_top_rgt_diamonds", "obj_int_panel_top_rgt_gold"}) {
+    const Rect plate = Find(counter).Children().front().ScreenBounds().value();
+    const double end = plate.h / 2;
+    const Vec2 centre = bank.Center();
+    const Vec2 nearest{std::clamp(centre.x, plate.x + end, plate.Right() - end), plate.Center().y};
+    EXPECT_GE(std::hypot(centre.x - nearest.x, centre.y - nearest.y), bank.w / 2 + end) << counter;
+  }
+  const Rect gear = Find("spr_int_panel_top_rgt_settings_bg").ScreenBounds().value();
+  const Rect exit = Find("spr_int_panel_top_rgt_exit_bg").ScreenBounds().value();
+  EXPECT_NEAR(gear.Center().y, exit.Center().y, 0.01);
+  EXPECT_GE(exit.x - gear.Right(), 0);
+  EXPECT_LE(exit.x - gear.Right(), 6 * s);
+}
+
+// Beside a notch the closed drawer stands in from the edge; what lies between its handle and the edge is the room's.
+TEST_P(HudLayoutTest, TheClosedDrawerIsOnlyItsHandle) {
+  UseDevice(GetParam(), Size{2436, 1125});
+  StartAtLevel(20, {"puzzle", "tournaments"});
+  OpenDrawer();
+  TapAndWait("btn_int_panel_buttons");
+  ASSERT_FALSE(hud().IsPanelButtonsOpened());
+  const Size screen = Service<Cmn>().GetScreenSize();
+  const Rect handle = Find("btn_int_panel_buttons").ScreenBounds().value();
+  for (double x = handle.Right() + 1; x < screen.w; x += 8) {
+    for (Object hit = engine().scene().input().HitTest({x, handle.Center().y}); hit.Exists(); hit = hit.Parent()) {
+      EXPECT_NE(hit.name(), "int_panel_buttons") << "at x " << x;
+    }
+  }
+  OpenDrawer();
+  EXPECT_TRUE(player.CanTap("btn_int_button_social"));
+}
+
+// The close button of a full screen and its bracket meet the screen's edge and keep inside it.
+TEST_P(HudLayoutTest, TheExitButtonsBracketEndsAtTheScreensEdge) {
+  UseDevice(GetParam(), Size{2436, 1125});
+  StartAtLevel(20);
+  TapAndWait("btn_int_button_inventory");
+  player.Wait(1);
+  const double edge = Service<Cmn>().GetScreenSize().w;
+  for (const char* part :
+       {"spr_int_button_exit_bg", "spr_int_button_exit_decor_accession", "spr_int_button_exit_decor_edge"}) {
+    EXPECT_LE(Find(part).ScreenBounds().value().Right(), edge + 0.01) << part;
+  }
+  EXPECT_NEAR(Find("spr_int_button_exit_decor_accession").ScreenBounds().value().Right(), edge, 0.01);
+}
 
 TEST_F(HudButtonsTest, EachButtonOpensItsScreenAndTheExitButtonLeadsBack) {
   StartAtLevel(20, {"puzzle", "tournaments"});

@@ -23,6 +23,7 @@ constexpr std::string_view kGlow = "pfx_btn_int_panel_buttons_mark";
 constexpr double kHandleWidth = 42;
 constexpr double kAboveBottom = 178;
 constexpr double kNotchOverlap = 20;
+constexpr double kReach = 2000;  // further than any drawer reaches, in its own units
 constexpr double kArrowClosed = -std::numbers::pi;
 constexpr double kArrowOpen = 0;
 
@@ -43,6 +44,7 @@ void ButtonsPanel::Init() {
   Find(name()).SetInput(false).SetPosition(HiddenX(), y).SetScale(scale);
   Find(kArrow).SetAngle(kArrowClosed);
   Find(kHub).SetVisible(false);
+  ShowBody(false);
 
   taps().SetTapTrigger("btn_int_panel_buttons", [this] { open_ ? Close() : Open(); });
   PublishOperations();
@@ -111,6 +113,7 @@ void ButtonsPanel::ButtonList_Show() const { grid_.Show(); }
 void ButtonsPanel::Show() {
   if (shown_) return;
   shown_ = true;
+  ShowBody(false);
   Int<QuestOperations>().PanelMonthlyTasksUnFreeze();
   Slide(ClosedX(), [this] {
     MakeNotifyShow();
@@ -140,6 +143,7 @@ void ButtonsPanel::Hide() {
 void ButtonsPanel::Open() {
   Find(kHub).SetVisible(true);
   if (!showed_ || open_) return;
+  ShowBody(true);
   Slide(OpenX(), [this] {
     open_ = true;
     ShowMembers();
@@ -160,6 +164,7 @@ void ButtonsPanel::Close() {
   if (!open_) return;
   open_ = false;
   Slide(ClosedX(), [this] {
+    ShowBody(false);
     MakeNotifyShow();
     dialogs().UniversalBlockerActivate(false);
     bus().CallInstantEventHandler("interface:panel_buttons_closed");
@@ -202,6 +207,13 @@ void ButtonsPanel::MakeNotifyShow() const {
   } else if (shown_ && !open_) {
     Find(kGlow).SetActive(true).SetVisible(true).SetAlpha(1).StartParticles();
   }
+}
+
+// Beside a notch the closed place lies inside the screen, where all but the handle would show, so the rest is cut
+// away from the end of a close to the start of the next opening.
+void ButtonsPanel::ShowBody(bool shown) const {
+  if (NotchDepth() == 0) return;
+  Find(name()).SetCrop({-kReach, -kReach, shown ? 2 * kReach : kReach, 2 * kReach});
 }
 
 double ButtonsPanel::NotchDepth() const { return device().IsIphoneX() ? framework().GetPhoneX_monobrov().h : 0; }

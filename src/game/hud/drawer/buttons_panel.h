@@ -47,6 +47,7 @@ class ButtonsPanel : public GameModule {
   void NotifyAdd(const Value& report);
   void NotifyDel(const Value& report);
   void MakeNotifyShow() const;
+  void ShowBody(bool shown) const;
 
   double NotchDepth() const;
   double ClosedX() const;
