@@ -16,6 +16,25 @@ namespace {
 
 std::string OverlayOf(std::string_view quest) { return Concat("obj_int_tutorial_", quest); }
 
+// Expects every drawn part of that tree within the screen; answers how many there are.
+int ExpectWhollyOnScreen(Object root, Size screen) {
+  int seen = 0;
+  std::vector<Object> pending = root.Children();
+  while (!pending.empty()) {
+    const Object part = pending.back();
+    pending.pop_back();
+    for (const Object& child : part.Children()) pending.push_back(child);
+    const std::optional<Rect> bounds = part.IsOnScreen() ? part.ScreenBounds() : std::nullopt;
+    if (!bounds || bounds->w <= 0) continue;
+    ++seen;
+    EXPECT_GE(bounds->y, 0) << part.name();
+    EXPECT_LE(bounds->Bottom(), screen.h) << part.name();
+    EXPECT_GE(bounds->x, 0) << part.name();
+    EXPECT_LE(bounds->Right(), screen.w) << part.name();
+  }
+  return seen;
+}
+
 class MonthlyLessonsTest : public WithMonthlyTasks<GameTest> {
  protected:
   QuestState State(std::string_view quest) { return Core<core::Quests>().State(quest); }
@@ -146,21 +165,8 @@ TEST_P(MonthlyRewardsTipTest, TheTipStaysOnTheScreen) {
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("see_monthly_tasks_reward1")); }, 3));
   player.Wait(0.6);
   const Size screen = engine().scene().screen_size();
-  int seen = 0;
-  std::vector<Object> pending = Find(OverlayOf("see_monthly_tasks_reward1")).Children();
-  while (!pending.empty()) {
-    const Object part = pending.back();
-    pending.pop_back();
-    for (const Object& child : part.Children()) pending.push_back(child);
-    const std::optional<Rect> bounds = part.IsOnScreen() ? part.ScreenBounds() : std::nullopt;
-    if (!bounds || bounds->w <= 0) continue;
-    ++seen;
-    EXPECT_GE(bounds->y, 0) << part.name();
-    EXPECT_LE(bounds->Bottom(), screen.h) << part.name();
-    EXPECT_GE(bounds->x, 0) << part.name();
-    EXPECT_LE(bounds->Right(), screen.w) << part.name();
-  }
-  EXPECT_GT(seen, 3) << "the box, its text and the three arrows";
+  EXPECT_GT(ExpectWhollyOnScreen(Find(OverlayOf("see_monthly_tasks_reward1")), screen), 3)
+      << "the box, its text and the three arrows";
   const std::optional<Rect> text = Find("txt_int_tutorial_see_monthly_tasks_reward1_text_mid_desc").ScreenBounds();
   ASSERT_TRUE(text);
   for (int arrow = 1; arrow <= 3; ++arrow) {
@@ -201,6 +207,26 @@ TEST_F(TournamentLessonsTest, TheFirstDoorIsShownOnceItHasSwungOpenAndEndsTheJoi
   EXPECT_EQ(State("first_enter_hall_tourney"), QuestState::kCompleted);
   EXPECT_THAT(Sent("Command_Logic_TryCompleteQuest"), testing::Contains(Record{{"name", "tap_btn_participate"}}));
   EXPECT_TRUE(player.CanTap("btn_int_tourney_mid_door_1")) << "nothing is left blocked";
+}
+
+// The tip under the first door is read whole and leaves the door's name to be read, and its arrow the door's state too,
+// on a screen of four by three as on a wide phone.
+class FirstDoorTipTest : public TournamentLessonsTest, public testing::WithParamInterface<Screen> {};
+INSTANTIATE_TEST_SUITE_P(Devices, FirstDoorTipTest, testing::Values(Screen{"pc"}, Screen{"android", Size{2340, 1080}}),
+                         [](const auto& info) { return std::string(info.param.device); });
+
+TEST_P(FirstDoorTipTest, TheTipStaysOnTheScreenAndClearOfTheDoorsWords) {
+  UseDevice(GetParam().device, GetParam().size);
+  StartWith({"first_enter_hall_tourney"});
+  ASSERT_TRUE(EnterDoors());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("first_enter_hall_tourney")); }, 3));
+  player.Wait(0.6);
+  EXPECT_GT(ExpectWhollyOnScreen(Find(OverlayOf("first_enter_hall_tourney")), engine().scene().screen_size()), 2);
+  const Object arrow = Find("spr_int_tutorial_first_enter_hall_tourney_arrow_1_picture");
+  for (const char* words : {"txt_int_tourney_mid_door_1", "txt_int_tourney_mid_door_1_state"}) {
+    EXPECT_FALSE(arrow.Intersects(words)) << words;
+  }
+  EXPECT_FALSE(Find("grd_int_tutorial_first_enter_hall_tourney_text_mid_bg").Intersects("txt_int_tourney_mid_door_1"));
 }
 
 TEST_F(TournamentLessonsTest, TheFirstChipIsPointedOutAndIsStillTheSceneAfterTheLesson) {

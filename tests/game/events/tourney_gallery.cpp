@@ -39,6 +39,18 @@ TEST_P(TourneyGallery, HallAndDoors) {
   Snap(Page("tourney_info"));
 }
 
+TEST_P(TourneyGallery, FirstDoorLesson) {
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({"first_enter_hall_tourney"});
+  OpenDrawer();
+  player.TapWhenReady("btn_int_button_tourney");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  ASSERT_TRUE(JoinFromHall());
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_first_enter_hall_tourney"); }, 3));
+  player.Wait(0.6);
+  Snap(Page("lesson_first_enter_hall_tourney"));
+}
+
 TEST_P(TourneyGallery, DoorsAtChristmas) {
   UseSeason("christmas");
   ASSERT_TRUE(OpenHall());

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -97,6 +100,51 @@ TEST_F(TourneyWheelTest, ASpinNeedsPointsAndEnoughChips) {
   EXPECT_FALSE(Find(kRotate).visible()) << "one chip fewer than a spin costs";
   EXPECT_EQ(TextOf("txt_int_dialog_tourneywheel_interface_mid_description"),
             "You have too few chips to turn the wheel. Find them in the tournament's scenes.");
+}
+
+// Spin leaves the panel with the last chips; the panel says why in its place.
+TEST_F(TourneyWheelTest, WhenASpinTakesTheLastChipsThePanelSaysWhySpinIsGone) {
+  StartTournament(200, 2);
+  ASSERT_TRUE(OpenWheel());
+  ASSERT_TRUE(player.Tap(kRotate));
+  player.Wait(kSpinToResult);
+  ASSERT_TRUE(WaitForWindow(kBox));
+  player.Tap("btn_int_dialog_common_information_bot_close");
+  player.Wait(1.3);
+  EXPECT_FALSE(Find(kRotate).visible());
+  EXPECT_EQ(TextOf("txt_int_dialog_tourneywheel_interface_mid_description"),
+            "You have too few chips to turn the wheel. Find them in the tournament's scenes.");
+}
+
+// Each label reads clearly on its sector, dark ink on the light ones and pale gold on the dark ones, and says what it
+// does to the stage's points.
+TEST_F(TourneyWheelTest, EverySectorsLabelStandsOutFromItsGroundAndNamesItsChange) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const struct {
+    const char* picture;
+    Color ground;
+  } grounds[] = {{"round_good", {0xf5 / 255.0, 0xe8 / 255.0, 0xc6 / 255.0}},
+                 {"round_bad", {0x1f / 255.0, 0x33 / 255.0, 0x59 / 255.0}}};
+  StartTournament(200, 2);
+  ASSERT_TRUE(OpenWheel());
+  const std::size_t count = Sectors().size();
+  for (std::size_t sector = 1; sector <= count; ++sector) {
+    const Object label = Find(Concat("txt_int_dialog_tourneywheel_sector_description_", sector));
+    const std::string& picture = Find(Concat("spr_int_dialog_tourneywheel_sector_", sector)).resource();
+    int matched = 0;
+    for (const auto& ground : grounds) {
+      if (!picture.ends_with(ground.picture)) continue;
+      ++matched;
+      const double ink = luminance(label.style().color);
+      const double back = luminance(ground.ground);
+      EXPECT_GE((std::max(ink, back) + 0.05) / (std::min(ink, back) + 0.05), 4.5) << label.DisplayedText();
+    }
+    EXPECT_EQ(matched, 1) << picture;
+    EXPECT_THAT(label.DisplayedText(), testing::ContainsRegex("[0-9]|BUST")) << "sector " << sector;
+  }
 }
 
 TEST_F(TourneyWheelTest, AForcedCloseCompletesNothingAndStopsTheSpin) {

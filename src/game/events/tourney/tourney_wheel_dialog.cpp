@@ -57,6 +57,7 @@ constexpr Seconds kInterfaceFade = 0.2;
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr Vec2 kPanelWithChips{0, -64};
 constexpr Vec2 kPanelWithoutChips{0, -184};
+constexpr Color kPaleGold{1.0, 0xe3 / 255.0, 0xa0 / 255.0};  // the labels on the dark sectors
 
 std::string SectorLabel(int sector) { return Concat("txt_int_dialog_tourneywheel_sector_description_", sector); }
 
@@ -152,6 +153,9 @@ void TourneyWheelDialog::ShowInterface(Action end) {
   }
   UpdateScore();
   Find(kRotate).SetShown(chips);
+  // Spin leaves with the last chips, and the wheel says why.
+  if (!chips)
+    Find("txt_int_dialog_tourneywheel_interface_mid_description").SetText("str_int_tourneywheel_description_nochip");
   const int price = database().tournament().GetSocialCurrentTournamentValue("spinChipCost").Int();
   Find("txt_int_dialog_tourneywheel_interface_rotate_count").SetParam(0, price);
 }
@@ -180,6 +184,7 @@ void TourneyWheelDialog::CreateWheel() {
     if (sector % 2 == 1) {
       Find(Concat("spr_int_dialog_tourneywheel_sector_", sector))
           .SetResource("assets/content/interface/int_dialog_tourneywheel/round_bad");
+      Find(SectorLabel(sector)).SetTextColor(kPaleGold);
     }
     Find(SectorLabel(sector)).SetRawText(sectors_[index]["text"].Text());
   }
