@@ -118,6 +118,32 @@ TEST_F(MonthlyTasksTest, ALockedTaskCountsDownToItsDay) {
   EXPECT_EQ(TextOf("txt_int_dialog_monthly_tasks_mid_popup_header"), " ");
 }
 
+// The count of days reads as one number followed by its word.
+TEST_F(MonthlyTasksTest, TheDaysAheadReadAsANumberAndItsWord) {
+  StartOnDay(3);
+  PutOnTask(3);
+  ASSERT_TRUE(OpenMonthlyTasks());
+  player.Tap(Cell(8));
+  player.Wait(0.25);
+  const Rect tens = Find("txt_int_dialog_monthly_tasks_mid_popup_timer_days_1").ScreenBounds().value();
+  const Rect units = Find("txt_int_dialog_monthly_tasks_mid_popup_timer_days_2").ScreenBounds().value();
+  const Object word = Find("obj_int_dialog_monthly_tasks_mid_popup_timer_days").Children().at(2);
+  ASSERT_EQ(word.DisplayedText(), "days");
+  const Rect days = word.ScreenBounds().value();
+  EXPECT_LE(units.x - tens.Right(), 3);
+  EXPECT_GE(days.x - units.Right(), 2) << "a space";
+  EXPECT_LE(days.x - units.Right(), 8) << "no more than a space";
+}
+
+// The third reward's edit button stands beside its slot, not on its frame.
+TEST_F(MonthlyTasksTest, TheRewardsEditButtonKeepsOffItsSlot) {
+  StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+  ASSERT_TRUE(OpenMonthlyTasks());
+  ASSERT_TRUE(player.CanTap("btn_int_dialog_monthly_tasks_mid_reward_editing_3"));
+  EXPECT_FALSE(Find("btn_int_dialog_monthly_tasks_mid_reward_editing_3")
+                   .Intersects("spr_int_dialog_monthly_tasks_mid_reward_slot_bg_3"));
+}
+
 TEST_F(MonthlyTasksTest, WithoutAProgrammeOnlyTheNoticeShowsAndClosingItClosesAll) {
   UseDevice("android");
   StartOnDay(2);

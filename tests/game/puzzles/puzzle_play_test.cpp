@@ -134,7 +134,8 @@ TEST_F(PuzzlePlayTest, AWholePictureOpensTheGameWhoseFirstRewardIsWonAndCollecte
   EXPECT_FALSE(IsShown("spr_int_dialog_puzzle_end_column_items_5_arrow"));
   // The first opening on this device explains the game.
   ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
-  EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"), testing::HasSubstr("Coins"));
+  EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"),
+              testing::HasSubstr("the first prize: Coins."));
   player.Tap("btn_int_dialog_common_information_top_exit");
   ASSERT_TRUE(WaitForWindow(kEnd));
   // The info button stands in the corner under the close button, clear of the top panel's counts.
