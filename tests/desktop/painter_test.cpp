@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "desktop/draw/font_metrics.h"
 #include "desktop/draw/picture_file.h"
@@ -273,6 +275,56 @@ TEST(BitmapTest, ReadsASurfaceIntoItsRowsOnlyWhereItFits) {
   EXPECT_FALSE(bitmap.ReadSurface(*surface, 3));
   EXPECT_FALSE(bitmap.ReadSurface(*surface, -1));
   EXPECT_EQ(narrower.Row(0)[0], 0u);
+}
+
+// A bitmap tells its opaque parts as a few rectangles of opaque pixels, which leave out no more than its round corners;
+// whether it is of one colour, too.
+TEST(BitmapTest, TellsItsOpaquePartsAsAFewRectangles) {
+  const auto painted = [](PixelSize size, const auto& color) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) bitmap.Row(y)[x] = color(x, y);
+    }
+    bitmap.NoteOpaqueParts();
+    return bitmap;
+  };
+  // Within `radius` of a corner on both sides, and outside the circle round the corner's centre.
+  const auto rounded = [](int x, int y, int width, int height, int radius) {
+    const int dx = std::max({0, radius - x, x - (width - 1 - radius)});
+    const int dy = std::max({0, radius - y, y - (height - 1 - radius)});
+    return dx * dx + dy * dy > radius * radius;
+  };
+  const Bitmap panel = painted({40, 30}, [&](int x, int y) { return rounded(x, y, 40, 30, 5) ? 0u : 0xff806040; });
+  const Bitmap shadowed =
+      painted({20, 16}, [](int x, int y) { return x < 2 || y < 2 || x >= 18 || y >= 14 ? 0x40000000u : kRed; });
+  const Bitmap checkered = painted({16, 16}, [](int x, int y) { return (x + y) % 2 ? kRed : 0u; });
+  const Bitmap varied = painted({10, 8}, [](int x, int y) { return kBlack | static_cast<Pixel>(x * 16 + y); });
+  const Bitmap filled = painted({10, 8}, [](int, int) { return kHalfWhite; });
+  const Bitmap dim = painted({10, 8}, [](int, int) { return 0x80000000u; });
+
+  EXPECT_EQ(varied.opaque_parts(), (std::vector<PixelBox>{{0, 0, 10, 8}}));
+  EXPECT_EQ(filled.opaque_parts(), (std::vector<PixelBox>{{0, 0, 10, 8}}));
+  EXPECT_EQ(shadowed.opaque_parts(), (std::vector<PixelBox>{{2, 2, 18, 14}}));
+  EXPECT_TRUE(checkered.opaque_parts().empty());
+  EXPECT_TRUE(dim.opaque_parts().empty());
+  EXPECT_TRUE(Bitmap().opaque_parts().empty());
+  EXPECT_TRUE(filled.solid() && dim.solid());
+  EXPECT_FALSE(varied.solid() || panel.solid());
+
+  ASSERT_LE(panel.opaque_parts().size(), kMostOpaqueParts);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool in_part = std::ranges::any_of(panel.opaque_parts(), [&](const PixelBox& part) {
+        return x >= part.left && x < part.right && y >= part.top && y < part.bottom;
+      });
+      if (in_part) {
+        EXPECT_EQ(panel.Row(y)[x], 0xff806040) << x << "," << y;
+      } else {
+        // Only in the squares of the corners.
+        EXPECT_TRUE(std::min(x, 39 - x) < 5 && std::min(y, 29 - y) < 5) << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(BitmapCacheTest, DropsWhatWasUsedLongestAgo) {

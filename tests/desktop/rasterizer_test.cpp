@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/random.h"
 
@@ -16,7 +17,8 @@ constexpr PixelSize kWindow{64, 48};
 constexpr PixelBox kWhole{0, 0, 64, 48};
 constexpr double kFixedOne = 1 << 16;
 
-std::shared_ptr<const Bitmap> Noise(PixelSize size, std::uint64_t seed, bool opaque = false) {
+// Of one colour where `fill` is given. Its opaque parts are noted, as those of a picture to be shown are.
+std::shared_ptr<Bitmap> Noise(PixelSize size, std::uint64_t seed, bool opaque = false, Pixel fill = 0) {
   Random random(seed);
   auto bitmap = std::make_shared<Bitmap>(size);
   for (int y = 0; y < size.height; ++y) {
@@ -24,9 +26,21 @@ std::shared_ptr<const Bitmap> Noise(PixelSize size, std::uint64_t seed, bool opa
       const double alpha = opaque || random.Int(0, 4) == 0 ? 1 : random.Int(0, 255) / 255.0;
       bitmap->Row(y)[x] =
           MakePixel(random.Int(0, 255) / 255.0, random.Int(0, 255) / 255.0, random.Int(0, 255) / 255.0, alpha);
+      if (fill != 0) bitmap->Row(y)[x] = fill;
     }
   }
+  bitmap->NoteOpaqueParts();
   return bitmap;
+}
+
+// Over the rectangle from (x, y) of the window, the whole bitmap.
+Patch Shown(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double w, double h, Pixel tint = kWhite) {
+  const double bw = bitmap->width();
+  const double bh = bitmap->height();
+  return {bitmap,
+          {Corner{x, y, 0, 0}, Corner{x + w, y, bw, 0}, Corner{x + w, y + h, bw, bh}, Corner{x, y + h, 0, bh}},
+          kWhole,
+          tint};
 }
 
 // Each channel from `a` at a share of 0 to `b` at 256, rounded down.
@@ -93,6 +107,7 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
     double x, y, w, h;
     Pixel tint;
     bool opaque = false;
+    Pixel fill = 0;
   } cases[] = {
       {"shifted by a fraction", {20, 10}, 5.3, 7.75, 20, 10, kWhite},
       {"on whole rows", {21, 9}, 3.6, 4, 21, 9, kWhite},
@@ -113,18 +128,16 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
       {"opaque and grown across the window", {30, 8}, -4.4, 9.1, 75, 20, kWhite, true},
       {"with holes across the window", {70, 20}, -2, 5, 70, 20, kWhite},
       {"faded, opaque, across the window", {70, 20}, -3.5, 11.25, 70, 20, 0xf0f0f0f0, true},
+      {"coloured, opaque, grown", {30, 8}, 4.4, 9.1, 45, 20, 0xffc08040, true},
+      {"a dim of one colour", {24, 18}, -6.4, 3.2, 80, 50, 0xe6e6e6e6, true, 0xff000000},
+      {"a fill of one colour, coloured", {1, 1}, 10.5, 3.25, 30, 21, 0xff40c080, true, 0xffffffff},
+      {"a light of one colour", {4, 4}, 3, 3, 30, 20, 0x80808080, false, 0x80402010},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto bitmap = Noise(c.size, 7, c.opaque);
-    const Patch patch{bitmap,
-                      {Corner{c.x, c.y, 0, 0}, Corner{c.x + c.w, c.y, 1.0 * c.size.width, 0},
-                       Corner{c.x + c.w, c.y + c.h, 1.0 * c.size.width, 1.0 * c.size.height},
-                       Corner{c.x, c.y + c.h, 0, 1.0 * c.size.height}},
-                      kWhole,
-                      c.tint};
-    const Patch under{
-        background, {Corner{0, 0, 0, 0}, Corner{64, 0, 64, 0}, Corner{64, 48, 64, 48}, Corner{0, 48, 0, 48}}, kWhole};
+    const auto bitmap = Noise(c.size, 7, c.opaque, c.fill);
+    const Patch patch = Shown(bitmap, c.x, c.y, c.w, c.h, c.tint);
+    const Patch under = Shown(background, 0, 0, 64, 48);
     const Frame before{kWindow, {under}};
     const Frame after{kWindow, {under, patch}};
     const Bitmap expected = Expected(*background, *bitmap, c.x, c.y, c.w, c.h, c.tint);
@@ -138,6 +151,83 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
       ASSERT_TRUE(std::equal(expected.Row(y), expected.Row(y) + kWindow.width, whole.Row(y))) << "row " << y;
       ASSERT_TRUE(std::equal(expected.Row(y), expected.Row(y) + kWindow.width, in_part.Row(y))) << "row " << y;
     }
+  }
+}
+
+// A bitmap that is noted as opaque, as `fill` or as noise, and whose pixels are all made clear after: a row drawn from
+// it, as from the topmost opaque layer there, lays those clear pixels as they are, and what is under it is not drawn.
+std::shared_ptr<const Bitmap> ClearedAfterNoting(PixelSize size, Pixel fill = 0) {
+  auto bitmap = Noise(size, 3, true, fill);
+  for (int y = 0; y < size.height; ++y) std::fill_n(bitmap->Row(y), size.width, 0);
+  return bitmap;
+}
+
+// The pixels that the patches cover.
+int Covered(const std::vector<Patch>& patches) {
+  int covered = 0;
+  for (const Patch& patch : patches) {
+    for (int y = 0; y < kWindow.height; ++y) {
+      const auto [first, end] = RowCover(patch, y, 0, kWindow.width);
+      covered += std::max(0, end - first);
+    }
+  }
+  return covered;
+}
+
+// A row under an opaque picture starts from it, be it grown, tinted with a colour, a plain fill, in nine slices or in
+// triangles: nothing under it is drawn there. Under one that is faded or added, all is.
+TEST(Rasterizer, DrawsARowFromTheTopmostOpaquePicture) {
+  const auto background = Noise(kWindow, 1, true);
+  const auto cleared = ClearedAfterNoting({12, 12});
+  // The slices of a picture with rims of 4 pixels, as a window's frame is drawn, the middle keeping half a pixel clear.
+  std::vector<Patch> slices;
+  const double xs[] = {5, 9, 40, 44};
+  const double ys[] = {4, 8, 30, 34};
+  const double us[] = {0, 4, 8.5, 12};
+  const double vs[] = {0, 4, 8.5, 12};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const double u0 = column == 1 ? 4.5 : us[column];
+      const double v0 = row == 1 ? 4.5 : vs[row];
+      const double u1 = column == 1 ? 7.5 : us[column + 1];
+      const double v1 = row == 1 ? 7.5 : vs[row + 1];
+      slices.push_back({cleared,
+                        {Corner{xs[column], ys[row], u0, v0}, Corner{xs[column + 1], ys[row], u1, v0},
+                         Corner{xs[column + 1], ys[row + 1], u1, v1}, Corner{xs[column], ys[row + 1], u0, v1}},
+                        kWhole});
+    }
+  }
+  const Corner a{7.25, 6.5, 0, 0};
+  const Corner b{50.75, 6.5, 12, 0};
+  const Corner c{50.75, 40.5, 12, 12};
+  const Corner d{7.25, 40.5, 0, 12};
+  const std::vector<Patch> triangles{{cleared, {a, b, c, c}, kWhole}, {cleared, {a, c, d, d}, kWhole}};
+  Patch added = Shown(cleared, 10, 5, 20, 10);
+  added.additive = true;
+  const struct {
+    const char* what;
+    std::vector<Patch> patches;
+    bool starts;
+  } cases[] = {
+      {"on whole pixels", {Shown(cleared, 10, 5, 20, 10)}, true},
+      {"grown", {Shown(cleared, 10.3, 5.6, 33.1, 20.2)}, true},
+      {"tinted with a colour", {Shown(cleared, 10.3, 5.6, 33.1, 20.2, 0xff80c0ff)}, true},
+      {"a plain fill", {Shown(ClearedAfterNoting({1, 1}, kWhite), 3.5, 2.5, 50, 30, 0xff336699)}, true},
+      {"in nine slices", slices, true},
+      {"in triangles", triangles, true},
+      {"faded", {Shown(cleared, 10.3, 5.6, 33.1, 20.2, 0xf0f0f0f0)}, false},
+      {"added", {added}, false},
+  };
+  for (const auto& [what, patches, starts] : cases) {
+    SCOPED_TRACE(what);
+    Frame frame{kWindow, {Shown(background, 0, 0, 64, 48)}};
+    frame.patches.insert(frame.patches.end(), patches.begin(), patches.end());
+    Bitmap drawn;
+    Rasterize(frame, drawn);
+    int clear = 0;
+    for (int y = 0; y < kWindow.height; ++y)
+      clear += static_cast<int>(std::count(drawn.Row(y), drawn.Row(y) + kWindow.width, 0));
+    EXPECT_EQ(clear, starts ? Covered(patches) : 0);
   }
 }
 

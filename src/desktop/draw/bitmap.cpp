@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace curio::desktop {
@@ -14,6 +15,9 @@ constexpr double kLongest = 1e6;
 // A quarter of a mebibyte: a picture of 256 by 256 pixels. The heap would keep such blocks once freed, and a screen's
 // worth of large pictures drawn side by side would stay with the program.
 constexpr std::size_t kLeastMappedBytes = 1 << 18;
+// None of a bitmap's opaque parts is smaller than a share of its area: what they leave out is drawn as the rest of the
+// bitmap is.
+constexpr int kLeastPartShare = 64;
 
 // The source pixels that make one resized pixel, and their shares.
 struct Taps {
@@ -89,6 +93,59 @@ Bitmap ResizedDown(const Bitmap& source, int height) {
     std::transform(sums.begin(), sums.end(), result.Row(y), Packed);
   }
   return result;
+}
+
+// Which pixels let no light through, a byte to a pixel, row by row.
+using Mask = std::vector<std::uint8_t>;
+
+// The largest rectangle of those pixels that `mask` marks, row by row: each column's height of marked pixels down to
+// the row is the tallest rectangle that reaches it there.
+PixelBox LargestRectangle(const Mask& mask, PixelSize size) {
+  std::vector<int> heights(size.width + 1);
+  std::vector<int> rising;
+  PixelBox best;
+  long best_area = 0;
+  for (int y = 0; y < size.height; ++y) {
+    const std::uint8_t* row = mask.data() + static_cast<std::ptrdiff_t>(y) * size.width;
+    for (int x = 0; x < size.width; ++x) heights[x] = row[x] != 0 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= size.width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (const long area = 1L * height * (x - left); area > best_area) {
+          best_area = area;
+          best = {left, y + 1 - height, x, y + 1};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
+// Grown on each side for as long as what it takes in is opaque.
+PixelBox Grown(PixelBox box, const Mask& opaque, PixelSize size) {
+  const auto at = [&](int x, int y) { return opaque[static_cast<std::size_t>(y) * size.width + x] != 0; };
+  const auto row_opaque = [&](int y) {
+    for (int x = box.left; x < box.right; ++x)
+      if (!at(x, y)) return false;
+    return true;
+  };
+  const auto column_opaque = [&](int x) {
+    for (int y = box.top; y < box.bottom; ++y)
+      if (!at(x, y)) return false;
+    return true;
+  };
+  for (PixelBox before; box != before;) {
+    before = box;
+    if (box.top > 0 && row_opaque(box.top - 1)) --box.top;
+    if (box.bottom < size.height && row_opaque(box.bottom)) ++box.bottom;
+    if (box.left > 0 && column_opaque(box.left - 1)) --box.left;
+    if (box.right < size.width && column_opaque(box.right)) ++box.right;
+  }
+  return box;
 }
 
 Pixel Unmultiplied(Pixel pixel) {
@@ -212,6 +269,31 @@ Bitmap Bitmap::Silhouette(Pixel color, double radius) const {
 
 void Bitmap::Overlay(const Bitmap& top) {
   std::transform(top.pixels_.begin(), top.pixels_.end(), pixels_.begin(), pixels_.begin(), Over);
+}
+
+// Each part is the largest rectangle of opaque pixels that no part found before holds, grown as far as it stays
+// opaque: a window's frame with round corners comes out as a cross of two, which overlap.
+void Bitmap::NoteOpaqueParts() {
+  opaque_parts_.clear();
+  solid_ = !empty() && std::all_of(pixels_.begin(), pixels_.end(), [&](Pixel pixel) { return pixel == pixels_[0]; });
+  const auto opaque = [](Pixel pixel) { return pixel >= kBlack; };
+  if (empty() || std::all_of(pixels_.begin(), pixels_.end(), opaque)) {
+    if (!empty()) opaque_parts_.push_back({0, 0, width(), height()});
+    return;
+  }
+  Mask mask(pixels_.size());
+  std::transform(pixels_.begin(), pixels_.end(), mask.begin(), opaque);
+  const Mask all = mask;
+  const long least = std::max<long>(1, 1L * width() * height() / kLeastPartShare);
+  while (opaque_parts_.size() < kMostOpaqueParts) {
+    const PixelBox seed = LargestRectangle(mask, size_);
+    if (1L * seed.size().width * seed.size().height < least) break;
+    const PixelBox part = Grown(seed, all, size_);
+    opaque_parts_.push_back(part);
+    for (int y = part.top; y < part.bottom; ++y) {
+      std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(y) * width() + part.left, part.size().width, 0);
+    }
+  }
 }
 
 Surface Bitmap::ToSurface() const {

@@ -83,6 +83,9 @@ struct ZeroedPixels {
   }
 };
 
+// The most rectangles that a bitmap's opaque parts are told in.
+inline constexpr std::size_t kMostOpaqueParts = 4;
+
 // A picture in memory. A new one is transparent.
 class Bitmap {
  public:
@@ -115,9 +118,19 @@ class Bitmap {
   // A copy with plain alpha, as SDL's cursors, icons and files have it.
   Surface ToSurface() const;
 
+  // Finds the parts of the bitmap that let no light through, as a few rectangles, which may overlap, and whether all
+  // its pixels are alike. A bitmap that is to be shown is asked once it is drawn: what is drawn on it after goes
+  // unnoticed. Until then it has no opaque parts.
+  void NoteOpaqueParts();
+  const std::vector<PixelBox>& opaque_parts() const { return opaque_parts_; }
+  // Of one colour throughout, as a plain fill, which looks the same however it is filtered.
+  bool solid() const { return solid_; }
+
  private:
   PixelSize size_;
   std::vector<Pixel, ZeroedPixels<Pixel>> pixels_;
+  std::vector<PixelBox> opaque_parts_;
+  bool solid_ = false;
 };
 
 }  // namespace curio::desktop

@@ -74,6 +74,7 @@ std::vector<Corner> CutAtV(const std::vector<Corner>& polygon, double limit, dou
 std::shared_ptr<const Bitmap> WhitePixel() {
   auto bitmap = std::make_shared<Bitmap>(PixelSize{1, 1});
   *bitmap->Row(0) = kWhite;
+  bitmap->NoteOpaqueParts();
   return bitmap;
 }
 

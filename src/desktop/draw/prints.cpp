@@ -55,11 +55,8 @@ void Prints::EndFrame() {
 }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
-  bool opaque = !bitmap.empty();
-  for (int y = 0; y < bitmap.height() && opaque; ++y) {
-    opaque = std::all_of(bitmap.Row(y), bitmap.Row(y) + bitmap.width(), [](Pixel pixel) { return pixel >= kBlack; });
-  }
-  if (opaque) opaque_.insert(id);
+  const auto& parts = bitmap.opaque_parts();
+  if (parts.size() == 1 && parts.front() == PixelBox{0, 0, bitmap.width(), bitmap.height()}) opaque_.insert(id);
 }
 
 bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
@@ -112,7 +109,8 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   ++made_;
   const auto draw = [allowed, reduced, margin](const auto& make) {
     Bitmap bitmap = make(allowed, reduced);
-    if (margin > 0) return bitmap.Padded(margin);
+    if (margin > 0) bitmap = bitmap.Padded(margin);
+    bitmap.NoteOpaqueParts();
     return bitmap;
   };
   if (!artwork.draws_anywhere || 1.0 * allowed.width * allowed.height < kLeastPixelsAside) {

@@ -46,6 +46,10 @@ struct Shape {
   std::int64_t u_step;
   std::int64_t v_step;
   bool pixel_for_pixel;
+  // For each opaque part of the bitmap, the pixels of the window where the shape, wherever it covers them, comes out
+  // opaque: all that it reads there lies within that part. Some may be empty.
+  std::array<PixelBox, kMostOpaqueParts> opaque{};
+  std::size_t opaque_count = 0;
 };
 
 // The first pixel whose centre lies at or after `place`, kept between `low` and `high`.
@@ -54,6 +58,69 @@ int FirstPixel(double place, int low, int high) {
 }
 
 bool Near(double a, double b) { return std::abs(a - b) < kTolerance; }
+
+// The whole numbers n from `low` up to `high` for which `per` * n lies from `least` to `most`: the first, and the one
+// after the last.
+std::pair<int, int> Between(double per, double least, double most, int low, int high) {
+  double first = low;
+  double last = high - 1;
+  if (per > 0) {
+    first = std::max(first, std::ceil(least / per));
+    last = std::min(last, std::floor(most / per));
+  } else if (per < 0) {
+    first = std::max(first, std::ceil(most / per));
+    last = std::min(last, std::floor(least / per));
+  } else if (least > 0 || most < 0) {
+    return {low, low};
+  }
+  if (!(first <= last)) return {low, low};
+  return {static_cast<int>(first), static_cast<int>(last) + 1};
+}
+
+// The pixels of the window where all that the shape reads of its bitmap lies within `part`. A pixel reads the two
+// columns and the two rows round its place, kept within the bitmap, but not the next of them where it lies on one
+// exactly. Its place is rounded to the fixed point once at the start of its row and stepped from there, and each step
+// may drift half a unit further: so the part's edges are kept that far off.
+PixelBox Reach(const Shape& shape, const PixelBox& part, PixelSize window) {
+  const PixelBox& box = shape.box;
+  const PixelSize bitmap = shape.patch->bitmap->size();
+  const double u_drift = 1.5 + 0.5 * box.size().width;
+  const double v_drift = 1.5;
+  // In units of the fixed point at the pixel (x, y): at_origin + per_x * x + per_y * y.
+  const auto fixed = [](const Slope& slope) {
+    return Slope{(slope.at_origin + 0.5 * (slope.per_x + slope.per_y) - 0.5) * kFixedOne, slope.per_x * kFixedOne,
+                 slope.per_y * kFixedOne};
+  };
+  const Slope u = fixed(shape.u);
+  const Slope v = fixed(shape.v);
+  // What the other direction adds, at least and at most, over the shape's box.
+  const auto [u_low, u_high] = std::minmax(u.per_y * box.top, u.per_y * (box.bottom - 1));
+  const auto [v_low, v_high] = std::minmax(v.per_x * box.left, v.per_x * (box.right - 1));
+  constexpr double kAny = std::numeric_limits<double>::infinity();
+  const auto least = [](int start, double drift) { return start > 0 ? start * kFixedOne + drift : -kAny; };
+  const auto most = [](int end, int length, double drift) {
+    return end < length ? (end - 1) * kFixedOne + 255 - drift : kAny;
+  };
+  const auto [left, right] = Between(u.per_x, least(part.left, u_drift) - u.at_origin - u_low,
+                                     most(part.right, bitmap.width, u_drift) - u.at_origin - u_high, 0, window.width);
+  const auto [top, bottom] =
+      Between(v.per_y, least(part.top, v_drift) - v.at_origin - v_low,
+              most(part.bottom, bitmap.height, v_drift) - v.at_origin - v_high, 0, window.height);
+  return {left, top, right, bottom};
+}
+
+// Whether the patch may hide what is under it: laid as it is or tinted with a colour, but not faded, and not added.
+bool MayHide(const Patch& patch) {
+  return !patch.additive && patch.tint >= kBlack && !patch.bitmap->opaque_parts().empty();
+}
+
+// Notes where the shape is opaque, which only a shape that steps along its bitmap's rows can tell.
+void NoteOpaque(Shape& shape, PixelSize window) {
+  if (!MayHide(*shape.patch) || shape.v_step != 0) return;
+  for (const PixelBox& part : shape.patch->bitmap->opaque_parts()) {
+    shape.opaque[shape.opaque_count++] = Reach(shape, part, window);
+  }
+}
 
 std::optional<Shape> Prepare(const Patch& patch, PixelSize size) {
   const auto& [a, b, c, d] = patch.corners;
@@ -75,8 +142,10 @@ std::optional<Shape> Prepare(const Patch& patch, PixelSize size) {
   if (box.empty()) return std::nullopt;
   const bool unscaled = Near(u.per_x, 1) && Near(u.per_y, 0) && Near(v.per_x, 0) && Near(v.per_y, 1);
   const bool aligned = Near(u.at_origin, std::round(u.at_origin)) && Near(v.at_origin, std::round(v.at_origin));
-  return Shape{
+  Shape shape{
       &patch, box, u, v, std::llround(u.per_x * kFixedOne), std::llround(v.per_x * kFixedOne), unscaled && aligned};
+  NoteOpaque(shape, size);
+  return shape;
 }
 
 // The pixels of row `y` that the shape covers: the first, and the one after the last.
@@ -327,14 +396,45 @@ Pixel Added(Pixel light, Pixel bottom) {
   return channel(0) | channel(8) | channel(16) | kBlack;
 }
 
-// Draws the shape's part of row `y` that lies from `left` up to `right`.
-void DrawRow(const Shape& shape, int y, int left, int right, Pixel* row, Pixel* buffer) {
-  const auto [first, end] = Span(shape, y);
+// A bitmap of one colour, as a dim or a plain fill, comes out as that colour wherever it is read: it is laid as one
+// colour, as `DrawRow` would lay it.
+void DrawSolid(const Shape& shape, int count, Pixel* target, bool straight) {
+  const Pixel tint = shape.patch->tint;
+  const Pixel color = *shape.patch->bitmap->Row(0);
+  const bool greyed = !shape.patch->additive && IsGrey(tint);
+  const Pixel top = greyed ? Greyed(color, (tint & 0xff) + 1) : tint != kWhite ? Tinted(color, tint) : color;
+  if (shape.patch->additive) {
+    for (int i = 0; i < count; ++i) target[i] = Added(top, target[i]);
+  } else if (straight || top >= kBlack) {
+    std::fill_n(target, count, top);
+  } else if (top != 0) {
+    const Pixel kept = 255 - (top >> 24);
+    for (int i = 0; i < count; ++i) target[i] = top + Faded(target[i], kept);
+  }
+}
+
+// Draws the shape's part of row `y` that lies from `left` up to `right`, of its span there from `first` up to `end`:
+// `straight` over what is there, where the shape is opaque all along it.
+void DrawRow(const Shape& shape, int y, int first, int end, int left, int right, Pixel* row, Pixel* buffer,
+             bool straight) {
   const int from = std::max(first, left);
   const int count = std::min(end, right) - from;
   if (count <= 0) return;
   const Pixel tint = shape.patch->tint;
   Pixel* target = row + from;
+  if (shape.patch->bitmap->solid()) {
+    DrawSolid(shape, count, target, straight);
+    return;
+  }
+  if (straight) {
+    const Pixel* colors = Sample(shape, first, y, from - first, count, target);
+    if (tint != kWhite) {
+      for (int i = 0; i < count; ++i) target[i] = Tinted(colors[i], tint);
+    } else if (colors != target) {
+      std::copy_n(colors, count, target);
+    }
+    return;
+  }
   const bool greyed = !shape.patch->additive && IsGrey(tint);
   const std::uint32_t factor = (tint & 0xff) + 1;
   // A grey tint is folded into the filter, so that the colours are laid as they come.
@@ -366,63 +466,87 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Whether the shape may hide all that lies under it across the box: laid as it is, over the box's whole width.
-bool MayHide(const Shape& shape, const PixelBox& box) {
-  return !shape.patch->additive && shape.patch->tint == kWhite && shape.box.left <= box.left &&
-         box.right <= shape.box.right;
-}
-
-enum class Hiding { kNotAcross, kShowsThrough, kAll };
-
-// Draws the shape's part of row `y` from `left` up to `right` straight into `row` if it reaches across all of that,
-// and answers whether it is opaque there, so that nothing under it shows. If not, what it drew is to be drawn over.
-Hiding Hides(const Shape& shape, int y, int left, int right, Pixel* row) {
-  const auto [first, end] = Span(shape, y);
-  if (first > left || end < right) return Hiding::kNotAcross;
-  Pixel* into = row + left;
-  const int count = right - left;
-  const Pixel* colors = Sample(shape, first, y, left - first, count, into);
-  Pixel all = kWhite;
-  if (colors == into) {
-    for (int i = 0; i < count; ++i) all &= into[i];
-  } else {
-    for (int i = 0; i < count; ++i) all &= into[i] = colors[i];
-  }
-  return all >= kBlack ? Hiding::kAll : Hiding::kShowsThrough;
-}
-
-// A shape that lies within a box, and whether it was found to let what is under it show through a row of the box.
-struct Layer {
+// A shape's span in a row.
+struct RowLayer {
   const Shape* shape;
-  bool shows_through;
+  int first;
+  int end;
 };
 
-// Draws all layers of a box a row at a time, each row from the topmost shape that hides all under it there.
-void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelView& target, Pixel* buffer,
-             std::vector<Layer>& layers) {
+// A stretch of a row, and the layer of the row that it is drawn from, as all under it is hidden there: `kFromBlack`
+// where none is opaque.
+struct Stretch {
+  int left;
+  int right;
+  std::size_t first;
+};
+
+constexpr std::size_t kFromBlack = std::numeric_limits<std::size_t>::max();
+
+// What one thread keeps from box to box and from row to row.
+struct Scratch {
+  std::vector<Pixel> buffer;
+  std::vector<const Shape*> layers;
+  std::vector<RowLayer> row_layers;
+  std::vector<Stretch> open;
+  std::vector<Stretch> left_open;
+  std::vector<Stretch> stretches;
+};
+
+// Gives the stretches of `open` that lie from `left` up to `right` to the layer `first`, and keeps the rest open.
+void Claim(int left, int right, std::size_t first, Scratch& scratch) {
+  if (left >= right) return;
+  scratch.left_open.clear();
+  for (const Stretch& stretch : scratch.open) {
+    const int from = std::max(stretch.left, left);
+    const int to = std::min(stretch.right, right);
+    if (from >= to) {
+      scratch.left_open.push_back(stretch);
+      continue;
+    }
+    scratch.stretches.push_back({from, to, first});
+    if (stretch.left < from) scratch.left_open.push_back({stretch.left, from, kFromBlack});
+    if (to < stretch.right) scratch.left_open.push_back({to, stretch.right, kFromBlack});
+  }
+  std::swap(scratch.open, scratch.left_open);
+}
+
+// Draws all layers of a box a row at a time, each stretch of a row from the topmost shape that is opaque all along it.
+void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelView& target, Scratch& scratch) {
+  std::vector<const Shape*>& layers = scratch.layers;
   layers.clear();
   for (const Shape& shape : shapes) {
-    if (Overlap(shape.box, box)) layers.push_back({&shape, false});
+    if (Overlap(shape.box, box)) layers.push_back(&shape);
   }
+  std::vector<RowLayer>& row_layers = scratch.row_layers;
   for (int y = box.top; y < box.bottom; ++y) {
-    Pixel* row = target.Row(y);
-    std::size_t first = 0;
-    for (std::size_t i = layers.size(); i-- > 0;) {
-      Layer& layer = layers[i];
-      const Shape& shape = *layer.shape;
-      // One that has let a row show through is not asked again, so that a shape is drawn twice at most once a box.
-      if (layer.shows_through || y < shape.box.top || y >= shape.box.bottom || !MayHide(shape, box)) continue;
-      const Hiding hiding = Hides(shape, y, box.left, box.right, row);
-      if (hiding == Hiding::kAll) {
-        first = i + 1;
-        break;
-      }
-      layer.shows_through = hiding == Hiding::kShowsThrough;
+    row_layers.clear();
+    for (const Shape* shape : layers) {
+      if (y < shape->box.top || y >= shape->box.bottom) continue;
+      const auto [first, end] = Span(*shape, y);
+      if (first < box.right && end > box.left && first < end) row_layers.push_back({shape, first, end});
     }
-    if (first == 0) std::fill(row + box.left, row + box.right, kBlack);
-    for (std::size_t i = first; i < layers.size(); ++i) {
-      const Shape& shape = *layers[i].shape;
-      if (y >= shape.box.top && y < shape.box.bottom) DrawRow(shape, y, box.left, box.right, row, buffer);
+    scratch.open.assign(1, {box.left, box.right, kFromBlack});
+    scratch.stretches.clear();
+    for (std::size_t i = row_layers.size(); i-- > 0 && !scratch.open.empty();) {
+      const auto [shape, first, end] = row_layers[i];
+      for (std::size_t part = 0; part < shape->opaque_count; ++part) {
+        const PixelBox& opaque = shape->opaque[part];
+        if (y >= opaque.top && y < opaque.bottom) {
+          Claim(std::max(first, opaque.left), std::min(end, opaque.right), i, scratch);
+        }
+      }
+    }
+    scratch.stretches.insert(scratch.stretches.end(), scratch.open.begin(), scratch.open.end());
+    Pixel* row = target.Row(y);
+    for (const auto& [left, right, first] : scratch.stretches) {
+      if (first == kFromBlack) std::fill(row + left, row + right, kBlack);
+      for (std::size_t i = first == kFromBlack ? 0 : first; i < row_layers.size(); ++i) {
+        const RowLayer& layer = row_layers[i];
+        if (layer.first < right && layer.end > left) {
+          DrawRow(*layer.shape, y, layer.first, layer.end, left, right, row, scratch.buffer.data(), i == first);
+        }
+      }
     }
   }
 }
@@ -493,9 +617,9 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
 
   std::atomic<std::size_t> next = 0;
   const auto draw_boxes = [&] {
-    std::vector<Pixel> buffer(target.size.width);
-    std::vector<Layer> layers;
-    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, buffer.data(), layers);
+    Scratch scratch;
+    scratch.buffer.resize(target.size.width);
+    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, scratch);
   };
   double pixels = 0;
   for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;
