@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"
@@ -127,6 +129,136 @@ TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
   }
   EXPECT_LT(redrawn_pixels, 30 * kWindow.width * kWindow.height / 2);
   EXPECT_TRUE(Rasterize(shown, drawn, &shown).empty());
+}
+
+// Opaque all over but for its four corner pixels, which are clear, as a window's frame with round corners; its opaque
+// parts noted, as those of a picture to be shown are.
+std::shared_ptr<const Bitmap> Wooden() {
+  auto bitmap = std::make_shared<Bitmap>(PixelSize{8, 6});
+  for (int y = 0; y < bitmap->height(); ++y) {
+    for (int x = 0; x < bitmap->width(); ++x) bitmap->Row(y)[x] = (x + y) % 2 ? 0xff804020 : 0xff603010;
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {7, 0}, {0, 5}, {7, 5}}) bitmap->Row(y)[x] = 0;
+  bitmap->NoteOpaqueParts();
+  return bitmap;
+}
+
+const auto kWood = Wooden();
+
+// The same rectangle in two triangles, as a grid draws a picture.
+std::vector<Patch> Triangles(const Patch& patch) {
+  const auto& [a, b, c, d] = patch.corners;
+  return {{patch.bitmap, {a, b, c, c}, patch.clip, patch.tint}, {patch.bitmap, {a, c, d, d}, patch.clip, patch.tint}};
+}
+
+// A change that opaque patches over it hide marks no box; one that they hide in part marks only what shows of it.
+TEST(FrameChanges, AreOnlyWhatOpaquePatchesOverThemLeaveInSight) {
+  const Patch window = At(kWood, 20, 10, 120, 100);
+  const Patch before = At(kBlue, 60, 40, 50, 20);
+  const Patch after = At(kBlue, 64, 40, 50, 20);
+  const Patch wide_before = At(kBlue, 100, 40, 60, 20);
+  const Patch wide_after = At(kBlue, 104, 40, 60, 20);
+  Patch tinted = window;
+  tinted.tint = 0xffc0a080;
+  Patch faded = window;
+  faded.tint = 0xf0f0f0f0;
+  Patch added = window;
+  added.additive = true;
+  // The window in two halves, which meet at whole pixels.
+  const std::vector<Patch> slices{At(kWood, 20, 10, 60, 100), At(kWood, 80, 10, 60, 100)};
+  const std::vector<Patch> triangles = Triangles(window);
+  const PixelBox blue_before{60, 40, 110, 60};
+  const PixelBox blue_after{64, 40, 114, 60};
+  const struct {
+    const char* what;
+    std::vector<Patch> under;
+    std::vector<Patch> over;
+    std::vector<PixelBox> changed;
+  } cases[] = {
+      {"under a window", {}, {window}, {}},
+      {"partly under a window", {}, {window}, {{140, 40, 160, 60}, {140, 40, 164, 60}}},
+      {"under a window tinted with a colour", {}, {tinted}, {}},
+      {"under a window in two halves", {}, slices, {}},
+      {"under a window in triangles", {}, triangles, {}},
+      {"under a faded window", {}, {faded}, {blue_before, blue_after}},
+      {"under an added window", {}, {added}, {blue_before, blue_after}},
+      {"over a window", {window}, {}, {blue_before, blue_after}},
+  };
+  for (const auto& [what, under, over, changed] : cases) {
+    const bool wide = std::string_view(what).starts_with("partly");
+    std::vector<Patch> shown = under;
+    std::vector<Patch> next = under;
+    shown.push_back(wide ? wide_before : before);
+    next.push_back(wide ? wide_after : after);
+    shown.insert(shown.end(), over.begin(), over.end());
+    next.insert(next.end(), over.begin(), over.end());
+    EXPECT_EQ(Sorted(ChangedBoxes({kWindow, shown}, {kWindow, next})), Sorted(changed)) << what;
+  }
+  // A window that moves or changes hides nothing of what changes under it.
+  EXPECT_EQ(Sorted(ChangedBoxes({kWindow, {before, window}}, {kWindow, {after, At(kWood, 21, 10, 120, 100)}})),
+            Sorted({blue_before, blue_after, {20, 10, 140, 110}, {21, 10, 141, 110}}));
+  EXPECT_EQ(Sorted(ChangedBoxes({kWindow, {before, window}}, {kWindow, {after, tinted}})),
+            Sorted({blue_before, blue_after, {20, 10, 140, 110}, {20, 10, 140, 110}}));
+}
+
+// Frames where patches move under windows, some in triangles, which now and then move, fade or come to lie otherwise,
+// drawn over the frame shown, come out as they do when drawn whole; they draw less than the same frames do where the
+// windows' opaque parts are not known.
+TEST(FrameChanges, HiddenByOpaquePatchesDrawnOverTheLastFrameMatchDrawnWhole) {
+  const auto unknown = std::make_shared<const Bitmap>(kWood->Cropped({0, 0, kWood->width(), kWood->height()}));
+  const auto redrawn_under = [&](const std::shared_ptr<const Bitmap>& wood) {
+    Random random(11);
+    std::vector<Patch> patches;
+    for (int i = 0; i < 24; ++i) {
+      patches.push_back(At(i % 2 ? kRed : kBlue, random.Real(-20, 190), random.Real(-20, 140), random.Real(2, 60),
+                           random.Real(2, 60), i % 6 == 0 ? random.Real(0, 3) : 0));
+      patches.back().additive = i % 7 == 0;
+    }
+    const auto moving = static_cast<int>(patches.size());
+    for (int i = 0; i < 8; ++i) {
+      const Patch window = At(wood, random.Real(-10, 130), random.Real(-10, 90), random.Real(40, 110),
+                              random.Real(30, 90), i == 5 ? random.Real(0, 3) : 0);
+      if (i % 3 == 1) {
+        for (const Patch& triangle : Triangles(window)) patches.push_back(triangle);
+      } else {
+        patches.push_back(window);
+      }
+    }
+    Frame shown{kWindow, patches};
+    Bitmap drawn;
+    Rasterize(shown, drawn);
+    double redrawn = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      Frame next = shown;
+      for (int change = 0; change < 4; ++change) {
+        for (Corner& corner : next.patches[random.Int(0, moving - 1)].corners) corner.x += random.Real(-5, 5);
+      }
+      if (frame % 5 == 0) {
+        const int last = static_cast<int>(next.patches.size()) - 1;
+        Patch& patch = next.patches[random.Int(moving, last)];
+        switch (random.Int(0, 2)) {
+          case 0:
+            for (Corner& corner : patch.corners) corner.y += random.Real(-3, 3);
+            break;
+          case 1:
+            patch.tint = random.Int(0, 1) ? kWhite : MakePixel(1, 1, 1, random.Real());
+            break;
+          default:
+            std::swap(patch, next.patches[random.Int(0, last)]);
+        }
+      }
+      for (const PixelBox& box : Rasterize(next, drawn, &shown)) redrawn += 1.0 * box.size().width * box.size().height;
+      Bitmap whole;
+      Rasterize(next, whole);
+      bool alike = true;
+      for (int y = 0; y < kWindow.height; ++y)
+        alike &= std::equal(whole.Row(y), whole.Row(y) + kWindow.width, drawn.Row(y));
+      EXPECT_TRUE(alike) << "frame " << frame;
+      shown = std::move(next);
+    }
+    return redrawn;
+  };
+  EXPECT_LT(redrawn_under(kWood), 0.75 * redrawn_under(unknown));
 }
 
 }  // namespace

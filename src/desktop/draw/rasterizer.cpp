@@ -596,6 +596,107 @@ std::pair<int, int> RowCover(const Patch& patch, int y, int low, int high) {
   return {FirstPixel(left, low, high), FirstPixel(right, low, high)};
 }
 
+namespace {
+
+bool IsUprightRectangle(const Patch& patch) {
+  const auto& [a, b, c, d] = patch.corners;
+  return (a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x) ||
+         (a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y);
+}
+
+bool IsTriangle(const Patch& patch) { return patch.corners[2] == patch.corners[3]; }
+
+bool LookAlike(const Patch& a, const Patch& b) {
+  return a.bitmap == b.bitmap && a.tint == b.tint && a.clip == b.clip && a.additive == b.additive;
+}
+
+bool SameSlope(const Slope& a, const Slope& b) {
+  const auto near = [](double p, double q) { return std::abs(p - q) <= kTolerance * (1 + std::abs(p) + std::abs(q)); };
+  return near(a.at_origin, b.at_origin) && near(a.per_x, b.per_x) && near(a.per_y, b.per_y);
+}
+
+// Triangles that show one piece of a bitmap over one rectangle, found by their common place in the bitmap.
+struct Tiling {
+  Slope u;
+  Slope v;
+  double area = 0;
+  double left = std::numeric_limits<double>::max();
+  double top = left;
+  double right = -left;
+  double bottom = -left;
+  // Where all of them come out opaque, for each opaque part of the bitmap.
+  std::array<PixelBox, kMostOpaqueParts> opaque;
+  std::size_t first;
+};
+
+// Adds the boxes of the triangles from `first` up to `end`, which look alike, wherever those that share their place
+// in the bitmap fill a rectangle with neither gap nor overlap.
+void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vector<OpaqueBox>& boxes) {
+  std::vector<Tiling> tilings;
+  for (std::size_t i = first; i < end; ++i) {
+    const Patch& patch = frame.patches[i];
+    const std::optional<Shape> shape = Prepare(patch, frame.size);
+    if (!shape) continue;
+    auto tiling = std::ranges::find_if(
+        tilings, [&](const Tiling& t) { return SameSlope(t.u, shape->u) && SameSlope(t.v, shape->v); });
+    if (tiling == tilings.end()) {
+      tiling = tilings.insert(tilings.end(), {shape->u, shape->v});
+      tiling->opaque = shape->opaque;
+      tiling->first = i;
+    }
+    for (std::size_t part = 0; part < kMostOpaqueParts; ++part) {
+      tiling->opaque[part] = tiling->opaque[part].Within(shape->opaque[part]);
+    }
+    const auto& [a, b, c, d] = patch.corners;
+    tiling->area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    for (const Corner& corner : {a, b, c}) {
+      tiling->left = std::min(tiling->left, corner.x);
+      tiling->top = std::min(tiling->top, corner.y);
+      tiling->right = std::max(tiling->right, corner.x);
+      tiling->bottom = std::max(tiling->bottom, corner.y);
+    }
+  }
+  const PixelBox clip = frame.patches[first].clip.Within({0, 0, frame.size.width, frame.size.height});
+  for (const Tiling& tiling : tilings) {
+    const double whole = (tiling.right - tiling.left) * (tiling.bottom - tiling.top);
+    if (std::abs(whole - tiling.area) > kTolerance * whole) continue;
+    const PixelBox covered{
+        FirstPixel(tiling.left, clip.left, clip.right), FirstPixel(tiling.top, clip.top, clip.bottom),
+        FirstPixel(tiling.right, clip.left, clip.right), FirstPixel(tiling.bottom, clip.top, clip.bottom)};
+    for (const PixelBox& opaque : tiling.opaque) {
+      if (const PixelBox box = opaque.Within(covered); !box.empty()) boxes.push_back({box, tiling.first});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& counted) {
+  std::vector<OpaqueBox> boxes;
+  const std::vector<Patch>& patches = frame.patches;
+  for (std::size_t i = 0; i < patches.size();) {
+    const Patch& patch = patches[i];
+    if (!counted[i] || !MayHide(patch)) {
+      ++i;
+    } else if (IsUprightRectangle(patch)) {
+      if (const std::optional<Shape> shape = Prepare(patch, frame.size)) {
+        for (std::size_t part = 0; part < shape->opaque_count; ++part) {
+          if (const PixelBox box = shape->opaque[part].Within(shape->box); !box.empty()) boxes.push_back({box, i});
+        }
+      }
+      ++i;
+    } else if (IsTriangle(patch)) {
+      std::size_t end = i + 1;
+      while (end < patches.size() && counted[end] && IsTriangle(patches[end]) && LookAlike(patches[end], patch)) ++end;
+      AddTilings(frame, i, end, boxes);
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return boxes;
+}
+
 std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown) {
   if (target.size() != frame.size) {
     target = Bitmap(frame.size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct PixelView {
 // The pixels of row `y` whose centres `patch` holds, kept between `low` and `high`: the first, and the one after the
 // last. Neighbouring patches that share an edge cover each pixel of it once.
 std::pair<int, int> RowCover(const Patch& patch, int y, int low, int high);
+
+// A box of the window where patches of a frame hide all that lies under them, and the first of those patches.
+struct OpaqueBox {
+  PixelBox box;
+  std::size_t first = 0;
+};
+
+// The boxes where the patches that `counted` marks, drawn as `Rasterize` draws them, are opaque, each within the
+// pixels that one of them covers: those of an upright rectangle, and those of triangles that tile one, as the parts
+// of a picture drawn over a grid do. A patch that may hide what is under it tells so by its bitmap's opaque parts.
+std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& counted);
 
 // The same into pixels of the frame's size. Without `shown` it draws the frame whole.
 std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr);
