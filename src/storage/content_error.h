@@ -13,10 +13,12 @@ struct Place {
   std::string ToText() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 };
 
-// A mistake in the content pack. `what()` is the whole message for the user: "file:line: problem".
+// A mistake in the content pack. `what()` is the whole message for the user: "file:line: problem", or the problem
+// alone where it names its place itself.
 class ContentError : public std::runtime_error {
  public:
-  ContentError(const Place& place, const std::string& problem) : std::runtime_error(place.ToText() + ": " + problem) {}
+  ContentError(const Place& place, const std::string& problem)
+      : std::runtime_error(place.file.empty() ? problem : place.ToText() + ": " + problem) {}
 };
 
 }  // namespace curio::storage

@@ -1,5 +1,6 @@
 #include "storage/content_pack.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -23,49 +24,63 @@ constexpr std::string_view kAudioIndex = "assets/content/audio/index.txt";
 
 std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
 
-const char* KindName(Value::Kind kind) {
-  switch (kind) {
-    case Value::Kind::kFlag:
-      return "a flag";
-    case Value::Kind::kNumber:
-      return "a number";
-    case Value::Kind::kText:
-      return "a text";
-    case Value::Kind::kList:
-      return "a list";
-    case Value::Kind::kRecord:
-      return "a record";
-    default:
-      return "nothing";
-  }
-}
+constexpr std::pair<Value::Kind, std::string_view> kKindNames[] = {{Value::Kind::kFlag, "flag"},
+                                                                   {Value::Kind::kNumber, "number"},
+                                                                   {Value::Kind::kText, "text"},
+                                                                   {Value::Kind::kList, "list"},
+                                                                   {Value::Kind::kRecord, "record"}};
 
-using FieldKinds = std::map<std::pair<std::string, std::string>, std::pair<Value::Kind, Place>>;
+std::string KindName(Value::Kind kind) {
+  for (const auto& [known, name] : kKindNames) {
+    if (known == kind) return Concat("a ", name);
+  }
+  return "nothing";
+}
 
 // The readers of a collection take each field as one kind of value, among the records of one "type" where the
 // records have types: a field that is a text in one record and a number in another is a slip, which would read as 0
-// or as nothing.
-void CheckFieldKinds(const JsonEntry& entry, FieldKinds& kinds) {
-  const std::string type = entry.value["type"].Text();
-  for (const auto& [field, value] : entry.value.Fields()) {
-    if (value.IsNothing()) continue;
-    const auto [known, is_new] = kinds.try_emplace({type, field}, value.kind(), entry.place);
-    if (is_new || known->second.first == value.kind()) continue;
-    throw ContentError(entry.place, Concat("\"", field, "\" is ", KindName(value.kind()), " here but ",
-                                           KindName(known->second.first), " at ", known->second.second.ToText()));
+// or as nothing. The slip is the record whose kind is the rarer, told at its place beside one of the others.
+void CheckFieldKinds(const std::vector<JsonEntry>& entries) {
+  struct Seen {
+    int count = 0;
+    std::size_t first = 0;  // the record where it was met first
+  };
+  using Field = std::pair<std::string, std::string>;  // type and name
+  std::map<Field, std::map<Value::Kind, Seen>> seen;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (const auto& [field, value] : entries[i].value.Fields()) {
+      if (value.IsNothing()) continue;
+      Seen& kind = seen[{entries[i].value["type"].Text(), field}][value.kind()];
+      if (kind.count++ == 0) kind.first = i;
+    }
+  }
+  for (const JsonEntry& entry : entries) {
+    for (const auto& [field, value] : entry.value.Fields()) {
+      if (value.IsNothing()) continue;
+      const auto& kinds = seen.at({entry.value["type"].Text(), field});
+      const Seen& own = kinds.at(value.kind());
+      for (const auto& [kind, other] : kinds) {
+        // Of two kinds met as often, the one met first stands.
+        if (other.count < own.count || (other.count == own.count && other.first >= own.first)) continue;
+        throw ContentError(entry.place, Concat("\"", field, "\" is ", KindName(value.kind()), " here but ",
+                                               KindName(kind), " at ", entries[other.first].place.ToText()));
+      }
+    }
   }
 }
 
 Value JoinCollection(const std::vector<std::string>& files) {
-  std::vector<Value> records;
-  FieldKinds kinds;
+  std::vector<JsonEntry> entries;
   for (const std::string& file : files) {
     for (JsonEntry& entry : ParseJson(SourceFile(file), Value::Kind::kList)) {
       if (!entry.value.IsRecord()) throw ContentError(entry.place, "a collection holds only records");
-      CheckFieldKinds(entry, kinds);
-      records.push_back(std::move(entry.value));
+      entries.push_back(std::move(entry));
     }
   }
+  CheckFieldKinds(entries);
+  std::vector<Value> records;
+  records.reserve(entries.size());
+  for (JsonEntry& entry : entries) records.push_back(std::move(entry.value));
   return records;
 }
 
@@ -164,13 +179,31 @@ std::vector<std::string> ContentPack::MissingReferences() {
   return faults;
 }
 
-// "fields" declares the fields that the readers of each collection take; a record with another is a slip, such as a
-// misspelt name, which would be read as absent. A collection that it does not name is not checked.
+// "fields" declares the fields that the readers of each collection take, each with the kind of value that they take:
+// "number", "text", "flag", "list" or "record", a list of these where the kind depends on the record, or "any". A
+// record with another field is a slip, such as a misspelt name, which would be read as absent; one of another kind
+// would be read as 0 or as nothing. A collection that it does not name is not checked.
 void ContentPack::CheckKnownFields() {
-  std::map<std::string, std::set<std::string, std::less<>>, std::less<>> known;
-  for (const Value& declaration : ReadCollection(kFieldsCollection).value_or(Value()).Items()) {
-    auto& fields = known[declaration["collection"].Text()];
-    for (const Value& field : declaration["fields"].Items()) fields.insert(field.Text());
+  using Kinds = std::set<Value::Kind>;  // empty for any kind
+  std::map<std::string, std::map<std::string, Kinds, std::less<>>, std::less<>> known;
+  const std::string* declarations = assets_.Locate(Concat(kFieldsCollection, ".json"));
+  if (declarations == nullptr) return;
+  for (const JsonEntry& declaration : ParseJson(SourceFile(*declarations), Value::Kind::kList)) {
+    auto& fields = known[declaration.value["collection"].Text()];
+    for (const auto& [field, kind] : declaration.value["fields"].Fields()) {
+      Kinds& kinds = fields[field];
+      for (const Value& name : kind.IsList() ? kind.Items() : std::vector<Value>{kind}) {
+        if (name.TextView() == "any") continue;
+        const auto named =
+            std::ranges::find_if(kKindNames, [&](const auto& pair) { return pair.second == name.TextView(); });
+        if (named == std::end(kKindNames)) {
+          throw ContentError(declaration.place, Concat("\"", field,
+                                                       "\" needs a kind: \"number\", \"text\", "
+                                                       "\"flag\", \"list\", \"record\" or \"any\""));
+        }
+        kinds.insert(named->first);
+      }
+    }
   }
   for (const std::string& file : assets_.List(kDatabaseFolder, ".json")) {
     const std::string collection = Before(Before(file.substr(kDatabaseFolder.size()), '/'), '.');
@@ -178,9 +211,17 @@ void ContentPack::CheckKnownFields() {
     if (declared == known.end()) continue;
     for (const JsonEntry& entry : ParseJson(SourceFile(*assets_.Locate(file)), Value::Kind::kList)) {
       for (const auto& [field, value] : entry.value.Fields()) {
-        if (declared->second.contains(field)) continue;
-        throw ContentError(entry.place, Concat("\"", field, "\" is no field of the collection \"", collection,
-                                               "\"; a new one is declared in ", kFieldsCollection, ".json"));
+        const auto kinds = declared->second.find(field);
+        if (kinds == declared->second.end()) {
+          throw ContentError(entry.place, Concat("\"", field, "\" is no field of the collection \"", collection,
+                                                 "\"; a new one is declared in ", kFieldsCollection, ".json"));
+        }
+        if (value.IsNothing() || kinds->second.empty() || kinds->second.contains(value.kind())) continue;
+        std::vector<std::string> taken;
+        for (const Value::Kind kind : kinds->second) taken.emplace_back(KindName(kind));
+        throw ContentError(entry.place,
+                           Concat("\"", field, "\" is ", KindName(value.kind()), " here, where the readers of \"",
+                                  collection, "\" take ", Join(taken, " or "), " (", kFieldsCollection, ".json)"));
       }
     }
   }

@@ -73,7 +73,11 @@ TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLin
               testing::ElementsAre(testing::EndsWith("items.json:2: there is nothing at \"assets/content/lantern\""),
                                    testing::EndsWith("mod_a.xml:4: there is no display string \"str_titel\""),
                                    testing::EndsWith("mod_a.xml:6: there is no picture \"lantern\"")));
-  EXPECT_THAT([&] { pack.Validate(); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("items.json:2")));
+  // The message begins with the place, as every other refusal does.
+  EXPECT_THAT([&] { pack.Validate(); },
+              testing::ThrowsMessage<ContentError>(testing::StartsWith(pack.MissingReferences().front())));
+  EXPECT_THAT(pack.MissingReferences().front(),
+              testing::StartsWith((folder / "content/database/items.json:2").string()));
 }
 
 TEST(ContentPackTest, NoPathLeavesThePack) {
@@ -135,17 +139,38 @@ TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
   EXPECT_FALSE(metrics.Clip("assets/content/plate", "close"));
 }
 
-TEST(ContentPackTest, AFieldThatNoReaderTakesIsToldAtItsRecord) {
+TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {
   const ScratchFolder folder;
-  folder.Write("content/database/fields.json", R"([{"collection": "items", "fields": ["name", "count_max"]}])");
+  folder.Write("content/database/fields.json",
+               R"([{"collection": "items", "fields": {"name": "text", "count_max": "number"}},
+                   {"collection": "morphs", "fields": {"name": "text", "count_max": "number", "type": "text",
+                                                       "cost": ["number", "record"], "extra": "any"}}])");
   folder.Write("content/database/items/pets.json", "[{\"name\": \"cat\", \"count_max\": 2},\n{\"name\": \"dog\"}]");
-  folder.Write("content/database/morphs.json", R"([{"anything": 1}])");
+  folder.Write("content/database/morphs.json",
+               R"([{"name": "a", "count_max": 1, "cost": 2, "extra": "x"},
+                   {"name": "b", "type": "charm", "cost": {}, "extra": [1]}])");
+  folder.Write("content/database/other.json", R"([{"anything": 1}])");
   ContentPack(folder.path()).Validate();
 
-  folder.Write("content/database/items/pets.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]");
-  EXPECT_THAT([&] { ContentPack(folder.path()).Validate(); },
-              testing::ThrowsMessage<ContentError>(
-                  testing::HasSubstr("pets.json:2: \"cont_max\" is no field of the collection \"items\"")));
+  const std::pair<const char*, const char*> slips[] = {
+      {"items/pets.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]"},
+      // Every record alike, and each of them wrong.
+      {"morphs.json", "[{\"name\": \"a\", \"count_max\": \"ten\"},\n{\"name\": \"b\", \"count_max\": \"ten\"}]"},
+      {"morphs.json", "[{\"name\": \"a\"},\n{\"name\": \"b\", \"cost\": \"free\"}]"},
+  };
+  const char* messages[] = {
+      "items/pets.json:2: \"cont_max\" is no field of the collection \"items\"",
+      "morphs.json:1: \"count_max\" is a text here, where the readers of \"morphs\" take a number "
+      "(assets/content/database/fields.json)",
+      "morphs.json:2: \"cost\" is a text here, where the readers of \"morphs\" take a number or a record",
+  };
+  for (std::size_t i = 0; i < std::size(slips); ++i) {
+    const ScratchFolder pack;
+    std::filesystem::copy(folder / "content", pack / "content", std::filesystem::copy_options::recursive);
+    pack.Write(Concat("content/database/", slips[i].first), slips[i].second);
+    EXPECT_THAT([&] { ContentPack(pack.path()).Validate(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(messages[i])));
+  }
 }
 
 TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
@@ -162,6 +187,9 @@ TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
       {"database/items/a.json", "[{\"a\": 1,\n\"a\": 2}]", ":2: \"a\" is written twice"},
       {"database/items.json", "[{\"count_max\": 10},\n{\"count_max\": \"ten\"}]",
        ":2: \"count_max\" is a text here but a number at "},
+      // The odd one out is the slip, wherever it stands.
+      {"database/items.json", "[{\"count_max\": \"ten\"},\n{\"count_max\": 10},\n{\"count_max\": 12}]",
+       ":1: \"count_max\" is a text here but a number at "},
       {"database/items.json",
        "[{\"type\": \"A\", \"c\": 1},\n{\"type\": \"B\", \"c\": {}},\n{\"type\": \"A\", \"c\": []}]",
        ":3: \"c\" is a list here but a number"},
