@@ -17,7 +17,8 @@ class NoteFolder {
 };
 
 // A name with no folder in it: separators and other marks become "_", and it cannot begin with a dot, so neither ".."
-// nor a hidden file can come of it. Empty only for an empty name.
+// nor a hidden file can come of it. A long name is shortened in the middle, whole characters kept. Empty only for an
+// empty name.
 std::string PlainFileName(std::string_view name);
 
 // Notes kept in memory, for tests and tools.

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "base/text.h"
 #include "engine/device.h"
 #include "engine/memory_content.h"
 #include "engine/messages.h"
@@ -85,6 +88,36 @@ TEST(DeviceTest, WritesNotesUnderPlainNamesAndOnlyWhereAFolderIsGiven) {
                                    testing::Key("_hidden"), testing::Key("_tmp_x"), testing::Key("a_b")));
   EXPECT_FALSE(device.WriteNote("", "text"));
   EXPECT_FALSE(Device({}, nullptr).WriteNote("note.txt", "text"));
+}
+
+// Each lead byte is followed by as many continuation bytes as it announces.
+bool HasWholeCharacters(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0) return false;
+    for (int k = 0; k < more; ++k) {
+      if (i >= text.size() || (static_cast<unsigned char>(text[i++]) & 0xC0) != 0x80) return false;
+    }
+  }
+  return true;
+}
+
+TEST(DeviceTest, ALongNoteNameKeepsItsEndAndWholeCharactersAndStaysItsOwn) {
+  std::string sender;
+  for (int i = 0; i < 30; ++i) sender += "Ёлкин ";
+  const std::string first = Concat(sender, "Первый_29_12_2026_12_00_00.txt");
+  const std::string second = Concat(sender, "Второй_29_12_2026_12_00_00.txt");
+  std::set<std::string> names;
+  for (const std::string& name : {first, second, Concat("x", first)}) {
+    const std::string plain = PlainFileName(name);
+    EXPECT_LE(plain.size(), 120u) << plain;
+    EXPECT_TRUE(plain.ends_with("_29_12_2026_12_00_00.txt")) << plain;
+    EXPECT_TRUE(HasWholeCharacters(plain)) << plain;
+    names.insert(plain);
+  }
+  EXPECT_EQ(names.size(), 3u);
+  EXPECT_EQ(PlainFileName(std::string(120, 'a')), std::string(120, 'a'));
 }
 
 TEST(DeviceTest, DisplaySettingsAreKeptBetweenRuns) {
