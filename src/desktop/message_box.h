@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace curio::desktop {
+
+// The text in lines of at most `columns` characters, for a box that does not wrap its text itself: broken between
+// words where it can, and a word too long for a line, such as a path, after a "/" or else where the line is full.
+std::string WrapLines(std::string_view text, std::size_t columns);
 
 // Tells a player who started the game from a desktop, and so sees no terminal, why it did not start. Waits until the
 // box is closed. Does nothing where there is no display to show it on.

@@ -114,6 +114,8 @@ ContentPack::ContentPack(const std::string& assets_directory)
 }
 
 void ContentPack::Validate() {
+  // First, so that a field of the wrong kind is told as such, not as a mix of kinds.
+  CheckKnownFields();
   for (const std::string& path : assets_.List(kContentPrefix, ".xml")) {
     if (!path.starts_with(kTemplatesFolder)) Find(Before(path, '.'));
   }
@@ -121,7 +123,6 @@ void ContentPack::Validate() {
     if (!path.starts_with(PictureIndex::kFolder)) ValidateData(path);
   }
   Recordings();
-  CheckKnownFields();
   // A name that leads nowhere would only show as a blank or a raw id once the game is played.
   if (const std::vector<std::string> faults = MissingReferences(); !faults.empty()) {
     throw ContentError({}, faults.front());

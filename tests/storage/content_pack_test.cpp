@@ -156,12 +156,14 @@ TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtI
       {"items/pets.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]"},
       // Every record alike, and each of them wrong.
       {"morphs.json", "[{\"name\": \"a\", \"count_max\": \"ten\"},\n{\"name\": \"b\", \"count_max\": \"ten\"}]"},
+      {"morphs.json", "[{\"name\": \"a\", \"count_max\": \"ten\"},\n{\"name\": \"b\", \"count_max\": 10}]"},
       {"morphs.json", "[{\"name\": \"a\"},\n{\"name\": \"b\", \"cost\": \"free\"}]"},
   };
   const char* messages[] = {
       "items/pets.json:2: \"cont_max\" is no field of the collection \"items\"",
       "morphs.json:1: \"count_max\" is a text here, where the readers of \"morphs\" take a number "
       "(assets/content/database/fields.json)",
+      "morphs.json:1: \"count_max\" is a text here, where",
       "morphs.json:2: \"cost\" is a text here, where the readers of \"morphs\" take a number or a record",
   };
   for (std::size_t i = 0; i < std::size(slips); ++i) {
