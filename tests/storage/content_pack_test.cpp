@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/text.h"
 #include "engine/fixed_metrics.h"
 #include "storage/scratch_folder.h"
@@ -50,6 +52,17 @@ TEST(ContentPackTest, TheShippedPackIsWellFormedAndDefinesNothingTwice) {
   pack.Validate();
   EXPECT_EQ(Join(pack.warnings(), "\n"), "");
   EXPECT_EQ(Join(pack.MissingReferences(), "\n"), "");
+}
+
+// A calendar glyph prints its own day and month, which is wrong on every other day of the year.
+TEST(ContentPackTest, NoPictureOfTheShippedPackShowsAFixedDate) {
+  const std::filesystem::path pictures =
+      std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets/content/pictures");
+  for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    for (const char* dated : {"📅", "📆"}) EXPECT_FALSE(Contains(text, dated)) << entry.path() << " " << dated;
+  }
 }
 
 TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLine) {
