@@ -104,6 +104,25 @@ TEST_F(MorphingItemsTest, AtChristmasTheyAreSnowflakesAndCountTheSeasonsMorph) {
   EXPECT_EQ(Sent("Request_Logic_TryCollectMorphItem").back()["name"].Text(), "morph_snowflakes");
 }
 
+TEST_F(MorphingItemsTest, EachSeasonCountsItsOwnMorphFromNothing) {
+  UseSeason("halloween");
+  StartFreePlay(kRoom);
+  ASSERT_TRUE(player.TapWhenReady(Item(1)));
+  player.Wait(2);
+  EXPECT_EQ(TextOf("txt_int_panel_morphs_counter_count"), "1");
+  Quit();
+
+  UseSeason("spring");
+  StartGame();
+  ASSERT_EQ(CurrentRoom(), kRoom);
+  ASSERT_TRUE(player.TapWhenReady(Item(1)));
+  player.Wait(2);
+  EXPECT_EQ(TextOf("txt_int_panel_morphs_counter_count"), "1") << "the first egg of spring";
+  EXPECT_EQ(TextOf("txt_int_panel_morphs_counter_count_max"), "10");
+  EXPECT_EQ(Collected("morph_pumpkin"), 1);
+  EXPECT_EQ(Collected("morph_egg"), 1);
+}
+
 TEST_F(MorphingItemsTest, TheCounterHidingEndsAFlightUnderWay) {
   StartFreePlay(kRoom);
   ASSERT_TRUE(player.TapWhenReady(Item(3)));

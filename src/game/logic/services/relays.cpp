@@ -1,6 +1,7 @@
 #include "game/logic/services/relays.h"
 
 #include "game/database/collectible_queries.h"
+#include "game/database/event_queries.h"
 #include "game/database/player_queries.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/boxes.h"
@@ -35,8 +36,10 @@ void Relays::OnWindowShown(const Value& window) {
 }
 
 void Relays::RefreshFullMorphCounter() {
-  const char* name = logic().GetCurrentEvent() == "christmas" ? "morph_snowflakes" : "morph_flower";
-  const std::optional<MorphInfo> morph = database().collectibles().GetMorphInfo(name);
+  // Each season counts a morph of its own, as the counter does.
+  const std::optional<std::string> event = logic().GetCurrentEvent();
+  const Value seasonal = event ? database().events().GetEventInfo(*event)["morph"] : Value();
+  const std::optional<MorphInfo> morph = database().collectibles().GetMorphInfo(seasonal.Text("morph_flower"));
   if (morph && morph->count >= morph->count_max)
     Int<HudOperations>().PanelMorphsUpdateCount(morph->count, /*instant=*/true);
 }
