@@ -56,7 +56,8 @@ bool Run(const Options& options) {
                              .host = &window,
                              .notes = &notes,
                              .device = options.device,
-                             .seed = options.seed},
+                             .seed = options.seed,
+                             .log_sink = Report},
                   .layouts = &pack,
                   .save_store = &save_store};
   SetClock(setup.engine);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text.h"
 #include "base/value.h"
@@ -21,6 +23,10 @@ class Concern : public EngineUser {
   virtual void Connect() {}
   // Gives a new player the first records, before any concern's Start.
   virtual void SetUpNewPlayer() {}
+  // Runs once a saved player's collections stand, before any concern's Start. Brings the values that this concern
+  // keeps into the ranges that play itself makes, as a save edited by hand may not hold them, adding a line to
+  // `mends` for each value changed.
+  virtual void KeepSavedInRange(std::vector<std::string>& /*mends*/) {}
   // Runs once the player's collections stand, before the game layer starts.
   virtual void Start() {}
   virtual void Tick(double /*seconds*/) {}

@@ -6,6 +6,7 @@
 #include "engine/messages.h"
 #include "engine/misses.h"
 #include "engine/save_store.h"
+#include "engine/trace.h"
 
 namespace curio::core {
 
@@ -23,7 +24,12 @@ void Core::Load() {
   lost_save_kept_in_ = save.kept_in;
   new_player_ = !save.state || !Account::HoldsPlayer(*save.state);
   if (save.state) engine_.Restore(*save.state);
-  if (!new_player_) return;
+  if (!new_player_) {
+    std::vector<std::string> mends;
+    for (Concern* concern : concerns_) concern->KeepSavedInRange(mends);
+    for (const std::string& mend : mends) engine_.log().Write(Concat("the save held ", mend));
+    return;
+  }
   for (Concern* concern : concerns_) concern->SetUpNewPlayer();
 }
 

@@ -1,8 +1,20 @@
 #include "core/records.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/documents/documents.h"
 
 namespace curio::core {
+
+std::optional<int> MendedWhole(const Value& value, int least, int most) {
+  const std::optional<double> number = value.IsNumber() ? value.AsNumber() : std::nullopt;
+  const int whole = number && *number == *number
+                        ? static_cast<int>(std::clamp(std::trunc(*number), double(least), double(most)))
+                        : least;
+  if (number && *number == whole) return std::nullopt;
+  return whole;
+}
 
 Value Records::Find(std::string_view collection, const Value& key) const {
   return documents_.RunPrivileged(DbQuery::Find(collection).Like(key)).result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@ class Documents;
 }
 
 namespace curio::core {
+
+// A value from a save as a whole number within [least, most]: a number is cut towards zero and held within them, and
+// anything else stands for `least`. Empty when the value is that number already.
+std::optional<int> MendedWhole(const Value& value, int least, int most);
 
 // The core's plain way to the database. It reads the pack's collections whether or not the layer has registered them.
 // Where a key is taken, the collection names its key field: "player/items:name".

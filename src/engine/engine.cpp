@@ -23,6 +23,7 @@ namespace curio {
 struct Engine::State {
   explicit State(const EngineSetup& setup)
       : trace(setup.trace_sink),
+        log(setup.log_sink),
         random(setup.seed),
         documents(*setup.content),
         strings(*setup.content, misses),
@@ -32,6 +33,7 @@ struct Engine::State {
         scene(misses, strings, *setup.metrics, random) {}
 
   Trace trace;
+  Trace log;
   Misses misses;
   Random random;
   Messages messages{misses};
@@ -66,6 +68,7 @@ Packets& Engine::packets() const { return state_->packets; }
 Network& Engine::network() const { return state_->network; }
 Device& Engine::device() const { return state_->device; }
 Trace& Engine::trace() const { return state_->trace; }
+Trace& Engine::log() const { return state_->log; }
 
 void Engine::Tick(double seconds) {
   clock().Advance(seconds);

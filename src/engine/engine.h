@@ -42,6 +42,8 @@ class Engine {
   Network& network() const;
   Device& device() const;
   Trace& trace() const;
+  // What the player's log keeps.
+  Trace& log() const;
 
   // Advances the clock, then runs deferred actions, time events, downloads and the scene.
   void Tick(double seconds);

@@ -26,6 +26,8 @@ struct EngineSetup {
   Timestamp start_time = 0;
   int utc_offset = 0;  // Seconds by which local time is ahead of GMT.
   Trace::Sink trace_sink = {};
+  // Lines for the player's log, in every run: what the game did of its own accord, such as mending a save.
+  Trace::Sink log_sink = {};
 };
 
 }  // namespace curio

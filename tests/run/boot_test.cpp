@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/economy/profile.h"
 #include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
@@ -22,6 +27,72 @@ TEST_F(Boot, ARestartKeepsThePlayersState) {
   PlayThroughLoading();
   EXPECT_EQ(CountOf("coin"), 1234);
   EXPECT_EQ(Sent("Event_FirstInstall").size(), 1u);
+}
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+class EditedSave : public GameTest {
+ protected:
+  // The save of a player at level 3, with some fields of "player/info" and counts of "player/items" written over.
+  void EditSave(const Record& info, const std::map<std::string, Value>& counts) {
+    SetLevel(3);
+    Quit();
+    Value state = *save.Load().state;
+    Value collections = state["collections"];
+    Value player = collections["player/info"].At(0);
+    for (const auto& [field, value] : info.Fields()) player.Set(field, value);
+    collections.Set("player/info", List{player});
+    List items;
+    for (Value item : collections["player/items"].Items()) {
+      if (const auto edited = counts.find(item["name"].Text()); edited != counts.end())
+        item.Set("count", edited->second);
+      items.Append(item);
+    }
+    collections.Set("player/items", items);
+    ASSERT_TRUE(save.Write(state.Set("collections", collections)));
+    setup.engine.log_sink = [this](std::string_view line) { log.emplace_back(line); };
+  }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(EditedSave, AbsurdCountsAreHeldToWhatPlayCanMakeAndTheLogSaysSo) {
+  StartFreePlay();
+  EditSave({}, {{"coin", -1e9}, {"diamond", 1e308}, {"wand", "lots"}, {"crystalball", 2.5}});
+  StartGame();
+  EXPECT_EQ(CountOf("coin"), 0);
+  EXPECT_EQ(CountOf("diamond"), 999'999'999);
+  EXPECT_EQ(CountOf("wand"), 0);
+  EXPECT_EQ(CountOf("crystalball"), 2);
+  EXPECT_EQ(TextOf("txt_int_panel_top_rgt_gold"), "0");
+  EXPECT_EQ(TextOf("txt_int_panel_top_rgt_diamonds"), "999,999,999");
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("-1000000000 of \"coin\", read as 0")));
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "4") << "the level was left alone";
+}
+
+TEST_F(EditedSave, ALevelBelowZeroAndExperienceBeyondAnyLevelAreBroughtIntoOneLevelsSpan) {
+  StartFreePlay();
+  EditSave(Record{{"level", -5}, {"experience", 1e18}, {"experience_max", -320}}, {});
+  StartGame();
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "1");
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_experience"), "79 / 80");
+  EXPECT_EQ(log.size(), 3u);
+  // Play goes on from there as from any save.
+  Core<core::Profile>().AddExperience(1);
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "2");
+}
+
+TEST_F(EditedSave, AnOrdinarySaveIsLeftAsItIs) {
+  StartFreePlay();
+  EditSave({}, {});
+  StartGame();
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "4");
+  EXPECT_TRUE(log.empty()) << log.front();
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ void Economy::Connect() {
   actions.Define("unlock_item", [this](const Value& action) { SetUnlocked(action["name"].Text(), true); });
 }
 
+void Economy::KeepSavedInRange(std::vector<std::string>& mends) {
+  for (const Value& held : records().All("player/items")) {
+    if (const std::optional<int> count = MendedWhole(held["count"], 0, kMostOfAnItem)) {
+      mends.push_back(Concat(held["count"].Describe(), " of ", held["name"].Describe(), ", read as ", *count));
+      records().Put(kHoldings, held["name"], Record{{"count", *count}});
+    }
+  }
+}
+
 // At every start, so that an older save gets the items that the pack has gained since.
 void Economy::Start() {
   for (const Value& item : records().All("items")) {

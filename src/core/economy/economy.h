@@ -15,6 +15,8 @@ class Economy : public Concern {
   using Concern::Concern;
 
   void Connect() override;
+  // No count below 0 or above the most that one can hold.
+  void KeepSavedInRange(std::vector<std::string>& mends) override;
   void Start() override;
 
   bool IsItem(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "core/economy/profile.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/economy/economy.h"
 #include "core/progress.h"
@@ -12,6 +13,14 @@ constexpr int kMostExperience = 1'000'000'000;
 
 // The top panel derives a level's lower bound from this same rule.
 int LevelSpan(int level) { return kLevelStep * (level + 1); }
+// The experience at which a level begins: the spans of the levels below it.
+std::int64_t LevelStart(int level) { return std::int64_t{kLevelStep} * level * (level + 1) / 2; }
+// The highest level that the most experience reaches.
+int MostLevel() {
+  int level = 0;
+  while (LevelStart(level + 1) <= kMostExperience) ++level;
+  return level;
+}
 }  // namespace
 
 void Profile::Connect() {
@@ -24,6 +33,23 @@ void Profile::SetUpNewPlayer() {
       "player/info",
       Record{
           {"name", "Seeker"}, {"avatar", "nobody"}, {"level", 0}, {"experience", 0}, {"experience_max", LevelSpan(0)}});
+}
+
+void Profile::KeepSavedInRange(std::vector<std::string>& mends) {
+  const Value info = records().Single("player/info");
+  Record mended;
+  const auto mend = [&](const char* field, int least, int most) {
+    const std::optional<int> whole = MendedWhole(info[field], least, most);
+    if (!whole) return info[field].Int();
+    mends.push_back(Concat(info[field].Describe(), " as the ", field, ", read as ", *whole));
+    mended.Set(field, *whole);
+    return *whole;
+  };
+  const int level = mend("level", 0, MostLevel());
+  const int next_level_at = static_cast<int>(LevelStart(level + 1));
+  mend("experience_max", next_level_at, next_level_at);
+  mend("experience", static_cast<int>(LevelStart(level)), std::min(next_level_at - 1, kMostExperience));
+  if (mended.size() > 0) records().PutSingle("player/info", mended);
 }
 
 // Only an avatar that the player holds can be worn.

@@ -11,6 +11,8 @@ class Profile : public Concern {
 
   void Connect() override;
   void SetUpNewPlayer() override;
+  // A level that experience can reach, and experience and its next bound within that level's span.
+  void KeepSavedInRange(std::vector<std::string>& mends) override;
 
   // Counted from 0.
   int Level() const;
