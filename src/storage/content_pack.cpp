@@ -21,6 +21,7 @@ constexpr std::string_view kDatabaseFolder = "assets/content/database/";
 constexpr std::string_view kAudioFolder = "assets/content/audio/";
 constexpr std::string_view kFieldsCollection = "assets/content/database/fields";
 constexpr std::string_view kAudioIndex = "assets/content/audio/index.txt";
+constexpr std::string_view kHiddenFolder = "hidden/";
 
 std::string Before(const std::string& path, char last) { return path.substr(0, path.rfind(last)); }
 
@@ -103,6 +104,34 @@ std::optional<typename Cache::mapped_type> ReadOnce(Cache& cache, std::string_vi
   return (found != cache.end() ? found : cache.emplace(path, join(files)).first)->second;
 }
 
+// The display strings that the game derives from a record's names by rule, such as a map object's title "str_<name>".
+// A record that lacks one would show its raw id.
+std::vector<std::string> ImpliedStrings(std::string_view collection, const Value& record) {
+  const std::string name = record["name"].Text();
+  if (name.empty()) return {};
+  if (collection == "items") return {Concat("str_item_", name), Concat("str_item_", name, "_description")};
+  if (collection == "buildings") return {Concat("str_", name)};
+  if (collection == "achievements")
+    return {Concat("str_ach_", name, "_header"), Concat("str_ach_", name, "_description")};
+  std::vector<std::string> implied;
+  if (collection == "map") {
+    // What the map shows, with an icon, has a title; a zoom zone tells what it wants besides.
+    if (record.Has("res")) implied.push_back(Concat("str_", name));
+    if (record["type"] == "zz") implied.push_back(Concat("str_", name, "_description"));
+  }
+  // A quest of the panel, unless its texts are chosen by keys of their own.
+  if (collection == "quests" && !record["hidden"].Flag() && !record.Has("texts")) {
+    for (const char* part : {"_header", "_description", "_completed"})
+      implied.push_back(Concat("str_quest_", name, part));
+    if (record.Has("character")) implied.push_back(Concat("str_chr_", record["character"].Text()));
+    for (const Value& task : record["tasks"].Items()) {
+      if (!task.Has("text_id") && task.Has("name"))
+        implied.push_back(Concat("str_quest_", name, "_task_", task["name"].Text()));
+    }
+  }
+  return implied;
+}
+
 }  // namespace
 
 ContentPack::ContentPack(const std::string& assets_directory)
@@ -170,7 +199,7 @@ std::vector<std::string> ContentPack::MissingReferences() {
     }
   }
   std::vector<std::string> faults;
-  CheckCollectionReferences(faults);
+  CheckCollectionReferences(strings, faults);
   for (const std::string& path : assets_.List(kContentPrefix, ".xml")) {
     if (path.starts_with(kTemplatesFolder)) continue;
     for (const Element& root : ExpandLayout(ParseXml(SourceFile(*assets_.Locate(path)), "layout"), templates_)) {
@@ -230,7 +259,8 @@ void ContentPack::CheckKnownFields() {
 
 // A text of a collection that names something of the pack by its path must name a picture, a sound, a layout or
 // a folder of it.
-void ContentPack::CheckCollectionReferences(std::vector<std::string>& faults) {
+void ContentPack::CheckCollectionReferences(const std::set<std::string, std::less<>>& strings,
+                                            std::vector<std::string>& faults) {
   std::set<std::string, std::less<>> sounds;
   for (const SoundRecording& recording : Recordings()) sounds.insert(recording.sounds.begin(), recording.sounds.end());
   const auto names_something = [&](const std::string& path) {
@@ -239,7 +269,13 @@ void ContentPack::CheckCollectionReferences(std::vector<std::string>& faults) {
            !assets_.List(Concat(path, '/'), "").empty();
   };
   for (const std::string& file : assets_.List(kDatabaseFolder, ".json")) {
+    const std::string collection = Before(Before(file.substr(kDatabaseFolder.size()), '/'), '.');
     for (const JsonEntry& entry : ParseJson(SourceFile(*assets_.Locate(file)), Value::Kind::kList)) {
+      for (const std::string& id : ImpliedStrings(collection, entry.value)) {
+        if (strings.contains(id)) continue;
+        faults.push_back(Concat(entry.place.ToText(), ": there is no display string \"", id, "\" for \"",
+                                entry.value["name"].Text(), '"'));
+      }
       std::vector<const Value*> pending{&entry.value};
       while (!pending.empty()) {
         const Value& value = *pending.back();
@@ -254,6 +290,17 @@ void ContentPack::CheckCollectionReferences(std::vector<std::string>& faults) {
   }
 }
 
+namespace {
+// A place's items in a hidden-object scene are its sprites "itm_<scene>_<item>_<place>". A tournament's chips lie
+// in places too, but are no tasks.
+bool IsHiddenItem(const Element& element) {
+  return std::ranges::any_of(element.attributes, [](const Attribute& attribute) {
+    return attribute.name == "name" && attribute.value.starts_with("itm_") &&
+           !Contains(attribute.value, "_tourneychip_");
+  });
+}
+}  // namespace
+
 void ContentPack::CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
                                   std::vector<std::string>& faults) const {
   for (const Attribute& attribute : element.attributes) {
@@ -265,6 +312,12 @@ void ContentPack::CheckReferences(const Element& element, const std::set<std::st
     } else if (attribute.name == "text" && Strings::LooksLikeId(value) && !strings.contains(value)) {
       faults.push_back(
           Concat(attribute.place.file, ':', attribute.place.line, ": there is no display string \"", value, '"'));
+    }
+    // An item hidden in a scene is named in the play's list of tasks by a string derived from its picture.
+    if (is_picture && IsHiddenItem(element) && value.starts_with(kHiddenFolder) &&
+        !strings.contains(Concat("tsk_", value.substr(kHiddenFolder.size())))) {
+      faults.push_back(Concat(attribute.place.file, ':', attribute.place.line, ": there is no display string \"tsk_",
+                              value.substr(kHiddenFolder.size()), "\" for the hidden item \"", value, '"'));
     }
   }
   for (const Element& child : element.children) CheckReferences(child, strings, faults);

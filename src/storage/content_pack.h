@@ -25,7 +25,8 @@ class ContentPack final : public ContentSource, public LayoutSource {
   explicit ContentPack(const std::string& assets_directory);
 
   // Reads every layout, collection and string table now, and checks that every picture and display string that a
-  // layout names, and every picture, sound, layout or folder that a collection names by its path, is in the pack.
+  // layout names, every display string that the game derives from a record's name, and every picture, sound, layout
+  // or folder that a collection names by its path, is in the pack.
   void Validate();
   // The references that lead nowhere, each at its place.
   std::vector<std::string> MissingReferences();
@@ -49,7 +50,7 @@ class ContentPack final : public ContentSource, public LayoutSource {
   std::vector<std::string> DataFiles(std::string_view path) const;
   void ValidateData(const std::string& file_path);
   void CheckKnownFields();
-  void CheckCollectionReferences(std::vector<std::string>& faults);
+  void CheckCollectionReferences(const std::set<std::string, std::less<>>& strings, std::vector<std::string>& faults);
   void CheckReferences(const Element& element, const std::set<std::string, std::less<>>& strings,
                        std::vector<std::string>& faults) const;
 

@@ -13,23 +13,23 @@ namespace {
 
 TEST(ContentPackTest, JoinsPiecesInNameOrderAndParsesThemOnce) {
   const ScratchFolder folder;
-  folder.Write("content/database/items/b.json", R"([{"name": "key", "price": {"coin": 2.5}, "tags": [true]}])");
-  folder.Write("content/database/items/a.json", R"([{"name": "lamp"}])");
-  folder.Write("content/database/items/deeper/c.json", R"([{"name": "other"}])");
-  folder.Write("content/database/items_sets.json", "[]");
+  folder.Write("content/database/tools/b.json", R"([{"name": "key", "price": {"coin": 2.5}, "tags": [true]}])");
+  folder.Write("content/database/tools/a.json", R"([{"name": "lamp"}])");
+  folder.Write("content/database/tools/deeper/c.json", R"([{"name": "other"}])");
+  folder.Write("content/database/tools_sets.json", "[]");
   folder.Write("content/strings/interface/hud.json", R"({"str_ok": "Très bien"})");
   ContentPack pack(folder.path());
   pack.Validate();
 
   const Value items =
       List{Record{{"name", "lamp"}}, Record{{"name", "key"}, {"price", Record{{"coin", 2.5}}}, {"tags", List{true}}}};
-  EXPECT_EQ(pack.ReadCollection("assets/content/database/items").value(), items);
-  EXPECT_EQ(pack.ReadCollection("assets/content/database/items_sets").value(), List());
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/tools").value(), items);
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/tools_sets").value(), List());
   EXPECT_EQ(pack.ReadStringTable("assets/content/strings/interface"), (StringTable{{"str_ok", "Très bien"}}));
   EXPECT_FALSE(pack.ReadCollection("assets/content/database/item"));
 
-  folder.Write("content/database/items/a.json", "changed meanwhile");
-  EXPECT_EQ(pack.ReadCollection("assets/content/database/items").value(), items);
+  folder.Write("content/database/tools/a.json", "changed meanwhile");
+  EXPECT_EQ(pack.ReadCollection("assets/content/database/tools").value(), items);
 }
 
 TEST(ContentPackTest, OfTwoDefinitionsTheFirstHoldsAndTheSecondIsNoted) {
@@ -91,6 +91,36 @@ TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLin
               testing::ThrowsMessage<ContentError>(testing::StartsWith(pack.MissingReferences().front())));
   EXPECT_THAT(pack.MissingReferences().front(),
               testing::StartsWith((folder / "content/database/items.json:2").string()));
+}
+
+TEST(ContentPackTest, ADisplayStringThatTheGameDerivesFromARecordsNameIsToldAtTheRecord) {
+  const ScratchFolder folder;
+  folder.Write("content/lamp.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+  folder.Write("content/strings/texts.json", R"({"str_rm_hall": "Hall", "str_item_key": "Key",
+      "str_quest_qst_a_header": "A", "str_quest_qst_a_description": "A", "str_quest_qst_a_completed": "A",
+      "str_chr_smith": "Smith", "str_zz_box": "Box"})");
+  folder.Write("content/database/map.json",
+               "[{\"name\": \"rm_hall\", \"type\": \"room\", \"res\": [\"assets/content/lamp\"]},\n"
+               "{\"name\": \"rm_intro\", \"type\": \"room\"},\n"
+               "{\"name\": \"rm_yard\", \"type\": \"room\", \"res\": [\"assets/content/lamp\"]},\n"
+               "{\"name\": \"zz_box\", \"type\": \"zz\", \"res\": [\"assets/content/lamp\"]}]");
+  folder.Write("content/database/items.json", "[{\"name\": \"key\"}]");
+  folder.Write("content/hidden/boot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
+  folder.Write("content/ho_a/mod_ho_a.xml", "<layout>\n<sprite name='itm_a_boot_1' res='hidden/boot'/>\n</layout>");
+  folder.Write("content/database/quests.json",
+               "[{\"name\": \"qst_a\", \"character\": \"smith\", \"tasks\": [{\"name\": \"find\"}, "
+               "{\"name\": \"ask\", \"text_id\": \"str_rm_hall\"}]},\n"
+               "{\"name\": \"qst_b\", \"hidden\": true, \"tasks\": [{\"name\": \"find\"}]}]");
+  ContentPack pack(folder.path());
+  EXPECT_THAT(
+      pack.MissingReferences(),
+      testing::ElementsAre(
+          testing::EndsWith("items.json:1: there is no display string \"str_item_key_description\" for \"key\""),
+          testing::EndsWith("map.json:3: there is no display string \"str_rm_yard\" for \"rm_yard\""),
+          testing::EndsWith("map.json:4: there is no display string \"str_zz_box_description\" for \"zz_box\""),
+          testing::EndsWith("quests.json:1: there is no display string \"str_quest_qst_a_task_find\" for \"qst_a\""),
+          testing::EndsWith(
+              "mod_ho_a.xml:2: there is no display string \"tsk_boot\" for the hidden item \"hidden/boot\"")));
 }
 
 TEST(ContentPackTest, NoPathLeavesThePack) {
@@ -155,10 +185,10 @@ TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {
   const ScratchFolder folder;
   folder.Write("content/database/fields.json",
-               R"([{"collection": "items", "fields": {"name": "text", "count_max": "number"}},
+               R"([{"collection": "pets", "fields": {"name": "text", "count_max": "number"}},
                    {"collection": "morphs", "fields": {"name": "text", "count_max": "number", "type": "text",
                                                        "cost": ["number", "record"], "extra": "any"}}])");
-  folder.Write("content/database/items/pets.json", "[{\"name\": \"cat\", \"count_max\": 2},\n{\"name\": \"dog\"}]");
+  folder.Write("content/database/pets/cats.json", "[{\"name\": \"cat\", \"count_max\": 2},\n{\"name\": \"dog\"}]");
   folder.Write("content/database/morphs.json",
                R"([{"name": "a", "count_max": 1, "cost": 2, "extra": "x"},
                    {"name": "b", "type": "charm", "cost": {}, "extra": [1]}])");
@@ -166,14 +196,14 @@ TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtI
   ContentPack(folder.path()).Validate();
 
   const std::pair<const char*, const char*> slips[] = {
-      {"items/pets.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]"},
+      {"pets/cats.json", "[{\"name\": \"cat\"},\n{\"name\": \"dog\", \"cont_max\": 3}]"},
       // Every record alike, and each of them wrong.
       {"morphs.json", "[{\"name\": \"a\", \"count_max\": \"ten\"},\n{\"name\": \"b\", \"count_max\": \"ten\"}]"},
       {"morphs.json", "[{\"name\": \"a\", \"count_max\": \"ten\"},\n{\"name\": \"b\", \"count_max\": 10}]"},
       {"morphs.json", "[{\"name\": \"a\"},\n{\"name\": \"b\", \"cost\": \"free\"}]"},
   };
   const char* messages[] = {
-      "items/pets.json:2: \"cont_max\" is no field of the collection \"items\"",
+      "pets/cats.json:2: \"cont_max\" is no field of the collection \"pets\"",
       "morphs.json:1: \"count_max\" is a text here, where the readers of \"morphs\" take a number "
       "(assets/content/database/fields.json)",
       "morphs.json:1: \"count_max\" is a text here, where",
