@@ -61,9 +61,10 @@ bool Run(const Options& options) {
                   .layouts = &pack,
                   .save_store = &save_store};
   SetClock(setup.engine);
+  // The editor's tools, such as its self-test level, tell their outcome in the trace.
+  if (options.device.developer || options.device.editor) setup.engine.trace_sink = Report;
   if (options.device.developer) {
     for (const std::string& warning : pack.warnings()) Report(warning);
-    setup.engine.trace_sink = Report;
     setup.before_start = [](Game& game) {
       game.engine().misses().SetListener([](const Miss& miss) { Report(miss.Describe()); });
     };

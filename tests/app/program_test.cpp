@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/text.h"
 #include "storage/save/sqlite_save_store.h"
 
 namespace curio {
@@ -125,6 +126,16 @@ TEST_F(ProgramTest, AnInstalledProgramFindsItsPackWhereDataGoesAndNamesThePlaces
   Start({});
   EXPECT_TRUE(AwaitWindow());
   EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+// The editor's self-test level tells its outcome in the trace, which must reach the log without --developer.
+TEST_F(ProgramTest, TheEditorWritesTheTrace) {
+  Start({"--editor"});
+  ASSERT_TRUE(AwaitWindow()) << Output();
+  for (int i = 0; i < 6000 && !Contains(Output(), "START"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(Stop(SIGTERM), 0);
+  EXPECT_THAT(Output(), HasSubstr("***** START *****"));
 }
 
 TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay) {

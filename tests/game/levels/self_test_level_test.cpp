@@ -64,6 +64,16 @@ TEST_F(SelfTestLevelTest, AMissingLinkFailsItsChecksAndTheRunGoesOn) {
   EXPECT_EQ(Lines("Тест '").size(), 14u);
 }
 
+TEST_F(SelfTestLevelTest, ItsButtonLeadsBackToTheMenuWhereTheBenchCanBeRunAgain) {
+  RunFromTheMenu();
+  ASSERT_TRUE(player.TapWhenReady("btn_test_back"));
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_menu"; }));
+  ASSERT_TRUE(player.TapWhenReady("obj_menu_test"));
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "rm_test"; }));
+  EXPECT_EQ(Lines("Тест '").size(), 28u);
+  EXPECT_THAT(Lines("Error"), IsEmpty());
+}
+
 TEST_F(SelfTestLevelTest, TheMenuOffersTheBenchOnlyInTheEditor) {
   setup.engine.device.editor = false;
   Launch();

@@ -25,6 +25,8 @@ void SelfTestLevel::Start(const StartParam& /*param*/) {
   cmn().rooms().GotoRoom("rm_test", {.fade = false});
   FillWritable();
   tests_.RunAll();
+  // The bench can be run again from the menu without closing the window.
+  Find("btn_test_back").SetHandler(Trigger::kPress, [this] { cmn().levels().LevelSwitch("menu", "menu"); });
 }
 
 // The writable tests need a record to begin with.

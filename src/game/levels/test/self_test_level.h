@@ -7,7 +7,8 @@
 namespace curio::levels {
 
 // "test": the editor's bench for the document database. It brings up the logic, the controls and the quests panel
-// over a room of its own, then runs the self-tests of the query language, which write their outcome to the trace.
+// over a room of its own, then runs the self-tests of the query language, which write their outcome to the trace. A
+// button leads back to the menu.
 class SelfTestLevel : public GameModule, public LevelModule {
  public:
   using GameModule::GameModule;
