@@ -231,6 +231,35 @@ TEST_F(RewardsTest, OnATouchScreenAFingerWhereARewardLandsIsMovedAwayFirst) {
   }
 }
 
+// A reward lands where it lands: on a scene's button, on a gate's arrow.
+TEST_F(RewardsTest, ATapOnARewardThatLiesOnAButtonOnlyCollectsIt) {
+  for (const char* device : {"pc", "android"}) {
+    SCOPED_TRACE(device);
+    UseDevice(device);
+    StartFreePlay();
+    const std::string sprite = Drop("coin", 40);
+    const Object room = Find(CurrentRoom());
+    const Object button = engine().scene().Create(Kind::kPlain, "btn_under_the_reward", room);
+    button.SetPosition(room.FromScreen(Find(sprite).ScreenPosition())).SetInputRect({-80, -80, 160, 160});
+    int presses = 0;
+    Service<Taps>().Wire(button.name());
+    Service<Taps>().SetTapTrigger(button.name(), [&presses] { ++presses; });
+
+    EXPECT_TRUE(player.Tap(sprite));
+    player.Wait(0.2);
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(player.WaitUntil([&] { return !Find(sprite).Exists(); }, 3)) << "it has flown";
+    EXPECT_TRUE(player.Tap(button.name()));
+    EXPECT_EQ(presses, 1) << "the next press is the button's";
+
+    player.Hover("btn_int_button_inventory");
+    player.Hover(Drop("coin", 40));
+    player.Wait(0.1);
+    EXPECT_TRUE(player.Tap(button.name()));
+    EXPECT_EQ(presses, 2) << "nor does a reward that the pointer has only passed over hold a press";
+  }
+}
+
 TEST_F(RewardsTest, EachKindOfRewardFliesToItsOwnPlace) {
   StartFreePlay();
   const std::pair<const char*, const char*> cases[] = {{"compass_arrow", "btn_int_button_mtg"},

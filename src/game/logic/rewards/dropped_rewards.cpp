@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "engine/device.h"
 #include "engine/scene/input.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr std::string_view kHub = "hub_int_reward";
 constexpr double kSpriteZ = 1488;
+constexpr std::string_view kCatcherSuffix = "_catcher";
 
 constexpr Seconds kFallTime = 0.7;
 constexpr Seconds kApexTime = 0.4;
@@ -147,6 +149,7 @@ void DroppedRewards::Collect(const Entry& entry, bool quiet) {
     Find(sprite).Delete();
     Report(reward);
   } else {
+    if (entry.on_map) CatchPress(Find(sprite));
     Fly(entry);
   }
 }
@@ -162,8 +165,27 @@ void DroppedRewards::Fly(const Entry& entry) {
   if (!entry.on_map) Int<SceneOperations>().DialogZzHide();
 }
 
+// On a computer the pointer's entry collects a reward, and so comes before the press that the player aims at it. The
+// reward flies off at once; a stand-in at its place takes that press, so that it does not reach what lay under the
+// reward. It goes with the release, with the pointer, or with the reward's arrival.
+void DroppedRewards::CatchPress(const Object& sprite) {
+  const std::optional<Rect> bounds = sprite.ScreenBounds();
+  if (device().IsMobile() || !bounds || !bounds->Contains(scene().input().pointer())) return;
+  const Object hub = Find(kHub);
+  const Vec2 corner = hub.FromScreen({bounds->x, bounds->y});
+  const Vec2 far_corner = hub.FromScreen({bounds->Right(), bounds->Bottom()});
+  const std::string name = Concat(sprite.name(), kCatcherSuffix);
+  const Object catcher = scene().Create(Kind::kPlain, name, {.z = kSpriteZ}, kHub);
+  const Handler gone = [this, name](const std::string&) { Find(name).Delete(); };
+  catcher.SetInputRect({corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y})
+      .SetHandler(Trigger::kPress, [](const std::string&) {})
+      .SetHandler(Trigger::kRelease, gone)
+      .SetHandler(Trigger::kLeave, gone);
+}
+
 void DroppedRewards::Report(const RewardData& reward) {
   const std::string sprite = reward.SpriteName();
+  Find(Concat(sprite, kCatcherSuffix)).Delete();
   if (unreported_.erase(sprite) == 0) return;
   rewards_flying_.erase(sprite);
   swipe_.RewardDelFromIOS(sprite);

@@ -42,6 +42,7 @@ class DroppedRewards : public GameComponent {
 
   void Collect(const Entry& entry, bool quiet);
   void Fly(const Entry& entry);
+  void CatchPress(const Object& sprite);
   void Report(const RewardData& reward);
 
   // Every reward made since the last auto-collection, which goes by this list and not by the tap actions, since a
