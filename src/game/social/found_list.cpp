@@ -1,6 +1,7 @@
 #include "game/social/found_list.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/scene/scene.h"
@@ -125,13 +126,17 @@ void FoundList::ShapeBackground() {
 void FoundList::LFHide(bool force) {
   search_.Drop();
   state_.can_search = false;
+  hiding_ = true;
+  if (force) state_.find_after_hide = {};
   Find(kFound).SetParam(0, "0");
   Find(kHub).AnimateTo(Channel::kY, kHiddenY, kSlide);
   const Object panel = Find(kPanel);
   const auto end = [this, panel] {
     LFContainerDelete();
     panel.Detach();
+    hiding_ = false;
     state_.can_search = true;
+    if (const Action find = std::exchange(state_.find_after_hide, {})) find();
   };
   panel.Stop(Channel::kAlpha);
   if (force) {

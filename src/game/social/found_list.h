@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.h"
 #include "game/logic/access.h"
 #include "game/social/player_search.h"
 
@@ -14,6 +15,8 @@ namespace curio::social {
 struct FriendSearchState {
   bool can_search = false;  // the find action does anything only while this is set
   std::string request;      // the text of the search shown
+  // A find that the player asked for while the list hid after a change of the input, to run once it has.
+  Action find_after_hide;
 };
 
 // The lower part of the friend search: the players found, five to a page, each page fetched when the player turns to
@@ -26,8 +29,9 @@ class FoundList : public GameComponent {
   void InitListFound();
   // Shows the list for a new search.
   void LFUpdate(const std::string& text);
-  // `force` shortens the fade.
+  // `force` shortens the fade, and drops a find that waits for its end.
   void LFHide(bool force);
+  bool IsHiding() const { return hiding_; }
   bool list_found_show() const { return list_found_show_; }
 
  private:
@@ -58,6 +62,7 @@ class FoundList : public GameComponent {
   FriendSearchState& state_;
   PlayerSearch search_{context()};
   bool list_found_show_ = false;
+  bool hiding_ = false;
   bool laid_out_ = false;  // the first layout of the search has run
   std::map<int, Page> pages_;
   std::map<std::string, Entry> list_found_;

@@ -104,6 +104,8 @@ void FriendDialog::PollInput() {
 }
 
 void FriendDialog::BtnFindClick() {
+  // Typing over the results hides them, and the player who asks at once is not ignored.
+  if (!state_.can_search && list_.IsHiding()) state_.find_after_hide = [this] { BtnFindClick(); };
   if (!state_.can_search) return;
   const bool mobile = device().IsMobile();
   if (mobile && list_.list_found_show()) {

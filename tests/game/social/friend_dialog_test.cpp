@@ -52,6 +52,20 @@ TEST_F(FriendDialogTest, ShowsTheOwnIdAndFindsAPlayerById) {
   EXPECT_FALSE(IsShown(Concat("btn_", kRow, "31876_add")));
 }
 
+// The results of a name go as soon as the input changes, and an id typed over them is asked for before they are gone.
+TEST_F(FriendDialogTest, FindsAnIdTypedOverTheResultsOfAName) {
+  Search("anna");
+  EXPECT_TRUE(HasRow("58821"));
+  Find("tdt_int_dialog_friend_mid_find").SetText("");
+  player.Type("58821");
+  player.Wait(0.1);
+  player.PressEnter();
+  Settle();
+  EXPECT_TRUE(HasRow("58821"));
+  EXPECT_EQ(TextOf("txt_int_dialog_friend_found"), "Travellers found: 1");
+  EXPECT_EQ(Sent("Command_Social_FindUserById").size(), 1u);
+}
+
 TEST_F(FriendDialogTest, FindsByNameInEitherCaseAndShowsAnEmptyResult) {
   Search("JONATHAN");
   EXPECT_TRUE(HasRow("54479"));
