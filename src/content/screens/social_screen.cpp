@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "game/database/social_queries.h"
 #include "game/logic/features/features.h"
 #include "game/logic/logic.h"
+#include "game/logic/services/items.h"
+#include "game/logic/services/popups.h"
 #include "game/ports/boxes.h"
 #include "game/ports/hud.h"
 #include "game/ports/overlays.h"
@@ -33,6 +36,7 @@ constexpr char kRequestsPanel[] = "obj_int_social_lft_requests_panel";
 constexpr char kPostcard[] = "obj_int_social_mid_tab_friends_postcard";
 constexpr int kGiftDiamonds = 2;
 constexpr char kPresentItem[] = "crystalball";
+constexpr char kSendItemWindow[] = "int_dialog_send_item";
 
 std::string IdText(const Value& user_id) { return user_id.AsText().value_or(""); }
 
@@ -263,22 +267,43 @@ void SocialScreen::SendGift() {
       {});
 }
 
-// The item that a friend is sent: one that helps in every search.
+// The item that a friend is sent: one that helps in every search. It is bought into the satchel and leaves it at once,
+// so that its counts would tell of a gain and a loss that the player never has: the purchase's price floats, and the
+// note tells what it bought for whom.
 void SocialScreen::SendItem() {
   const Value user_id = chosen_;
+  Items& items = logic().items();
+  const int coins = items.GetPlayerCoins().value_or(0);
+  const int diamonds = items.GetPlayerDiamonds().value_or(0);
+  logic().popups().PopupNotShow({.name = kPresentItem});
+  const auto shown_again = std::make_shared<EventToken>();
+  *shown_again = bus().AddSubscriber("interface:window_closed", [this, shown_again](const Value& window) {
+    if (window.TextView() != kSendItemWindow) return;
+    logic().popups().PopupShowAgain({.name = kPresentItem});
+    bus().RemoveSubscriber("interface:window_closed", *shown_again);
+  });
   Int<SocialOperations>().DialogSendItemShow(
       kPresentItem,
-      [this, user_id] {
-        MessageSend("Request_Social_TrySendItem", Record{{"userId", user_id}, {"item", kPresentItem}});
+      [this, user_id, coins, diamonds] {
+        const Value sent =
+            MessageSend("Request_Social_TrySendItem", Record{{"userId", user_id}, {"item", kPresentItem}});
         Int<SocialOperations>().DialogSendItemHide();
-        ShowNote("str_int_social_item_sent");
+        if (!sent["result"].Flag()) return ShowNote("str_int_social_item_not_sent");
+        Items& now = logic().items();
+        const int paid_diamonds = diamonds - now.GetPlayerDiamonds().value_or(0);
+        const int paid_coins = coins - now.GetPlayerCoins().value_or(0);
+        const bool in_coins = paid_diamonds <= 0 && paid_coins > 0;
+        ShowNote(in_coins ? "str_int_social_item_sent_coin" : "str_int_social_item_sent_diamond",
+                 database().social().GetFriendInfo(user_id.Int64())["name"], in_coins ? paid_coins : paid_diamonds);
       },
       {});
 }
 
-void SocialScreen::ShowNote(std::string_view text) const {
+void SocialScreen::ShowNote(std::string_view text, Value param0, Value param1) const {
   CommonDialogParams box;
   box.id_description = std::string(text);
+  box.param0 = std::move(param0);
+  box.param1 = std::move(param1);
   Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", box, {}, {}, false);
 }
 

@@ -40,7 +40,8 @@ class SocialScreen : public GameModule, public ScreenModule, public Updatable {
   void WriteLetter();
   void SendGift();
   void SendItem();
-  void ShowNote(std::string_view text) const;
+  // The parameters fill the text's {0} and {1}.
+  void ShowNote(std::string_view text, Value param0 = {}, Value param1 = {}) const;
 
   ScrollList friends_{context(), "int_social_lft_friends_list"};
   ScrollList requests_{context(), "int_social_lft_requests_panel_list"};

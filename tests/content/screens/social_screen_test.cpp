@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/documents/db_query.h"
 #include "game/ports/screens.h"
 #include "game/social/social_fixture.h"
@@ -10,6 +12,17 @@ constexpr char kFriends[] = "obj_int_social_lft_friends_list_";
 class SocialScreenTest : public WithSocial<GameTest> {
  protected:
   SocialScreenTest() { StartSocial(); }
+
+  // The floating counts on the screen now.
+  std::vector<std::string> FloatingCounts() const {
+    std::vector<std::string> counts;
+    for (const Object& message : Find("int_system_message").Children()) {
+      for (const Object& part : message.Children()) {
+        if (part.name().starts_with("txt_int_system_message_default_extended_")) counts.push_back(TextOf(part.name()));
+      }
+    }
+    return counts;
+  }
 };
 
 TEST_F(SocialScreenTest, ListsTheFriendsAndShowsTheChosenOnesCard) {
@@ -94,6 +107,27 @@ TEST_F(SocialScreenTest, ALongListOfFriendsScrollsByItsArrows) {
   ASSERT_TRUE(player.Tap("obj_int_social_lft_friends_down"));
   EXPECT_EQ(Find("scc_int_social_lft_friends_list").scroll_position(), 1);
   EXPECT_TRUE(player.CanTap("obj_int_social_lft_friends_up"));
+}
+
+// The crystal ball is bought into the satchel and leaves it at once, for the friend.
+TEST_F(SocialScreenTest, AnItemSentToAFriendCostsItsPriceAndTellsWhatTheFriendGets) {
+  GiveItem("diamond", 25);
+  GiveItem("crystalball", 2);
+  OpenSocial();
+  ASSERT_TRUE(player.Tap("btn_int_social_mid_tab_friends_item"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_send_item"));
+  ASSERT_TRUE(player.Tap("btn_int_dialog_send_item_bot_close_diamond"));
+  player.Wait(0.5);
+  EXPECT_THAT(FloatingCounts(), testing::ElementsAre("- 10"));
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_EQ(TextOf("txt_int_dialog_common_information_mid_description"),
+            "Annabel Finch will find a Crystal ball waiting in the mailbox, bought for 10 diamonds.");
+  EXPECT_EQ(CountOf("diamond"), 15);
+  EXPECT_EQ(CountOf("crystalball"), 2);
+
+  player.Wait(3);
+  GiveItem("crystalball", 1);
+  EXPECT_THAT(FloatingCounts(), testing::Contains("- 1 x Crystal ball")) << "the satchel's counts show again";
 }
 
 TEST_F(SocialScreenTest, OpensALetterToTheChosenFriend) {

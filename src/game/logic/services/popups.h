@@ -27,8 +27,9 @@ class Popups : public GameComponent {
   void PopupShow(std::string_view target, const PopupItem& item);
   // At a point in the units of the system-message layer.
   void PopupShow(Vec2 position, const PopupItem& item) { Show(position, item); }
-  // Drops that item's popups for the rest of the level.
+  // Drops that item's popups for the rest of the level, or until PopupShowAgain.
   void PopupNotShow(const PopupItem& item) { not_showing_popup_.insert(item.name); }
+  void PopupShowAgain(const PopupItem& item) { not_showing_popup_.erase(item.name); }
 
  private:
   void Show(std::optional<Vec2> position, const PopupItem& item);
