@@ -37,6 +37,7 @@ constexpr char kPostcard[] = "obj_int_social_mid_tab_friends_postcard";
 constexpr int kGiftDiamonds = 2;
 constexpr char kPresentItem[] = "crystalball";
 constexpr char kSendItemWindow[] = "int_dialog_send_item";
+constexpr char kTradeWindow[] = "int_dialog_trade";
 
 std::string IdText(const Value& user_id) { return user_id.AsText().value_or(""); }
 
@@ -70,12 +71,19 @@ void SocialScreen::Init() {
   SetButton("btn_int_social_mid_tab_friends_letter", [this] { WriteLetter(); });
   SetButton("btn_int_social_mid_tab_friends_gift", [this] { SendGift(); });
   SetButton("btn_int_social_mid_tab_friends_item", [this] { SendItem(); });
-  // The children wait on the map, where the trade comes out of the window queue.
+  // The children wait on the map, where the trade comes out of the window queue; once it closes, the player is led
+  // back here, with or without a trade, whose reward is collected on the way.
   SetButton("btn_int_social_mid_tab_friends_trade", [this] {
     const std::optional<std::string> event = logic().GetCurrentEvent();
     if (!event) return;
     screens().SocialClose();
     Int<SocialOperations>().DialogTradeShow(*event);
+    const auto back = std::make_shared<EventToken>();
+    *back = bus().AddSubscriber("interface:window_closed", [this, back](const Value& window) {
+      if (window.TextView() != kTradeWindow) return;
+      bus().RemoveSubscriber("interface:window_closed", *back);
+      screens().SocialOpen();
+    });
   });
   PublishHooks();
 }

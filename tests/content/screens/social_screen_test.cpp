@@ -130,6 +130,30 @@ TEST_F(SocialScreenTest, AnItemSentToAFriendCostsItsPriceAndTellsWhatTheFriendGe
   EXPECT_THAT(FloatingCounts(), testing::Contains("- 1 x Crystal ball")) << "the satchel's counts show again";
 }
 
+// The children wait on the map, where the trade opens; closed, with a trade or without, it leads back.
+class SocialTradeTest : public WithSocial<GameTest>, public testing::WithParamInterface<bool> {};
+
+TEST_P(SocialTradeTest, LeadsBackToTheSocialScreen) {
+  const bool trade = GetParam();
+  UseSeason("christmas");
+  StartSocial();
+  GiveItem("ghostchristmas", 5);
+  const int balls = CountOf("crystalball");
+  OpenSocial();
+  ASSERT_TRUE(player.Tap("btn_int_social_mid_tab_friends_trade"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_trade"));
+  if (trade) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(player.Tap("btn_int_dialog_trade_ghostchristmas_add_button"));
+    ASSERT_TRUE(player.Tap("btn_int_dialog_trade_bot_change"));
+  } else {
+    ASSERT_TRUE(player.Tap("btn_int_dialog_trade_top_exit"));
+  }
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "int_social"; }, 5));
+  player.Wait(1);
+  EXPECT_EQ(CountOf("crystalball"), balls + (trade ? 1 : 0));
+}
+INSTANTIATE_TEST_SUITE_P(ClosedOrTraded, SocialTradeTest, testing::Bool());
+
 TEST_F(SocialScreenTest, OpensALetterToTheChosenFriend) {
   OpenSocial();
   ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
