@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/documents/db_query.h"
 #include "game/hud/hud_fixture.h"
 #include "game/ports/events.h"
@@ -26,6 +27,14 @@ class WithTournament : public WithHud<Base> {
   }
   void SetStanding(std::string_view type, int value) {
     this->Store("player/tournament_data:type", type, Record{{"value", value}});
+  }
+  Value Tournament(std::string_view setting) const {
+    return this->Query(DbQuery::Find("social/current_tournament:setting").Like(setting).Select("value"));
+  }
+  // Seconds from now until the running tournament ends.
+  Seconds UntilTheEnd() const {
+    return static_cast<Seconds>(Tournament("dateStart").Int64() + Tournament("activeMins").Int64() * 60 -
+                                this->engine().clock().Now());
   }
   int Standing(std::string_view type) const {
     return this->Query(DbQuery::Find("player/tournament_data:type").Like(type).Select("value")).Int();

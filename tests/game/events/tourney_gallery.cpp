@@ -74,10 +74,7 @@ TEST_P(TourneyGallery, Wheel) {
 // The tournament's end, by the clock: the hall's notice, the hall of the ended tournament, and the prize letter.
 TEST_P(TourneyGallery, EndAndPrizeLetter) {
   ASSERT_TRUE(OpenHall());
-  const auto setting = [this](std::string_view name) {
-    return Query(DbQuery::Find("social/current_tournament:setting").Like(name).Select("value")).Int64();
-  };
-  SkipTime(static_cast<Seconds>(setting("dateStart") + setting("activeMins") * 60 - engine().clock().Now()));
+  SkipTime(UntilTheEnd());
   ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
   player.Wait(0.5);
   Snap(Page("tourney_hall_ended_notice"));

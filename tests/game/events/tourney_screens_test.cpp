@@ -27,14 +27,6 @@ class TourneyScreensTest : public InScene<WithTournament<GameTest>> {
     player.TapWhenReady("btn_int_tourney_top_details_join");
     return WaitForRoom("int_tourney");
   }
-  Value Tournament(std::string_view setting) const {
-    return Query(DbQuery::Find("social/current_tournament:setting").Like(setting).Select("value"));
-  }
-  // Seconds from now until the running tournament ends.
-  Seconds UntilTheEnd() const {
-    return static_cast<Seconds>(Tournament("dateStart").Int64() + Tournament("activeMins").Int64() * 60 -
-                                engine().clock().Now());
-  }
 };
 
 TEST_F(TourneyScreensTest, TheHallShowsTheStandingAndJoinsTheTournament) {
