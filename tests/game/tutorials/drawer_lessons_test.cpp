@@ -5,10 +5,11 @@
 
 #include "core/quests/quests.h"
 #include "engine/scene/scene.h"
-#include "game/hud/hud_fixture.h"
+#include "game/events/tourney_fixture.h"
 #include "game/ports/quests.h"
 #include "game/ports/screens.h"
 #include "game/ports/shop.h"
+#include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/window_queue.h"
 
@@ -26,7 +27,7 @@ constexpr char kCollection[] = "int_puzzle_collection";
 
 std::string TipOf(std::string_view lesson) { return Concat("obj_int_tutorial_", lesson); }
 
-class DrawerLessonsTest : public WithHud<GameTest> {
+class DrawerLessonsTest : public WithTournament<GameTest> {
  protected:
   // In the workshop at the eighth level, with these lessons left to do.
   void Begin(const std::vector<std::string>& lessons, std::vector<std::string> off = {}) {
@@ -230,6 +231,19 @@ TEST_F(DrawerLessonsTest, TheJoinTipFollowsThePlayButtonAndEndsWithTheTournament
   player.Wait(0.5);
   EXPECT_EQ(State("tap_btn_participate"), QuestState::kCompleted);
   EXPECT_FALSE(Find(TipOf("tap_btn_participate")).Exists());
+  EXPECT_EQ(Subscribers("tourney:ended"), 0U);
+}
+
+// The tournament's notices look on from the first room that opens after the level's start.
+TEST_F(DrawerLessonsTest, TheJoinTipEndsWhenTheTournamentRunsOutItsTime) {
+  Begin({"tap_btn_participate"});
+  Service<Cmn>().rooms().GotoRoom("rm_keymasterworkshop");
+  player.Wait(1);
+  OpenHall();
+  ASSERT_TRUE(player.WaitUntil([&] { return Points("tap_btn_participate", kJoin); }, 3));
+  SkipTime(UntilTheEnd());
+  ASSERT_TRUE(player.WaitUntil([&] { return !Find(TipOf("tap_btn_participate")).Exists(); }, 3));
+  EXPECT_EQ(State("tap_btn_participate"), QuestState::kCompleted);
   EXPECT_EQ(Subscribers("tourney:ended"), 0U);
 }
 
