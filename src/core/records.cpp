@@ -8,11 +8,12 @@
 namespace curio::core {
 
 std::optional<int> MendedWhole(const Value& value, int least, int most) {
-  const std::optional<double> number = value.IsNumber() ? value.AsNumber() : std::nullopt;
+  // A text that spells a number reads as that number, as everywhere else.
+  const std::optional<double> number = value.IsText() || value.IsNumber() ? value.AsNumber() : std::nullopt;
   const int whole = number && *number == *number
                         ? static_cast<int>(std::clamp(std::trunc(*number), double(least), double(most)))
                         : least;
-  if (number && *number == whole) return std::nullopt;
+  if (value.IsNumber() && *number == whole) return std::nullopt;
   return whole;
 }
 

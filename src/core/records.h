@@ -12,8 +12,8 @@ class Documents;
 
 namespace curio::core {
 
-// A value from a save as a whole number within [least, most]: a number is cut towards zero and held within them, and
-// anything else stands for `least`. Empty when the value is that number already.
+// A value from a save as a whole number within [least, most]: a number, or a text that spells one, is cut towards
+// zero and held within them, and anything else stands for `least`. Empty when the value is that number already.
 std::optional<int> MendedWhole(const Value& value, int least, int most);
 
 // The core's plain way to the database. It reads the pack's collections whether or not the layer has registered them.

@@ -62,15 +62,16 @@ class EditedSave : public GameTest {
 
 TEST_F(EditedSave, AbsurdCountsAreHeldToWhatPlayCanMakeAndTheLogSaysSo) {
   StartFreePlay();
-  EditSave({}, {{"coin", -1e9}, {"diamond", 1e308}, {"wand", "lots"}, {"crystalball", 2.5}});
+  EditSave({}, {{"coin", -1e9}, {"diamond", 1e308}, {"wand", "lots"}, {"crystalball", 2.5}, {"homodifier", "7"}});
   StartGame();
   EXPECT_EQ(CountOf("coin"), 0);
   EXPECT_EQ(CountOf("diamond"), 999'999'999);
   EXPECT_EQ(CountOf("wand"), 0);
   EXPECT_EQ(CountOf("crystalball"), 2);
+  EXPECT_EQ(CountOf("homodifier"), 7);
   EXPECT_EQ(TextOf("txt_int_panel_top_rgt_gold"), "0");
   EXPECT_EQ(TextOf("txt_int_panel_top_rgt_diamonds"), "999,999,999");
-  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.size(), 5u);
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr("-1000000000 of \"coin\", read as 0")));
   EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "4") << "the level was left alone";
 }
