@@ -26,7 +26,11 @@ Value Account::StateToSave() const {
                 {"display", state["display"]}};
 }
 
-bool Account::HoldsPlayer(const Value& saved_state) { return saved_state["collections"]["player/info"].IsSet(); }
+// A save with no record of the player in it has nothing left to play from, however much else it holds.
+bool Account::HoldsPlayer(const Value& saved_state) {
+  const Value& info = saved_state["collections"]["player/info"];
+  return info.IsList() && info.At(0).IsRecord();
+}
 
 void Account::ForgetPlayer() { deleted_ = true; }
 

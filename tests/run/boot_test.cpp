@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/economy/profile.h"
+#include "engine/documents/db_query.h"
 #include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
@@ -86,6 +87,18 @@ TEST_F(EditedSave, ALevelBelowZeroAndExperienceBeyondAnyLevelAreBroughtIntoOneLe
   // Play goes on from there as from any save.
   Core<core::Profile>().AddExperience(1);
   EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "2");
+}
+
+TEST_F(EditedSave, WithNoRecordOfThePlayerLeftTheGameBeginsAnew) {
+  StartFreePlay();
+  GiveItem("coin", 1234);
+  Quit();
+  Value state = *save.Load().state;
+  ASSERT_TRUE(save.Write(state.Set("collections", Value(state["collections"]).Set("player/info", "lots"))));
+  StartGame();
+  EXPECT_TRUE(game().core().IsNewPlayer());
+  EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "1");
+  EXPECT_EQ(Query(DbQuery::Find("player/info"))["name"], "Seeker");
 }
 
 TEST_F(EditedSave, AnOrdinarySaveIsLeftAsItIs) {
