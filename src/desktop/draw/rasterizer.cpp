@@ -94,8 +94,8 @@ PixelBox Reach(const Shape& shape, const PixelBox& part, PixelSize window) {
   const Slope u = fixed(shape.u);
   const Slope v = fixed(shape.v);
   // What the other direction adds, at least and at most, over the shape's box.
-  const auto [u_low, u_high] = std::minmax(u.per_y * box.top, u.per_y * (box.bottom - 1));
-  const auto [v_low, v_high] = std::minmax(v.per_x * box.left, v.per_x * (box.right - 1));
+  const auto [u_low, u_high] = std::minmax({u.per_y * box.top, u.per_y * (box.bottom - 1)});
+  const auto [v_low, v_high] = std::minmax({v.per_x * box.left, v.per_x * (box.right - 1)});
   constexpr double kAny = std::numeric_limits<double>::infinity();
   const auto least = [](int start, double drift) { return start > 0 ? start * kFixedOne + drift : -kAny; };
   const auto most = [](int end, int length, double drift) {
@@ -520,23 +520,26 @@ void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelV
   }
   std::vector<RowLayer>& row_layers = scratch.row_layers;
   for (int y = box.top; y < box.bottom; ++y) {
+    // The layers of the row from the top down, as far as one of them is found to hide all under it.
     row_layers.clear();
-    for (const Shape* shape : layers) {
-      if (y < shape->box.top || y >= shape->box.bottom) continue;
-      const auto [first, end] = Span(*shape, y);
-      if (first < box.right && end > box.left && first < end) row_layers.push_back({shape, first, end});
-    }
     scratch.open.assign(1, {box.left, box.right, kFromBlack});
     scratch.stretches.clear();
-    for (std::size_t i = row_layers.size(); i-- > 0 && !scratch.open.empty();) {
-      const auto [shape, first, end] = row_layers[i];
-      for (std::size_t part = 0; part < shape->opaque_count; ++part) {
-        const PixelBox& opaque = shape->opaque[part];
+    for (std::size_t i = layers.size(); i-- > 0 && !scratch.open.empty();) {
+      const Shape& shape = *layers[i];
+      if (y < shape.box.top || y >= shape.box.bottom) continue;
+      const auto [first, end] = Span(shape, y);
+      if (first >= box.right || end <= box.left || first >= end) continue;
+      for (std::size_t part = 0; part < shape.opaque_count; ++part) {
+        const PixelBox& opaque = shape.opaque[part];
         if (y >= opaque.top && y < opaque.bottom) {
-          Claim(std::max(first, opaque.left), std::min(end, opaque.right), i, scratch);
+          Claim(std::max(first, opaque.left), std::min(end, opaque.right), row_layers.size(), scratch);
         }
       }
+      row_layers.push_back({&shape, first, end});
     }
+    // Bottom up, as they are drawn.
+    std::ranges::reverse(row_layers);
+    for (Stretch& stretch : scratch.stretches) stretch.first = row_layers.size() - 1 - stretch.first;
     scratch.stretches.insert(scratch.stretches.end(), scratch.open.begin(), scratch.open.end());
     Pixel* row = target.Row(y);
     for (const auto& [left, right, first] : scratch.stretches) {
