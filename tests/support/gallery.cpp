@@ -27,4 +27,19 @@ void Gallery::Snap(std::string_view name) {
   SharedSnapshot().Save(list, (build / "gallery" / Concat(name, ".png")).string());
 }
 
+std::vector<std::string> Gallery::CutLines() const {
+  DrawList list;
+  engine().scene().Draw(list);
+  std::vector<std::string> cut;
+  for (const DrawItem& item : list.items) {
+    const auto* text = std::get_if<TextDraw>(&item.content);
+    if (text == nullptr) continue;
+    // The cut line's "..." is a run of its own.
+    for (std::size_t run = 1; run < text->runs.size(); ++run) {
+      if (text->runs[run].text == "...") cut.push_back(text->runs[run - 1].text);
+    }
+  }
+  return cut;
+}
+
 }  // namespace curio::test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/game_test.h"
 
@@ -13,6 +15,8 @@ class Gallery : public GameTest {
 
   // Paints the screen as it is now to build/gallery/NAME.png.
   void Snap(std::string_view name);
+  // The lines drawn now that a width has cut short, in the real fonts.
+  std::vector<std::string> CutLines() const;
 };
 
 }  // namespace curio::test

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/collections/album_fixture.h"
 #include "support/gallery.h"
 
@@ -15,6 +17,7 @@ TEST_P(AlbumsGallery, Album) {
     OpenAlbum();
     const std::string prefix = Concat(album().season, "_album_", device);
     Snap(prefix + "_menu");
+    EXPECT_THAT(CutLines(), testing::IsEmpty()) << "the tabs' names are whole";
     ASSERT_TRUE(player.Tap(Tab(1)));
     player.Wait(1.2);
     Snap(prefix + "_reveal");

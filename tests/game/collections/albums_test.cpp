@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
 #include "game/collections/album_fixture.h"
 #include "game/ports/collections.h"
 #include "game/runtime/event_bus.h"
+#include "storage/content_pack.h"
 
 namespace curio::test {
 namespace {
@@ -224,6 +229,23 @@ TEST_P(AlbumsTest, AFriendsAlbumShowsTheirCountsAndRevealsNothing) {
   CloseAlbum();
   OpenAlbum();
   EXPECT_TRUE(LightOn(1)) << "the player's own catch still waits";
+}
+
+// Every tab of the menu shows its group's name clear of the next one's, and no two tabs show the same picture.
+TEST_P(AlbumsTest, EachTabHasItsNameAndAPictureOfItsOwn) {
+  StartWithCounts({});
+  OpenAlbum();
+  std::set<std::string> glyphs;
+  for (int tab = 1; tab <= 27; ++tab) {
+    const Object caption = Find(Concat("txt_", album().window, "_mid_tab_", tab));
+    if (tab % 9 != 0) {
+      EXPECT_FALSE(caption.Intersects(Concat("txt_", album().window, "_mid_tab_", tab + 1))) << caption.DisplayedText();
+    }
+    const Object icon = Find(Concat("spr_", album().window, "_mid_tab_", tab, "_icon"));
+    const Picture* picture = SharedPack().pictures().FindPicture(Concat(icon.resource(), "/", icon.clip()));
+    ASSERT_NE(picture, nullptr) << icon.resource() << " " << icon.clip();
+    EXPECT_TRUE(glyphs.insert(picture->source).second) << caption.DisplayedText() << " repeats " << picture->source;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, AlbumsTest, testing::Values(kGlobes, kEggs),
