@@ -135,6 +135,24 @@ TEST_F(AmuletsDialogTest, TheWheelRestsOnAWholeCellAndChoosesTheCentredType) {
   EXPECT_EQ(CentredType(), 2);
 }
 
+// With the wheel turned on, its back arrow shows, clear of the first working amulet's timer and of the wheel's types.
+TEST_F(AmuletsDialogTest, TheWheelsArrowsKeepClearOfTheWorkingAmuletsAndTheTypes) {
+  StartWithAmulets();
+  OpenAmulets();
+  ASSERT_TRUE(player.Tap("btn_int_amulet_charge_1"));
+  player.Wait(0.7);
+  player.Tap("obj_int_dialog_amulets_type_list_arrows_right");
+  player.Wait(0.7);
+  ASSERT_TRUE(player.CanTap("obj_int_dialog_amulets_type_list_arrows_left"));
+  for (const char* arrow : {"spr_int_dialog_amulets_type_list_arrows_left_back",
+                            "spr_int_dialog_amulets_type_list_arrows_right_back"}) {
+    for (const char* other : {"txt_int_active_amulet_timer_1", "obj_int_active_amulet_1", "obj_int_type_item_1",
+                              "obj_int_type_item_2"}) {
+      EXPECT_FALSE(Find(arrow).Intersects(other)) << arrow << " meets " << other;
+    }
+  }
+}
+
 TEST_F(AmuletsDialogTest, EveryKindOfMagicOfThePackHasItsTooltip) {
   StartWithAmulets();
   for (const Value& modifier : content.Records("modifiers").Items()) {
