@@ -40,6 +40,7 @@ TEST_P(WyvernTowerTest, TheSendButtonStandsAtItsPlaceInTheWindowsFoot) {
   EXPECT_EQ(foot.Intersection(button), button) << "the button hangs out of the window's foot";
   const Rect whole{0, 0, screen.w, screen.h};
   EXPECT_EQ(whole.Intersection(button), button);
+  EXPECT_LE(foot.Bottom(), screen.h + 0.01) << "the window's foot is cut by the screen's edge";
   for (const char* hud : {"btn_int_button_laboratory", "btn_int_button_map"}) {
     if (Find(hud).IsOnScreen()) {
       EXPECT_FALSE(Bounds(hud).Intersects(foot)) << hud << " under the window's foot";
