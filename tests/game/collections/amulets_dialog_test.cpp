@@ -144,10 +144,10 @@ TEST_F(AmuletsDialogTest, TheWheelsArrowsKeepClearOfTheWorkingAmuletsAndTheTypes
   player.Tap("obj_int_dialog_amulets_type_list_arrows_right");
   player.Wait(0.7);
   ASSERT_TRUE(player.CanTap("obj_int_dialog_amulets_type_list_arrows_left"));
-  for (const char* arrow : {"spr_int_dialog_amulets_type_list_arrows_left_back",
-                            "spr_int_dialog_amulets_type_list_arrows_right_back"}) {
-    for (const char* other : {"txt_int_active_amulet_timer_1", "obj_int_active_amulet_1", "obj_int_type_item_1",
-                              "obj_int_type_item_2"}) {
+  for (const char* arrow :
+       {"spr_int_dialog_amulets_type_list_arrows_left_back", "spr_int_dialog_amulets_type_list_arrows_right_back"}) {
+    for (const char* other :
+         {"txt_int_active_amulet_timer_1", "obj_int_active_amulet_1", "obj_int_type_item_1", "obj_int_type_item_2"}) {
       EXPECT_FALSE(Find(arrow).Intersects(other)) << arrow << " meets " << other;
     }
   }

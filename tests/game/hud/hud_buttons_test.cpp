@@ -129,6 +129,41 @@ TEST_F(HudButtonsTest, EachButtonOpensItsScreenAndTheExitButtonLeadsBack) {
   }
 }
 
+// A full screen's title stands between the top panel's two halves and their Christmas trim, on a screen of four by
+// three as on a wide phone.
+TEST_P(HudLayoutTest, EachScreensTitleStandsClearOfTheTopPanel) {
+  UseDevice(GetParam(), Size{2436, 1125});
+  UseSeason("christmas");
+  StartAtLevel(20, {"puzzle", "tournaments"});
+  const struct {
+    std::string button;
+    std::string screen;
+    bool in_drawer;
+    std::string title;
+  } cases[] = {{"map", "int_map", false, "spr_int_map_top_plaque"},
+               {"laboratory", "int_laboratory", false, "spr_int_laboratory_top_plaque"},
+               {"inventory", "int_inventory", false, "spr_int_inventory_top_plaque"},
+               {"social", "int_social", true, "spr_int_social_page_top_header_plaque"},
+               {"tourney", "int_tourney_top", true, "spr_int_tourney_top_title_plaque"},
+               {"puzzle", "int_puzzle_collection", true, "spr_int_puzzle_collection_title_plaque"}};
+  for (const auto& each : cases) {
+    if (each.in_drawer) OpenDrawer();
+    player.TapWhenReady("btn_int_button_" + each.button);
+    ASSERT_TRUE(WaitForRoom(each.screen)) << each.button;
+    player.Wait(1);
+    const Object title = Find(each.title);
+    ASSERT_TRUE(IsShown("anm_int_panel_top_lft_decor_events"));
+    for (const Object& panel :
+         {Find("obj_int_panel_top_lft").Children().front(), Find("grd_int_panel_top_rgt_back"),
+          Find("btn_int_panel_top_rgt_settings"), Find("btn_int_panel_top_rgt_exit"),
+          Find("anm_int_panel_top_lft_decor_events"), Find("anm_int_panel_top_rgt_decor_events")}) {
+      EXPECT_FALSE(title.Intersects(panel)) << each.title << " meets " << panel.name();
+    }
+    player.TapWhenReady("btn_int_button_exit");
+    ASSERT_TRUE(WaitForRoom("rm_intersection")) << each.button;
+  }
+}
+
 TEST_F(HudButtonsTest, StateAndInputComeOnlyAtTheEndOfTheSlide) {
   StartFreePlay();
   hud().ButtonInventoryHide();
