@@ -118,6 +118,8 @@ std::vector<std::string> ImpliedStrings(std::string_view collection, const Value
     // What the map shows, with an icon, has a title; a zoom zone tells what it wants besides.
     if (record.Has("res")) implied.push_back(Concat("str_", name));
     if (record["type"] == "zz") implied.push_back(Concat("str_", name, "_description"));
+    // A character tells that it has no errand for now.
+    if (record["type"] == "char") implied.push_back(Concat("str_", name, "_noquests"));
   }
   // A quest of the panel, unless its texts are chosen by keys of their own.
   if (collection == "quests" && !record["hidden"].Flag() && !record.Has("texts")) {

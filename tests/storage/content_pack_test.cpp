@@ -103,7 +103,8 @@ TEST(ContentPackTest, ADisplayStringThatTheGameDerivesFromARecordsNameIsToldAtTh
                "[{\"name\": \"rm_hall\", \"type\": \"room\", \"res\": [\"assets/content/lamp\"]},\n"
                "{\"name\": \"rm_intro\", \"type\": \"room\"},\n"
                "{\"name\": \"rm_yard\", \"type\": \"room\", \"res\": [\"assets/content/lamp\"]},\n"
-               "{\"name\": \"zz_box\", \"type\": \"zz\", \"res\": [\"assets/content/lamp\"]}]");
+               "{\"name\": \"zz_box\", \"type\": \"zz\", \"res\": [\"assets/content/lamp\"]},\n"
+               "{\"name\": \"chr_smith\", \"type\": \"char\"}]");
   folder.Write("content/database/items.json", "[{\"name\": \"key\"}]");
   folder.Write("content/hidden/boot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>");
   folder.Write("content/ho_a/mod_ho_a.xml", "<layout>\n<sprite name='itm_a_boot_1' res='hidden/boot'/>\n</layout>");
@@ -118,6 +119,7 @@ TEST(ContentPackTest, ADisplayStringThatTheGameDerivesFromARecordsNameIsToldAtTh
           testing::EndsWith("items.json:1: there is no display string \"str_item_key_description\" for \"key\""),
           testing::EndsWith("map.json:3: there is no display string \"str_rm_yard\" for \"rm_yard\""),
           testing::EndsWith("map.json:4: there is no display string \"str_zz_box_description\" for \"zz_box\""),
+          testing::EndsWith("map.json:5: there is no display string \"str_chr_smith_noquests\" for \"chr_smith\""),
           testing::EndsWith("quests.json:1: there is no display string \"str_quest_qst_a_task_find\" for \"qst_a\""),
           testing::EndsWith(
               "mod_ho_a.xml:2: there is no display string \"tsk_boot\" for the hidden item \"hidden/boot\"")));

@@ -115,6 +115,8 @@ TEST_P(CommonDialogTest, TheParametersChooseAndFillTheDescription) {
       {kInformation, "eventsupdated", {}, "is over"},
       {kInformation, "newserverversion", {.state_version = "new"}, IsPhone() ? "close the game" : "Please come back"},
       {kInformation, "noquests", {.character = "ironknight"}, "The Iron Knight salutes"},
+      {kInformation, "noquests", {.character = "keeper"}, "The Keeper trims a new candle"},
+      {kInformation, "noquests", {.character = "fairycat"}, "Whisker curls up"},
       {kChoose, "content_download", {}, " 0 MB"},
   };
   for (const std::string& from :
