@@ -21,6 +21,9 @@ TEST_F(QuestGallery, Dialog) {
   CloseAllWindows();
   OpenQuest("qst_guide_1", false);
   Snap("quest_raven");
+  CloseAllWindows();
+  OpenQuest("qst_guide_2", false);
+  Snap("quest_chapter_end");
 }
 
 TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -299,6 +301,8 @@ class ChapterOn : public Base {
          [&] {
            ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
            EXPECT_EQ(TextOf("txt_int_dialog_quest_top_header"), "The End of Chapter One");
+           // The way on is the door beside the knight.
+           EXPECT_THAT(TextOf("txt_int_dialog_quest_mid_description"), testing::HasSubstr("Keymaster’s Workshop"));
            Tap(kQuestButton, 2);
          },
          [&] { return IsCurrent(State("qst_guide_2")); }},
