@@ -169,6 +169,10 @@ void Taps::MouseHoldUp(const std::string& sender, const PointerHandlers& handler
   sound().PlayEffect(kClickSound);
 }
 
+void Taps::DropPress() {
+  if (!current_.empty()) MouseLeave(std::string(current_), current_handlers_);
+}
+
 bool Taps::IsNeedPopupShow(ObjectName object) {
   if (popup_pending_ || !popup_trigger_.contains(object.view())) return false;
   popup_pending_ = true;
@@ -183,6 +187,7 @@ void Taps::CheckPopupShowIOS(ObjectName object) {
 
 void Taps::BeginPress(const std::string& sender, const PointerHandlers& handlers) {
   current_ = sender;
+  current_handlers_ = handlers;
   scene().input().WaitForReleaseOutside(Find(sender), [this, sender, handlers] { ReleasedOutside(sender, handlers); });
   TapAnimations(context()).AnimShowSwitch(sender, handlers.anim_type, handlers.anim_value);
 }

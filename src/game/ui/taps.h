@@ -60,6 +60,8 @@ class Taps : public UiComponent {
   void MouseLeave(const std::string& sender, const PointerHandlers& handlers = {});
   void MouseHoldDown(const std::string& sender, const PointerHandlers& handlers = {});
   void MouseHoldUp(const std::string& sender, const PointerHandlers& handlers = {});
+  // Ends the live press without a tap, as when something else has answered it.
+  void DropPress();
 
   // Whether the object has a tooltip and none is pending. If so, its tooltip is pending from now on.
   bool IsNeedPopupShow(ObjectName object);
@@ -83,6 +85,7 @@ class Taps : public UiComponent {
   Actions hold_trigger_;
   Actions popup_trigger_;
   std::string current_;  // the object whose press is live
+  PointerHandlers current_handlers_;
   std::string entered_;
   bool holding_ = false;
   bool popup_pending_ = false;

@@ -260,6 +260,32 @@ TEST_F(RewardsTest, ATapOnARewardThatLiesOnAButtonOnlyCollectsIt) {
   }
 }
 
+// A finger within reach of a reward sweeps it up, though it lands on the button that the reward lies on.
+TEST_F(RewardsTest, AFingerThatSweepsUpARewardFromAButtonDoesNotPressIt) {
+  UseDevice("android");
+  StartFreePlay();
+  const std::string sprite = Drop("coin", 40);
+  const Vec2 landing = Find(sprite).ScreenPosition();
+  const Object room = Find(CurrentRoom());
+  const Object button = engine().scene().Create(Kind::kPlain, "btn_beside_the_reward", room);
+  button.SetPosition(room.FromScreen(landing)).SetInputRect({-150, -150, 300, 300});
+  int presses = 0;
+  Service<Taps>().Wire(button.name());
+  Service<Taps>().SetTapTrigger(button.name(), [&presses] { ++presses; });
+
+  Input& input = engine().scene().input();
+  const Vec2 finger{Find(sprite).ScreenBounds()->Right() + 4, landing.y};
+  ASSERT_EQ(input.HitTest(finger).name(), button.name());
+  input.PointerDown(finger);
+  player.Wait(0.2);
+  input.PointerUp(finger);
+  player.Wait(0.2);
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(player.WaitUntil([&] { return !Find(sprite).Exists(); }, 3)) << "swept up";
+  EXPECT_TRUE(player.Tap(button.name()));
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(RewardsTest, EachKindOfRewardFliesToItsOwnPlace) {
   StartFreePlay();
   const std::pair<const char*, const char*> cases[] = {{"compass_arrow", "btn_int_button_mtg"},

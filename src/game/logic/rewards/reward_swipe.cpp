@@ -57,6 +57,8 @@ void RewardSwipe::CheckRewardIntersect() {
   if (swept != ios_rewards_.end()) {
     swept->collect = true;
     taps().GetTapTrigger(swept->name)();
+    // The finger that sweeps a reward up takes it, and not what lies under it.
+    if (scene().input().pressed()) taps().DropPress();
   }
   ScheduleCheck();
 }
