@@ -130,10 +130,23 @@ void FindTheRest(Tutorial& t) {
   });
 }
 
+// A scene won before its lessons are done, as a developer's win does it, ends them: else they would come back over the
+// result and the map.
+void EndLessonsInScene(const Tutorial& t) {
+  for (const char* lesson : {"opn_ho_1", "tap_ho_item", "fnd_ho_all"}) {
+    Tutorial& other = t.Other(lesson);
+    other.BackupRelease();
+    other.Hide();
+  }
+  t.Find(kSwallower).Delete();
+}
+
 void CloseResult(Tutorial& t) {
   t.Add("prep", [&t](const Value& window) {
     Tools(t).StopReminder();
-    if (window.TextView() == "int_dialog_ho") t.Execute("first");
+    if (window.TextView() != "int_dialog_ho") return;
+    EndLessonsInScene(t);
+    t.Execute("first");
   });
   t.Add("first", [&t] {
     HookTaps(t, {kResultButton, "btn_int_dialog_ho_top_exit"}, t.Part("last"));

@@ -11,6 +11,7 @@
 namespace curio::tutorials {
 namespace {
 constexpr double kOverlayZ = 113;
+constexpr std::string_view kCoverTimer = "tmr_int_tutorial_cover";
 }  // namespace
 
 void OverlayControl::Init() {
@@ -19,6 +20,7 @@ void OverlayControl::Init() {
   overdue_.clear();
   shown_ = false;
   unkeyed_.Init();
+  scene().Create(Kind::kTimer, kCoverTimer, scene().interface_layer());
   TutorialOperations& operations = Int<TutorialOperations>();
   operations.TutorialShow = [this](const std::string& key, const TutorialOverlay& overlay) {
     TutorialShow(key, overlay);
@@ -37,6 +39,7 @@ void OverlayControl::TutorialShow(const std::string& key, const TutorialOverlay&
   if (!stack_.empty()) FadeOut(stack_.back(), {});
   FadeIn(stack_.emplace_back(Build(key, overlay)));
   RunOverdue();
+  WatchCover();
 }
 
 void OverlayControl::TutorialHide(const std::string& key, Action done) {
@@ -46,6 +49,7 @@ void OverlayControl::TutorialHide(const std::string& key, Action done) {
   stack_.erase(found);
   if (!stack_.empty()) FadeIn(stack_.back());
   RunOverdue();
+  WatchCover();
 }
 
 OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const TutorialOverlay& overlay) {
@@ -53,7 +57,7 @@ OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const Tut
   // The unkeyed overlay leaves the root off.
   const Object root = Find(name()).SetShown(true).SetAlpha(1);
   const Object main = scene().Create(Kind::kPlain, "obj_" + stem, {.z = kOverlayZ, .alpha = 0}, root);
-  const auto entry = std::make_shared<Entry>(Entry{key, overlay, main});
+  const auto entry = std::make_shared<Entry>(Entry{key, overlay, main, {}, {}, cover_.PlaceNow()});
 
   if (overlay.text) pieces_.FillBox(pieces_.CopyBox(stem + "_text", main), *overlay.text, overlay.button);
   for (const OverlayArrow& arrow : overlay.arrows) {
@@ -71,6 +75,7 @@ OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const Tut
 
 void OverlayControl::FadeIn(const EntryPtr& entry) {
   Trace("show", entry->key);
+  SetAside(entry, false);
   SetShown(true);
   pieces_.ShowBack(entry->overlay, cmn().GetInterfaceScale());
   Fade(entry, 1, entry->overlay.func_open);
@@ -78,6 +83,7 @@ void OverlayControl::FadeIn(const EntryPtr& entry) {
 
 void OverlayControl::FadeOut(const EntryPtr& entry, Action done) {
   Trace("hide", entry->key);
+  SetAside(entry, false);
   SetShown(false);
   entry->main.SetInput(false);
   if (entry->overlay.hole || entry->overlay.dim) pieces_.HideBack();
@@ -108,6 +114,35 @@ void OverlayControl::Discard(const EntryPtr& entry) {
 
 void OverlayControl::RunOverdue() {
   for (const Action& action : std::exchange(overdue_, {})) action();
+}
+
+void OverlayControl::WatchCover() {
+  const Object timer = Find(kCoverTimer);
+  if (stack_.empty()) {
+    timer.StopTimer();
+    return;
+  }
+  const EntryPtr& top = stack_.back();
+  const bool covered = cover_.IsCovered(top->overlay, top->shown);
+  if (covered != top->aside) {
+    Trace(covered ? "aside" : "back", top->key);
+    SetAside(top, covered);
+    if (covered) {
+      SetShown(false);
+      if (top->overlay.hole || top->overlay.dim) pieces_.HideBack();
+    } else {
+      SetShown(true);
+      pieces_.ShowBack(top->overlay, cmn().GetInterfaceScale());
+    }
+  }
+  // Once a frame: a window or a room comes and goes between any two.
+  timer.StartTimer(0, [this] { WatchCover(); });
+}
+
+void OverlayControl::SetAside(const EntryPtr& entry, bool aside) {
+  entry->aside = aside;
+  entry->main.SetVisible(!aside);
+  for (const Object& arrow : entry->arrows) arrow.SetVisible(!aside);
 }
 
 void OverlayControl::SetShown(bool shown) {

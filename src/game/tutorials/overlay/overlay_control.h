@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ports/tutorials.h"
+#include "game/tutorials/overlay/overlay_cover.h"
 #include "game/tutorials/overlay/overlay_pieces.h"
 #include "game/tutorials/overlay/unkeyed_overlay.h"
 #include "game/ui/access.h"
@@ -16,6 +17,9 @@ namespace curio::tutorials {
 // Overlays are kept in a stack by key. A new one suppresses the one on top, which comes back when the new one is
 // hidden. "tutorial:hide" fires at the end of every fade-out. A fade that is cut short by the next still runs what
 // was due at its end, at once, since a blocker or the next step may hang on it.
+//
+// While a window or another room hides what the top overlay points at, the overlay stands aside, out of sight and
+// out of the way of presses and of the back key, and comes back when its target is in view again.
 class OverlayControl : public UiModule, public TutorialOverlayPort {
  public:
   using UiModule::UiModule;
@@ -33,6 +37,8 @@ class OverlayControl : public UiModule, public TutorialOverlayPort {
     Object main;
     std::vector<Object> arrows;
     Action due;  // at the end of the running fade
+    OverlayCover::Place shown;
+    bool aside = false;
   };
   using EntryPtr = std::shared_ptr<Entry>;
 
@@ -47,10 +53,14 @@ class OverlayControl : public UiModule, public TutorialOverlayPort {
   // Deletes the objects of an overlay that has left the stack.
   void Discard(const EntryPtr& entry);
   void RunOverdue();
+  // Puts the top overlay aside or back as its target is hidden or not, and keeps watching while there is one.
+  void WatchCover();
+  void SetAside(const EntryPtr& entry, bool aside);
   void SetShown(bool shown);
   void Trace(std::string_view step, std::string_view key) const;
 
   OverlayPieces pieces_{context()};
+  OverlayCover cover_{context()};
   UnkeyedOverlay unkeyed_{context()};
   std::vector<EntryPtr> stack_;
   std::vector<EntryPtr> leaving_;
