@@ -208,6 +208,34 @@ TEST_F(MailSaveTest, TheEditorSavesALettersRawTextBesideTheSave) {
   EXPECT_EQ(notes.files().begin()->second, "<b>raw</b> words");
 }
 
+TEST_F(MailSaveTest, LettersOfTwoLongNamedSendersAreKeptApart) {
+  setup.engine.notes = &notes;
+  setup.engine.device.editor = true;
+  StartFreePlay();
+  std::string common;
+  for (int i = 0; i < 20; ++i) common += "Ёлкин-Палкин ";
+  for (const char* last : {"Первый", "Второй"}) {
+    Core<core::PostOffice>().Deliver(Record{{"from", Record{{"name", common + last}, {"level", 1}, {"photo", "woman"}}},
+                                            {"subject", "Hi"},
+                                            {"text", last},
+                                            {"attach", List{Gift("coin", 1)}}});
+  }
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_mail", 8));
+  for (const char* cell :
+       {"obj_int_dialog_mail_mid_post_sender_server2", "obj_int_dialog_mail_mid_post_sender_server1"}) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(cell); }));
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Tap(cell));
+    player.Wait(1);
+    ASSERT_TRUE(player.Tap("btn_int_dialog_mail_save"));
+  }
+  ASSERT_EQ(notes.files().size(), 2u);
+  for (const auto& [name, text] : notes.files()) {
+    EXPECT_TRUE(name.ends_with(".txt")) << name;
+    EXPECT_LE(name.size(), 120u) << name;
+  }
+}
+
 TEST_F(MailSaveTest, OutsideTheEditorThereIsNoSaveButton) {
   setup.engine.notes = &notes;
   StartFreePlay();
