@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -201,6 +202,46 @@ TEST_F(PainterTest, ZoomDrawsFewBitmapsAndEndsSharp) {
   for (int frame = 0; frame < 5; ++frame) Draw();
   EXPECT_EQ(painter.Paint(list, {100, 100}).patches.at(0).bitmap->size(), (PixelSize{90, 90}));
   EXPECT_GT(At(45, 55) >> 16 & 0xff, 200u);
+}
+
+// A mist drifting a tenth of a pixel a frame is printed once, at its size in the window, and laid at whole pixels, so
+// that the window changes only when its place does by a pixel; where its size is whole pixels, just as it would stand
+// there.
+TEST_F(PainterTest, APictureThatSlidesAtItsSizeIsPrintedOnceAndLaidAtWholePixels) {
+  const PixelSize window{150, 150};
+  // 45 by 15 pixels of the window, then 45.45 by 15.
+  for (const double width : {30.0, 30.3}) {
+    SCOPED_TRACE(width);
+    list.items.clear();
+    AddPicture("disc", {0, 0, width, 10});
+    Painter sliding(*this, fonts);
+    std::set<std::shared_ptr<const Bitmap>> bitmaps;
+    Frame before;
+    int changes = 0;
+    for (int step = 0; step < 60; ++step) {
+      list.items[0].transform = Transform::Of({10 + step * 0.07, 30 - step * 0.05}, {1, 1}, 0);
+      Frame frame = sliding.Paint(list, window);
+      const Patch& patch = frame.patches.at(0);
+      bitmaps.insert(patch.bitmap);
+      for (const Corner& corner : patch.corners) {
+        EXPECT_EQ(corner.x, std::round(corner.x));
+        EXPECT_EQ(corner.y, std::round(corner.y));
+      }
+      changes += frame != before;
+      before = std::move(frame);
+    }
+    ASSERT_EQ(bitmaps.size(), 1u);
+    EXPECT_EQ((*bitmaps.begin())->size(), (PixelSize{45, 15}));
+    // Moved by 6.2 and 4.4 pixels of the window.
+    EXPECT_LE(changes, 12);
+    if (width != 30) continue;
+    Rasterize(before, canvas);
+    Bitmap standing;
+    Rasterize(painter.Paint(list, window), standing);
+    for (int y = 0; y < window.height; ++y) {
+      ASSERT_TRUE(std::equal(canvas.Row(y), canvas.Row(y) + window.width, standing.Row(y))) << y;
+    }
+  }
 }
 
 TEST_F(PainterTest, APictureFarLargerThanTheWindowIsPrintedOnlyWhereItShows) {

@@ -210,10 +210,27 @@ void Painter::DrawArtwork(const Pen& pen, const Artwork& artwork) {
     }
     const auto bitmap = prints_.Exact(artwork, size, scale);
     Add(pen, bitmap, Snapped(CornersOf(pen.transform, rect, Whole(*bitmap))));
-  } else {
+  } else if (!prints_.KeepsItsSize(artwork, pen.transform) || !DrawSliding(pen, artwork)) {
     const auto bitmap = prints_.Near(artwork, scale);
     Add(pen, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
   }
+}
+
+// What slides at a size that it keeps, as a drifting mist or a bobbing badge, is printed once at that size and laid
+// from the whole pixel nearest its corner: it is copied pixel for pixel, and the window changes only when its place
+// does by a pixel. Answers false for what would be too large a print.
+bool Painter::DrawSliding(const Pen& pen, const Artwork& artwork) {
+  const Corners place = CornersOf(pen.transform, artwork.rect, {});
+  const double across = place[2].x - place[0].x;
+  const double down = place[2].y - place[0].y;
+  const PixelSize size{WholePixels(std::abs(across)), WholePixels(std::abs(down))};
+  if (1.0 * size.width * size.height > prints_.most_pixels()) return false;
+  const auto bitmap = prints_.Exact(artwork, size, ScaleOf(pen.transform));
+  const Corner first{std::floor(place[0].x + 0.501), std::floor(place[0].y + 0.501)};
+  const Corner last{first.x + std::copysign(size.width, across), first.y + std::copysign(size.height, down),
+                    1.0 * bitmap->width(), 1.0 * bitmap->height()};
+  Add(pen, bitmap, {first, Corner{last.x, first.y, last.u, 0}, last, Corner{first.x, last.y, 0, last.v}});
+  return true;
 }
 
 // `place` has the corners of the whole artwork, upright and on whole pixels.

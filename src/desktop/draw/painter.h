@@ -38,6 +38,7 @@ class Painter {
   void Draw(const Pen& pen, const ParticlesDraw& draw);
   void DrawArtwork(const Pen& pen, const Artwork& artwork);
   void DrawShownPart(const Pen& pen, const Artwork& artwork, const std::array<Corner, 4>& place);
+  bool DrawSliding(const Pen& pen, const Artwork& artwork);
   void DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border);
   void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::vector<Corner>& triangle);
   void Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::array<Corner, 4>& corners);

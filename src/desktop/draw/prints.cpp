@@ -29,6 +29,16 @@ constexpr double kLeastPixelsAside = 256 * 256;
 // The next scale up of those that prints for moving things are made at.
 double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
 
+// Of an artwork shown at a size, wherever.
+std::size_t SizeHash(std::size_t what, const Artwork& artwork, const Transform& transform) {
+  const Rect& rect = artwork.rect;
+  std::size_t sized = what;
+  for (const double part : {transform.a, transform.d, rect.x, rect.y, rect.w, rect.h}) {
+    sized = sized * 31 + std::hash<double>()(part);
+  }
+  return sized;
+}
+
 PixelSize Scaled(const Rect& rect, Vec2 scale) {
   return {WholePixels(std::abs(rect.w) * scale.x), WholePixels(std::abs(rect.h) * scale.y)};
 }
@@ -61,18 +71,27 @@ void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
 
 bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
   const std::size_t what = std::hash<std::string>()(artwork.id);
-  std::size_t where = what;
-  const Rect& rect = artwork.rect;
-  for (const double part : {transform.a, transform.d, transform.tx, transform.ty, rect.x, rect.y, rect.w, rect.h}) {
-    where = where * 31 + std::hash<double>()(part);
-  }
-  int frames = before_.artworks.contains(what) ? 0 : kFramesToSettle;
-  if (const auto earlier = before_.frames_still.find(where); earlier != before_.frames_still.end()) {
-    frames = std::min(earlier->second + 1, kFramesToSettle);
-  }
+  const std::size_t sized = SizeHash(what, artwork, transform);
+  const std::size_t where = (sized * 31 + std::hash<double>()(transform.tx)) * 31 + std::hash<double>()(transform.ty);
+  const bool appears = !before_.artworks.contains(what);
+  // Counts the frames for which the hash has stood, up to `kFramesToSettle`, at which what has just appeared starts.
+  const auto count = [&](const std::unordered_map<std::size_t, int>& before, std::unordered_map<std::size_t, int>& now,
+                         std::size_t hash) {
+    int frames = appears ? kFramesToSettle : 0;
+    if (const auto earlier = before.find(hash); earlier != before.end()) {
+      frames = std::min(earlier->second + 1, kFramesToSettle);
+    }
+    now[hash] = frames;
+    return frames == kFramesToSettle;
+  };
   now_.artworks.insert(what);
-  now_.frames_still[where] = frames;
-  return frames == kFramesToSettle;
+  count(before_.frames_sized, now_.frames_sized, sized);
+  return count(before_.frames_still, now_.frames_still, where);
+}
+
+bool Prints::KeepsItsSize(const Artwork& artwork, const Transform& transform) const {
+  const auto frames = now_.frames_sized.find(SizeHash(std::hash<std::string>()(artwork.id), artwork, transform));
+  return frames != now_.frames_sized.end() && frames->second == kFramesToSettle;
 }
 
 std::shared_ptr<const Bitmap> Prints::Exact(const Artwork& artwork, PixelSize size, Vec2 scale) {

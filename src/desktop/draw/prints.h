@@ -15,7 +15,8 @@
 namespace curio::desktop {
 
 // The bitmaps made of artworks. What stands still gets one of exactly its size in the window, to be copied pixel for
-// pixel. What moves, turns or grows makes do with one of about its size, so that a zoom draws only a few.
+// pixel, and so does what slides at a size that it keeps, as a drifting mist or a bobbing badge, laid at whole pixels.
+// What turns or grows makes do with one of about its size, so that a zoom draws only a few.
 class Prints {
  public:
   Prints();
@@ -28,6 +29,8 @@ class Prints {
   void EndFrame();
   // Notes that the artwork is shown so in this frame. True if it has been for some frames, or has just appeared.
   bool StandsStill(const Artwork& artwork, const Transform& transform);
+  // True if the artwork, as noted by `StandsStill` in this frame, has kept its size for some frames, wherever it went.
+  bool KeepsItsSize(const Artwork& artwork, const Transform& transform) const;
 
   // `scale` is the pixels to a unit of the artwork's rectangle. A print of outlandish size comes out smaller.
   std::shared_ptr<const Bitmap> Exact(const Artwork& artwork, PixelSize size, Vec2 scale);
@@ -54,9 +57,10 @@ class Prints {
     auto operator<=>(const Key&) const = default;
   };
 
-  // What one frame showed, by hashes.
+  // What one frame showed, by hashes: of the artwork, of it at its size, and of it at its size and place.
   struct Shown {
     std::unordered_set<std::size_t> artworks;
+    std::unordered_map<std::size_t, int> frames_sized;
     std::unordered_map<std::size_t, int> frames_still;
   };
 
