@@ -89,6 +89,24 @@ TEST_F(EditedSave, ALevelBelowZeroAndExperienceBeyondAnyLevelAreBroughtIntoOneLe
   EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "2");
 }
 
+TEST_F(EditedSave, AMorphsCountBelowZeroAndItsGoalAtZeroAreHeldToWhatPlayMakes) {
+  StartFreePlay();
+  Quit();
+  Value state = *save.Load().state;
+  List morphs;
+  for (Value morph : state["collections"]["player/morph"].Items()) {
+    if (morph["name"] == "morph_flower") morph.Set("count", -3).Set("count_max", 0);
+    morphs.Append(morph);
+  }
+  ASSERT_TRUE(save.Write(state.Set("collections", Value(state["collections"]).Set("player/morph", morphs))));
+  setup.engine.log_sink = [this](std::string_view line) { log.emplace_back(line); };
+  StartGame();
+  const Value flower = Query(DbQuery::Find("player/morph:name").Like("morph_flower"));
+  EXPECT_EQ(flower["count"], 0);
+  EXPECT_EQ(flower["count_max"], 1);
+  EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(EditedSave, WithNoRecordOfThePlayerLeftTheGameBeginsAnew) {
   StartFreePlay();
   GiveItem("coin", 1234);

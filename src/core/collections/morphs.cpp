@@ -9,6 +9,21 @@ void Morphs::Connect() {
   Answer("Request_Logic_TryResetMorphItem", &Morphs::OnTryResetMorphItem);
 }
 
+void Morphs::KeepSavedInRange(std::vector<std::string>& mends) {
+  constexpr int kMostCount = 999'999'999;
+  for (const Value& morph : records().All("player/morph")) {
+    Record mended;
+    for (const auto& [field, least] : {std::pair{"count", 0}, std::pair{"count_max", 1}}) {
+      const std::optional<int> whole = MendedWhole(morph[field], least, kMostCount);
+      if (!whole) continue;
+      mends.push_back(
+          Concat(morph[field].Describe(), " as the ", field, " of ", morph["name"].Describe(), ", read as ", *whole));
+      mended.Set(field, *whole);
+    }
+    if (mended.size() > 0) records().Put("player/morph:name", morph["name"], mended);
+  }
+}
+
 void Morphs::Start() {
   for (Value morph : records().All("morphs:name")) {
     const Value name = morph["name"];

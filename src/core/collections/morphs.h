@@ -12,6 +12,8 @@ class Morphs : public Concern {
   using Concern::Concern;
 
   void Connect() override;
+  // No count below 0, and a reward at 1 or more.
+  void KeepSavedInRange(std::vector<std::string>& mends) override;
   void Start() override;
 
  private:
