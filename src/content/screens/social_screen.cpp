@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,21 +70,29 @@ void SocialScreen::Init() {
   SetButton("btn_int_social_mid_tab_friends_letter", [this] { WriteLetter(); });
   SetButton("btn_int_social_mid_tab_friends_gift", [this] { SendGift(); });
   SetButton("btn_int_social_mid_tab_friends_item", [this] { SendItem(); });
-  // The children wait on the map, where the trade comes out of the window queue; once it closes, the player is led
-  // back here, with or without a trade, whose reward is collected on the way.
-  SetButton("btn_int_social_mid_tab_friends_trade", [this] {
-    const std::optional<std::string> event = logic().GetCurrentEvent();
-    if (!event) return;
-    screens().SocialClose();
-    Int<SocialOperations>().DialogTradeShow(*event);
-    const auto back = std::make_shared<EventToken>();
-    *back = bus().AddSubscriber("interface:window_closed", [this, back](const Value& window) {
-      if (window.TextView() != kTradeWindow) return;
-      bus().RemoveSubscriber("interface:window_closed", *back);
-      screens().SocialOpen();
-    });
-  });
+  SetButton("btn_int_social_mid_tab_friends_trade", [this] { Trade(); });
   PublishHooks();
+}
+
+// The children wait on the map, where the trade comes out of the window queue; once it closes, the player is led
+// back here, with or without a trade, whose reward is collected on the way.
+void SocialScreen::Trade() {
+  const std::optional<std::string> event = logic().GetCurrentEvent();
+  if (!event) return;
+  screens().SocialClose();
+  Int<SocialOperations>().DialogTradeShow(*event);
+  WhenClosed(trade_closed_, kTradeWindow, [this] { screens().SocialOpen(); });
+}
+
+// The token is the screen's own, so that the wait holds no reference to itself and a new wait replaces the last.
+void SocialScreen::WhenClosed(EventToken& token, std::string_view window, Action then) {
+  bus().RemoveSubscriber("interface:window_closed", token);
+  token = bus().AddSubscriber("interface:window_closed", [this, &token, window = std::string(window),
+                                                          then = std::move(then)](const Value& closed) {
+    if (closed.TextView() != window) return;
+    bus().RemoveSubscriber("interface:window_closed", token);
+    then();
+  });
 }
 
 void SocialScreen::PublishHooks() {
@@ -284,12 +291,7 @@ void SocialScreen::SendItem() {
   const int coins = items.GetPlayerCoins().value_or(0);
   const int diamonds = items.GetPlayerDiamonds().value_or(0);
   logic().popups().PopupNotShow({.name = kPresentItem});
-  const auto shown_again = std::make_shared<EventToken>();
-  *shown_again = bus().AddSubscriber("interface:window_closed", [this, shown_again](const Value& window) {
-    if (window.TextView() != kSendItemWindow) return;
-    logic().popups().PopupShowAgain({.name = kPresentItem});
-    bus().RemoveSubscriber("interface:window_closed", *shown_again);
-  });
+  WhenClosed(send_item_closed_, kSendItemWindow, [this] { logic().popups().PopupShowAgain({.name = kPresentItem}); });
   Int<SocialOperations>().DialogSendItemShow(
       kPresentItem,
       [this, user_id, coins, diamonds] {

@@ -6,6 +6,7 @@
 #include "game/logic/access.h"
 #include "game/ports/screens.h"
 #include "game/ports/updatable.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/widgets/scroll_list.h"
 
 namespace curio::content {
@@ -40,12 +41,17 @@ class SocialScreen : public GameModule, public ScreenModule, public Updatable {
   void WriteLetter();
   void SendGift();
   void SendItem();
+  void Trade();
+  // Runs `then` once, when the window closes.
+  void WhenClosed(EventToken& token, std::string_view window, Action then);
   // The parameters fill the text's {0} and {1}.
   void ShowNote(std::string_view text, Value param0 = {}, Value param1 = {}) const;
 
   ScrollList friends_{context(), "int_social_lft_friends_list"};
   ScrollList requests_{context(), "int_social_lft_requests_panel_list"};
-  Value chosen_;  // the user id of the friend whose card is shown
+  EventToken trade_closed_;      // leads back here once the trade that this screen opened closes
+  EventToken send_item_closed_;  // shows the sent item's counts again
+  Value chosen_;                 // the user id of the friend whose card is shown
   bool opened_ = false;
   bool panel_shown_ = false;
   int request_count_ = 0;
