@@ -154,6 +154,8 @@ TEST_F(TourneyScreensTest, AtItsEndTheHallTellsOfItAndALetterBringsThePrizeOfThe
   EXPECT_EQ(CountOf("coin"), coins + 200) << "the prize of places 11 to 25";
   EXPECT_THAT(Sent("Command_Logic_IncreaseAchievement"),
               testing::Contains(Record{{"type", "AT_TournamentTop"}, {"target", 100}, {"value", 1}}));
+  EXPECT_EQ(Query(DbQuery::Find("player/achievements:name").Like("contender").Select("value")), 1)
+      << "the pack's achievement of places counts it";
   ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_mail_top_exit"));
   player.Wait(0.5);
 
