@@ -35,6 +35,7 @@ void ReviewTool::Init() {
   field_ = read("obj_review_default_field");
   field_.handlers[Trigger::kPress] = [this] { MarkAdd(); };
   mark_ = read("spr_review_default_field_mark");
+  number_ = read("txt_review_default_field_mark_number");
   note_ = read("ted_review_default_field_text");
   note_.handlers[Trigger::kSubmit] = [this] { TextEditingDone(); };
   plate_ = read("spr_review_default_field_bcgr");
@@ -106,6 +107,7 @@ void ReviewTool::MarkAdd() {
       .SetHandler(Trigger::kDrag, [this, n] { MarkDrag(n); })
       .SetHandler(Trigger::kDrop, [this] { MarkDrop(); });
   mark.Loop(Channel::kColor, {{0, kRed}, {0.3, kWhite}, {0.6, kRed}});
+  scene().Create(Kind::kText, Numbered("txt_review_field_mark_", n), number_, mark).SetRawText(std::to_string(n));
 
   const Vec2 plate_at{p.x > kFieldMiddle ? p.x - kPlateOffset : p.x + kPlateOffset, p.y};
   const Object plate = scene().Create(Kind::kSprite, Numbered("spr_review_field_bcgr_", n), plate_, field);

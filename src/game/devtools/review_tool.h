@@ -50,6 +50,7 @@ class ReviewTool : public UiModule, public ReviewPort {
   bool text_editing_ = false;
   ObjectProperties field_;
   ObjectProperties mark_;
+  ObjectProperties number_;  // the mark's number, which the screenshot shows beside its note
   ObjectProperties note_;
   ObjectProperties plate_;
   ObjectProperties link_;

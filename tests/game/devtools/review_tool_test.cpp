@@ -44,6 +44,13 @@ TEST_F(ReviewToolTest, FreezesTheGameTakesMarksWithNotesAndClearsOnceTheScreensh
   Note({512, 100}, "");  // an empty note takes its mark away, and its number stays used
   EXPECT_FALSE(Find("spr_review_field_mark_2").Exists());
   Note({512, 100}, "too dark");
+  // Each mark bears its number, for the notes to be told apart on the screenshot.
+  for (const int mark : {1, 3}) {
+    const Object number = Find(Concat("txt_review_field_mark_", mark));
+    EXPECT_EQ(number.DisplayedText(), std::to_string(mark));
+    EXPECT_TRUE(number.IsInside(Find(Concat("spr_review_field_mark_", mark))));
+    EXPECT_TRUE(number.IsOnScreen());
+  }
   EXPECT_EQ(Find("spr_review_field_bcgr_3").position(), (Vec2{698, 100}));
 
   Key(kPause);
