@@ -32,6 +32,21 @@ class PacksDialogTest : public WithPuzzles<GameTest> {
   }
 };
 
+// The season's trim on the window's sides hangs clear of the arrows that page through the packs.
+TEST_F(PacksDialogTest, TheSeasonsTrimKeepsOffThePacksArrows) {
+  UseSeason("christmas");
+  StartAtLevel(2);
+  OpenPacks();
+  for (const char* trim :
+       {"anm_int_dialog_puzzle_packs_mid_decor_events", "anm_int_dialog_puzzle_packs_lft_decor_events"}) {
+    ASSERT_TRUE(IsShown(trim)) << trim;
+    for (const char* arrow :
+         {"obj_int_dialog_puzzle_packs_mid_slots_arrow_left", "obj_int_dialog_puzzle_packs_mid_slots_arrow_right"}) {
+      EXPECT_FALSE(Find(trim).Intersects(arrow)) << trim << " over " << arrow;
+    }
+  }
+}
+
 TEST_F(PacksDialogTest, OpensOnTheSecondPackWithItsPricesAndBothArrows) {
   StartAtLevel(2);
   OpenPacks();

@@ -52,6 +52,15 @@ TEST_P(PuzzlesGallery, ListOfCompletePuzzles) {
 namespace curio::test {
 namespace {
 
+TEST_P(PuzzlesGallery, PacksAtChristmas) {
+  UseSeason("christmas");
+  StartAtLevel(2);
+  OpenCollection();
+  player.Tap("btn_int_puzzle_collection_packs");
+  ASSERT_TRUE(WaitForWindow("int_dialog_puzzle_packs"));
+  SnapAfter(1.2, "packs_christmas");
+}
+
 TEST_P(PuzzlesGallery, Packs) {
   StartAtLevel(2);
   GiveItem("puzzle_pack_2", 2);
