@@ -56,15 +56,51 @@ class ProgramTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  void Signal(int signal) const { kill(process_, signal); }
+
   int Run(const Words& arguments, const Words& environment = kDummyDisplay) {
     Start(arguments, environment);
     return Stop(0);
   }
 
   // The save's folder is made once the window is open.
-  bool AwaitWindow() const {
-    for (int i = 0; i < 6000 && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fs::exists(save);
+  bool AwaitWindow() const { return AwaitFile(save); }
+
+  static bool AwaitFile(const fs::path& file) {
+    for (int i = 0; i < 6000 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
+  }
+
+  // Whether the program runs and holds its save, as opposed to having ended. Once it does, its window is open.
+  bool AwaitSaveHeld() {
+    for (int i = 0; i < 6000; ++i) {
+      if (process_ == 0 || waitpid(process_, nullptr, WNOHANG) == process_) {
+        process_ = 0;
+        return false;
+      }
+      if (SaveHolder() == process_) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  // The process that holds the save's lock, as the system tells.
+  pid_t SaveHolder() const {
+    const int file = open((save / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const bool asked = file >= 0 && fcntl(file, F_GETLK, &whole) == 0;
+    if (file >= 0) close(file);
+    return asked && whole.l_type != F_UNLCK ? whole.l_pid : 0;
+  }
+
+  // The processes that the program has started, such as a message box.
+  std::vector<pid_t> Children() const {
+    std::vector<pid_t> children;
+    std::ifstream list(Concat("/proc/", process_, "/task/", process_, "/children"));
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+    return children;
   }
 
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
@@ -83,6 +119,42 @@ class ProgramTest : public testing::Test {
 
   const fs::path log_ = folder / "log";
   pid_t process_ = 0;
+};
+
+// An X server of its own, for a window with the message boxes that SDL shows beside it.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int channel[2];
+    if (pipe(channel) != 0) return;
+    const std::string descriptor = std::to_string(channel[1]);
+    Words arguments = {"Xvfb", "-displayfd", descriptor, "-nolisten", "tcp", "-screen", "0", "640x480x24"};
+    std::vector<char*> pointers;
+    for (std::string& word : arguments) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&quiet, channel[0]);
+    if (posix_spawnp(&server_, "Xvfb", &quiet, nullptr, pointers.data(), environ) != 0) server_ = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    close(channel[1]);
+    char digits[16] = {};
+    if (server_ != 0 && read(channel[0], digits, sizeof digits - 1) > 0) name_ = Concat(":", std::atoi(digits));
+    close(channel[0]);
+  }
+  ~VirtualDisplay() {
+    if (server_ == 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+  // Empty if there is none.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = 0;
+  std::string name_;
 };
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
@@ -148,6 +220,41 @@ TEST_F(ProgramTest, SecondCopyIsRefused) {
   const storage::SqliteSaveStore first_copy(save);
   EXPECT_EQ(Run({}), 1);
   EXPECT_THAT(Output(), HasSubstr(save.string()));
+}
+
+// A message box is a process of its own, which stays on screen if the game is killed while it is up.
+TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
+  const VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  Start({"--size", "640x480"},
+        {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=absent"});
+  // The backup is written after the save: by then the game holds its save and plays.
+  ASSERT_TRUE(AwaitFile(save / "backup.db")) << Output();
+  // With its folder gone, the game cannot be saved when it is asked to close, and asks whether to try again.
+  const fs::path aside = folder / "aside";
+  fs::rename(save, aside);
+  std::ofstream(save) << "in the way";
+  Signal(SIGTERM);
+  std::vector<pid_t> boxes;
+  for (int i = 0; i < 6000 && boxes.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    boxes = Children();
+  }
+  const struct Closing {
+    ~Closing() {
+      for (const pid_t box : boxes) kill(box, SIGKILL);
+    }
+    const std::vector<pid_t>& boxes;
+  } closing{boxes};
+  ASSERT_FALSE(boxes.empty()) << Output();
+  EXPECT_THAT(Output(), HasSubstr("cannot write"));
+
+  Stop(SIGKILL);
+  fs::remove(save);
+  fs::rename(aside, save);
+  Start({});
+  EXPECT_TRUE(AwaitSaveHeld()) << Output();
+  EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 }
 
 TEST_F(ProgramTest, SignalsSaveFirst) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -143,6 +144,53 @@ TEST_F(SaveTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_THAT([&] { Load(); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
   }
   EXPECT_NO_THROW(Load());
+}
+
+// A message box may fork a process of its own, which outlives the game if the game is killed while the box is up.
+TEST_F(SaveTest, AProcessForkedByTheGameDoesNotKeepTheSaveWhenTheGameDies) {
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    const SqliteSaveStore store(folder.path());
+    const pid_t box = fork();
+    if (box == 0) {
+      pause();
+      _exit(0);
+    }
+    if (write(channel[1], &box, sizeof box) != sizeof box) _exit(1);
+    raise(SIGKILL);
+  }
+  close(channel[1]);
+  pid_t box = 0;
+  ASSERT_EQ(read(channel[0], &box, sizeof box), static_cast<ssize_t>(sizeof box));
+  close(channel[0]);
+  waitpid(game, nullptr, 0);
+
+  EXPECT_NO_THROW(Load());
+  ASSERT_EQ(kill(box, 0), 0) << "the forked process still stands";
+  kill(box, SIGKILL);
+}
+
+// The lock is the process's own, which a refused second copy in the same process must not let go of.
+TEST_F(SaveTest, ASecondCopyInTheSameProcessIsRefusedAndTheFirstKeepsTheSave) {
+  const SqliteSaveStore first(folder.path());
+  EXPECT_THAT([&] { Load(); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
+  EXPECT_THAT([&] { Load(); }, ThrowsMessage<SaveError>(HasSubstr("another copy")));
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    // Asked of the system itself, which a process that the test forks knows no more of than another program would.
+    const int file = open((folder / "lock").c_str(), O_RDWR);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    _exit(file >= 0 && fcntl(file, F_GETLK, &whole) == 0 && whole.l_type == F_WRLCK ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process took the save";
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndTheEarlierSaveStaysWhole) {

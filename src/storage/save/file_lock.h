@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <utility>
 
 namespace curio::storage {
 
-// Keeps other copies of the game off a save. The system releases it however the process ends, so it is never stale.
+// Keeps other copies of the game off a save. The system releases it however the process ends, so it is never stale,
+// and no process that the game starts takes it over.
 class FileLock {
  public:
   // Throws SaveError if the lock is held or its file cannot be made.
@@ -15,7 +19,8 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  int descriptor_;
+  int descriptor_ = -1;
+  std::pair<dev_t, ino_t> identity_;
 };
 
 }  // namespace curio::storage
