@@ -1,6 +1,7 @@
 #include "storage/json.h"
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -35,7 +36,7 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
   bool end_array() override { return Close(); }
 
   bool key(string_t& key) override {
-    if (open_.back().value.Has(key)) return Fail("\"" + key + "\" is written twice");
+    if (open_.back().fields.contains(key)) return Fail("\"" + key + "\" is written twice");
     open_.back().key = std::move(key);
     return true;
   }
@@ -51,6 +52,9 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
   struct Container {
     Value value;
     std::string key;  // of the member being read
+    // A record's members so far, which join it at its end. The record keeps its fields in the order of their keys, and
+    // putting each in its place as it is read would take a time that grows with the square of their number.
+    std::map<std::string, Value, std::less<>> fields;
   };
 
   bool Scalar(Value value) {
@@ -67,6 +71,7 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
 
   bool Close() {
     Value container = std::move(open_.back().value);
+    for (auto& [key, value] : open_.back().fields) container.Set(key, std::move(value));
     open_.pop_back();
     return EndMember(std::move(container));
   }
@@ -81,8 +86,8 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
       root_ = std::move(value);
     } else if (open_.back().value.IsList()) {
       open_.back().value.Append(std::move(value));
-    } else {
-      open_.back().value.Set(open_.back().key, std::move(value));
+    } else if (!value.IsNothing()) {
+      open_.back().fields.emplace(std::move(open_.back().key), std::move(value));
     }
     return true;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.h"
 #include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/picture_size.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Size kDefaultGlyphSize{64, 64};
 constexpr std::string_view kGlyphSizeKey = "$size";
+// Far longer than any pack needs, and short enough for the resolving, one call a link.
+constexpr int kLongestChain = 64;
 
 using Pictures = std::map<std::string, Picture, std::less<>>;
 
@@ -107,11 +110,17 @@ void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Ki
 
 // Moves one entry from `pending` to `pictures`, after the one it is an alias of. A circle of aliases thus ends at a
 // name that is in neither.
-void Resolve(Entries::iterator which, Entries& pending, Pictures& pictures) {
+void Resolve(Entries::iterator which, Entries& pending, Pictures& pictures, int links = 0) {
   const auto node = pending.extract(which);
   const std::string& name = node.key();
   const Entry& entry = node.mapped();
-  if (const auto target = pending.find(entry.alias); target != pending.end()) Resolve(target, pending, pictures);
+  if (const auto target = pending.find(entry.alias); target != pending.end()) {
+    if (links == kLongestChain) {
+      throw ContentError(entry.place,
+                         Concat("a chain of more than ", kLongestChain, " aliases leads to \"", name, '"'));
+    }
+    Resolve(target, pending, pictures, links + 1);
+  }
 
   Picture picture{Picture::Kind::kGlyph, entry.glyph, {}, {}};
   if (entry.glyph.empty()) {

@@ -262,5 +262,29 @@ TEST(ContentPackTest, ValidateReportsAnyMalformedFileWithItsLine) {
   }
 }
 
+// The readers walk the elements and follow the aliases one call a step: what goes deeper than any pack would is refused
+// before it can overflow the stack.
+TEST(ContentPackTest, NestingAndChainsFarBeyondAnyPackAreToldAtTheirLine) {
+  constexpr int kFar = 50'000;
+  std::string nested = "<layout>\n";
+  for (int i = 0; i < kFar; ++i) nested += "<object name='a'>";
+  for (int i = 0; i < kFar; ++i) nested += "</object>";
+  std::string chain = "{\n";
+  for (int i = 0; i < kFar; ++i) chain += Concat("\"p/", i, "\": \"p/", i + 1, "\",\n");
+  chain += Concat("\"p/", kFar, "\": \"🔑\"}");
+  const std::pair<const char*, std::string> cases[] = {
+      {"interface/mod_a.xml", nested + "</layout>"},
+      {"pictures/a.json", chain},
+  };
+  const char* const messages[] = {"mod_a.xml:2: elements are nested more than 200 deep",
+                                  "a.json:66: a chain of more than 64 aliases"};
+  for (int i = 0; i < 2; ++i) {
+    const ScratchFolder folder;
+    folder.Write(Concat("content/", cases[i].first), cases[i].second);
+    EXPECT_THAT([&] { ContentPack(folder.path()).Validate(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(messages[i])));
+  }
+}
+
 }  // namespace
 }  // namespace curio::storage

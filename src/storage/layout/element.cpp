@@ -12,12 +12,18 @@
 namespace curio::storage {
 namespace {
 
+// Far deeper than any screen needs, and shallow enough for the readers that walk the elements, one call a level.
+constexpr int kDeepest = 200;
+
 // Copies a document that was parsed in place, where the address of a name tells its position in the file.
 class ElementCopier {
  public:
   ElementCopier(const SourceFile& file, const char* buffer) : file_(file), buffer_(buffer) {}
 
-  Element Copy(const pugi::xml_node& node) const {
+  Element Copy(const pugi::xml_node& node, int depth = 1) const {
+    if (depth > kDeepest) {
+      throw ContentError(PlaceOf(node.name()), Concat("elements are nested more than ", kDeepest, " deep"));
+    }
     Element element{.tag = node.name(), .attributes = {}, .children = {}, .place = PlaceOf(node.name())};
     for (const pugi::xml_attribute& attribute : node.attributes()) {
       const std::string name = attribute.name();
@@ -29,7 +35,7 @@ class ElementCopier {
       if (child.type() != pugi::node_element) {
         throw ContentError(PlaceOf(child.value()), "stray text inside <" + element.tag + ">");
       }
-      element.children.push_back(Copy(child));
+      element.children.push_back(Copy(child, depth + 1));
     }
     return element;
   }
