@@ -30,6 +30,16 @@ TEST_F(Boot, ARestartKeepsThePlayersState) {
   EXPECT_EQ(Sent("Event_FirstInstall").size(), 1u);
 }
 
+// The box of the run before is gone with it; the new menu's notice is the one to close.
+TEST_F(Boot, ARestartWithAnInformationBoxOpenLoadsAgain) {
+  StartFreePlay();
+  Send("Event_Application_ScreenModeToggleFailed");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_int_dialog_common_information_top_exit"); }, 5));
+  Service<Cmn>().levels().RestartApplication();
+  PlayThroughLoading();
+  EXPECT_EQ(Sent("Event_Loading_Hide").size(), 2u);
+}
+
 }  // namespace
 }  // namespace curio::test
 

@@ -26,6 +26,7 @@ constexpr Seconds kLoadingStep = 0.1;
 constexpr Seconds kLoadingLimit = 90;
 constexpr Seconds kSettleTime = 1;
 constexpr int kMostWindowsInARow = 20;
+constexpr int kMostStepsToLoad = 8;
 
 }  // namespace
 
@@ -103,13 +104,16 @@ void GameTest::PlayThroughLoading() {
   // The menu goes on once its notice, as that of a silent machine, is closed; the editor's waits for a tap besides.
   const auto noticed = [&] { return player.CanTap("btn_int_dialog_common_information_top_exit"); };
   const auto held = [&] { return setup.engine.device.editor && Find("obj_menu_tap").input(); };
-  if (player.WaitUntil([&] { return loaded() || held() || noticed(); }, kLoadingLimit, kLoadingStep) && !loaded()) {
-    if (noticed()) player.Tap("btn_int_dialog_common_information_top_exit");
-    if (setup.engine.device.editor) {
-      (void)player.WaitUntil(held, kLoadingLimit, kLoadingStep);
+  // A restart from the game may find a box of the run before still standing until the first tick; the menu's notice
+  // comes after it. So each notice is closed as it comes, until the loading ends.
+  for (int step = 0; step < kMostStepsToLoad && !loaded(); ++step) {
+    if (!player.WaitUntil([&] { return loaded() || held() || noticed(); }, kLoadingLimit, kLoadingStep)) break;
+    if (noticed()) {
+      player.Tap("btn_int_dialog_common_information_top_exit");
+    } else if (held()) {
       player.TapWhenReady("obj_menu_tap");
+      (void)player.WaitUntil(loaded, kLoadingLimit, kLoadingStep);
     }
-    (void)player.WaitUntil(loaded, kLoadingLimit, kLoadingStep);
   }
   if (!loaded()) throw std::runtime_error(Concat("the game did not load; it stands in \"", CurrentRoom(), "\""));
   player.Wait(kSettleTime);
