@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -95,6 +98,42 @@ class ProgramTest : public testing::Test {
     return asked && whole.l_type != F_UNLCK ? whole.l_pid : 0;
   }
 
+  // The most processor time that one of the program's threads but the first has spent, as that of a drawing.
+  double LongestDrawing() const {
+    double most = 0;
+    std::error_code gone;
+    for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
+      if (task.path().filename() == std::to_string(process_)) continue;
+      std::string stat;
+      std::getline(std::ifstream(task.path() / "stat"), stat);
+      // After the name come the state and ten more fields, then the processor time in the program and in the system.
+      std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+      std::string skipped;
+      for (int i = 0; i < 11; ++i) fields >> skipped;
+      double user = 0;
+      double system = 0;
+      fields >> user >> system;
+      most = std::max(most, (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+    }
+    return most;
+  }
+
+  // Waits until `done` holds, while the program runs and none of its drawings has spent more than `most` seconds of
+  // processor time. The program having ended counts as done if `done` is null; its status is then in `ended_with`.
+  bool AwaitWhileDrawingWithin(double most, const std::function<bool()>& done = {}) {
+    while (LongestDrawing() <= most) {
+      int status = 0;
+      if (waitpid(process_, &status, WNOHANG) == process_) {
+        process_ = 0;
+        ended_with = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return !done;
+      }
+      if (done && done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
   // The processes that the program has started, such as a message box.
   std::vector<pid_t> Children() const {
     std::vector<pid_t> children;
@@ -106,6 +145,8 @@ class ProgramTest : public testing::Test {
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
 
   fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("curio");
+  const fs::path pack = fs::read_symlink("/proc/self/exe").replace_filename("assets");
+  int ended_with = -1;
   const fs::path folder = testing::TempDir() + "curio_program_" + std::to_string(getpid());
   const fs::path save = folder / "curio";
 
@@ -121,38 +162,60 @@ class ProgramTest : public testing::Test {
   pid_t process_ = 0;
 };
 
-// An X server of its own, for a window with the message boxes that SDL shows beside it.
+// An X server of its own, for a window with the message boxes that SDL shows beside it. Its number is far from those
+// that desktops and other tools take first.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    int channel[2];
-    if (pipe(channel) != 0) return;
-    const std::string descriptor = std::to_string(channel[1]);
-    Words arguments = {"Xvfb", "-displayfd", descriptor, "-nolisten", "tcp", "-screen", "0", "640x480x24"};
-    std::vector<char*> pointers;
-    for (std::string& word : arguments) pointers.push_back(word.data());
-    pointers.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&quiet, channel[0]);
-    if (posix_spawnp(&server_, "Xvfb", &quiet, nullptr, pointers.data(), environ) != 0) server_ = 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    close(channel[1]);
-    char digits[16] = {};
-    if (server_ != 0 && read(channel[0], digits, sizeof digits - 1) > 0) name_ = Concat(":", std::atoi(digits));
-    close(channel[0]);
+    for (int number = 500 + getpid() % 400, tries = 0; tries < 20 && name_.empty(); ++number, ++tries) {
+      Words arguments = {"Xvfb", Concat(":", number), "-nolisten", "tcp", "-screen", "0", "640x480x24"};
+      std::vector<char*> pointers;
+      for (std::string& word : arguments) pointers.push_back(word.data());
+      pointers.push_back(nullptr);
+      posix_spawn_file_actions_t quiet;
+      posix_spawn_file_actions_init(&quiet);
+      posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+      const bool started = posix_spawnp(&server_, "Xvfb", &quiet, nullptr, pointers.data(), environ) == 0;
+      posix_spawn_file_actions_destroy(&quiet);
+      if (!started) return;
+      if (AwaitClients(Concat("/tmp/.X11-unix/X", number))) {
+        name_ = Concat(":", number);
+      } else {
+        Stop();
+      }
+    }
   }
-  ~VirtualDisplay() {
-    if (server_ == 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
+  ~VirtualDisplay() { Stop(); }
 
   // Empty if there is none.
   const std::string& name() const { return name_; }
 
  private:
+  // Whether the server takes a connection on its socket. One that ends first found the number taken.
+  bool AwaitClients(const std::string& socket_path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+    for (int i = 0; i < 6000; ++i) {
+      if (waitpid(server_, nullptr, WNOHANG) == server_) {
+        server_ = 0;
+        return false;
+      }
+      const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const bool taken = connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      close(client);
+      if (taken) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  void Stop() {
+    if (server_ == 0) return;
+    kill(server_, SIGTERM);
+    waitpid(std::exchange(server_, 0), nullptr, 0);
+  }
+
   pid_t server_ = 0;
   std::string name_;
 };
@@ -255,6 +318,36 @@ TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
   Start({});
   EXPECT_TRUE(AwaitSaveHeld()) << Output();
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
+}
+
+// A picture of the pack that would take minutes to draw, as a figure of endless strokes of absurd width.
+TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
+  const VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  fs::copy(pack, folder / "pack", fs::copy_options::recursive);
+  std::string figure =
+      "<svg width='2' height='2' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
+      "stroke-width='1e30' d='M0 0";
+  for (int i = 0; i < 600'000; ++i) figure += " L2 2 L0 2";
+  std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure << "'/></svg>";
+  const Words arguments = {"--assets", folder / "pack", "--size", "640x480"};
+  const Words environment = {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
+                             "SDL_AUDIODRIVER=absent"};
+  // Drawn on for longer than the limit, it is left blank with a warning, and the game goes on.
+  constexpr double kFarPastTheLimit = 30;
+  Start(arguments, environment);
+  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
+    return Output().find("logo_tarnwickgames_bg.svg takes too long to draw") != std::string::npos;
+  })) << Output();
+  EXPECT_EQ(Stop(SIGTERM), 0) << Output();
+
+  // Asked to close while it draws, it closes then.
+  Start(arguments, environment);
+  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] { return LongestDrawing() > 1; })) << Output();
+  Signal(SIGTERM);
+  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit)) << Output();
+  EXPECT_EQ(ended_with, 0) << Output();
+  EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }
 
 TEST_F(ProgramTest, SignalsSaveFirst) {

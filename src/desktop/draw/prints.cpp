@@ -1,7 +1,17 @@
 #include "desktop/draw/prints.h"
 
+#include <SDL.h>
+#include <pthread.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "base/text.h"
@@ -23,8 +33,15 @@ constexpr double kStepsPerDoubling = 2;
 constexpr double kMostTurningScale = 4;
 // A print covers at most this many windows: enough for a picture that fills the window zoomed to twice its size.
 constexpr double kMostWindowsPerPrint = 4;
-// A picture of fewer pixels is drawn at once, as a thread would cost more than it saves.
+// A picture of fewer pixels is waited for at once, where a larger one is drawn beside the others of its frame.
 constexpr double kLeastPixelsAside = 256 * 256;
+// Any picture of the pack draws in a small part of this, in the processor time of the thread that draws it; one that
+// takes longer is hostile or broken. Processor time, as the wall clock's would run out on a busy machine.
+constexpr auto kMostDrawingTime = std::chrono::seconds(5);
+// How often a drawing is looked at while it is waited for.
+constexpr auto kLook = std::chrono::milliseconds(10);
+// How long the end waits for drawings still going: long enough for each to have read its file, whatever is left of it.
+constexpr auto kLongestFarewell = std::chrono::seconds(1);
 
 // The next scale up of those that prints for moving things are made at.
 double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
@@ -43,16 +60,54 @@ PixelSize Scaled(const Rect& rect, Vec2 scale) {
   return {WholePixels(std::abs(rect.w) * scale.x), WholePixels(std::abs(rect.h) * scale.y)};
 }
 
+// With its margin, and knowing its opaque parts.
+Bitmap Finished(Bitmap bitmap, int margin) {
+  if (margin > 0) bitmap = bitmap.Padded(margin);
+  bitmap.NoteOpaqueParts();
+  return bitmap;
+}
+
+std::chrono::nanoseconds ProcessorTime(clockid_t clock) {
+  timespec time{};
+  if (clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// Whether the user has asked to close the window, which SDL also makes of SIGINT and SIGTERM. The request stays for
+// the window's own loop to take.
+bool ClosingAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
+
 }  // namespace
 
-Prints::Prints() : cache_(kBudgetBytes) {}
+// What a drawing's thread hands over. It outlives the prints if the drawing does.
+struct Prints::Job {
+  bool done = false;
+  // Once the drawing is no longer waited for, it leaves its bitmap alone, which frames may be showing.
+  bool abandoned = false;
+  clockid_t clock{};
+};
 
-// A frame cut short by an error may leave drawings behind, which are waited for but whose errors are dropped.
+struct Prints::Board {
+  std::mutex mutex;
+  std::condition_variable changed;
+};
+
+Prints::Prints() : cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
+
+// A frame cut short by an error or by a request to close leaves drawings behind. A drawing that outlasts the wait
+// runs on by itself until the process ends; it holds nothing of these prints.
 Prints::~Prints() {
-  for (const std::future<void>& drawing : drawing_) drawing.wait();
+  const auto end = std::chrono::steady_clock::now() + kLongestFarewell;
+  std::unique_lock lock(board_->mutex);
+  drawing_.insert(drawing_.end(), left_.begin(), left_.end());
+  for (const Drawing& drawing : drawing_) {
+    board_->changed.wait_until(
+        lock, end, [&] { return drawing.job->done || ProcessorTime(drawing.job->clock) > kMostDrawingTime; });
+  }
 }
 
 void Prints::BeginFrame(PixelSize window) {
+  closing_ = false;
   before_ = std::exchange(now_, {});
   cache_.NextFrame();
   most_pixels_ = kMostWindowsPerPrint * window.width * window.height;
@@ -60,8 +115,62 @@ void Prints::BeginFrame(PixelSize window) {
 }
 
 void Prints::EndFrame() {
-  for (std::future<void>& drawing : std::exchange(drawing_, {})) drawing.get();
-  for (const auto& [id, bitmap] : std::exchange(pending_, {})) NoteOpacity(id, *bitmap);
+  for (Drawing& drawing : std::exchange(drawing_, {})) {
+    if (!closing_) {
+      Await(drawing);
+    } else {
+      const std::lock_guard lock(board_->mutex);
+      drawing.job->abandoned = true;
+      left_.push_back(std::move(drawing));
+    }
+  }
+}
+
+Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin) {
+  // The bitmap has its size at once, which is all that the frame needs of it until it is shown, and takes no memory
+  // until the drawing takes its place; a picture that cannot be drawn stays transparent.
+  Drawing drawing{artwork.id,
+                  std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
+                  std::make_shared<Job>(), margin == 0};
+  std::thread thread(
+      [board = board_, job = drawing.job, bitmap = drawing.bitmap, make = artwork.draw, allowed, reduced, margin] {
+        Bitmap drawn = Finished(make(allowed, reduced), margin);
+        {
+          const std::lock_guard lock(board->mutex);
+          if (!job->abandoned && drawn.size() == bitmap->size()) *bitmap = std::move(drawn);
+          job->done = true;
+        }
+        board->changed.notify_all();
+      });
+  pthread_getcpuclockid(thread.native_handle(), &drawing.job->clock);
+  thread.detach();
+  return drawing;
+}
+
+void Prints::Await(const Drawing& drawing) {
+  std::unique_lock lock(board_->mutex);
+  while (!drawing.job->done) {
+    board_->changed.wait_for(lock, kLook);
+    if (drawing.job->done) break;
+    if (ProcessorTime(drawing.job->clock) > kMostDrawingTime) {
+      drawing.job->abandoned = true;
+      refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
+      const std::string_view what = std::string_view(drawing.id).substr(drawing.id.starts_with("file:") ? 5 : 0);
+      std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank\n", static_cast<int>(what.size()),
+                   what.data());
+      return;
+    }
+    lock.unlock();
+    closing_ = ClosingAsked();
+    lock.lock();
+    if (closing_ && !drawing.job->done) {
+      drawing.job->abandoned = true;
+      left_.push_back(drawing);
+      return;
+    }
+  }
+  lock.unlock();
+  if (drawing.notes_opacity) NoteOpacity(drawing.id, *drawing.bitmap);
 }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
@@ -126,27 +235,25 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   const Key key{artwork.id, margin, allowed};
   if (auto kept = cache_.Find(key)) return kept;
   ++made_;
-  const auto draw = [allowed, reduced, margin](const auto& make) {
-    Bitmap bitmap = make(allowed, reduced);
-    if (margin > 0) bitmap = bitmap.Padded(margin);
-    bitmap.NoteOpaqueParts();
-    return bitmap;
-  };
-  if (!artwork.draws_anywhere || 1.0 * allowed.width * allowed.height < kLeastPixelsAside) {
-    auto bitmap = std::make_shared<const Bitmap>(draw(artwork.draw));
-    if (margin == 0) NoteOpacity(artwork.id, *bitmap);
-    return cache_.Put(key, std::move(bitmap));
+  if (refused_.contains(artwork.id.substr(0, artwork.id.find('#')))) {
+    return cache_.Put(
+        key, std::make_shared<const Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}));
   }
-  // The frame's large pictures are drawn side by side. The bitmap has its size at once, which is all that the frame
-  // needs of it until it is shown, and takes no memory until the drawing takes its place; a picture that cannot be
-  // drawn stays transparent.
-  auto bitmap = std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin});
-  drawing_.push_back(std::async(std::launch::async, [draw, bitmap, make = artwork.draw] {
-    Bitmap drawn = draw(make);
-    if (drawn.size() == bitmap->size()) *bitmap = std::move(drawn);
-  }));
-  if (margin == 0) pending_.emplace_back(artwork.id, bitmap);
-  return cache_.Put(key, bitmap);
+  if (!artwork.draws_anywhere) {
+    auto kept = std::make_shared<const Bitmap>(Finished(artwork.draw(allowed, reduced), margin));
+    if (margin == 0) NoteOpacity(artwork.id, *kept);
+    return cache_.Put(key, std::move(kept));
+  }
+  // A picture file is drawn on a thread of its own, which can be left behind if it never ends. The frame's large
+  // pictures are drawn side by side, and waited for at its end; a small one is waited for at once, and kept drawn.
+  Drawing drawing = Start(artwork, allowed, reduced, margin);
+  if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_) {
+    Await(drawing);
+    return cache_.Put(key, std::move(drawing.bitmap));
+  }
+  auto bitmap = cache_.Put(key, drawing.bitmap);
+  drawing_.push_back(std::move(drawing));
+  return bitmap;
 }
 
 }  // namespace curio::desktop

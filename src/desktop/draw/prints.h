@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -25,7 +24,9 @@ class Prints {
   // For a window of that size.
   void BeginFrame(PixelSize window);
   // Waits for the bitmaps that other threads are drawing. Until then their pixels are not to be read, nor may what
-  // their artworks were made from change.
+  // their artworks were made from change. A picture that takes far longer to draw than any should is left blank for
+  // good, with a warning; and the wait ends at once when the user asks to close the window, leaving the pictures
+  // still being drawn blank.
   void EndFrame();
   // Notes that the artwork is shown so in this frame. True if it has been for some frames, or has just appeared.
   bool StandsStill(const Artwork& artwork, const Transform& transform);
@@ -64,7 +65,20 @@ class Prints {
     std::unordered_map<std::size_t, int> frames_still;
   };
 
+  struct Job;
+  struct Board;
+  // A bitmap being drawn on a thread of its own, which the job tells of.
+  struct Drawing {
+    std::string id;
+    std::shared_ptr<Bitmap> bitmap;
+    std::shared_ptr<Job> job;
+    bool notes_opacity;
+  };
+
   std::shared_ptr<const Bitmap> Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin);
+  Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin);
+  // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window.
+  void Await(const Drawing& drawing);
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
   BitmapCache<Key> cache_;
@@ -72,10 +86,15 @@ class Prints {
   Shown before_;
   int made_ = 0;
   double most_pixels_ = std::numeric_limits<double>::infinity();
-  std::vector<std::future<void>> drawing_;
-  // Those being drawn, by the artworks' ids.
-  std::vector<std::pair<std::string, std::shared_ptr<const Bitmap>>> pending_;
+  std::shared_ptr<Board> board_;
+  std::vector<Drawing> drawing_;
+  // Whether the user asked to close the window while this frame's pictures were drawn.
+  bool closing_ = false;
+  // The drawings no longer waited for since the user asked to close it.
+  std::vector<Drawing> left_;
   std::unordered_set<std::string> opaque_;
+  // The artworks that took too long to draw, which are not drawn again.
+  std::unordered_set<std::string> refused_;
 };
 
 }  // namespace curio::desktop
