@@ -108,6 +108,25 @@ TEST_F(FeatureButtonsTest, ASingleActiveAmuletCountsDownThroughItsLastSecond) {
   EXPECT_EQ(Find("spr_int_button_amulets_icon").resource(), "assets/content/items_amulets/amulet_empty");
 }
 
+TEST_F(FeatureButtonsTest, WhenOneOfTwoAmuletsRunsOutTheButtonCountsDownTheOther) {
+  StartAtLevel(20, {"amulets"});
+  const QmModifier& modifiers = context().qm().Get<QmModifier>();
+  modifiers.Start("MET_HoCooldown");
+  modifiers.Start("MET_HoCooldownPrice");
+  engine().time_events().SetRemaining("modifier_MET_HoCooldownPrice", 1.5);
+  engine().time_events().SetRemaining("modifier_MET_HoCooldown", 100);
+  OpenDrawer();
+  EXPECT_EQ(Find("spr_int_button_amulets_icon").resource(), "assets/content/items_amulets/amulet_empty");
+  EXPECT_FALSE(IsShown("txt_int_button_amulets_timer"));
+
+  player.Wait(2);
+  EXPECT_EQ(Find("spr_int_button_amulets_icon").resource(), "assets/content/items/amulet_ho_cooldown_dec");
+  ASSERT_TRUE(IsShown("txt_int_button_amulets_timer"));
+  EXPECT_EQ(TextOf("txt_int_button_amulets_timer"), "00:01:38");
+  player.Wait(1);
+  EXPECT_EQ(TextOf("txt_int_button_amulets_timer"), "00:01:37");
+}
+
 TEST_F(FeatureButtonsTest, TheAmuletsStateFollowsThePanelUnlessFrozen) {
   StartAtLevel(20, {"amulets"});
   int opened = 0;

@@ -44,6 +44,10 @@ void AmuletsButton::Init() {
   hud.IsShowButtonAmulets = [this] { return amulets_state_; };
 
   SubscribeToMessage("Event_Logic_PlayerLevelUp", &AmuletsButton::StartFollowing);
+  // Of two amulets, the one that runs out leaves the other to be counted down, which no countdown runs for yet.
+  SubscribeToMessage("Event_Logic_ModifierEnd", [this] {
+    if (amulets_state_ == ButtonState::kShow) Refresh();
+  });
   bus().AddSubscriber("interface:panel_buttons_preopen", [this] { Refresh(); });
   bus().AddSubscriber("interface:panel_buttons_closed", [this] { StopFollowing(); });
 }
