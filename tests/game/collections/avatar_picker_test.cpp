@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/calendar.h"
 #include "engine/clock.h"
 #include "engine/documents/db_query.h"
 #include "engine/packets.h"
+#include "engine/strings.h"
 #include "game/collections/avatars_fixture.h"
 
 namespace curio::test {
@@ -61,6 +64,8 @@ TEST_F(AvatarPickerTest, PagesOfTwelveAndTheOwnedFirst) {
   std::erase_if(kept, [](const Value& item) { return item["from"].TextView() == "monthly_quest"; });
   content.Replace("items", Value(std::move(kept)));
   StartFreePlay();
+  // Nobody and the ghost are all that this player holds.
+  for (const char* first_day : {"man", "woman"}) GiveItem(first_day, 0);
   GiveItem("ghost", 1);
   OpenCard();
   OpenPicker();
@@ -81,6 +86,29 @@ TEST_F(AvatarPickerTest, PagesOfTwelveAndTheOwnedFirst) {
   EXPECT_EQ(Find(kFrame).Parent().name(), Cell("ghost"));
   player.Tap(kSort);
   EXPECT_EQ(Counter(), "2 / 2") << "back in the catalogue's order, on the page of the chosen one";
+}
+
+// An avatar whose text says that the player has had it from the first day can be worn from the first day.
+TEST_F(AvatarPickerTest, TheAvatarsOfTheFirstDayAreANewPlayersOwn) {
+  StartFreePlay();
+  std::vector<std::string> of_the_first_day;
+  for (const Value& item : content.Records("items").Items()) {
+    const std::string avatar = item["name"].Text();
+    if (item["type"].TextView() == "IT_Avatar" &&
+        engine().strings().Get(Concat("str_item_", avatar, "_obtaining_method")) == "start")
+      of_the_first_day.push_back(avatar);
+  }
+  ASSERT_THAT(of_the_first_day, testing::IsSupersetOf({"nobody", "man", "woman"}));
+  OpenCard();
+  OpenPicker();
+  for (const std::string& avatar : of_the_first_day) {
+    player.Tap(Cell(avatar));
+    EXPECT_EQ(TextOf("txt_int_dialog_player_avatars_lft_avatar_description"),
+              engine().strings().Get(Concat("str_item_", avatar, "_description")))
+        << avatar;
+    EXPECT_FALSE(IsShown(Concat("spr_int_dialog_player_avatars_rgt_avatar_lock_", avatar))) << avatar;
+    EXPECT_TRUE(player.CanTap(kSet)) << avatar;
+  }
 }
 
 TEST_F(AvatarPickerTest, ABoughtAvatarLosesItsLockWhereItStands) {

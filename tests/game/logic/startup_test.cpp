@@ -100,7 +100,7 @@ TEST_F(StartupTest, APlayerHeldAtALevelIsLiftedOnceTheLastQuestStarts) {
 }
 
 TEST_F(StartupTest, AHeldMonthlyRewardMarksItsOwnStepOnly) {
-  content.Replace("monthly_quest", List{Record{{"name", "May"}, {"rewards", List{"man", "nobody"}}}});
+  content.Replace("monthly_quest", List{Record{{"name", "May"}, {"rewards", List{"wizard", "nobody"}}}});
   StartFreePlay();
   EXPECT_EQ(Saved("player/quests_completed:name", "qst_may_reward_2", "name").size(), 1u);
   EXPECT_EQ(Saved("player/quests_completed:name", "qst_may_started", "name").size(), 0u);
@@ -108,6 +108,9 @@ TEST_F(StartupTest, AHeldMonthlyRewardMarksItsOwnStepOnly) {
 
 TEST_F(StartupTest, TheWelcomeLetterComesWithItsLevelAndUntilItsAvatarsAreOwned) {
   StartFreePlay();
+  // A save from before the avatars came with the first day.
+  GiveItem("man", 0);
+  GiveItem("woman", 0);
   EXPECT_EQ(LettersBy("package_newplayer").size(), 0u);
   SetLevel(Query(DbQuery::Find("logic_settings:type").Like("package_newplayer_needlevel").Select("value")).Int());
   Quit();

@@ -20,12 +20,12 @@ TEST_F(LegacyModelTest, TheControllersChangeTheProfileThroughTheServer) {
   Load("controllers", "gamecontroller");
   legacy::PlayerModel& model = Get<legacy::PlayerModel>();
 
-  EXPECT_FALSE(Send("Request_Logic_TrySetAvatar", Record{{"name", "man"}})["result"].Flag());
-  model.ChangeItemCount("man", std::numeric_limits<int>::max());
-  model.ChangeItemCount("man", 1);
-  EXPECT_EQ(CountOf("man"), std::numeric_limits<int>::max());
-  EXPECT_TRUE(Send("Request_Logic_TrySetAvatar", Record{{"name", "man"}})["result"].Flag());
-  EXPECT_EQ(model.GetAvatar(), "man");
+  EXPECT_FALSE(Send("Request_Logic_TrySetAvatar", Record{{"name", "wizard"}})["result"].Flag());
+  model.ChangeItemCount("wizard", std::numeric_limits<int>::max());
+  model.ChangeItemCount("wizard", 1);
+  EXPECT_EQ(CountOf("wizard"), std::numeric_limits<int>::max());
+  EXPECT_TRUE(Send("Request_Logic_TrySetAvatar", Record{{"name", "wizard"}})["result"].Flag());
+  EXPECT_EQ(model.GetAvatar(), "wizard");
 
   Send("Request_Logic_TrySetPlayerName", Record{{"name", "Ada"}});
   Get<legacy::SocialModel>().FindUserByName("Bob", 1, 10);
