@@ -76,6 +76,7 @@ void InventoryScreen::Init() {
   hooks.Is_Inv_Opened = [this] { return opened_; };
   hooks.Inventory_FindItem = [this](const std::string& item) { return FindItem(item); };
   hooks.Inventory_PopupHide = [this](bool) { popup_.Hide(); };
+  hooks.Inventory_PopupShowed = [this] { return popup_.IsShown(); };
   Refresh();
 }
 

@@ -48,6 +48,8 @@ struct ScreenHooks : OperationGroup {
                                                                                     "Inventory_FindItem"};
   // With `at_once`, no fade.
   Operation<void(bool at_once)> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
+  // Whether the word on an item stands over the inventory.
+  Operation<bool()> Inventory_PopupShowed{this, kOptional, "Inventory_PopupShowed"};
 
   Operation<void(int tab)> LaboratoryTabSelect{this, kOptional, "LaboratoryTabSelect"};
   Operation<void(int tab, const std::string& item)> LaboratorySetCurrentItem{this, kOptional,

@@ -84,6 +84,24 @@ TEST_F(InventoryTest, TheSeasonsTrimLeavesTheEssenceCountInSight) {
   }
 }
 
+// On a phone the back key steps back one at a time: from the pet's card to the satchel, and from the satchel out.
+TEST_F(InventoryTest, TheBackKeyClosesThePetsCardBeforeTheSatchel) {
+  UseDevice("android", Size{2340, 1080});
+  StartFreePlay();
+  GiveItem("snowgriffin", 1);
+  Open();
+  ASSERT_TRUE(player.Tap(CellOf("snowgriffin").value()));
+  player.Wait(0.5);
+  ASSERT_TRUE(IsShown("obj_int_inventory_popup_item"));
+  player.PressBack();
+  player.Wait(1.5);
+  EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  player.PressBack();
+  player.Wait(1.5);
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+}
+
 TEST_F(InventoryTest, AnItemIsDisenchantedFromItsPopupAndThePetTakenAlong) {
   StartFreePlay();
   GiveItem("phoenixkey", 2);

@@ -81,6 +81,8 @@ void BackKey::LeaveScreen(const std::string& screen) {
     hooks.PanelRoomsHide();
   } else if (screen == "int_player" && hooks.PlayerAvatarShowed()) {
     hooks.PlayerAvatarHide();
+  } else if (screen == "int_inventory" && hooks.Inventory_PopupShowed()) {
+    hooks.Inventory_PopupHide(/*at_once=*/false);
   } else if (auto* module = modules().Find<ScreenModule>(screen)) {
     module->ExitTap();
   }
