@@ -1,5 +1,8 @@
 #include "support/gallery.h"
 
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <filesystem>
 
 #include "desktop/snapshot.h"
@@ -40,6 +43,23 @@ std::vector<std::string> Gallery::CutLines() const {
     }
   }
   return cut;
+}
+
+Color Gallery::PixelAt(Vec2 point) const {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "curio_gallery_pixel.png";
+  DrawList list;
+  engine().scene().Draw(list);
+  SharedSnapshot().Save(list, file.string());
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (loaded == nullptr) return {};
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (surface == nullptr) return {};
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<int>(point.y) * surface->pitch;
+  const std::uint8_t* pixel = row + static_cast<int>(point.x) * 4;
+  const Color colour{pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+  SDL_FreeSurface(surface);
+  return colour;
 }
 
 }  // namespace curio::test

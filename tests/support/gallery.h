@@ -17,6 +17,8 @@ class Gallery : public GameTest {
   void Snap(std::string_view name);
   // The lines drawn now that a width has cut short, in the real fonts.
   std::vector<std::string> CutLines() const;
+  // The colour of the screen at that point, as painted now.
+  Color PixelAt(Vec2 point) const;
 };
 
 }  // namespace curio::test

@@ -18,6 +18,16 @@ TEST_P(ChamberGallery, TheMapPieceAndTheMap) {
   SnapWhen("lesson_map_scroll", [&] { return Points("tap_map_scroll", kPageRight); });
   TapTip("tap_map_scroll");
   Snap("screen_map_town");
+  // The water at the map's foot keeps to the parchment: beside it, the picture leaves what lies behind as it is.
+  const Object map = Find("spr_int_map_town_map");
+  const Vec2 beside_water = map.ToScreen({2 - 380, 340 - 190});
+  const Color beside = PixelAt(beside_water);
+  map.SetVisible(false);
+  const Color beyond = PixelAt(beside_water);
+  map.SetVisible(true);
+  EXPECT_NEAR(beside.r, beyond.r, 0.03);
+  EXPECT_NEAR(beside.g, beyond.g, 0.03);
+  EXPECT_NEAR(beside.b, beyond.b, 0.03);
   Go(kPageRight, 1);
   Snap("screen_map_east_locked");
 }
