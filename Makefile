@@ -42,9 +42,11 @@ soak: ## let a random player make 100,000 inputs, under the sanitizers
 	CURIO_SOAK_INPUTS=100000 tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Soak*'
 
 fuzz: ## feed what the game reads with 1,000,000 inputs made from the pack and a save, under the sanitizers; new ones each time, or those of CURIO_FUZZ_SEED=N
-	$(call build,asan,storage_tests)
+	$(call build,asan,storage_tests game_tests)
 	seed=$${CURIO_FUZZ_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; echo "CURIO_FUZZ_SEED=$$seed"; \
-		CURIO_FUZZ_SEED=$$seed CURIO_FUZZ_INPUTS=1000000 tools/run-shards $(JOBS) build/asan/storage_tests --gtest_filter='*Fuzz*'
+		export CURIO_FUZZ_SEED=$$seed CURIO_FUZZ_INPUTS=1000000; \
+		tools/run-shards $(JOBS) build/asan/storage_tests --gtest_filter='*Fuzz*' && \
+		tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Fuzz*'
 
 bench: ## run the benchmarks and hold them to their limits, the real program's memory too
 	$(call build,release,curio_bench curio)
