@@ -26,6 +26,7 @@ void TournamentScenes::Connect() {
   Answer("Request_Tournament_TryCollectHoChip", &TournamentScenes::OnTryCollectChip);
   Listen("Event_Tournament_HoPause", &TournamentScenes::OnPause);
   Answer("Request_Tournament_TryCompleteHo", &TournamentScenes::OnTryComplete);
+  Answer("Request_Logic_CheatCompleteTourneyHo", &TournamentScenes::OnCheatComplete);
   Answer("Request_Tournament_TryDropHOTimer", &TournamentScenes::OnTryDropTimer);
 }
 
@@ -77,24 +78,34 @@ void TournamentScenes::OnPause(const Value& params) {
 Value TournamentScenes::OnTryComplete(const Value& params) {
   const std::optional<SearchTally> tally = Get<Search>().End(kTournamentSearch);
   if (!tally || !tally->IsFinished()) return Refused();
+  return Win(*tally, params["wrong_click"].Int());
+}
 
+Value TournamentScenes::OnCheatComplete() {
+  std::optional<SearchTally> tally = Get<Search>().End(kTournamentSearch);
+  if (!tally) return Refused();
+  tally->found = tally->needed;
+  return Win(*tally, 0);
+}
+
+Value TournamentScenes::Win(const SearchTally& tally, int wrong_clicks) {
   const Value rules = records().Setting("ho_scoring");
-  const int accuracy = AccuracyPercent(tally->found_by_click, std::max(params["wrong_click"].Int(), 0));
-  HoTourneyScores scores{.score = tally->points,
-                         .score_bonus = Get<Search>().TimeBonus(*tally),
+  const int accuracy = AccuracyPercent(tally.found_by_click, std::max(wrong_clicks, 0));
+  HoTourneyScores scores{.score = tally.points,
+                         .score_bonus = Get<Search>().TimeBonus(tally),
                          .score_click = accuracy * rules["points_per_percent"].Int(),
                          .score_chip = chips_found_ * rules["chip_points"].Int()};
   scores.score_sum = scores.score + scores.score_bonus + scores.score_click + scores.score_chip;
 
-  const HoTourneyScores best = RecordWin(tally->scene, scores);
+  const HoTourneyScores best = RecordWin(tally.scene, scores);
   // Chips are paid for a win only, or entering and leaving would mint them.
   Get<Economy>().Add("tournament_chip", chips_found_);
-  StartCooldown(tally->scene);
+  StartCooldown(tally.scene);
   core().SaveSoon();
   return ToValue(scores)
       .Set("result", true)
-      .Set("time", tally->Milliseconds())
-      .Set("item_collected", tally->found)
+      .Set("time", tally.Milliseconds())
+      .Set("item_collected", tally.found)
       .Set("accuracy", accuracy)
       .Set("chip_collected", chips_found_)
       .Set("player_best", ToValue(best));

@@ -8,6 +8,8 @@
 
 namespace curio::core {
 
+struct SearchTally;
+
 // The scenes of a tournament, which can be played while "social/current_tournament" has the state "current". A record
 // of "tournament_scenes" is {name, item_count, chip_count, cooldown_time}. The player's standing is kept in
 // "player/tournament_data"; once every scene is cooling down, so is the whole stage.
@@ -28,6 +30,9 @@ class TournamentScenes : public Concern {
   Value OnTryCollectChip();
   void OnPause(const Value& params);
   Value OnTryComplete(const Value& params);
+  // A developer's win: every item counts as found.
+  Value OnCheatComplete();
+  Value Win(const SearchTally& tally, int wrong_clicks);
   Value OnTryDropTimer(const Value& params);
 
   // Answers the best points of each row, this play included.

@@ -59,6 +59,12 @@ void CheatActions::CompleteScene(bool raise_level) {
   HideSceneButtons();
   seen_.running_scene.reset();
   auto* play = modules().Find<HoPlayPort>("int_ho");
+  // A tournament's scene is the tournament's to win, and it has no level to raise.
+  if (play && play->IsCallTourney()) {
+    const Value answer = MessageSend("Request_Logic_CheatCompleteTourneyHo");
+    if (answer["result"].Flag()) bus().CallInstantEventHandler("interface:ho_complete", answer);
+    return;
+  }
   std::string mode = play ? play->GetModificationCurrent() : "";
   if (mode.empty()) mode = "default";
   Value params = Record{{"mode", mode}};

@@ -59,6 +59,18 @@ TEST_F(CheatPanelTest, WAndLWinTheRunningSceneRaisingItsLevelWithL) {
   EXPECT_EQ(Core<core::Profile>().Level(), 0);
 }
 
+TEST_F(CheatPanelTest, TheWinButtonWinsATournamentSceneForTheTournament) {
+  StartAs(true);
+  engine().documents().Upsert("social/current_tournament:setting", "state", Record{{"value", "current"}});
+  LogicOf(context()).scene_entry().GotoHoTourney("tho_moonlitroad");
+  player.Wait(1.5);
+  OpenPanel();
+  ASSERT_TRUE(IsShown("btn_cheater_ho"));
+  Press("btn_cheater_ho");
+  EXPECT_TRUE(WaitForWindow("int_dialog_ho_tourney"));
+  EXPECT_GT(Query(DbQuery::Find("player/tournament_data:type").Like("score").Select("value")).Int(), 0);
+}
+
 TEST_F(CheatPanelTest, WCompletesTheQuestThatADialogShows) {
   content.Add("quests",
               List{Record{{"name", "dev_gold"},
