@@ -542,14 +542,38 @@ void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelV
     for (Stretch& stretch : scratch.stretches) stretch.first = row_layers.size() - 1 - stretch.first;
     scratch.stretches.insert(scratch.stretches.end(), scratch.open.begin(), scratch.open.end());
     Pixel* row = target.Row(y);
+    std::size_t lowest = row_layers.size();
     for (const auto& [left, right, first] : scratch.stretches) {
       if (first == kFromBlack) std::fill(row + left, row + right, kBlack);
-      for (std::size_t i = first == kFromBlack ? 0 : first; i < row_layers.size(); ++i) {
-        const RowLayer& layer = row_layers[i];
-        if (layer.first < right && layer.end > left) {
-          DrawRow(*layer.shape, y, layer.first, layer.end, left, right, row, scratch.buffer.data(), i == first);
+      lowest = std::min(lowest, first == kFromBlack ? 0 : first);
+    }
+    // Each layer is laid in one go over the stretches side by side that it lies over, and straight over those that
+    // start from it.
+    std::ranges::sort(scratch.stretches, {}, &Stretch::left);
+    for (std::size_t i = lowest; i < row_layers.size(); ++i) {
+      const RowLayer& layer = row_layers[i];
+      const auto draw = [&](int left, int right, bool straight) {
+        if (left < right && layer.first < right && layer.end > left) {
+          DrawRow(*layer.shape, y, layer.first, layer.end, left, right, row, scratch.buffer.data(), straight);
         }
+      };
+      int run_left = 0;
+      int run_right = 0;
+      for (const auto& [left, right, first] : scratch.stretches) {
+        if (first == i) {
+          draw(left, right, true);
+        } else if (first == kFromBlack || first < i) {
+          if (left != run_right) {
+            draw(run_left, run_right, false);
+            run_left = left;
+          }
+          run_right = right;
+          continue;
+        }
+        draw(run_left, run_right, false);
+        run_left = run_right = right;
       }
+      draw(run_left, run_right, false);
     }
   }
 }
