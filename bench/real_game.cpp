@@ -43,21 +43,19 @@ Value Run(Game& game, const DbQuery& query) { return game.engine().documents().R
 RealGame::RealGame(Save save) : RealGame(Start{.save = save}) {}
 
 RealGame::RealGame(const Start& start)
-    : save_directory_(start.save_directory.empty() ? NewFolder() : start.save_directory),
-      keeps_save_(!start.save_directory.empty()),
+    : save_directory_(NewFolder()),
       pack_(Assets()),
       metrics_(pack_.pictures(), fonts_),
       painter_(pack_.pictures(), fonts_) {
   pack_.Validate();
-  save_ = std::make_unique<storage::SqliteSaveStore>(keeps_save_ ? save_directory_ : save_directory_ + "/save");
+  save_ = std::make_unique<storage::SqliteSaveStore>(save_directory_ + "/save");
   GameSetup setup{
       .engine = {.content = &pack_, .metrics = &metrics_, .seed = 1}, .layouts = &pack_, .save_store = save_.get()};
   setup.engine.device = DeviceProfile::Named("pc").value();
   setup.engine.device.screen_width = kScreen.w;
   setup.engine.device.screen_height = kScreen.h;
   if (!start.season.empty()) setup.engine.device.configuration["events.season"] = start.season;
-  // A save kept for the program is played on today's clock, so that the day's gift, once shown, is not shown again.
-  if (keeps_save_) setup.engine.start_time = std::time(nullptr);
+  if (start.today) setup.engine.start_time = std::time(nullptr);
   if (start.save == Save::kStoryDone) {
     setup.catalog.Remove("tutorial");
     setup.before_start = [this, start](Game& game) {
@@ -76,7 +74,7 @@ RealGame::RealGame(const Start& start)
 RealGame::~RealGame() {
   game_.reset();
   save_.reset();
-  if (!keeps_save_) std::filesystem::remove_all(save_directory_);
+  std::filesystem::remove_all(save_directory_);
 }
 
 void RealGame::SwitchToGameLevel() { game_->context().RequestLevelSwitch({"level1"}); }
@@ -120,7 +118,15 @@ bool RealGame::Tap(std::string_view object) {
   return tapped;
 }
 
-bool RealGame::WriteSave() { return game_->Save(); }
+bool RealGame::CopySave(const std::string& directory) {
+  if (!game_->Save()) return false;
+  std::filesystem::create_directories(directory);
+  for (const char* file : {"save.db", "backup.db"}) {
+    std::filesystem::copy_file(save_directory_ + "/save/" + file, directory + "/" + file,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  return true;
+}
 
 std::string RealGame::TopWindow() {
   const auto& top_window = game_->context().operations().Get<InterfaceOperations>().GetWindowShown;

@@ -39,8 +39,8 @@ class RealGame {
     std::string season;
     // Quests of the story still to play, which the player has on offer.
     std::vector<std::string> quests_left;
-    // Where the save is kept once the game is over; by default a folder of its own, removed with the game.
-    std::string save_directory;
+    // Played on today's clock, as the program plays, rather than on the benchmarks' own fixed one.
+    bool today = false;
   };
 
   explicit RealGame(Save save = Save::kNew);
@@ -69,8 +69,8 @@ class RealGame {
   bool Tap(std::string_view object);
   // The places of the taps so far, in the game's screen.
   const std::vector<Vec2>& taps() const { return taps_; }
-  // Writes the save now.
-  bool WriteSave();
+  // Writes the save now, and a copy of it into `directory`, which the game goes on without.
+  bool CopySave(const std::string& directory);
   // The name of the window in front, or "".
   std::string TopWindow();
   // Waits until the window is in front and takes input; false if it did not come.
@@ -82,7 +82,6 @@ class RealGame {
 
  private:
   std::string save_directory_;
-  bool keeps_save_ = false;
   storage::ContentPack pack_;
   desktop::Fonts fonts_;
   desktop::FontMetrics metrics_;

@@ -56,7 +56,7 @@ Screen FirstLesson() {
     const EventToken watch = bus.AddSubscriber("logic:reward_jump", [dropped](const Value& sprite) {
       if (sprite.TextView().starts_with("spr_compass_")) *dropped = sprite.Text();
     });
-    const bool passed = real.player().Tap("btn_intro1_card");
+    const bool passed = real.Tap("btn_intro1_card");
     // Else the compass lands under the pointer, which takes it at once.
     real.game().engine().scene().input().PointerMove(kAside);
     const bool landed =
@@ -118,19 +118,29 @@ int MakeSave(std::string_view name, const std::string& directory) {
     return 2;
   }
   RealGame::Start start = screen->start;
-  start.save_directory = directory;
+  // On today's clock, so that the program does not show the day's gift again.
+  start.today = true;
   RealGame real(start);
   real.PlayThroughLoading();
-  if ((screen->arrive && !screen->arrive(real)) || !real.WriteSave()) {
+  // The program is to play again what the player does by taps; what the game is made to do without them, the save
+  // keeps.
+  bool saved = real.CopySave(directory);
+  const bool arrived = !screen->arrive || screen->arrive(real);
+  if (real.taps().empty()) saved = saved && real.CopySave(directory);
+  if (!arrived || !saved) {
     std::fprintf(stderr, "the game did not come to %s\n", screen->name.c_str());
     return 1;
   }
-  std::printf("--developer --season %s\n", start.season.empty() ? "none" : start.season.c_str());
+  const std::size_t arrival = real.taps().size();
   if (screen->open && !screen->open(real)) {
     std::fprintf(stderr, "the window of %s did not open\n", screen->name.c_str());
     return 1;
   }
-  for (const Vec2& tap : real.taps()) std::printf("%g %g\n", tap.x, tap.y);
+  std::printf("--developer --season %s\n", start.season.empty() ? "none" : start.season.c_str());
+  for (std::size_t i = 0; i < real.taps().size(); ++i) {
+    if (i == arrival && screen->over_map) std::printf("map\n");
+    std::printf("%g %g\n", real.taps()[i].x, real.taps()[i].y);
+  }
   return 0;
 }
 

@@ -30,9 +30,9 @@ struct Screen {
 
 const std::vector<Screen>& Screens();
 
-// Makes a save in `directory` that stands where the screen is, or its window opens from, and prints what the program
-// is to be started with, then the places in the game's screen of the taps that open the window, a line for each.
-// Answers the program's exit status.
+// Makes a save in `directory` from which the program comes to the screen, and prints what the program is to be started
+// with, then the places in the game's screen of the taps that lead there, a line for each; over the map, a line "map"
+// stands between the taps that lead to the map and those that open the window. Answers the program's exit status.
 int MakeSave(std::string_view screen, const std::string& directory);
 
 }  // namespace curio::bench
