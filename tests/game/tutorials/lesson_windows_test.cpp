@@ -73,6 +73,30 @@ TEST_F(LessonWindowsTest, LevelUpsOverTheCarriageLessonTakeTheirPressesAndTheBac
   PlayOn({"into the carriage"});
 }
 
+// The panel's level-up at the first lesson plays the first quests through: the compass opens over the carriage's
+// spotlight, which must leave the compass its exit.
+TEST_F(LessonWindowsTest, TheLevelUpButtonAtTheFirstLessonLeavesTheWindowsThatFollowTheirButtons) {
+  UseDevice("android", Size{2340, 1080});
+  setup.engine.device.developer = true;
+  PlayRoad(false, "the compass");
+  ASSERT_TRUE(IsShown("obj_int_tutorial_get_compass"));
+  Tap("btn_cheater", 0.5);
+  Tap("btn_cheater_exp", 3);
+  Tap("btn_cheater", 0.5);
+  ASSERT_TRUE(WaitForWindow("int_dialog_mtg"));
+  EXPECT_FALSE(IsShown(kCarriageLesson));
+  Tap("btn_int_button_exit", 2);
+  for (int most = 4; most > 0 && !TopWindow().empty(); --most) {
+    EXPECT_FALSE(IsShown(kCarriageLesson)) << TopWindow();
+    if (TopWindow() == "int_dialog_quest") Tap(kQuestButton, 2);
+    Settle();
+  }
+  ASSERT_EQ(TopWindow(), "");
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown(kCarriageLesson); }));
+  Tap(kCarriageGate, 3);
+  EXPECT_EQ(CurrentRoom(), kCarriage);
+}
+
 // A scene won from the panel ends before its lessons do: they must not come back over the result, the map or the
 // compass, nor leave anything behind that takes presses.
 class SceneWonFromThePanelTest : public LessonWindowsTest, public testing::WithParamInterface<const char*> {};
