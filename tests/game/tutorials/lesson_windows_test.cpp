@@ -149,5 +149,16 @@ TEST_F(TipUnderWindowsTest, TheBackKeyClosesAWindowOrAScreenOpenedFromTheDrawer)
   EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tip"); }));
 }
 
+TEST_F(TipUnderWindowsTest, ATipThatEndsUnderAWindowFadesOutOfSight) {
+  ShowTip();
+  OpenDrawer();
+  TapAndWait("btn_int_button_amulets");
+  ASSERT_TRUE(WaitForWindow("int_dialog_amulets"));
+  Int<TutorialOperations>().TutorialHide("tip", {});
+  player.Wait(0.1);
+  EXPECT_FALSE(IsShown("obj_int_tutorial_tip"));
+  EXPECT_FALSE(IsShown("spr_int_tutorial_tip_arrow_1"));
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -83,7 +83,7 @@ void OverlayControl::FadeIn(const EntryPtr& entry) {
 
 void OverlayControl::FadeOut(const EntryPtr& entry, Action done) {
   Trace("hide", entry->key);
-  SetAside(entry, false);
+  // One that stands aside stays out of sight while it fades.
   SetShown(false);
   entry->main.SetInput(false);
   if (entry->overlay.hole || entry->overlay.dim) pieces_.HideBack();
