@@ -40,6 +40,11 @@ class ProgramTest : public testing::Test {
   void Start(Words arguments, Words environment = kDummyDisplay) {
     arguments.insert(arguments.begin(), program);
     environment.push_back("XDG_DATA_HOME=" + folder.string());
+    // The D-Bus library, which SDL uses on a display, never frees one of its lists: a leak check at the end would
+    // count that against the game.
+    const fs::path known_leaks = folder / "known-leaks";
+    std::ofstream(known_leaks) << "leak:libdbus-1\n";
+    environment.push_back("LSAN_OPTIONS=suppressions=" + known_leaks.string());
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
