@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/hud/hud_fixture.h"
+#include "game/ports/shop.h"
 #include "game/ports/tutorials.h"
 #include "game/tutorials/chapter_fixture.h"
 
@@ -158,6 +159,24 @@ TEST_F(TipUnderWindowsTest, ATipThatEndsUnderAWindowFadesOutOfSight) {
   player.Wait(0.1);
   EXPECT_FALSE(IsShown("obj_int_tutorial_tip"));
   EXPECT_FALSE(IsShown("spr_int_tutorial_tip_arrow_1"));
+}
+
+// A tip on a button of the drawer, which every window covers.
+TEST_F(TipUnderWindowsTest, ALevelUpOverTheAmuletTipTakesItsPressesAndTheTipComesBack) {
+  const std::string tip = "obj_int_tutorial_tap_amulet_first";
+  BeforeStart([this] { SetLevel(8); });
+  StartWithLessons({"tap_btn_participate", "tap_amulet_first"}, "rm_keymasterworkshop");
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "tap_btn_participate"}});
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(tip); }));
+  Int<ShopOperations>().DialogLevelUpShow({.level = 8});
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  EXPECT_FALSE(IsShown(tip));
+  const std::optional<Rect> splendid = Find("btn_int_dialog_levelup_bot_close").ScreenBounds();
+  ASSERT_TRUE(splendid);
+  player.TapAt(splendid->Center());
+  player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown(tip); }));
 }
 
 }  // namespace
