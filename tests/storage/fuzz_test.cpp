@@ -208,12 +208,13 @@ const Target kTargets[] = {
        const std::string& layout = layouts[std::hash<std::string>()(input) % layouts.size()];
        ReadLayout(ExpandLayout(ParseXml(SourceFile("mod_fuzz.xml", layout), "layout"), library));
      },
+     // The screens' buttons lead down a chain of templates, each of which uses the next.
      [](std::size_t chain) {
-       std::string text = "<templates>";
-       for (std::size_t i = 0; i < chain; ++i) {
-         text += Concat("<template name='button_face'><use template='button_face' id='", i, "'/></template>");
+       std::string text = "<templates><template name='button' params='id'><use template='t1' id='{id}'/></template>";
+       for (std::size_t i = 1; i < chain; ++i) {
+         text += Concat("<template name='t", i, "' params='id'><use template='t", i + 1, "' id='{id}'/></template>");
        }
-       return text + "</templates>";
+       return Concat(text, "<template name='t", chain, "' params='id'><object name='{id}'/></template></templates>");
      }},
     {"Collections",
      [] {
