@@ -37,7 +37,7 @@ constexpr double kMostWindowsPerPrint = 4;
 constexpr double kLeastPixelsAside = 256 * 256;
 // Any picture of the pack draws in a small part of this, in the processor time of the thread that draws it; one that
 // takes longer is hostile or broken. Processor time, as the wall clock's would run out on a busy machine.
-constexpr auto kMostDrawingTime = std::chrono::seconds(5);
+constexpr auto kMostDrawingTime = std::chrono::seconds(10);
 // How often a drawing is looked at while it is waited for.
 constexpr auto kLook = std::chrono::milliseconds(10);
 // How long the end waits for drawings still going: long enough for each to have read its file, whatever is left of it.
