@@ -195,6 +195,11 @@ class VirtualDisplay {
   // Empty if there is none.
   const std::string& name() const { return name_; }
 
+  // What the program needs to open its window here.
+  Words Environment() const {
+    return {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=absent"};
+  }
+
  private:
   // Whether the server takes a connection on its socket. One that ends first found the number taken.
   bool AwaitClients(const std::string& socket_path) {
@@ -294,8 +299,7 @@ TEST_F(ProgramTest, SecondCopyIsRefused) {
 TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
   const VirtualDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  Start({"--size", "640x480"},
-        {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=absent"});
+  Start({"--size", "640x480"}, display.Environment());
   // The backup is written after the save: by then the game holds its save and plays.
   ASSERT_TRUE(AwaitFile(save / "backup.db")) << Output();
   // With its folder gone, the game cannot be saved when it is asked to close, and asks whether to try again.
@@ -336,8 +340,7 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   for (int i = 0; i < 600'000; ++i) figure += " L2 2 L0 2";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure << "'/></svg>";
   const Words arguments = {"--assets", folder / "pack", "--size", "640x480"};
-  const Words environment = {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-                             "SDL_AUDIODRIVER=absent"};
+  const Words environment = display.Environment();
   // Drawn on for longer than the limit, it is left blank with a warning, and the game goes on.
   constexpr double kFarPastTheLimit = 30;
   Start(arguments, environment);
