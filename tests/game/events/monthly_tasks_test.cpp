@@ -1,4 +1,6 @@
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "core/progress.h"
 #include "game/events/monthly_fixture.h"
@@ -241,6 +243,39 @@ TEST_F(MonthlyTasksTest, TheChoosersStripDimsTheWholeScreen) {
     EXPECT_LE(dimmed.y, 0);
     EXPECT_GE(dimmed.Right(), shown.w);
     EXPECT_GE(dimmed.Bottom(), shown.h);
+    Quit();
+  }
+}
+
+// A wide phone's strip shows two portraits on each side of the middle one, a screen of four by three one; every
+// portrait that the strip shows stands between the two arrows.
+TEST_F(MonthlyTasksTest, EveryPortraitThatTheStripShowsStandsBetweenItsArrows) {
+  for (const auto& [device, screen, shown] :
+       {std::tuple{"pc", Size{1024, 768}, 3}, std::tuple{"android", Size{2340, 1080}, 4}}) {
+    SCOPED_TRACE(device);
+    UseDevice(device, screen);
+    StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+    ASSERT_TRUE(OpenMonthlyTasks());
+    player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
+    ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+    player.Tap("obj_int_dialog_avatars_transparent_arrow_right");
+    player.Wait(0.6);
+    const Object strip = Find("scc_int_dialog_avatars_mid_hub");
+    const Rect crop = strip.crop().value();
+    const double strip_left = strip.ToScreen({crop.x, crop.y}).x;
+    const double strip_right = strip.ToScreen({crop.Right(), crop.y}).x;
+    const double from = Find("obj_int_dialog_avatars_arrow_left").ScreenBounds().value().Right();
+    const double to = Find("obj_int_dialog_avatars_arrow_right").ScreenBounds().value().x;
+    int seen = 0;
+    for (int i = 1; i <= 9; ++i) {
+      const std::optional<Rect> back = Find("spr_int_dialog_avatars_" + std::to_string(i) + "_back").ScreenBounds();
+      if (!back || back->Right() <= strip_left || back->x >= strip_right) continue;
+      SCOPED_TRACE(i);
+      ++seen;
+      EXPECT_GE(back->x, from);
+      EXPECT_LE(back->Right(), to);
+    }
+    EXPECT_EQ(seen, shown);
     Quit();
   }
 }

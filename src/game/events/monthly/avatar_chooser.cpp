@@ -1,7 +1,9 @@
 #include "game/events/monthly/avatar_chooser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/clock.h"
@@ -37,6 +39,11 @@ constexpr char kGlow[] = "pfx_int_dialog_avatars_select";
 constexpr char kStrip[] = "spr_int_dialog_avatars_background";
 constexpr char kRefresh[] = "tmr_int_dialog_avatars_mid_change_update";
 constexpr char kSettle[] = "tmr_int_dialog_avatars_mid_change_dragdrop";
+// Each arrow and its wider tap zone.
+constexpr std::array<const char*, 2> kLeftArrows = {"obj_int_dialog_avatars_arrow_left",
+                                                    "obj_int_dialog_avatars_transparent_arrow_left"};
+constexpr std::array<const char*, 2> kRightArrows = {"obj_int_dialog_avatars_arrow_right",
+                                                     "obj_int_dialog_avatars_transparent_arrow_right"};
 constexpr Seconds kMonth = 30 * 86400;
 constexpr double kCellY = 235;
 constexpr double kRange = 375;
@@ -54,10 +61,10 @@ void AvatarChooser::Init() {
     AvatarChangeAvatar();
     Hide();
   });
-  for (const char* left : {"obj_int_dialog_avatars_arrow_left", "obj_int_dialog_avatars_transparent_arrow_left"}) {
+  for (const char* left : kLeftArrows) {
     taps().SetTapTrigger(left, [this] { AvatarShiftScroll(-1); });
   }
-  for (const char* right : {"obj_int_dialog_avatars_arrow_right", "obj_int_dialog_avatars_transparent_arrow_right"}) {
+  for (const char* right : kRightArrows) {
     taps().SetTapTrigger(right, [this] { AvatarShiftScroll(1); });
   }
   taps().SetTapTrigger("obj_int_dialog_avatars_transparent_bbt", [this] { AvatarBBTShow(); });
@@ -75,6 +82,16 @@ void AvatarChooser::Init() {
     const Rect strip = model.crop().value_or(Rect{0, -cell / 2, 0, cell});
     const Rect area{-2.5 * cell, strip.y, 5 * cell, strip.h};
     model.SetInputRect(area).SetCrop(area);
+  }
+  // On a wide phone the arrows stand outside the two more portraits, one cell further out on each side.
+  const double cell = Find(kTemplate).properties().cell_size;
+  std::size_t index = 0;
+  for (const auto& [side, arrows] : {std::pair{-1.0, kLeftArrows}, std::pair{1.0, kRightArrows}}) {
+    for (const char* arrow : arrows) {
+      const Object object = Find(arrow);
+      if (layout_arrow_x_.size() == index) layout_arrow_x_.push_back(object.x());
+      object.SetX(layout_arrow_x_[index++] + (widescreen ? side * cell : 0));
+    }
   }
   Find(kRefresh).SetEndAction([this] { AvatarCellUpdate(); });
   Find("btn_int_dialog_avatars_exit").SetX(screen.w / 2 / scale - 32);

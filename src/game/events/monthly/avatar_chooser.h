@@ -61,6 +61,8 @@ class AvatarChooser : public GameModule {
   std::set<std::string> current_;
   std::set<std::string> future_;
   int fillers_ = 1;
+  // Where the layout stands the arrows and their tap zones, read once, since each level start runs Init again.
+  std::vector<double> layout_arrow_x_;
   double draw_range_ = 0;
   double shift_divisor_ = 0;
   int focus_ = 1;
