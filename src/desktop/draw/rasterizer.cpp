@@ -398,18 +398,20 @@ Pixel Added(Pixel light, Pixel bottom) {
 
 // A bitmap of one colour, as a dim or a plain fill, comes out as that colour wherever it is read: it is laid as one
 // colour, as `DrawRow` would lay it.
-void DrawSolid(const Shape& shape, int count, Pixel* target, bool straight) {
+void DrawSolid(const Shape& shape, int count, Pixel* target, Pixel* buffer, bool straight) {
   const Pixel tint = shape.patch->tint;
   const Pixel color = *shape.patch->bitmap->Row(0);
   const bool greyed = !shape.patch->additive && IsGrey(tint);
-  const Pixel top = greyed ? Greyed(color, (tint & 0xff) + 1) : tint != kWhite ? Tinted(color, tint) : color;
+  const std::uint32_t factor = (tint & 0xff) + 1;
+  const Pixel top = greyed ? Greyed(color, factor) : tint != kWhite ? Tinted(color, tint) : color;
   if (shape.patch->additive) {
     for (int i = 0; i < count; ++i) target[i] = Added(top, target[i]);
   } else if (straight || top >= kBlack) {
     std::fill_n(target, count, top);
   } else if (top != 0) {
-    const Pixel kept = 255 - (top >> 24);
-    for (int i = 0; i < count; ++i) target[i] = top + Faded(target[i], kept);
+    // Four at a time, tinted as it is laid.
+    std::fill_n(buffer, count, greyed ? color : top);
+    LayOver(buffer, greyed ? factor : 256, count, target);
   }
 }
 
@@ -423,7 +425,7 @@ void DrawRow(const Shape& shape, int y, int first, int end, int left, int right,
   const Pixel tint = shape.patch->tint;
   Pixel* target = row + from;
   if (shape.patch->bitmap->solid()) {
-    DrawSolid(shape, count, target, straight);
+    DrawSolid(shape, count, target, buffer, straight);
     return;
   }
   if (straight) {
