@@ -41,6 +41,9 @@ void TourneyScreen::Init() {
   taps().SetTapTrigger("btn_int_tourney_top_info", [this] {
     Int<EventOperations>().DialogTourneyInfoShow({"str_int_tourney_info_header", "str_int_tourney_info_description"});
   });
+  // A door's scene opens its score panel where the player's corner stands, so the corner goes at once.
+  bus().AddSubscriber("interface:ho_start",
+                      [this](const Value&) { Int<HudOperations>().PanelTourneyTopHide(PanelEffect::kNone); });
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Opened(); }).SetHandler(Trigger::kClosed, [this] {
     opened_ = false;
     Find("tmr_int_tourney").StopTimer();

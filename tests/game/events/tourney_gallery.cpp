@@ -26,6 +26,16 @@ class TourneyGallery : public WithTournament<Gallery>, public testing::WithParam
 };
 INSTANTIATE_TEST_SUITE_P(Devices, TourneyGallery, testing::Values("pc", "android"));
 
+// A door's scene as its score panel slides in.
+TEST_P(TourneyGallery, IntoADoorsScene) {
+  ASSERT_TRUE(OpenHall());
+  ASSERT_TRUE(JoinFromHall());
+  player.Wait(1.5);
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  player.Wait(0.1);
+  Snap(Page("tourney_scene_entering"));
+}
+
 TEST_P(TourneyGallery, HallAndDoors) {
   ASSERT_TRUE(OpenHall());
   player.Wait(1);

@@ -60,6 +60,21 @@ TEST_F(TourneyScreensTest, DoorOneOpensWithItsEventAndLeadsIntoTheSceneWithChips
   EXPECT_EQ(play->GetAvailableChips().size(), 3u) << "the scene's chips are out";
 }
 
+// The scene's score panel slides in where the player's corner of the tournament stood, which is gone from the start.
+TEST_F(TourneyScreensTest, TheScenesScorePanelSlidesInOverNothingOfTheDoors) {
+  StartTournament(0, 0);
+  ASSERT_TRUE(EnterDoors());
+  player.Wait(content::TourneyScreen::kDoorTime);
+  ASSERT_TRUE(IsShown("int_panel_topleft_tourney"));
+  player.TapWhenReady("btn_int_tourney_mid_door_1");
+  ASSERT_TRUE(WaitForRoom("tho_moonlitroad"));
+  for (int frame = 0; frame < 10; ++frame) {
+    player.Wait(0.03);
+    EXPECT_FALSE(IsShown("int_panel_topleft_tourney")) << "frame " << frame;
+  }
+  EXPECT_TRUE(IsShown("int_ho_panelscore"));
+}
+
 TEST_F(TourneyScreensTest, TheScreenOpensTheWheelAndTheNoticeAndLeavingShowsThePlayersCornerAgain) {
   StartTournament(150, 2);
   ASSERT_TRUE(EnterDoors());
