@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "core/progress.h"
@@ -9,7 +10,17 @@
 namespace curio::test {
 namespace {
 
-class MonthlyTasksTest : public WithMonthlyTasks<GameTest> {};
+class MonthlyTasksTest : public WithMonthlyTasks<GameTest> {
+ protected:
+  // Opens the avatar chooser from the monthly tasks on that device.
+  void OpenChooserOn(std::string_view device, Size screen) {
+    UseDevice(device, screen);
+    StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
+    ASSERT_TRUE(OpenMonthlyTasks());
+    player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
+    ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+  }
+};
 
 TEST_F(MonthlyTasksTest, ShowsTheMonthInAGridThatLocksTheDaysToCome) {
   StartOnDay(8);
@@ -229,11 +240,7 @@ TEST_F(MonthlyTasksTest, TheLastRewardCanBeSwappedForAnotherMonthsAvatar) {
 TEST_F(MonthlyTasksTest, TheChoosersStripDimsTheWholeScreen) {
   for (const auto& [device, screen] : {std::pair{"pc", Size{1024, 768}}, std::pair{"android", Size{2340, 1080}}}) {
     SCOPED_TRACE(device);
-    UseDevice(device, screen);
-    StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
-    ASSERT_TRUE(OpenMonthlyTasks());
-    player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
-    ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+    ASSERT_NO_FATAL_FAILURE(OpenChooserOn(device, screen));
     player.Wait(0.6);
     const Object strip = Find("spr_int_dialog_avatars_background");
     EXPECT_EQ(strip.alpha(), 0.8);
@@ -253,11 +260,7 @@ TEST_F(MonthlyTasksTest, EveryPortraitThatTheStripShowsStandsBetweenItsArrows) {
   for (const auto& [device, screen, shown] :
        {std::tuple{"pc", Size{1024, 768}, 3}, std::tuple{"android", Size{2340, 1080}, 4}}) {
     SCOPED_TRACE(device);
-    UseDevice(device, screen);
-    StartOnDay(3, {"monthly_quest", "change_monthly_avatars"});
-    ASSERT_TRUE(OpenMonthlyTasks());
-    player.Tap("btn_int_dialog_monthly_tasks_mid_reward_editing_3");
-    ASSERT_TRUE(WaitForWindow("int_dialog_avatars"));
+    ASSERT_NO_FATAL_FAILURE(OpenChooserOn(device, screen));
     player.Tap("obj_int_dialog_avatars_transparent_arrow_right");
     player.Wait(0.6);
     const Object strip = Find("scc_int_dialog_avatars_mid_hub");
