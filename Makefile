@@ -25,6 +25,7 @@ run: ## build the game and play; options go in ARGS, as in ARGS="--size 1600x120
 
 test: ## run all tests under AddressSanitizer and UBSan
 	$(call build,asan,all)
+	@tools/install-packages smoke
 	ctest --preset asan --parallel $(JOBS) --no-tests=error
 
 gallery: ## paint every screen, dialog and control into build/gallery/

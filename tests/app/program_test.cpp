@@ -298,7 +298,7 @@ TEST_F(ProgramTest, SecondCopyIsRefused) {
 // A message box is a process of its own, which stays on screen if the game is killed while it is up.
 TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
   const VirtualDisplay display;
-  if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
   Start({"--size", "640x480"}, display.Environment());
   // The backup is written after the save: by then the game holds its save and plays.
   ASSERT_TRUE(AwaitFile(save / "backup.db")) << Output();
@@ -332,7 +332,7 @@ TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
 // A picture of the pack that would take minutes to draw, as a figure of endless strokes of absurd width.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
-  if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
   fs::copy(pack, folder / "pack", fs::copy_options::recursive);
   std::string figure =
       "<svg width='2' height='2' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
