@@ -59,6 +59,7 @@ std::string TourneyScreen::SceneOf(int door) const {
 void TourneyScreen::Opened() {
   opened_ = true;
   screens().ScreenOpenBeg("tourney");
+  SubscribeToMessage("Event_Tournament_InfoUpdated", &TourneyScreen::LeaveIfEnded);
   Int<HudOperations>().PanelTourneyTopShow(PanelEffect::kSlide);
   Refresh();
   AnimateDoors();
@@ -107,6 +108,12 @@ void TourneyScreen::Refresh() {
   Find("tmr_int_tourney").StartTimer(1, [this] {
     if (opened_) Refresh();
   });
+}
+
+// Its doors close with the tournament; the hall tells of its end.
+void TourneyScreen::LeaveIfEnded() {
+  if (opened_ && database().tournament().GetSocialCurrentTournamentValue("state").TextView() != "current")
+    screens().TourneyTopOpen();
 }
 
 void TourneyScreen::EnterDoor(int door) {

@@ -30,6 +30,7 @@ class TourneyScreen : public GameModule, public ScreenModule {
   void Opened();
   void AnimateDoors();
   void Refresh();
+  void LeaveIfEnded();
   void EnterDoor(int door);
   std::string SceneOf(int door) const;
 

@@ -115,6 +115,15 @@ TEST_F(TourneyScreensTest, WhileTheWheelIsOpenThePlayersCornerCountsTheStage) {
 
 // A tournament played to its end by the clock: the hall tells of the end and the place, a letter brings the place's
 // prize and counts it for the achievement, and after the break the next tournament runs with a clean score.
+TEST_F(TourneyScreensTest, AtItsEndTheDoorsCloseBackToTheHallThatTellsOfIt) {
+  StartTournament(0, 0);
+  ASSERT_TRUE(EnterDoors());
+  SkipTime(UntilTheEnd() + 1);
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  EXPECT_EQ(TextOf("txt_int_tourney_top_details_state"), "The tournament is over");
+  EXPECT_FALSE(player.CanTap("btn_int_tourney_mid_door_1"));
+}
+
 TEST_F(TourneyScreensTest, AtItsEndTheHallTellsOfItAndALetterBringsThePrizeOfThePlace) {
   StartTournament(0, 0);
   SetStanding("score", 0);
