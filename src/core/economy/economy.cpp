@@ -71,12 +71,17 @@ void Economy::KeepSavedInRange(std::vector<std::string>& mends) {
   }
 }
 
-// At every start, so that an older save gets the items that the pack has gained since.
+// At every start, so that an older save gets the items that the pack has gained since, and the avatars that the pack
+// has since made every player's own from the first day.
 void Economy::Start() {
   for (const Value& item : records().All("items")) {
-    if (records().Find(kHoldings, item["name"]).IsSet()) continue;
-    records().Put(kHoldings, item["name"],
-                  Record{{"count", item["start_count"].Int()}, {"unlocked", !item["locked"].Flag()}});
+    const Value held = records().Find(kHoldings, item["name"]);
+    const int start_count = item["start_count"].Int();
+    if (held.IsNothing()) {
+      records().Put(kHoldings, item["name"], Record{{"count", start_count}, {"unlocked", !item["locked"].Flag()}});
+    } else if (item["type"].TextView() == "IT_Avatar" && start_count >= 1 && held["count"].Int() == 0) {
+      records().Put(kHoldings, item["name"], Record{{"count", start_count}});
+    }
   }
 }
 

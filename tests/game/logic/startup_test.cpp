@@ -106,9 +106,26 @@ TEST_F(StartupTest, AHeldMonthlyRewardMarksItsOwnStepOnly) {
   EXPECT_EQ(Saved("player/quests_completed:name", "qst_may_started", "name").size(), 0u);
 }
 
-TEST_F(StartupTest, TheWelcomeLetterComesWithItsLevelAndUntilItsAvatarsAreOwned) {
+TEST_F(StartupTest, ASaveFromBeforeTheAvatarsOfTheFirstDayStartsWithThemOwned) {
   StartFreePlay();
-  // A save from before the avatars came with the first day.
+  GiveItem("man", 0);
+  GiveItem("woman", 0);
+  GiveItem("wizard", 0);
+  Quit();
+  StartFreePlay();
+  EXPECT_EQ(CountOf("man"), 1);
+  EXPECT_EQ(CountOf("woman"), 1);
+  EXPECT_EQ(CountOf("wizard"), 0) << "one bought is not given";
+}
+
+TEST_F(StartupTest, TheWelcomeLetterComesWithItsLevelAndUntilItsAvatarsAreOwned) {
+  // A pack whose letter brings avatars that are not the first day's.
+  std::vector<Value> items = content.Records("items").Items();
+  for (Value& item : items) {
+    if (item["name"].TextView() == "man" || item["name"].TextView() == "woman") item.Set("start_count", 0);
+  }
+  content.Replace("items", Value(std::move(items)));
+  StartFreePlay();
   GiveItem("man", 0);
   GiveItem("woman", 0);
   EXPECT_EQ(LettersBy("package_newplayer").size(), 0u);
