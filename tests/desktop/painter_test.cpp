@@ -396,6 +396,22 @@ TEST(BitmapCacheTest, DropsWhatNoFrameAfterTheOneThatMadeItUsed) {
   EXPECT_NE(cache.Find(4), nullptr);
 }
 
+// A picture drawn on a thread is kept before its pixels are there.
+TEST(BitmapCacheTest, ABitmapThatGrowsAfterItIsKeptLeavesTheCountOfTheRestAsItWas) {
+  BitmapCache<int> cache(1'000'000);
+  const auto growing = std::make_shared<Bitmap>();
+  cache.Put(1, growing);
+  *growing = Bitmap({100, 100});
+  cache.NextFrame();
+  cache.NextFrame();
+  ASSERT_EQ(cache.Find(1), nullptr);
+  const auto make = [] { return Bitmap({10, 10}); };
+  cache.Get(2, make);
+  cache.Get(3, make);
+  EXPECT_NE(cache.Find(2), nullptr);
+  EXPECT_NE(cache.Find(3), nullptr);
+}
+
 TEST(BitmapCacheTest, ABitmapMadeAgainHasAFrameAfterOfItsOwn) {
   // Room for two bitmaps of 10 by 10 pixels.
   BitmapCache<int> cache(1'200);

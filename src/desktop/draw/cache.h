@@ -57,10 +57,10 @@ class BitmapCache {
 
   // Keeps `bitmap` under `key`, which must not be kept yet.
   std::shared_ptr<const Bitmap> Put(const Key& key, std::shared_ptr<const Bitmap> bitmap) {
-    entries_.push_front({key, bitmap, frame_});
+    entries_.push_front({key, bitmap, frame_, Cost(*bitmap)});
     index_.emplace(key, entries_.begin());
     fresh_.emplace_back(frame_, key);
-    bytes_ += Cost(*bitmap);
+    bytes_ += entries_.front().cost;
     while (bytes_ > budget_ && entries_.size() > 1) Drop(std::prev(entries_.end()));
     return bitmap;
   }
@@ -70,6 +70,8 @@ class BitmapCache {
     Key key;
     std::shared_ptr<const Bitmap> bitmap;
     long made_in;
+    // As counted when it was kept: a bitmap that a thread still draws into grows after that.
+    std::size_t cost;
     bool used_later = false;
   };
   using Entries = std::list<Entry>;
@@ -83,7 +85,7 @@ class BitmapCache {
   }
 
   void Drop(typename Entries::iterator entry) {
-    bytes_ -= Cost(*entry->bitmap);
+    bytes_ -= entry->cost;
     index_.erase(entry->key);
     entries_.erase(entry);
   }
