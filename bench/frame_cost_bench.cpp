@@ -67,7 +67,7 @@ class ProcessorWindow {
   void Show(const DrawList& list) {
     desktop::Frame frame = Paint(list);
     if (frame == shown_) return;
-    desktop::DrawOnSurface(frame, &shown_, *surface_, canvas_);
+    desktop::DrawOnSurface(frame, &shown_, *surface_, canvas_, backdrop_);
     shown_ = std::move(frame);
   }
 
@@ -80,6 +80,7 @@ class ProcessorWindow {
  private:
   desktop::Painter painter_;
   desktop::Bitmap canvas_;
+  desktop::Backdrop backdrop_;
   desktop::Surface surface_;
   desktop::Frame shown_;
 };

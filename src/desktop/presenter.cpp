@@ -57,7 +57,7 @@ class ProcessorPresenter final : public Presenter {
     if (surface == nullptr || frame.size != Size()) return;
     const bool whole = surface != surface_;
     surface_ = surface;
-    const std::vector<SDL_Rect> rects = DrawOnSurface(frame, whole ? nullptr : &shown, *surface, canvas_);
+    const std::vector<SDL_Rect> rects = DrawOnSurface(frame, whole ? nullptr : &shown, *surface, canvas_, backdrop_);
     if (rects.empty()) return;
     SDL_UpdateWindowSurfaceRects(&window_, rects.data(), static_cast<int>(rects.size()));
   }
@@ -66,6 +66,7 @@ class ProcessorPresenter final : public Presenter {
   SDL_Window& window_;
   const SDL_Surface* surface_ = nullptr;
   Bitmap canvas_;
+  Backdrop backdrop_;
 };
 
 class CardPresenter final : public Presenter {
@@ -157,7 +158,8 @@ bool ProbedCardIsReal() {
 
 }  // namespace
 
-std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas) {
+std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas,
+                                    Backdrop& backdrop) {
   std::vector<SDL_Rect> rects;
   const auto rect = [](const PixelBox& box) {
     return SDL_Rect{box.left, box.top, box.size().width, box.size().height};
@@ -168,10 +170,10 @@ std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_
       surface.pitch % static_cast<int>(sizeof(Pixel)) == 0) {
     const PixelView pixels{static_cast<Pixel*>(surface.pixels), surface.pitch / static_cast<int>(sizeof(Pixel)),
                            frame.size};
-    for (const PixelBox& box : Rasterize(frame, pixels, shown)) rects.push_back(rect(box));
+    for (const PixelBox& box : Rasterize(frame, pixels, shown, &backdrop)) rects.push_back(rect(box));
     return rects;
   }
-  for (const PixelBox& box : Rasterize(frame, canvas, shown)) {
+  for (const PixelBox& box : Rasterize(frame, canvas, shown, &backdrop)) {
     auto* into = static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(box.top) * surface.pitch +
                  static_cast<std::ptrdiff_t>(box.left) * surface.format->BytesPerPixel;
     SDL_ConvertPixels(box.size().width, box.size().height, SDL_PIXELFORMAT_RGB888, canvas.Row(box.top) + box.left,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/draw/frame.h"
+#include "desktop/draw/rasterizer.h"
 
 namespace curio::desktop {
 
@@ -26,9 +27,10 @@ class Presenter {
 
 // Draws a frame on the processor into `surface`, of the frame's size, where it differs from `shown`, which the surface
 // holds, or whole without it; answers the rectangles drawn. Pixels laid out as ours are drawn straight in; others are
-// drawn into `canvas`, which keeps the frame, and copied from there in the surface's format. It is how the
-// processor's frames reach the window.
-std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas);
+// drawn into `canvas`, which keeps the frame, and copied from there in the surface's format. `backdrop` is kept from
+// one frame to the next. It is how the processor's frames reach the window.
+std::vector<SDL_Rect> DrawOnSurface(const Frame& frame, const Frame* shown, SDL_Surface& surface, Bitmap& canvas,
+                                    Backdrop& backdrop);
 
 // In the program started to find out about the card, which has this variable in its environment: answers the exit
 // status of that program, 0 if the card is real.

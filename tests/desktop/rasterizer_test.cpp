@@ -231,5 +231,77 @@ TEST(Rasterizer, DrawsARowFromTheTopmostOpaquePicture) {
   }
 }
 
+// A picture that bobs at the top of a still screen, turned and shrunk over a dim, a window's frame and a map whose
+// parts move elsewhere, is drawn over the backdrop kept under it; each frame comes out as it does drawn whole, while
+// it bobs, when a part under it moves, when one under it goes, and when it flies across and bobs there.
+TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
+  constexpr PixelSize kWide{320, 240};
+  const PixelBox all{0, 0, kWide.width, kWide.height};
+  const auto shown = [&](const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double w, double h,
+                         Pixel tint = kWhite) {
+    Patch patch = Shown(bitmap, x, y, w, h, tint);
+    patch.clip = all;
+    return patch;
+  };
+  const auto map = Noise(kWide, 1, true);
+  auto glow = Noise({40, 30}, 2);
+  const auto mist = Noise({60, 12}, 4);
+  const auto dim = Noise({4, 4}, 5, true, 0xff000000);
+  const auto frame = Noise({12, 12}, 6, true);
+  const auto arrow = Noise({10, 14}, 8);
+  // At (x, y), a quarter of a turn and a little more, two thirds of its size.
+  const auto turned = [&](double x, double y) {
+    const double c = std::cos(1.7) * 2 / 3;
+    const double s = std::sin(1.7) * 2 / 3;
+    const auto at = [&](double u, double v) { return Corner{x + c * u - s * v, y + s * u + c * v, u, v}; };
+    return Patch{arrow, {at(0, 0), at(10, 0), at(10, 14), at(0, 14)}, all};
+  };
+  const auto screen = [&](double mist_x, double glow_x, double arrow_x, double arrow_y, bool with_glow) {
+    Frame f{kWide, {shown(map, 0, 0, 320, 240)}};
+    if (with_glow) f.patches.push_back(shown(glow, glow_x, 95.5, 40, 30));
+    f.patches.push_back(shown(mist, mist_x, 200.25, 60, 12, 0xb3b3b3b3));
+    f.patches.push_back(shown(dim, 0, 0, 320, 240, 0x80808080));
+    f.patches.push_back(shown(frame, 20.5, 20.5, 130.25, 150.75));
+    f.patches.push_back(turned(arrow_x, arrow_y));
+    return f;
+  };
+  std::vector<Frame> frames;
+  for (int i = 0; i < 24; ++i) {
+    const double bob = 3 * std::sin(i * 0.9);
+    const double glow_x = i < 10 ? 140.25 : 140.75;
+    const double arrow_x = i < 16 ? 160.3 : 250.6;
+    frames.push_back(screen(10 + 1.3 * i, glow_x, arrow_x + bob, 110.2 + bob, i < 13 || i > 14));
+  }
+  Bitmap drawn;
+  Rasterize(frames[0], drawn);
+  Backdrop backdrop;
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    Rasterize(frames[i], drawn, &frames[i - 1], &backdrop);
+    Bitmap whole;
+    Rasterize(frames[i], whole);
+    for (int y = 0; y < kWide.height; ++y) {
+      ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + kWide.width, drawn.Row(y))) << "row " << y;
+    }
+  }
+  // What lies under the backdrop is not drawn again: a glow changed where it stands, which no frame can tell, shows
+  // as it was where the arrow bobs over it, and as it is now without a backdrop.
+  std::vector<Frame> bobbing;
+  for (int i = 0; i < 4; ++i) bobbing.push_back(screen(10, 140.75, 160.3 + 0.4 * i, 110.2 + 0.4 * i, true));
+  Bitmap without;
+  Rasterize(bobbing[0], drawn);
+  Rasterize(bobbing[0], without);
+  for (std::size_t i = 1; i < bobbing.size(); ++i) {
+    if (i + 1 == bobbing.size()) std::fill_n(glow->Row(14), 40, kWhite);
+    Rasterize(bobbing[i], drawn, &bobbing[i - 1], &backdrop);
+    Rasterize(bobbing[i], without, &bobbing[i - 1]);
+  }
+  int differ = 0;
+  for (int y = 0; y < kWide.height; ++y) {
+    for (int x = 0; x < kWide.width; ++x) differ += drawn.Row(y)[x] != without.Row(y)[x];
+  }
+  EXPECT_GT(differ, 0);
+}
+
 }  // namespace
 }  // namespace curio::desktop

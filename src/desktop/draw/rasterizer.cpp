@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -475,15 +476,15 @@ struct RowLayer {
   int end;
 };
 
-// A stretch of a row, and the layer of the row that it is drawn from, as all under it is hidden there: `kFromBlack`
-// where none is opaque.
+// A stretch of a row, and the layer of the row that it is drawn from, as all under it is hidden there: `kFromFloor`
+// where none is opaque, from black or from the backdrop that the row is drawn over.
 struct Stretch {
   int left;
   int right;
   std::size_t first;
 };
 
-constexpr std::size_t kFromBlack = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kFromFloor = std::numeric_limits<std::size_t>::max();
 
 // What one thread keeps from box to box and from row to row.
 struct Scratch {
@@ -507,14 +508,16 @@ void Claim(int left, int right, std::size_t first, Scratch& scratch) {
       continue;
     }
     scratch.stretches.push_back({from, to, first});
-    if (stretch.left < from) scratch.left_open.push_back({stretch.left, from, kFromBlack});
-    if (to < stretch.right) scratch.left_open.push_back({to, stretch.right, kFromBlack});
+    if (stretch.left < from) scratch.left_open.push_back({stretch.left, from, kFromFloor});
+    if (to < stretch.right) scratch.left_open.push_back({to, stretch.right, kFromFloor});
   }
   std::swap(scratch.open, scratch.left_open);
 }
 
-// Draws all layers of a box a row at a time, each stretch of a row from the topmost shape that is opaque all along it.
-void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelView& target, Scratch& scratch) {
+// Draws all layers of a box a row at a time, each stretch of a row from the topmost shape that is opaque all along it,
+// and where none is, over black or over the pixels of `floor`.
+void DrawBox(std::span<const Shape> shapes, const PixelBox& box, const PixelView& target, Scratch& scratch,
+             const PixelView* floor = nullptr) {
   std::vector<const Shape*>& layers = scratch.layers;
   layers.clear();
   for (const Shape& shape : shapes) {
@@ -524,7 +527,7 @@ void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelV
   for (int y = box.top; y < box.bottom; ++y) {
     // The layers of the row from the top down, as far as one of them is found to hide all under it.
     row_layers.clear();
-    scratch.open.assign(1, {box.left, box.right, kFromBlack});
+    scratch.open.assign(1, {box.left, box.right, kFromFloor});
     scratch.stretches.clear();
     for (std::size_t i = layers.size(); i-- > 0 && !scratch.open.empty();) {
       const Shape& shape = *layers[i];
@@ -546,8 +549,12 @@ void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelV
     Pixel* row = target.Row(y);
     std::size_t lowest = row_layers.size();
     for (const auto& [left, right, first] : scratch.stretches) {
-      if (first == kFromBlack) std::fill(row + left, row + right, kBlack);
-      lowest = std::min(lowest, first == kFromBlack ? 0 : first);
+      if (first == kFromFloor && floor != nullptr) {
+        std::copy(floor->Row(y) + left, floor->Row(y) + right, row + left);
+      } else if (first == kFromFloor) {
+        std::fill(row + left, row + right, kBlack);
+      }
+      lowest = std::min(lowest, first == kFromFloor ? 0 : first);
     }
     // Each layer is laid in one go over the stretches side by side that it lies over, and straight over those that
     // start from it.
@@ -564,7 +571,7 @@ void DrawBox(const std::vector<Shape>& shapes, const PixelBox& box, const PixelV
       for (const auto& [left, right, first] : scratch.stretches) {
         if (first == i) {
           draw(left, right, true);
-        } else if (first == kFromBlack || first < i) {
+        } else if (first == kFromFloor || first < i) {
           if (left != run_right) {
             draw(run_left, run_right, false);
             run_left = left;
@@ -603,6 +610,132 @@ std::vector<PixelBox> Cover(std::vector<PixelBox> changed, PixelSize size) {
     }
   }
   return cover;
+}
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool Holds(const PixelBox& outer, const PixelBox& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+PixelBox Grown(const PixelBox& box, int margin) {
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+// The patches at the top of a frame that are looked at for a change, matched from the top down with the frame before.
+constexpr std::size_t kMostOnTop = 4;
+// A backdrop reaches this far round the patches over it, so that one which bobs or pulses stays over it.
+constexpr int kBackdropMargin = 24;
+// A backdrop is drawn for no more than this share of the window.
+constexpr int kWindowsPerBackdrop = 16;
+// After a backdrop that served no frame, another is drawn no sooner than two frames later, and after each such in a
+// row twice as many, but no later than 64.
+constexpr int kLongestMisses = 6;
+
+}  // namespace
+
+// What a frame draws over its backdrop: within `box`, the shapes from `first` up, over `floor`.
+struct BackdropUse {
+  std::size_t first = 0;
+  PixelBox box;
+  PixelView floor;
+
+  // Where only the few patches at the top of `frame` changed since `shown`, and stay about where they were, as a
+  // picture that bobs or pulses does, not as one that flies across: the backdrop under them, as it is or drawn anew.
+  static BackdropUse For(Backdrop& backdrop, const Frame& frame, const Frame& shown, std::span<const Shape> shapes) {
+    const std::size_t count = frame.patches.size();
+    const std::size_t before = shown.patches.size();
+    // The topmost of them that changed, with those right under it that changed too.
+    std::size_t lowest = count;
+    for (std::size_t i = 0; i < std::min({count, before, kMostOnTop}); ++i) {
+      if (frame.patches[count - 1 - i] != shown.patches[before - 1 - i]) {
+        lowest = count - 1 - i;
+      } else if (lowest != count) {
+        break;
+      }
+    }
+    PixelBox over;
+    for (std::size_t i = 0; lowest + i < count; ++i) {
+      for (const Patch* patch : {&frame.patches[lowest + i], &shown.patches[before - (count - lowest) + i]}) {
+        if (const std::optional<Shape> shape = Prepare(*patch, frame.size)) over = Union(over, shape->box);
+      }
+    }
+    const PixelBox last = std::exchange(backdrop.over_, over);
+    if (over.empty()) return {};
+    const auto under = std::ranges::partition_point(
+        shapes, [&](const Shape& shape) { return shape.patch < frame.patches.data() + lowest; });
+    const std::span<const Shape> below(shapes.begin(), under);
+    const PixelView floor{backdrop.pixels_.Row(0), frame.size.width, frame.size};
+    if (Holds(backdrop.box_, over) && backdrop.pixels_.size() == frame.size && Same(below, backdrop)) {
+      ++backdrop.uses_;
+      backdrop.misses_ = 0;
+      return {below.size(), backdrop.box_, floor};
+    }
+    const PixelBox box = Grown(Union(over, last), kBackdropMargin).Within({0, 0, frame.size.width, frame.size.height});
+    const bool stays = !last.empty() && Holds(Grown(last, kBackdropMargin), over);
+    if (!stays || box.size().width * box.size().height * kWindowsPerBackdrop > frame.size.width * frame.size.height) {
+      return {};
+    }
+    if (backdrop.wait_ > 0) {
+      --backdrop.wait_;
+      return {};
+    }
+    // One that served no frame before it no longer held is not drawn again at once.
+    if (!backdrop.box_.empty() && backdrop.uses_ == 0) {
+      backdrop.misses_ = std::min(backdrop.misses_ + 1, kLongestMisses);
+      backdrop.wait_ = 1 << backdrop.misses_;
+      backdrop.box_ = {};
+      return {};
+    }
+    if (backdrop.pixels_.size() != frame.size) backdrop.pixels_ = Bitmap(frame.size);
+    Scratch scratch;
+    scratch.buffer.resize(frame.size.width);
+    const PixelView pixels{backdrop.pixels_.Row(0), frame.size.width, frame.size};
+    DrawBox(below, box, pixels, scratch);
+    backdrop.box_ = box;
+    backdrop.uses_ = 0;
+    backdrop.under_.clear();
+    for (const Shape& shape : below) {
+      if (Overlap(shape.box, box)) backdrop.under_.push_back(*shape.patch);
+    }
+    return {below.size(), box, pixels};
+  }
+
+  // Whether the shapes that reach the backdrop's box are those that it was drawn from.
+  static bool Same(std::span<const Shape> below, const Backdrop& backdrop) {
+    std::size_t next = 0;
+    for (const Shape& shape : below) {
+      if (!Overlap(shape.box, backdrop.box_)) continue;
+      if (next == backdrop.under_.size() || *shape.patch != backdrop.under_[next]) return false;
+      ++next;
+    }
+    return next == backdrop.under_.size();
+  }
+};
+
+namespace {
+
+// Draws the box, its part within the backdrop's box from there.
+void DrawOver(std::span<const Shape> shapes, const BackdropUse& use, const PixelBox& box, const PixelView& target,
+              Scratch& scratch) {
+  const PixelBox inside = box.Within(use.box);
+  if (inside.empty()) {
+    DrawBox(shapes, box, target, scratch);
+    return;
+  }
+  DrawBox(shapes.subspan(use.first), inside, target, scratch, &use.floor);
+  // Above it, under it, and beside it.
+  for (const PixelBox& rest :
+       {PixelBox{box.left, box.top, box.right, inside.top}, PixelBox{box.left, inside.bottom, box.right, box.bottom},
+        PixelBox{box.left, inside.top, inside.left, inside.bottom},
+        PixelBox{inside.right, inside.top, box.right, inside.bottom}}) {
+    if (!rest.empty()) DrawBox(shapes, rest, target, scratch);
+  }
 }
 
 }  // namespace
@@ -726,15 +859,15 @@ std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& 
   return boxes;
 }
 
-std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown) {
+std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown, Backdrop* backdrop) {
   if (target.size() != frame.size) {
     target = Bitmap(frame.size);
     shown = nullptr;
   }
-  return Rasterize(frame, PixelView{target.Row(0), target.width(), target.size()}, shown);
+  return Rasterize(frame, PixelView{target.Row(0), target.width(), target.size()}, shown, backdrop);
 }
 
-std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown) {
+std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown, Backdrop* backdrop) {
   const bool whole = shown == nullptr;
   const std::vector<PixelBox> boxes =
       Cover(whole ? std::vector<PixelBox>{{0, 0, frame.size.width, frame.size.height}} : ChangedBoxes(*shown, frame),
@@ -744,12 +877,14 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
   for (const Patch& patch : frame.patches) {
     if (const auto shape = Prepare(patch, frame.size)) shapes.push_back(*shape);
   }
+  const BackdropUse over =
+      whole || backdrop == nullptr ? BackdropUse{} : BackdropUse::For(*backdrop, frame, *shown, shapes);
 
   std::atomic<std::size_t> next = 0;
   const auto draw_boxes = [&] {
     Scratch scratch;
     scratch.buffer.resize(target.size.width);
-    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawBox(shapes, boxes[i], target, scratch);
+    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawOver(shapes, over, boxes[i], target, scratch);
   };
   double pixels = 0;
   for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;

@@ -8,11 +8,33 @@
 
 namespace curio::desktop {
 
+// All that lies under the few patches at the top of a frame that changed since the frame before, as under a lesson's
+// pointer that bobs over a window and the dimmed map, kept from frame to frame while none of it changes: there only
+// the patches over it are drawn again. A window whose frames are drawn on the processor keeps one for them.
+class Backdrop {
+ private:
+  friend struct BackdropUse;
+  // The pixels within `box_`, of a bitmap of the window's size.
+  Bitmap pixels_;
+  PixelBox box_;
+  // The patches under it that reach its box, bottom up, as they were when it was drawn.
+  std::vector<Patch> under_;
+  // Where the patches over it lay in the last frame and the one before.
+  PixelBox over_;
+  // The frames that it served since it was drawn, how often in a row it was drawn anew for none, and the frames to
+  // wait before it is drawn again.
+  int uses_ = 0;
+  int misses_ = 0;
+  int wait_ = 0;
+};
+
 // Draws a frame on the processor, giving `target` the frame's size, and answers the boxes that it drew, which do not
 // overlap. Given `shown`, the frame that `target` holds, it draws only where the two may differ: nothing if they are
 // alike. It draws the frame whole where `target` is of another size. SDL's own software renderer is no use for this: it
-// places pictures on whole pixels only, does not filter triangles and cannot blend multiplied colours.
-std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown = nullptr);
+// places pictures on whole pixels only, does not filter triangles and cannot blend multiplied colours. Given a
+// `backdrop`, which it keeps for the next frame, it draws from it where it holds.
+std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown = nullptr,
+                                Backdrop* backdrop = nullptr);
 
 // Pixels laid out as a bitmap's but held elsewhere, as a window's are: `pitch` pixels from one row to the next.
 struct PixelView {
@@ -38,6 +60,7 @@ struct OpaqueBox {
 std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& counted);
 
 // The same into pixels of the frame's size. Without `shown` it draws the frame whole.
-std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr);
+std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr,
+                                Backdrop* backdrop = nullptr);
 
 }  // namespace curio::desktop
