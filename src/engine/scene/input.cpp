@@ -44,6 +44,15 @@ Node* Hit(const Stage& stage, Node& node, Vec2 point) {
   return area && area->Contains(local) ? &node : nullptr;
 }
 
+// Whether it and all its ancestors up to the root take input, as the walk from the root finds it.
+bool TakesInputOnScreen(const Stage& stage, const Node& node) {
+  const Node* at = &node;
+  for (; at != &stage.root; at = at->parent) {
+    if (!at || !TakesInput(stage, *at)) return false;
+  }
+  return TakesInput(stage, *at);
+}
+
 // Back to front.
 void CollectEditable(const Stage& stage, const Node& node, std::vector<Object>& found) {
   if (!TakesInput(stage, node)) return;
@@ -144,11 +153,14 @@ bool Input::PressKey(EditKey key) {
 Object Input::HitTest(Vec2 point) const { return stage::HandleOf(Hit(stage_, stage_.root, point)); }
 
 Object Input::editing() const {
+  if (stage_.tree.editable_texts() == 0) return {};
+  if (const Node* pressed = NodeOf(last_pressed_text_);
+      pressed && pressed->kind == Kind::kEditableText && TakesInputOnScreen(stage_, *pressed)) {
+    return last_pressed_text_;
+  }
   std::vector<Object> fields;
   CollectEditable(stage_, stage_.root, fields);
-  if (fields.empty()) return {};
-  return std::find(fields.begin(), fields.end(), last_pressed_text_) != fields.end() ? last_pressed_text_
-                                                                                     : fields.back();
+  return fields.empty() ? Object() : fields.back();
 }
 
 void Input::StartDrag(Object object) {

@@ -162,5 +162,34 @@ TEST_F(InputTest, TypingGoesToTheLiveFieldAndIsCutBetweenCharacters) {
   EXPECT_FALSE(input.TypeText("x"));
 }
 
+TEST_F(InputTest, TypingGoesToTheFieldPressedLastWhileItTakesInputElseToTheTopmost) {
+  EXPECT_FALSE(input.editing().Exists());
+  const Object panel = Make("panel");
+  const auto field = [&](const std::string& name, double x) {
+    return Make(name, Kind::kEditableText).SetPosition(x, 100).SetInputRect({-50, -10, 100, 20}).AttachTo(panel);
+  };
+  const Object first = field("first", 100);
+  const Object second = field("second", 300);
+  EXPECT_EQ(input.editing(), second);
+  input.PointerDown({100, 100});
+  input.PointerUp({100, 100});
+  EXPECT_EQ(input.editing(), first);
+  panel.SetVisible(false);
+  EXPECT_FALSE(input.editing().Exists());
+  panel.SetVisible(true);
+  EXPECT_EQ(input.editing(), first);
+  first.SetInput(false);
+  EXPECT_EQ(input.editing(), second);
+  first.SetInput(true).Detach();
+  EXPECT_EQ(input.editing(), second);
+  first.Delete();
+  Make("first", Kind::kSprite).AttachTo(panel);
+  EXPECT_EQ(input.editing(), second);
+  panel.Delete();
+  EXPECT_FALSE(input.editing().Exists());
+  const Object third = Make("third", Kind::kEditableText);
+  EXPECT_EQ(input.editing(), third);
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -35,6 +35,7 @@ Node& Tree::Add(Name& name, Kind kind) {
   name.node->name = &name;
   name.node->kind = kind;
   ++size_;
+  if (kind == Kind::kEditableText) ++editable_texts_;
   return *name.node;
 }
 
@@ -65,6 +66,7 @@ std::vector<std::unique_ptr<Node>> Tree::Remove(Node& node) {
     for (Node* child : removed[i]->children) removed.push_back(std::move(child->name->node));
   }
   size_ -= removed.size();
+  editable_texts_ -= std::ranges::count_if(removed, [](const auto& gone) { return gone->kind == Kind::kEditableText; });
   return removed;
 }
 
