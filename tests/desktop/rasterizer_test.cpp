@@ -131,6 +131,7 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
       {"coloured, opaque, grown", {30, 8}, 4.4, 9.1, 45, 20, 0xffc08040, true},
       {"a dim of one colour", {24, 18}, -6.4, 3.2, 80, 50, 0xe6e6e6e6, true, 0xff000000},
       {"a fill of one colour, coloured", {1, 1}, 10.5, 3.25, 30, 21, 0xff40c080, true, 0xffffffff},
+      {"a fill of one colour, coloured and faded", {2, 2}, 10.5, 3.25, 31, 21, 0x9040c080, true, 0xffffffff},
       {"a light of one colour", {4, 4}, 3, 3, 30, 20, 0x80808080, false, 0x80402010},
   };
   for (const auto& c : cases) {

@@ -397,9 +397,26 @@ Pixel Added(Pixel light, Pixel bottom) {
   return channel(0) | channel(8) | channel(16) | kBlack;
 }
 
+// Lays `top` over `count` pixels of `target`: four at a time, as `Over` works it out a pixel at a time.
+void LaySolid(Pixel top, int count, Pixel* target) {
+  const Four tops = Four{} + top;
+  const Lanes kept = Lanes{} + static_cast<std::uint16_t>(255 - (top >> 24));
+  const auto faded = [&](Lanes below) {
+    const Lanes mixed = below * kept + 128;
+    return (mixed + (mixed >> 8)) >> 8;
+  };
+  int i = 0;
+  for (; i + kWide <= count; i += kWide) {
+    const Four under = Loaded(target + i);
+    const Four laid = tops + Joined(faded(FirstTwo(under)), faded(LastTwo(under)));
+    std::memcpy(target + i, &laid, sizeof laid);
+  }
+  for (; i < count; ++i) target[i] = Over(top, target[i]);
+}
+
 // A bitmap of one colour, as a dim or a plain fill, comes out as that colour wherever it is read: it is laid as one
 // colour, as `DrawRow` would lay it.
-void DrawSolid(const Shape& shape, int count, Pixel* target, Pixel* buffer, bool straight) {
+void DrawSolid(const Shape& shape, int count, Pixel* target, bool straight) {
   const Pixel tint = shape.patch->tint;
   const Pixel color = *shape.patch->bitmap->Row(0);
   const bool greyed = !shape.patch->additive && IsGrey(tint);
@@ -410,9 +427,7 @@ void DrawSolid(const Shape& shape, int count, Pixel* target, Pixel* buffer, bool
   } else if (straight || top >= kBlack) {
     std::fill_n(target, count, top);
   } else if (top != 0) {
-    // Four at a time, tinted as it is laid.
-    std::fill_n(buffer, count, greyed ? color : top);
-    LayOver(buffer, greyed ? factor : 256, count, target);
+    LaySolid(top, count, target);
   }
 }
 
@@ -426,7 +441,7 @@ void DrawRow(const Shape& shape, int y, int first, int end, int left, int right,
   const Pixel tint = shape.patch->tint;
   Pixel* target = row + from;
   if (shape.patch->bitmap->solid()) {
-    DrawSolid(shape, count, target, buffer, straight);
+    DrawSolid(shape, count, target, straight);
     return;
   }
   if (straight) {
