@@ -155,6 +155,74 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
   }
 }
 
+// Pictures that are turned are filtered between their pixels as upright ones are, each pixel's place stepped along
+// its row from the row's first pixel, also where its neighbours lie past the bitmap's edges.
+TEST(Rasterizer, FiltersTurnedPicturesToTheLastBit) {
+  const auto background = Noise(kWindow, 1, true);
+  const struct {
+    const char* what;
+    PixelSize size;
+    double x, y, angle, scale;
+    Pixel tint;
+  } cases[] = {
+      {"a little turned", {20, 14}, 20.3, 6.7, 0.1, 1, kWhite},
+      {"turned and shrunk, as a lesson's arrow", {30, 40}, 33.2, 2.6, 2.36, 0.7, kWhite},
+      {"turned and grown", {6, 5}, 12.6, 20.1, -0.8, 3.3, kWhite},
+      {"turned and faded", {24, 18}, 30.5, 10.25, 1.7, 1.2, 0x80808080},
+      {"turned and coloured", {24, 18}, 30.5, 10.25, -2.2, 0.9, 0xc0ff4020},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto bitmap = Noise(c.size, 7);
+    const double cosine = std::cos(c.angle) * c.scale;
+    const double sine = std::sin(c.angle) * c.scale;
+    const auto at = [&](double u, double v) {
+      return Corner{c.x + cosine * u - sine * v, c.y + sine * u + cosine * v, u, v};
+    };
+    const double w = c.size.width;
+    const double h = c.size.height;
+    const Patch patch{bitmap, {at(0, 0), at(w, 0), at(w, h), at(0, h)}, kWhole, c.tint};
+    const Patch under = Shown(background, 0, 0, 64, 48);
+    Bitmap drawn;
+    Rasterize(Frame{kWindow, {under, patch}}, drawn);
+    // The place in the bitmap of each pixel, as the corners give it.
+    const auto& [a, b, cc, d] = patch.corners;
+    const double area = (b.x - a.x) * (cc.y - a.y) - (cc.x - a.x) * (b.y - a.y);
+    const auto slope = [&](double at_a, double at_b, double at_c, double& per_x, double& per_y) {
+      per_x = ((at_b - at_a) * (cc.y - a.y) - (at_c - at_a) * (b.y - a.y)) / area;
+      per_y = ((at_c - at_a) * (b.x - a.x) - (at_b - at_a) * (cc.x - a.x)) / area;
+      return at_a - per_x * a.x - per_y * a.y;
+    };
+    double u_x, u_y, v_x, v_y;
+    const double u_0 = slope(a.u, b.u, cc.u, u_x, u_y);
+    const double v_0 = slope(a.v, b.v, cc.v, v_x, v_y);
+    const std::int64_t u_step = std::llround(u_x * kFixedOne);
+    const std::int64_t v_step = std::llround(v_x * kFixedOne);
+    Bitmap expected = *background;
+    const int last_column = c.size.width - 1;
+    const int last_row = c.size.height - 1;
+    for (int y = 0; y < kWindow.height; ++y) {
+      const auto [first, end] = RowCover(patch, y, 0, kWindow.width);
+      std::int64_t u = std::llround((u_0 + u_x * (first + 0.5) + u_y * (y + 0.5) - 0.5) * kFixedOne);
+      std::int64_t v = std::llround((v_0 + v_x * (first + 0.5) + v_y * (y + 0.5) - 0.5) * kFixedOne);
+      for (int x = first; x < end; ++x, u += u_step, v += v_step) {
+        const auto pixel = [&](int across, int down) {
+          const int column = std::clamp(static_cast<int>(u >> 16) + across, 0, last_column);
+          const int row = std::clamp(static_cast<int>(v >> 16) + down, 0, last_row);
+          return bitmap->Row(row)[column];
+        };
+        const int across = static_cast<int>(u >> 8 & 0xff);
+        const int down = static_cast<int>(v >> 8 & 0xff);
+        const Pixel sampled = Mix(Mix(pixel(0, 0), pixel(1, 0), across), Mix(pixel(0, 1), pixel(1, 1), across), down);
+        expected.Row(y)[x] = Over(Tint(sampled, c.tint), expected.Row(y)[x]);
+      }
+    }
+    for (int y = 0; y < kWindow.height; ++y) {
+      ASSERT_TRUE(std::equal(expected.Row(y), expected.Row(y) + kWindow.width, drawn.Row(y))) << "row " << y;
+    }
+  }
+}
+
 // A bitmap that is noted as opaque, as `fill` or as noise, and whose pixels are all made clear after: a row drawn from
 // it, as from the topmost opaque layer there, lays those clear pixels as they are, and what is under it is not drawn.
 std::shared_ptr<const Bitmap> ClearedAfterNoting(PixelSize size, Pixel fill = 0) {

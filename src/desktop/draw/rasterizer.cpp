@@ -357,7 +357,45 @@ const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel
         [&](int i, Pixel color) { buffer[i] = color; });
     return buffer;
   }
-  for (int i = 0; i < count; ++i, u += u_step, v += v_step) {
+  // Four at a time where all their neighbours lie within the bitmap, as they do but near its edges: as the places
+  // of a row lie on a line, those of the first and the last of the four tell.
+  const auto within = [&](std::int64_t at_u, std::int64_t at_v) {
+    const std::int64_t column = at_u >> kFractionBits;
+    const std::int64_t row = at_v >> kFractionBits;
+    return column >= 0 && column < last_column && row >= 0 && row < last_row;
+  };
+  for (int i = 0; i < count;) {
+    if (i + kWide <= count && within(u, v) && within(u + (kWide - 1) * u_step, v + (kWide - 1) * v_step)) {
+      Four upper_left;
+      Four upper_right;
+      Four lower_left;
+      Four lower_right;
+      Four across;
+      Four down;
+      for (int k = 0; k < kWide; ++k) {
+        const std::int64_t at_u = u + k * u_step;
+        const std::int64_t at_v = v + k * v_step;
+        const auto column = static_cast<std::ptrdiff_t>(at_u >> kFractionBits);
+        const Pixel* upper = bitmap.Row(static_cast<int>(at_v >> kFractionBits)) + column;
+        const Pixel* lower = upper + bitmap.width();
+        upper_left[k] = upper[0];
+        upper_right[k] = upper[1];
+        lower_left[k] = lower[0];
+        lower_right[k] = lower[1];
+        across[k] = static_cast<std::uint32_t>(at_u >> 8 & 0xff);
+        down[k] = static_cast<std::uint32_t>(at_v >> 8 & 0xff);
+      }
+      const auto pair = [&](auto two, auto shares) {
+        return Mixed(Mixed(two(upper_left), two(upper_right), shares(across)),
+                     Mixed(two(lower_left), two(lower_right), shares(across)), shares(down));
+      };
+      const Four four = Joined(pair(FirstTwo, FirstShares), pair(LastTwo, LastShares));
+      std::memcpy(buffer + i, &four, sizeof four);
+      i += kWide;
+      u += kWide * u_step;
+      v += kWide * v_step;
+      continue;
+    }
     const auto column = static_cast<int>(u >> kFractionBits);
     const auto row = static_cast<int>(v >> kFractionBits);
     const int left = std::clamp(column, 0, last_column);
@@ -367,6 +405,9 @@ const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel
     const auto across = static_cast<std::uint32_t>(u >> 8 & 0xff);
     const auto down = static_cast<std::uint32_t>(v >> 8 & 0xff);
     buffer[i] = Mixed(Mixed(upper[left], upper[right], across), Mixed(lower[left], lower[right], across), down);
+    ++i;
+    u += u_step;
+    v += v_step;
   }
   return buffer;
 }
