@@ -53,6 +53,12 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
   tinted.tint = 0x80808080;
   Patch clipped = At(kRed, 100, 100, 50, 50);
   clipped.clip = {110, 0, 200, 120};
+  // Equal to another at the edge of the window, where its places are zeros of the other sign.
+  const Patch at_edge = At(kBlue, 0, 0, 20, 10);
+  Patch at_other_zero = at_edge;
+  for (Corner& corner : at_other_zero.corners) {
+    for (double* place : {&corner.x, &corner.y, &corner.u, &corner.v}) *place = *place == 0 ? -0.0 : *place;
+  }
   const PixelBox red_box{10, 10, 30, 30};
   const PixelBox blue_box{20, 15, 41, 25};
   const struct {
@@ -67,6 +73,9 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
       {"moved", {red}, {At(kRed, 50, 10, 20, 20)}, {red_box, {50, 10, 70, 30}}},
       {"changed", {red, blue}, {tinted, blue}, {red_box, red_box}},
       {"swapped", {red, blue}, {blue, red}, {red_box, red_box}},
+      {"came again", {red, blue}, {red, blue, red}, {red_box}},
+      {"went of two alike", {red, red, blue}, {red, blue}, {red_box}},
+      {"went from before one at the other zero", {red, at_edge}, {at_other_zero}, {red_box}},
       {"clipped", {}, {clipped}, {{110, 100, 150, 120}}},
       {"out of sight", {}, {At(kRed, 300, 10, 20, 20)}, {}},
   };
@@ -76,9 +85,9 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
   EXPECT_EQ(ChangedBoxes({{100, 100}, {red}}, {kWindow, {red}}), std::vector{kWhole});
 }
 
-// A scene of many patches, some of which move, turn, fade or change places at each frame, drawn as the window draws
-// it, over what it showed before, comes out as it does when drawn whole: in a bitmap, and in pixels held elsewhere with
-// more to a row than the window's width, of which those beyond it stay as they were.
+// A scene of many patches, some of which move, turn, fade, change places, go or come again at each frame, drawn as the
+// window draws it, over what it showed before, comes out as it does when drawn whole: in a bitmap, and in pixels held
+// elsewhere with more to a row than the window's width, of which those beyond it stay as they were.
 TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
   constexpr int kPitch = kWindow.width + 3;
   constexpr Pixel kBeyond = 0x12345678;
@@ -100,7 +109,7 @@ TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
     Frame next = shown;
     for (int change = 0; change < 3; ++change) {
       Patch& patch = next.patches[random.Int(0, static_cast<int>(next.patches.size()) - 1)];
-      switch (random.Int(0, 3)) {
+      switch (random.Int(0, 5)) {
         case 0:
           for (Corner& corner : patch.corners) corner.x += random.Real(-5, 5);
           break;
@@ -110,8 +119,17 @@ TEST(FrameChanges, DrawnOverTheLastFrameMatchDrawnWhole) {
         case 2:
           std::swap(patch, next.patches[random.Int(0, static_cast<int>(next.patches.size()) - 1)]);
           break;
-        default:
+        case 3:
           patch.clip = {random.Int(0, 100), random.Int(0, 70), 200, 150};
+          break;
+        case 4:
+          next.patches.erase(next.patches.begin() + (&patch - next.patches.data()));
+          break;
+        default: {
+          // Shown once more, over or under the others.
+          const Patch again = patch;
+          next.patches.insert(next.patches.begin() + random.Int(0, static_cast<int>(next.patches.size())), again);
+        }
       }
     }
     const std::vector<PixelBox> boxes = Rasterize(next, drawn, &shown);
@@ -194,6 +212,10 @@ TEST(FrameChanges, AreOnlyWhatOpaquePatchesOverThemLeaveInSight) {
     next.insert(next.end(), over.begin(), over.end());
     EXPECT_EQ(Sorted(ChangedBoxes({kWindow, shown}, {kWindow, next})), Sorted(changed)) << what;
   }
+  // What went from over a window shows it, also where patches came under the window, so that it now has more under it.
+  EXPECT_EQ(ChangedBoxes({kWindow, {window, before}},
+                         {kWindow, {At(kRed, 50, 40, 10, 10), At(kRed, 100, 70, 10, 10), window}}),
+            std::vector{blue_before});
   // A window that moves or changes hides nothing of what changes under it.
   EXPECT_EQ(Sorted(ChangedBoxes({kWindow, {before, window}}, {kWindow, {after, At(kWood, 21, 10, 120, 100)}})),
             Sorted({blue_before, blue_after, {20, 10, 140, 110}, {21, 10, 141, 110}}));
@@ -259,6 +281,38 @@ TEST(FrameChanges, HiddenByOpaquePatchesDrawnOverTheLastFrameMatchDrawnWhole) {
     return redrawn;
   };
   EXPECT_LT(redrawn_under(kWood), 0.75 * redrawn_under(unknown));
+}
+
+// A picture that bobs at the top of the frame, over small ones that stand still round it, drawn over the backdrop kept
+// under it, comes out as it does when drawn whole, also where it comes over those that no change reached before.
+TEST(FrameChanges, BobbingOverTheBackdropUnderItDrawnOverTheLastFrameMatchDrawnWhole) {
+  constexpr PixelSize kWide{400, 300};
+  std::vector<Patch> under{At(kWood, 0, 0, 400, 300)};
+  for (int x = 150; x < 260; x += 9) {
+    for (int y = 100; y < 200; y += 9) under.push_back(At(kRed, x, y, 4, 4));
+  }
+  for (Patch& patch : under) patch.clip = {0, 0, kWide.width, kWide.height};
+  const auto bobbing = [&](int step) {
+    Frame frame{kWide, under};
+    frame.patches.push_back(At(kBlue, 180.3 + 0.7 * step, 130.2 + 0.5 * step, 10, 8));
+    frame.patches.back().clip = {0, 0, kWide.width, kWide.height};
+    return frame;
+  };
+  Frame shown = bobbing(0);
+  Bitmap drawn;
+  Rasterize(shown, drawn);
+  Backdrop backdrop;
+  for (int step = 1; step < 30; ++step) {
+    Frame next = bobbing(step);
+    Rasterize(next, drawn, &shown, &backdrop);
+    Bitmap whole;
+    Rasterize(next, whole);
+    for (int y = 0; y < kWide.height; ++y) {
+      ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + kWide.width, drawn.Row(y)))
+          << "step " << step << " row " << y;
+    }
+    shown = std::move(next);
+  }
 }
 
 }  // namespace

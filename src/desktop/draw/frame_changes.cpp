@@ -3,11 +3,9 @@
 #include "desktop/draw/rasterizer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstdint>
-#include <functional>
 #include <limits>
-#include <unordered_map>
 
 namespace curio::desktop {
 namespace {
@@ -16,17 +14,67 @@ bool Overlap(const PixelBox& a, const PixelBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::size_t HashOf(const Patch& patch) {
-  std::size_t hash = std::hash<const Bitmap*>()(patch.bitmap.get());
-  const auto mix = [&](std::size_t part) { hash = (hash ^ part) * 0x100000001b3; };
-  for (const Corner& corner : patch.corners) {
-    for (const double place : {corner.x, corner.y, corner.u, corner.v}) mix(std::hash<double>()(place));
-  }
-  mix(static_cast<std::size_t>(patch.clip.left) << 32 ^ static_cast<std::size_t>(patch.clip.top));
-  mix(static_cast<std::size_t>(patch.clip.right) << 32 ^ static_cast<std::size_t>(patch.clip.bottom));
-  mix(patch.tint ^ static_cast<std::size_t>(patch.additive) << 32);
-  return hash;
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t part) {
+  hash = (hash ^ part) * 0x9e3779b97f4a7c15;
+  return hash ^ hash >> 29;
 }
+
+// A place's bits, alike for the two zeros, which are equal.
+std::uint64_t BitsOf(double place) { return place == 0 ? 0 : std::bit_cast<std::uint64_t>(place); }
+
+// Equal patches hash alike. A few of their parts are enough, as patches of one hash are compared whole.
+std::uint64_t HashOf(const Patch& patch) {
+  const Corner& a = patch.corners[0];
+  const Corner& c = patch.corners[2];
+  std::uint64_t hash = std::bit_cast<std::uintptr_t>(patch.bitmap.get());
+  for (const double place : {a.x, a.y, a.u, a.v, c.x, c.y}) hash = Mixed(hash, BitsOf(place));
+  return Mixed(hash, patch.tint);
+}
+
+// The patches of a frame, looked up by value from some one of them on. Most are found first where they are looked for;
+// only once one is not, those from there on are hashed into a table.
+class Lookup {
+ public:
+  explicit Lookup(const std::vector<Patch>& patches) : patches_(patches) {}
+
+  // The first of the patches from `from` on that equals `patch`, or their number.
+  std::size_t Find(const Patch& patch, std::size_t from) {
+    const std::size_t none = patches_.size();
+    if (from >= none) return none;
+    if (patches_[from] == patch) return from;
+    if (slots_.empty()) Fill(from);
+    std::size_t found = none;
+    const std::uint64_t hash = HashOf(patch);
+    for (std::size_t slot = hash & mask_; slots_[slot].index != kEmpty; slot = (slot + 1) & mask_) {
+      const auto [hashed, at] = slots_[slot];
+      if (hashed == hash && at >= from && at < found && patches_[at] == patch) found = at;
+    }
+    return found;
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = std::numeric_limits<std::size_t>::max();
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t index = kEmpty;
+  };
+
+  // Hashes the patches from `from` on, which all later look-ups start at or after.
+  void Fill(std::size_t from) {
+    slots_.resize(std::bit_ceil(2 * (patches_.size() - from)));
+    mask_ = slots_.size() - 1;
+    for (std::size_t i = from; i < patches_.size(); ++i) {
+      const std::uint64_t hash = HashOf(patches_[i]);
+      std::size_t slot = hash & mask_;
+      while (slots_[slot].index != kEmpty) slot = (slot + 1) & mask_;
+      slots_[slot] = {hash, i};
+    }
+  }
+
+  const std::vector<Patch>& patches_;
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
 
 }  // namespace
 
@@ -43,60 +91,43 @@ PixelBox BoxOf(const Patch& patch, PixelSize window) {
   }
   const PixelBox within = patch.clip.Within({0, 0, window.width, window.height});
   if (!(left <= right && top <= bottom)) return {};
-  const auto pixel = [](double place, int low, int high) {
-    return static_cast<int>(std::clamp<double>(place, low, high));
+  // Kept within the clip first, where whole numbers are quick to round to.
+  const auto below = [](double place, int low, int high) {
+    const double kept = std::clamp<double>(place, low, high);
+    const int whole = static_cast<int>(kept);
+    return whole > kept ? whole - 1 : whole;
   };
-  return {pixel(std::floor(left), within.left, within.right), pixel(std::floor(top), within.top, within.bottom),
-          pixel(std::ceil(right), within.left, within.right), pixel(std::ceil(bottom), within.top, within.bottom)};
+  const auto above = [](double place, int low, int high) {
+    const double kept = std::clamp<double>(place, low, high);
+    const int whole = static_cast<int>(kept);
+    return whole < kept ? whole + 1 : whole;
+  };
+  return {below(left, within.left, within.right), below(top, within.top, within.bottom),
+          above(right, within.left, within.right), above(bottom, within.top, within.bottom)};
 }
 
 namespace {
 
-// Adds the parts of `box` that none of `covers`, which lie within it, holds: from one edge of the covers to the next
-// down the box, each stretch between them, carried on down as long as it keeps its width.
-void AddUncovered(const PixelBox& box, const std::vector<PixelBox>& covers, std::vector<PixelBox>& out) {
-  std::vector<int> edges{box.top, box.bottom};
-  for (const PixelBox& cover : covers) {
-    edges.push_back(cover.top);
-    edges.push_back(cover.bottom);
+// Takes `cover` out of the boxes, which do not overlap: the rows of each above it and below it, and beside it the
+// parts of the rows that it lies across.
+void TakeOut(const PixelBox& cover, std::vector<PixelBox>& boxes, std::vector<PixelBox>& left) {
+  left.clear();
+  for (const PixelBox& box : boxes) {
+    if (!Overlap(box, cover)) {
+      left.push_back(box);
+      continue;
+    }
+    const int top = std::max(box.top, cover.top);
+    const int bottom = std::min(box.bottom, cover.bottom);
+    const PixelBox parts[] = {{box.left, box.top, box.right, top},
+                              {box.left, top, cover.left, bottom},
+                              {cover.right, top, box.right, bottom},
+                              {box.left, bottom, box.right, box.bottom}};
+    for (const PixelBox& part : parts) {
+      if (!part.empty()) left.push_back(part);
+    }
   }
-  std::ranges::sort(edges);
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  std::vector<PixelBox> across;  // What the stretch of rows before left uncovered, to be carried on down.
-  std::vector<PixelBox> next;
-  std::vector<std::pair<int, int>> spans;
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    const int top = edges[i];
-    const int bottom = edges[i + 1];
-    spans.clear();
-    for (const PixelBox& cover : covers) {
-      if (cover.top <= top && cover.bottom >= bottom) spans.emplace_back(cover.left, cover.right);
-    }
-    std::ranges::sort(spans);
-    next.clear();
-    int x = box.left;
-    const auto uncover = [&](int right) {
-      if (x >= right) return;
-      const auto same = std::ranges::find_if(
-          across, [&](const PixelBox& open) { return open.left == x && open.right == right && open.bottom == top; });
-      if (same != across.end()) {
-        next.push_back({x, same->top, right, bottom});
-        same->bottom = box.top;  // taken on
-      } else {
-        next.push_back({x, top, right, bottom});
-      }
-    };
-    for (const auto& [left, right] : spans) {
-      uncover(std::min(left, box.right));
-      x = std::max(x, right);
-    }
-    uncover(box.right);
-    for (const PixelBox& open : across) {
-      if (open.bottom != box.top) out.push_back(open);
-    }
-    std::swap(across, next);
-  }
-  out.insert(out.end(), across.begin(), across.end());
+  std::swap(boxes, left);
 }
 
 }  // namespace
@@ -104,60 +135,74 @@ void AddUncovered(const PixelBox& box, const std::vector<PixelBox>& covers, std:
 // The patches of `after` are matched, in order, with equal ones of `before`. A pixel that no unmatched patch covers
 // then has the same patches over it in the same order in both frames, and so the same colour. So has one where each
 // unmatched patch over it lies under a matched one that is opaque there: in both frames the topmost opaque patch is
-// that one, and those over it are matched.
+// that one, and those over it are matched. What of an unmatched patch shows is found by taking out of its box the
+// opaque boxes over it, those of the largest patches first, which most often hide it all.
 std::vector<PixelBox> ChangedBoxes(const Frame& before, const Frame& after) {
   if (before.size != after.size) return {{0, 0, after.size.width, after.size.height}};
-  std::unordered_multimap<std::size_t, std::size_t> earlier;
-  earlier.reserve(before.patches.size());
-  for (std::size_t i = 0; i < before.patches.size(); ++i) earlier.emplace(HashOf(before.patches[i]), i);
-
+  // Each patch of `after` matches the first equal one of `before` after the last match.
+  Lookup earlier(before.patches);
   std::vector<bool> matched(before.patches.size());
   // For each patch of `after`, the one of `before` that it matches.
   constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> match(after.patches.size(), kNone);
-  std::size_t next = 0;  // Matches must come after the last one.
+  std::vector<bool> kept(after.patches.size());
+  std::size_t next = 0;
   for (std::size_t i = 0; i < after.patches.size(); ++i) {
-    const Patch& patch = after.patches[i];
-    std::size_t found = before.patches.size();
-    for (auto [candidate, end] = earlier.equal_range(HashOf(patch)); candidate != end; ++candidate) {
-      const std::size_t at = candidate->second;
-      if (at >= next && at < found && !matched[at] && before.patches[at] == patch) found = at;
-    }
+    const std::size_t found = earlier.Find(after.patches[i], next);
     if (found == before.patches.size()) continue;
     matched[found] = true;
     match[i] = found;
+    kept[i] = true;
     next = found + 1;
   }
 
-  std::vector<bool> kept(after.patches.size());
-  for (std::size_t i = 0; i < after.patches.size(); ++i) kept[i] = match[i] != kNone;
-  std::vector<OpaqueBox> opaque;
-  const bool any_changed =
-      std::ranges::find(kept, false) != kept.end() || std::ranges::find(matched, false) != matched.end();
-  if (any_changed) opaque = OpaqueBoxes(after, kept);
-
-  std::vector<PixelBox> changed;
-  std::vector<PixelBox> covers;
-  // The patch at `index` of its frame, under the opaque boxes of patches over it there.
-  const auto add = [&](const Patch& patch, std::size_t index, bool in_after) {
+  // The patches that are not matched, each at its index in its frame.
+  struct Unmatched {
+    PixelBox box;
+    std::size_t index;
+    bool in_after;
+  };
+  std::vector<Unmatched> unmatched;
+  std::vector<PixelBox> boxes;
+  const auto note = [&](const Patch& patch, std::size_t index, bool in_after) {
     const PixelBox box = BoxOf(patch, after.size);
     if (box.empty()) return;
-    covers.clear();
-    for (const OpaqueBox& cover : opaque) {
-      const std::size_t over = in_after ? cover.first : match[cover.first];
-      if (over > index && Overlap(cover.box, box)) covers.push_back(cover.box.Within(box));
-    }
-    if (covers.empty()) {
-      changed.push_back(box);
-    } else {
-      AddUncovered(box, covers, changed);
-    }
+    unmatched.push_back({box, index, in_after});
+    boxes.push_back(box);
   };
   for (std::size_t i = 0; i < after.patches.size(); ++i) {
-    if (match[i] == kNone) add(after.patches[i], i, true);
+    if (!kept[i]) note(after.patches[i], i, true);
   }
   for (std::size_t i = 0; i < before.patches.size(); ++i) {
-    if (!matched[i]) add(before.patches[i], i, false);
+    if (!matched[i]) note(before.patches[i], i, false);
+  }
+  if (unmatched.empty()) return {};
+
+  Hiders hiders(after, kept, boxes);
+  const std::vector<Hiders::Part>& parts = hiders.parts();
+  // The largest first, each with its area, so that those within what is hidden already are passed over.
+  std::vector<std::pair<std::int64_t, std::size_t>> largest_first;
+  largest_first.reserve(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const PixelSize size = parts[i].reach.size();
+    largest_first.emplace_back(std::int64_t{size.width} * size.height, i);
+  }
+  std::ranges::sort(largest_first, std::ranges::greater{});
+
+  std::vector<PixelBox> changed;
+  std::vector<PixelBox> shown;
+  std::vector<PixelBox> left;
+  // Each, but for what the opaque parts over it in its frame hide.
+  for (const auto& [box, index, in_after] : unmatched) {
+    shown.assign(1, box);
+    for (const auto& [area, part] : largest_first) {
+      const auto& [reach, first, end] = parts[part];
+      if ((in_after ? first : match[first]) <= index) continue;
+      if (std::ranges::none_of(shown, [&](const PixelBox& piece) { return Overlap(piece, reach); })) continue;
+      for (const PixelBox& cover : hiders.Opaque(part)) TakeOut(cover, shown, left);
+      if (shown.empty()) break;
+    }
+    changed.insert(changed.end(), shown.begin(), shown.end());
   }
   return changed;
 }

@@ -762,6 +762,22 @@ struct BackdropUse {
     return {below.size(), box, pixels};
   }
 
+  // The pixels where `For` looks at shapes: the backdrop's box, and round the patches at the top of either frame and
+  // where those that changed lay the frame before.
+  static PixelBox Reach(const Backdrop& backdrop, const Frame& frame, const Frame& shown) {
+    PixelBox reach = backdrop.box_;
+    const auto add = [&](const PixelBox& box) {
+      if (!box.empty()) reach = Union(reach, Grown(box, kBackdropMargin));
+    };
+    add(backdrop.over_);
+    for (const Frame* each : {&frame, &shown}) {
+      const std::size_t count = each->patches.size();
+      for (std::size_t i = count - std::min(count, kMostOnTop); i < count; ++i)
+        add(BoxOf(each->patches[i], frame.size));
+    }
+    return reach;
+  }
+
   // Whether the shapes that reach the backdrop's box are those that it was drawn from.
   static bool Same(std::span<const Shape> below, const Backdrop& backdrop) {
     std::size_t next = 0;
@@ -844,12 +860,11 @@ struct Tiling {
   double bottom = -left;
   // Where all of them come out opaque, for each opaque part of the bitmap.
   std::array<PixelBox, kMostOpaqueParts> opaque;
-  std::size_t first;
 };
 
 // Adds the boxes of the triangles from `first` up to `end`, which look alike, wherever those that share their place
 // in the bitmap fill a rectangle with neither gap nor overlap.
-void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vector<OpaqueBox>& boxes) {
+void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vector<PixelBox>& boxes) {
   std::vector<Tiling> tilings;
   for (std::size_t i = first; i < end; ++i) {
     const Patch& patch = frame.patches[i];
@@ -860,7 +875,6 @@ void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vec
     if (tiling == tilings.end()) {
       tiling = tilings.insert(tilings.end(), {shape->u, shape->v});
       tiling->opaque = shape->opaque;
-      tiling->first = i;
     }
     for (std::size_t part = 0; part < kMostOpaqueParts; ++part) {
       tiling->opaque[part] = tiling->opaque[part].Within(shape->opaque[part]);
@@ -882,37 +896,100 @@ void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vec
         FirstPixel(tiling.left, clip.left, clip.right), FirstPixel(tiling.top, clip.top, clip.bottom),
         FirstPixel(tiling.right, clip.left, clip.right), FirstPixel(tiling.bottom, clip.top, clip.bottom)};
     for (const PixelBox& opaque : tiling.opaque) {
-      if (const PixelBox box = opaque.Within(covered); !box.empty()) boxes.push_back({box, tiling.first});
+      if (const PixelBox box = opaque.Within(covered); !box.empty()) boxes.push_back(box);
     }
   }
 }
 
+// Which cells of a coarse grid over the window some boxes reach: a quick test that a box meets none of them.
+class Sieve {
+ public:
+  Sieve(const std::vector<PixelBox>& boxes, PixelSize window)
+      : window_{0, 0, window.width, window.height},
+        cell_{std::max(1, (window.width + kCells - 1) / kCells), std::max(1, (window.height + kCells - 1) / kCells)} {
+    for (const PixelBox& box : boxes) {
+      const PixelBox cells = CellsOf(box);
+      for (int row = cells.top; row < cells.bottom; ++row) rows_[row] |= Columns(cells);
+    }
+  }
+
+  // False where the box meets none of the boxes.
+  bool MayMeet(const PixelBox& box) const {
+    const PixelBox cells = CellsOf(box);
+    for (int row = cells.top; row < cells.bottom; ++row) {
+      if ((rows_[row] & Columns(cells)) != 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kCells = 64;
+
+  // The cells that the part of the box within the window reaches, none where it has none.
+  PixelBox CellsOf(const PixelBox& box) const {
+    const PixelBox within = box.Within(window_);
+    if (within.empty()) return {};
+    return {within.left / cell_.width, within.top / cell_.height, (within.right - 1) / cell_.width + 1,
+            (within.bottom - 1) / cell_.height + 1};
+  }
+
+  static std::uint64_t Columns(const PixelBox& cells) {
+    const std::uint64_t up_to_right = cells.right == kCells ? ~std::uint64_t{0} : (std::uint64_t{1} << cells.right) - 1;
+    return up_to_right & ~((std::uint64_t{1} << cells.left) - 1);
+  }
+
+  PixelBox window_;
+  PixelSize cell_;
+  std::array<std::uint64_t, kCells> rows_{};
+};
+
 }  // namespace
 
-std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& counted) {
-  std::vector<OpaqueBox> boxes;
+Hiders::Hiders(const Frame& frame, const std::vector<bool>& counted, const std::vector<PixelBox>& near)
+    : frame_(frame) {
+  const Sieve sieve(near, frame.size);
   const std::vector<Patch>& patches = frame.patches;
   for (std::size_t i = 0; i < patches.size();) {
     const Patch& patch = patches[i];
-    if (!counted[i] || !MayHide(patch)) {
+    const bool upright = IsUprightRectangle(patch);
+    if (!counted[i] || !MayHide(patch) || !(upright || IsTriangle(patch))) {
       ++i;
-    } else if (IsUprightRectangle(patch)) {
-      if (const std::optional<Shape> shape = Prepare(patch, frame.size)) {
-        for (std::size_t part = 0; part < shape->opaque_count; ++part) {
-          if (const PixelBox box = shape->opaque[part].Within(shape->box); !box.empty()) boxes.push_back({box, i});
-        }
-      }
-      ++i;
-    } else if (IsTriangle(patch)) {
-      std::size_t end = i + 1;
-      while (end < patches.size() && counted[end] && IsTriangle(patches[end]) && LookAlike(patches[end], patch)) ++end;
-      AddTilings(frame, i, end, boxes);
-      i = end;
-    } else {
-      ++i;
+      continue;
     }
+    std::size_t end = i + 1;
+    if (!upright) {
+      while (end < patches.size() && counted[end] && IsTriangle(patches[end]) && LookAlike(patches[end], patch)) ++end;
+    }
+    PixelBox reach = BoxOf(patch, frame.size);
+    for (std::size_t j = i + 1; j < end; ++j) {
+      const PixelBox box = BoxOf(patches[j], frame.size);
+      reach = {std::min(reach.left, box.left), std::min(reach.top, box.top), std::max(reach.right, box.right),
+               std::max(reach.bottom, box.bottom)};
+    }
+    if (sieve.MayMeet(reach)) parts_.push_back({reach, i, end});
+    i = end;
   }
-  return boxes;
+  found_.resize(parts_.size());
+  worked_out_.resize(parts_.size());
+}
+
+std::span<const PixelBox> Hiders::Opaque(std::size_t part) {
+  auto& [begin, end] = found_[part];
+  if (!worked_out_[part]) {
+    worked_out_[part] = true;
+    begin = boxes_.size();
+    const auto& [reach, first, last] = parts_[part];
+    const Patch& patch = frame_.patches[first];
+    if (!IsUprightRectangle(patch)) {
+      AddTilings(frame_, first, last, boxes_);
+    } else if (const std::optional<Shape> shape = Prepare(patch, frame_.size)) {
+      for (std::size_t i = 0; i < shape->opaque_count; ++i) {
+        if (const PixelBox box = shape->opaque[i].Within(shape->box); !box.empty()) boxes_.push_back(box);
+      }
+    }
+    end = boxes_.size();
+  }
+  return std::span(boxes_).subspan(begin, end - begin);
 }
 
 std::vector<PixelBox> Rasterize(const Frame& frame, Bitmap& target, const Frame* shown, Backdrop* backdrop) {
@@ -929,8 +1006,13 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
       Cover(whole ? std::vector<PixelBox>{{0, 0, frame.size.width, frame.size.height}} : ChangedBoxes(*shown, frame),
             frame.size);
   if (boxes.empty()) return boxes;
+  // Only the shapes that may lie in one of the boxes, or where the backdrop is looked at, are prepared.
+  std::vector<PixelBox> reached = boxes;
+  if (!whole && backdrop != nullptr) reached.push_back(BackdropUse::Reach(*backdrop, frame, *shown));
+  const Sieve sieve(reached, frame.size);
   std::vector<Shape> shapes;
   for (const Patch& patch : frame.patches) {
+    if (!sieve.MayMeet(BoxOf(patch, frame.size))) continue;
     if (const auto shape = Prepare(patch, frame.size)) shapes.push_back(*shape);
   }
   const BackdropUse over =

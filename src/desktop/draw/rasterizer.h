@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,16 +49,34 @@ struct PixelView {
 // last. Neighbouring patches that share an edge cover each pixel of it once.
 std::pair<int, int> RowCover(const Patch& patch, int y, int low, int high);
 
-// A box of the window where patches of a frame hide all that lies under them, and the first of those patches.
-struct OpaqueBox {
-  PixelBox box;
-  std::size_t first = 0;
-};
+// The parts of a frame that may hide what lies under them, among the patches that `counted` marks, those that may
+// meet one of `near`: each patch of an upright rectangle, and each run of triangles that look alike, as the parts of a
+// picture drawn over a grid do. Where each part is opaque, drawn as `Rasterize` draws it, is worked out once it is
+// asked for. A patch that may hide what is under it tells so by its bitmap's opaque parts.
+class Hiders {
+ public:
+  struct Part {
+    // The pixels that its patches cover, or more.
+    PixelBox reach;
+    // Its patches in the frame: the first, and the one after the last.
+    std::size_t first = 0;
+    std::size_t end = 0;
+  };
 
-// The boxes where the patches that `counted` marks, drawn as `Rasterize` draws them, are opaque, each within the
-// pixels that one of them covers: those of an upright rectangle, and those of triangles that tile one, as the parts
-// of a picture drawn over a grid do. A patch that may hide what is under it tells so by its bitmap's opaque parts.
-std::vector<OpaqueBox> OpaqueBoxes(const Frame& frame, const std::vector<bool>& counted);
+  Hiders(const Frame& frame, const std::vector<bool>& counted, const std::vector<PixelBox>& near);
+  const std::vector<Part>& parts() const { return parts_; }
+  // The boxes where the part hides all under it, each within its reach: those of an upright rectangle, and those of
+  // triangles that tile one. They hold until the next call.
+  std::span<const PixelBox> Opaque(std::size_t part);
+
+ private:
+  const Frame& frame_;
+  std::vector<Part> parts_;
+  std::vector<bool> worked_out_;
+  // For each part, once worked out, where its boxes stand among `boxes_`: the first, and the one after the last.
+  std::vector<std::pair<std::size_t, std::size_t>> found_;
+  std::vector<PixelBox> boxes_;
+};
 
 // The same into pixels of the frame's size. Without `shown` it draws the frame whole.
 std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, const Frame* shown = nullptr,
