@@ -32,7 +32,7 @@ class PictureSource {
  public:
   virtual ~PictureSource() = default;
 
-  // The picture of a resource such as "assets/content/items/key", or null. It lasts as long as the source.
+  // The picture of a resource such as "assets/content/items/key", or null. It lasts, as it is, as long as the source.
   virtual const Picture* FindPicture(std::string_view resource) const = 0;
 };
 

@@ -292,6 +292,25 @@ TEST_F(PainterTest, WhatAnOpaquePictureCoversIsNotDrawn) {
   EXPECT_EQ(painter.Paint(list, {100, 100}).patches.size(), 3u);
 }
 
+// The painter knows a name again by where it lies, from one frame to the next; one changed where it lies is looked up
+// anew.
+TEST_F(PainterTest, ANameChangedWhereItLiesIsDrawnAsTheNewOne) {
+  std::string name = "white";
+  const char* where = name.data();
+  AddPicture(name, {0, 0, 100, 100});
+  const auto shown = [&](const std::string& now) {
+    name = now;
+    EXPECT_EQ(name.data(), where);
+    Draw();
+    return Colors({0, 0, 100, 100});
+  };
+  EXPECT_EQ(shown("white"), (std::map<Pixel, int>{{kWhite, 10000}}));
+  EXPECT_EQ(shown("white"), (std::map<Pixel, int>{{kWhite, 10000}}));
+  EXPECT_EQ(shown("frame"), (std::map<Pixel, int>{{kRed, 7500}, {kBlue, 2500}}));
+  EXPECT_EQ(shown("none!"), (std::map<Pixel, int>{{kBlack, 10000}}));
+  EXPECT_EQ(shown("white"), (std::map<Pixel, int>{{kWhite, 10000}}));
+}
+
 TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   AddPicture("red_blue", {0, 0, 100, 100});
   Snapshot(*this).Save(list, folder + "new/shot.png", 2);

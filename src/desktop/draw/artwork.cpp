@@ -95,10 +95,16 @@ Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fo
     return {"file:" + picture.source, rect, [&](PixelSize size, Vec2) { return LoadPictureFile(picture.source, size); },
             true, [&](PixelSize size, const Rect& part) { return LoadPictureFile(picture.source, size, part); }};
   }
+  return {"glyph:" + picture.source, PictureRect(picture, rect),
+          [&](PixelSize size, Vec2) { return fonts.Emoji(picture.source).Resized(size); }};
+}
+
+// A glyph is fitted into the rectangle, keeping its shape.
+Rect PictureRect(const Picture& picture, const Rect& rect) {
+  if (picture.kind != Picture::Kind::kGlyph) return rect;
   const double side = std::min(picture.size.w, picture.size.h);
   const Size fitted{rect.w * side / picture.size.w, rect.h * side / picture.size.h};
-  return {"glyph:" + picture.source, Rect::Centered(fitted, rect.Center()),
-          [&](PixelSize size, Vec2) { return fonts.Emoji(picture.source).Resized(size); }};
+  return Rect::Centered(fitted, rect.Center());
 }
 
 Artwork TextArtwork(const TextDraw& text, const Fonts& fonts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,9 +26,13 @@ struct Artwork {
   bool draws_anywhere = false;
   // Draws only `part` of the artwork, in fractions of its rectangle, if the artwork can.
   std::function<Bitmap(PixelSize size, const Rect& part)> draw_part = {};
+  // Of `id`, which the prints look the artwork up by; an artwork kept for many frames hashes its id once.
+  std::size_t hash = std::hash<std::string>()(id);
 };
 
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts);
+// The rectangle of the picture's artwork where the picture is stretched over `rect`.
+Rect PictureRect(const Picture& picture, const Rect& rect);
 // All the lines, with their outline and shadow. There must be a run.
 Artwork TextArtwork(const TextDraw& text, const Fonts& fonts);
 // In white, one unit wide, around (0, 0).

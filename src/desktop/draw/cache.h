@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -13,8 +14,9 @@ namespace curio::desktop {
 
 // Keeps the bitmaps that were used last, up to a budget of bytes. One that a frame still shows outlives its eviction.
 // A bitmap that no frame after the one that made it uses is dropped at once: what changes at every frame, such as a
-// count going up, would otherwise fill the budget.
-template <typename Key>
+// count going up, would otherwise fill the budget. `Order` may find a key by anything that it compares with one, as a
+// view of it that owns nothing.
+template <typename Key, typename Order = std::less<>>
 class BitmapCache {
  public:
   explicit BitmapCache(std::size_t budget) : budget_(budget) {}
@@ -37,15 +39,17 @@ class BitmapCache {
   }
 
   // Null if there is none.
-  std::shared_ptr<const Bitmap> Find(const Key& key) {
+  template <typename Lookup>
+  std::shared_ptr<const Bitmap> Find(const Lookup& key) {
     const auto found = index_.find(key);
     return found == index_.end() ? nullptr : Use(found->second);
   }
 
   // The bitmap with the least key from `low` to `high`, or null.
-  std::shared_ptr<const Bitmap> FindBetween(const Key& low, const Key& high) {
+  template <typename Lookup>
+  std::shared_ptr<const Bitmap> FindBetween(const Lookup& low, const Lookup& high) {
     const auto found = index_.lower_bound(low);
-    return found == index_.end() || high < found->first ? nullptr : Use(found->second);
+    return found == index_.end() || index_.key_comp()(high, found->first) ? nullptr : Use(found->second);
   }
 
   // The bitmap of `key`, which `make` draws if it is not kept.
@@ -94,7 +98,7 @@ class BitmapCache {
   std::size_t bytes_ = 0;
   long frame_ = 0;
   Entries entries_;  // The last used first.
-  std::map<Key, typename Entries::iterator> index_;
+  std::map<Key, typename Entries::iterator, Order> index_;
   // The keys of the bitmaps made, in the frames that made them, until they have had the frame after.
   std::deque<std::pair<long, Key>> fresh_;
 };

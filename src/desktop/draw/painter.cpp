@@ -14,6 +14,9 @@ constexpr double kLeastScale = 1e-4;
 // Filtering softens a turned picture; a somewhat larger print makes up for it.
 constexpr double kTurnedOversize = 1.25;
 constexpr double kMostRepeats = 256;
+// The names of pictures that the last frame did not show are forgotten once they are more than this beside twice
+// those it showed.
+constexpr std::size_t kMostNamesUnshown = 256;
 
 using Corners = std::array<Corner, 4>;
 
@@ -54,19 +57,26 @@ std::array<double, 4> Slices(double start, double length, double first_rim, doub
   return {start, start + first_rim * fit, start + length - last_rim * fit, start + length};
 }
 
+// A few corners, with room for a triangle cut twice: each corner keeps at most itself and a cut of its edge.
+struct Polygon {
+  std::array<Corner, 12> corners;
+  std::size_t size = 0;
+  void Add(const Corner& corner) { corners[size++] = corner; }
+};
+
 // The part of a polygon where `side` * (v - `limit`) is not negative.
-std::vector<Corner> CutAtV(const std::vector<Corner>& polygon, double limit, double side) {
-  std::vector<Corner> kept;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
+template <std::size_t kCorners>
+Polygon CutAtV(const std::array<Corner, kCorners>& polygon, std::size_t size, double limit, double side) {
+  Polygon kept;
+  for (std::size_t i = 0; i < size; ++i) {
     const Corner& a = polygon[i];
-    const Corner& b = polygon[(i + 1) % polygon.size()];
-    if (side * (a.v - limit) >= 0) kept.push_back(a);
+    const Corner& b = polygon[(i + 1) % size];
+    if (side * (a.v - limit) >= 0) kept.Add(a);
     if ((a.v - limit) * (b.v - limit) >= 0) continue;
     // An edge is cut from its lower end, so that the two triangles which share it get the very same point.
     const auto& [from, to] = std::minmax(a, b, [](const Corner& p, const Corner& q) { return p.v < q.v; });
     const double share = (limit - from.v) / (to.v - from.v);
-    kept.push_back(
-        {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.u, to.u, share), limit});
+    kept.Add({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.u, to.u, share), limit});
   }
   return kept;
 }
@@ -86,20 +96,24 @@ Painter::Painter(const PictureSource& pictures, const Fonts& fonts)
 Frame Painter::Paint(const DrawList& list, PixelSize window) {
   const Viewport viewport(list.screen, window);
   prints_.BeginFrame(window);
+  ForgetUnshown();
   frame_.size = window;
+  frame_.patches.reserve(patches_before_);
   const std::size_t first_shown = FirstShown(list, viewport);
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
-    const Pen pen = PenOf(item, viewport);
+    Pen pen = PenOf(item, viewport);
     const Vec2 scale = ScaleOf(pen.transform);
     if (pen.alpha < kLeastAlpha || pen.clip.empty() || !(scale.x > kLeastScale && scale.y > kLeastScale)) continue;
     if (i < first_shown) {
       NoteHidden(pen, item.content);
     } else {
+      pen.tint = TintOf(pen.color, pen.alpha);
       std::visit([&](const auto& content) { Draw(pen, content); }, item.content);
     }
   }
   prints_.EndFrame();
+  patches_before_ = frame_.patches.size();
   return std::exchange(frame_, {});
 }
 
@@ -108,19 +122,46 @@ Painter::Pen Painter::PenOf(const DrawItem& item, const Viewport& viewport) {
           item.alpha};
 }
 
+Pixel Painter::TintOf(Color color, double alpha) { return MakePixel(color.r, color.g, color.b, alpha); }
+
+Painter::Found* Painter::Find(std::string_view resource) {
+  const auto [entry, added] = found_.try_emplace(resource.data());
+  Found& found = entry->second;
+  if (added || found.name != resource) {
+    const Picture* picture = pictures_.FindPicture(resource);
+    if (picture == nullptr) {
+      found_.erase(entry);
+      return nullptr;
+    }
+    found = {std::string(resource), picture, PictureArtwork(*picture, {}, fonts_), frames_ - 1};
+  }
+  if (found.frame != frames_) ++found_now_;
+  found.frame = frames_;
+  return &found;
+}
+
+void Painter::ForgetUnshown() {
+  const std::size_t shown = std::exchange(found_now_, 0);
+  if (found_.size() > 2 * shown + kMostNamesUnshown) {
+    std::erase_if(found_, [&](const auto& entry) { return entry.second.frame != frames_; });
+  }
+  ++frames_;
+}
+
 // What lies under an opaque picture that fills the window is not drawn, as while the loading screen covers a room.
-std::size_t Painter::FirstShown(const DrawList& list, const Viewport& viewport) const {
+std::size_t Painter::FirstShown(const DrawList& list, const Viewport& viewport) {
   const PixelBox& box = viewport.box();
   for (std::size_t i = list.items.size(); i-- > 0;) {
     const DrawItem& item = list.items[i];
     const auto* draw = std::get_if<PictureDraw>(&item.content);
-    const Picture* picture = draw && !draw->border ? pictures_.FindPicture(draw->resource) : nullptr;
-    if (picture == nullptr || item.alpha < 1) continue;
+    if (draw == nullptr || draw->border || item.alpha < 1) continue;
+    const Found* found = Find(draw->resource);
+    if (found == nullptr) continue;
     const Pen pen = PenOf(item, viewport);
-    const Rect covered = pen.transform.Bounds(PictureArtwork(*picture, draw->rect, fonts_).rect);
+    const Rect covered = pen.transform.Bounds(PictureRect(*found->picture, draw->rect));
     const bool fills = IsUpright(pen.transform) && pen.clip == box && covered.x <= box.left && covered.y <= box.top &&
                        covered.Right() >= box.right && covered.Bottom() >= box.bottom;
-    if (fills && prints_.IsOpaque(PictureArtwork(*picture, draw->rect, fonts_))) return i;
+    if (fills && prints_.IsOpaque(found->artwork)) return i;
   }
   return 0;
 }
@@ -128,32 +169,37 @@ std::size_t Painter::FirstShown(const DrawList& list, const Viewport& viewport) 
 // A hidden artwork is still followed, so that it is known to be moving when it comes to light.
 void Painter::NoteHidden(const Pen& pen, const decltype(DrawItem::content)& content) {
   if (const auto* draw = std::get_if<PictureDraw>(&content)) {
-    const Picture* picture = pictures_.FindPicture(draw->resource);
-    if (picture == nullptr || draw->rect.Normalized().IsEmpty()) return;
-    const Size size = picture->size;
+    Found* found = Find(draw->resource);
+    if (found == nullptr || draw->rect.Normalized().IsEmpty()) return;
+    const Size size = found->picture->size;
     const Rect& rect = draw->rect;
-    prints_.StandsStill(PictureArtwork(*picture, draw->border ? Rect{rect.x, rect.y, size.w, size.h} : rect, fonts_),
-                        pen.transform);
+    found->artwork.rect = PictureRect(*found->picture, draw->border ? Rect{rect.x, rect.y, size.w, size.h} : rect);
+    prints_.StandsStill(found->artwork, pen.transform);
   } else if (const auto* text = std::get_if<TextDraw>(&content); text && !text->runs.empty() && text->font_size > 0) {
     prints_.StandsStill(TextArtwork(*text, fonts_), pen.transform);
   }
 }
 
 void Painter::Draw(const Pen& pen, const PictureDraw& draw) {
-  const Picture* picture = pictures_.FindPicture(draw.resource);
-  if (picture == nullptr || draw.rect.Normalized().IsEmpty()) return;
+  Found* found = Find(draw.resource);
+  if (found == nullptr || draw.rect.Normalized().IsEmpty()) return;
+  const Picture& picture = *found->picture;
+  const Rect& rect = draw.rect;
   if (draw.border) {
-    DrawNineSlices(pen, *picture, draw.rect, *draw.border);
+    found->artwork.rect = PictureRect(picture, {rect.x, rect.y, picture.size.w, picture.size.h});
+    DrawNineSlices(pen, picture, found->artwork, rect, *draw.border);
   } else {
-    DrawArtwork(pen, PictureArtwork(*picture, draw.rect, fonts_));
+    found->artwork.rect = PictureRect(picture, rect);
+    DrawArtwork(pen, found->artwork);
   }
 }
 
 void Painter::Draw(const Pen& pen, const GridDraw& draw) {
-  const Picture* picture = pictures_.FindPicture(draw.resource);
-  if (picture == nullptr || draw.columns < 2) return;
-  const auto bitmap =
-      prints_.Near(PictureArtwork(*picture, Rect::Centered(picture->size), fonts_), ScaleOf(pen.transform));
+  Found* found = Find(draw.resource);
+  if (found == nullptr || draw.columns < 2) return;
+  const Picture& picture = *found->picture;
+  found->artwork.rect = PictureRect(picture, Rect::Centered(picture.size));
+  const auto bitmap = prints_.Near(found->artwork, ScaleOf(pen.transform));
   const auto corner = [&](std::size_t index) {
     const GridVertex& vertex = draw.vertices[index];
     const Vec2 place = pen.transform.Apply({vertex.x, vertex.y});
@@ -172,6 +218,7 @@ void Painter::Draw(const Pen& pen, const TextDraw& draw) {
   if (draw.caret) {
     Pen ink = pen;
     ink.color = pen.color * draw.style->color;
+    ink.tint = TintOf(ink.color, ink.alpha);
     Add(ink, white_, CornersOf(pen.transform, *draw.caret, Whole(*white_)));
   }
 }
@@ -181,7 +228,8 @@ void Painter::Draw(const Pen& pen, const ParticlesDraw& draw) {
   const Vec2 scale = ScaleOf(pen.transform);
   for (const ParticleSprite& particle : draw.particles) {
     if (particle.size <= 0) continue;
-    const Pen own{pen.transform, pen.clip, pen.color * particle.color, pen.alpha * particle.alpha, draw.additive};
+    Pen own{pen.transform, pen.clip, pen.color * particle.color, pen.alpha * particle.alpha, draw.additive};
+    own.tint = TintOf(own.color, own.alpha);
     const auto bitmap = prints_.Near(artwork, scale * particle.size);
     const Rect rect = Rect::Centered({particle.size, particle.size}, particle.position);
     Add(own, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
@@ -253,9 +301,9 @@ void Painter::DrawShownPart(const Pen& pen, const Artwork& artwork, const Corner
   Add(pen, bitmap, Snapped(CornersOf(pen.transform, covered, Whole(*bitmap))));
 }
 
-void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border) {
+void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Artwork& artwork, const Rect& rect,
+                             const Border& border) {
   const Size size = picture.size;
-  const Artwork artwork = PictureArtwork(picture, {rect.x, rect.y, size.w, size.h}, fonts_);
   const bool still = prints_.StandsStill(artwork, pen.transform) && IsUpright(pen.transform);
   if (!Shows(pen.transform.Bounds(rect), pen.clip)) return;
   const Vec2 scale = ScaleOf(pen.transform);
@@ -288,26 +336,27 @@ void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Rect&
 }
 
 // `triangle` has its places in the picture in fractions. It is cut wherever v passes a whole number.
-void Painter::DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap,
-                            const std::vector<Corner>& triangle) {
+void Painter::DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Triangle& triangle) {
   const auto [low, high] = std::minmax({triangle[0].v, triangle[1].v, triangle[2].v});
   const double first = std::floor(low);
   const double count = std::clamp(std::ceil(high) - first, 1.0, kMostRepeats);
   for (int i = 0; i < count; ++i) {
-    std::vector<Corner> part = CutAtV(CutAtV(triangle, first + i, 1), first + i + 1, -1);
-    for (Corner& corner : part) {
+    const Polygon above = CutAtV(triangle, triangle.size(), first + i, 1);
+    Polygon part = CutAtV(above.corners, above.size, first + i + 1, -1);
+    for (std::size_t j = 0; j < part.size; ++j) {
+      Corner& corner = part.corners[j];
       corner.u *= bitmap->width();
       corner.v = (corner.v - first - i) * bitmap->height();
     }
-    for (std::size_t last = 2; last < part.size(); ++last)
-      Add(pen, bitmap, {part[0], part[last - 1], part[last], part[last]});
+    const auto& corners = part.corners;
+    for (std::size_t last = 2; last < part.size; ++last)
+      Add(pen, bitmap, {corners[0], corners[last - 1], corners[last], corners[last]});
   }
 }
 
 void Painter::Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Corners& corners) {
   if (bitmap->empty()) return;
-  const Pixel tint = MakePixel(pen.color.r, pen.color.g, pen.color.b, pen.alpha);
-  frame_.patches.push_back({bitmap, corners, pen.clip, tint, pen.additive});
+  frame_.patches.push_back({bitmap, corners, pen.clip, pen.tint, pen.additive});
 }
 
 }  // namespace curio::desktop

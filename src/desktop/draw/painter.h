@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "desktop/draw/frame.h"
 #include "desktop/draw/prints.h"
 #include "engine/scene/draw_list.h"
@@ -27,10 +32,28 @@ class Painter {
     Color color;
     double alpha = 1;
     bool additive = false;
+    // The colour and alpha as a pixel.
+    Pixel tint = kWhite;
   };
 
+  // A picture that a name in the drawing lists stood for, and its artwork, whose rectangle is set at each use. Found
+  // by where the name lies, which mostly stays from frame to frame, and kept while the frames show it.
+  struct Found {
+    std::string name;
+    const Picture* picture = nullptr;
+    Artwork artwork;
+    // The last frame that showed it.
+    long frame = 0;
+  };
+  using Triangle = std::array<Corner, 3>;
+
   static Pen PenOf(const DrawItem& item, const Viewport& viewport);
-  std::size_t FirstShown(const DrawList& list, const Viewport& viewport) const;
+  static Pixel TintOf(Color color, double alpha);
+  // Null if there is no such picture.
+  Found* Find(std::string_view resource);
+  // Forgets the names that the last frame did not show once there are many of them.
+  void ForgetUnshown();
+  std::size_t FirstShown(const DrawList& list, const Viewport& viewport);
   void NoteHidden(const Pen& pen, const decltype(DrawItem::content)& content);
   void Draw(const Pen& pen, const PictureDraw& draw);
   void Draw(const Pen& pen, const GridDraw& draw);
@@ -39,8 +62,10 @@ class Painter {
   void DrawArtwork(const Pen& pen, const Artwork& artwork);
   void DrawShownPart(const Pen& pen, const Artwork& artwork, const std::array<Corner, 4>& place);
   bool DrawSliding(const Pen& pen, const Artwork& artwork);
-  void DrawNineSlices(const Pen& pen, const Picture& picture, const Rect& rect, const Border& border);
-  void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::vector<Corner>& triangle);
+  // `artwork` is the picture's, over its own size at the corner of `rect`.
+  void DrawNineSlices(const Pen& pen, const Picture& picture, const Artwork& artwork, const Rect& rect,
+                      const Border& border);
+  void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Triangle& triangle);
   void Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::array<Corner, 4>& corners);
 
   const PictureSource& pictures_;
@@ -48,6 +73,13 @@ class Painter {
   Prints prints_;
   std::shared_ptr<const Bitmap> white_;
   Frame frame_;
+  // As many as the last frame had, which the next is likely to have too.
+  std::size_t patches_before_ = 0;
+  // By where their names lie.
+  std::unordered_map<const char*, Found> found_;
+  long frames_ = 0;
+  // How many of `found_` this frame has shown so far.
+  std::size_t found_now_ = 0;
 };
 
 }  // namespace curio::desktop

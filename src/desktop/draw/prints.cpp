@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -46,13 +47,21 @@ constexpr auto kLongestFarewell = std::chrono::seconds(1);
 // The next scale up of those that prints for moving things are made at.
 double Stepped(double scale) { return std::exp2(std::ceil(std::log2(scale) * kStepsPerDoubling) / kStepsPerDoubling); }
 
+// Of a number, its bits well stirred. Zero is one number, whatever its sign.
+std::size_t HashOf(double number) {
+  auto bits = std::bit_cast<std::uint64_t>(number + 0.0);
+  bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+  return bits ^ bits >> 31;
+}
+
+std::size_t Hashed(std::size_t hash, double part) { return hash * 31 + HashOf(part); }
+
 // Of an artwork shown at a size, wherever.
-std::size_t SizeHash(std::size_t what, const Artwork& artwork, const Transform& transform) {
+std::size_t SizeHash(const Artwork& artwork, const Transform& transform) {
   const Rect& rect = artwork.rect;
-  std::size_t sized = what;
-  for (const double part : {transform.a, transform.d, rect.x, rect.y, rect.w, rect.h}) {
-    sized = sized * 31 + std::hash<double>()(part);
-  }
+  std::size_t sized = artwork.hash;
+  for (const double part : {transform.a, transform.d, rect.x, rect.y, rect.w, rect.h}) sized = Hashed(sized, part);
   return sized;
 }
 
@@ -106,9 +115,54 @@ Prints::~Prints() {
   }
 }
 
+void Prints::Counts::Clear() {
+  taken_ = 0;
+  if (++stamp_ != 0) return;
+  for (Slot& slot : slots_) slot.stamp = 0;
+  stamp_ = 1;
+}
+
+// Where the hash is, or the free slot where it would go. There is always a free one.
+std::size_t Prints::Counts::SlotOf(std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = (hash * 0x9e3779b97f4a7c15) >> 32 & mask;
+  while (slots_[slot].stamp == stamp_ && slots_[slot].hash != hash) slot = (slot + 1) & mask;
+  return slot;
+}
+
+const int* Prints::Counts::Find(std::size_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const Slot& slot = slots_[SlotOf(hash)];
+  return slot.stamp == stamp_ ? &slot.frames : nullptr;
+}
+
+void Prints::Counts::Set(std::size_t hash, int frames) {
+  if (2 * (taken_ + 1) > slots_.size()) Grow();
+  Slot& slot = slots_[SlotOf(hash)];
+  if (slot.stamp != stamp_) ++taken_;
+  slot = {hash, frames, stamp_};
+}
+
+void Prints::Counts::Grow() {
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+  const std::uint32_t stamp = stamp_;
+  stamp_ = 1;
+  taken_ = 0;
+  for (const Slot& slot : old) {
+    if (slot.stamp == stamp) Set(slot.hash, slot.frames);
+  }
+}
+
+void Prints::Shown::Clear() {
+  artworks.Clear();
+  frames_sized.Clear();
+  frames_still.Clear();
+}
+
 void Prints::BeginFrame(PixelSize window) {
   closing_ = false;
-  before_ = std::exchange(now_, {});
+  std::swap(before_, now_);
+  now_.Clear();
   cache_.NextFrame();
   most_pixels_ = kMostWindowsPerPrint * window.width * window.height;
   cache_.SetBudget(kBudgetWindows * sizeof(Pixel) * window.width * window.height);
@@ -179,28 +233,25 @@ void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
 }
 
 bool Prints::StandsStill(const Artwork& artwork, const Transform& transform) {
-  const std::size_t what = std::hash<std::string>()(artwork.id);
-  const std::size_t sized = SizeHash(what, artwork, transform);
-  const std::size_t where = (sized * 31 + std::hash<double>()(transform.tx)) * 31 + std::hash<double>()(transform.ty);
-  const bool appears = !before_.artworks.contains(what);
+  const std::size_t what = artwork.hash;
+  const std::size_t sized = SizeHash(artwork, transform);
+  const std::size_t where = Hashed(Hashed(sized, transform.tx), transform.ty);
+  const bool appears = before_.artworks.Find(what) == nullptr;
   // Counts the frames for which the hash has stood, up to `kFramesToSettle`, at which what has just appeared starts.
-  const auto count = [&](const std::unordered_map<std::size_t, int>& before, std::unordered_map<std::size_t, int>& now,
-                         std::size_t hash) {
+  const auto count = [&](const Counts& before, Counts& now, std::size_t hash) {
     int frames = appears ? kFramesToSettle : 0;
-    if (const auto earlier = before.find(hash); earlier != before.end()) {
-      frames = std::min(earlier->second + 1, kFramesToSettle);
-    }
-    now[hash] = frames;
+    if (const int* earlier = before.Find(hash)) frames = std::min(*earlier + 1, kFramesToSettle);
+    now.Set(hash, frames);
     return frames == kFramesToSettle;
   };
-  now_.artworks.insert(what);
+  now_.artworks.Set(what, 0);
   count(before_.frames_sized, now_.frames_sized, sized);
   return count(before_.frames_still, now_.frames_still, where);
 }
 
 bool Prints::KeepsItsSize(const Artwork& artwork, const Transform& transform) const {
-  const auto frames = now_.frames_sized.find(SizeHash(std::hash<std::string>()(artwork.id), artwork, transform));
-  return frames != now_.frames_sized.end() && frames->second == kFramesToSettle;
+  const int* frames = now_.frames_sized.Find(SizeHash(artwork, transform));
+  return frames != nullptr && *frames == kFramesToSettle;
 }
 
 std::shared_ptr<const Bitmap> Prints::Exact(const Artwork& artwork, PixelSize size, Vec2 scale) {
@@ -212,7 +263,8 @@ std::shared_ptr<const Bitmap> Prints::Near(const Artwork& artwork, Vec2 scale, i
   scale.x = std::max(scale.x, std::min(scale.y, kMostTurningScale));
   const PixelSize least = Scaled(artwork.rect, scale * kLeastRatio);
   const PixelSize most = Scaled(artwork.rect, scale * kMostRatio);
-  if (auto kept = cache_.FindBetween({artwork.id, margin, least}, {artwork.id, margin, most})) {
+  if (auto kept = cache_.FindBetween(KeyView{artwork.hash, artwork.id, margin, least},
+                                     KeyView{artwork.hash, artwork.id, margin, most})) {
     const int height = kept->height() - 2 * margin;
     if (height >= least.height && height <= most.height) return kept;
   }
@@ -232,8 +284,8 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   const PixelSize allowed{std::min(WholePixels(size.width * shrink), kLongestSide),
                           std::min(WholePixels(size.height * shrink), kLongestSide)};
   const Vec2 reduced{scale.x * allowed.width / size.width, scale.y * allowed.height / size.height};
-  const Key key{artwork.id, margin, allowed};
-  if (auto kept = cache_.Find(key)) return kept;
+  if (auto kept = cache_.Find(KeyView{artwork.hash, artwork.id, margin, allowed})) return kept;
+  const Key key{artwork.hash, artwork.id, margin, allowed};
   ++made_;
   if (refused_.contains(artwork.id.substr(0, artwork.id.find('#')))) {
     return cache_.Put(

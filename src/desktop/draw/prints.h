@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -51,18 +52,57 @@ class Prints {
   int made() const { return made_; }
 
  private:
+  // A print's key as it is looked up, owning nothing. The hash of the id comes first, so that keys mostly differ
+  // without their ids being compared; those of one artwork and margin still stand together, ordered by size.
+  struct KeyView {
+    std::size_t hash;
+    std::string_view id;
+    int margin;
+    PixelSize size;
+    auto operator<=>(const KeyView&) const = default;
+  };
   struct Key {
+    std::size_t hash;
     std::string id;
     int margin;
     PixelSize size;
-    auto operator<=>(const Key&) const = default;
+    operator KeyView() const { return {hash, id, margin, size}; }
+  };
+  struct KeyOrder {
+    using is_transparent = void;
+    bool operator()(const KeyView& a, const KeyView& b) const { return a < b; }
+  };
+
+  // Numbers of frames by hashes, in slots that are kept from frame to frame.
+  class Counts {
+   public:
+    // Forgets all, at once.
+    void Clear();
+    // Null if the hash has none.
+    const int* Find(std::size_t hash) const;
+    void Set(std::size_t hash, int frames);
+
+   private:
+    struct Slot {
+      std::size_t hash;
+      int frames;
+      // The slot is taken while this is that of the counts.
+      std::uint32_t stamp;
+    };
+    std::size_t SlotOf(std::size_t hash) const;
+    void Grow();
+
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 1;
+    std::size_t taken_ = 0;
   };
 
   // What one frame showed, by hashes: of the artwork, of it at its size, and of it at its size and place.
   struct Shown {
-    std::unordered_set<std::size_t> artworks;
-    std::unordered_map<std::size_t, int> frames_sized;
-    std::unordered_map<std::size_t, int> frames_still;
+    Counts artworks;
+    Counts frames_sized;
+    Counts frames_still;
+    void Clear();
   };
 
   struct Job;
@@ -81,7 +121,7 @@ class Prints {
   void Await(const Drawing& drawing);
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
-  BitmapCache<Key> cache_;
+  BitmapCache<Key, KeyOrder> cache_;
   Shown now_;
   Shown before_;
   int made_ = 0;
