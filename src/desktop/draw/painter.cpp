@@ -37,6 +37,13 @@ Corners CornersOf(const Transform& transform, const Rect& rect, const Rect& sour
 
 Rect Whole(const Bitmap& bitmap) { return {0, 0, 1.0 * bitmap.width(), 1.0 * bitmap.height()}; }
 
+// The corners of `CornersOf` with no source, showing all of the bitmap instead.
+Corners Over(Corners corners, const Bitmap& bitmap) {
+  corners[1].u = corners[2].u = 1.0 * bitmap.width();
+  corners[2].v = corners[3].v = 1.0 * bitmap.height();
+  return corners;
+}
+
 // Moved to whole pixels. Pictures that meet still do; the nudge sees to it that rounding errors cannot part them.
 Corners Snapped(Corners corners) {
   for (Corner& corner : corners) {
@@ -103,7 +110,8 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
     Pen pen = PenOf(item, viewport);
-    const Vec2 scale = ScaleOf(pen.transform);
+    pen.scale = ScaleOf(pen.transform);
+    const Vec2 scale = pen.scale;
     if (pen.alpha < kLeastAlpha || pen.clip.empty() || !(scale.x > kLeastScale && scale.y > kLeastScale)) continue;
     if (i < first_shown) {
       NoteHidden(pen, item.content);
@@ -122,7 +130,11 @@ Painter::Pen Painter::PenOf(const DrawItem& item, const Viewport& viewport) {
           item.alpha};
 }
 
-Pixel Painter::TintOf(Color color, double alpha) { return MakePixel(color.r, color.g, color.b, alpha); }
+Pixel Painter::TintOf(Color color, double alpha) {
+  if (color != tinted_.color || alpha != tinted_.alpha)
+    tinted_ = {color, alpha, MakePixel(color.r, color.g, color.b, alpha)};
+  return tinted_.tint;
+}
 
 Painter::Found* Painter::Find(std::string_view resource) {
   const auto [entry, added] = found_.try_emplace(resource.data());
@@ -199,7 +211,7 @@ void Painter::Draw(const Pen& pen, const GridDraw& draw) {
   if (found == nullptr || draw.columns < 2) return;
   const Picture& picture = *found->picture;
   found->artwork.rect = PictureRect(picture, Rect::Centered(picture.size));
-  const auto bitmap = prints_.Near(found->artwork, ScaleOf(pen.transform));
+  const auto bitmap = prints_.Near(found->artwork, pen.scale);
   const auto corner = [&](std::size_t index) {
     const GridVertex& vertex = draw.vertices[index];
     const Vec2 place = pen.transform.Apply({vertex.x, vertex.y});
@@ -225,10 +237,13 @@ void Painter::Draw(const Pen& pen, const TextDraw& draw) {
 
 void Painter::Draw(const Pen& pen, const ParticlesDraw& draw) {
   const Artwork artwork = ParticleArtwork(draw.shape);
-  const Vec2 scale = ScaleOf(pen.transform);
+  const Vec2 scale = pen.scale;
   for (const ParticleSprite& particle : draw.particles) {
     if (particle.size <= 0) continue;
-    Pen own{pen.transform, pen.clip, pen.color * particle.color, pen.alpha * particle.alpha, draw.additive};
+    Pen own = pen;
+    own.color = pen.color * particle.color;
+    own.alpha = pen.alpha * particle.alpha;
+    own.additive = draw.additive;
     own.tint = TintOf(own.color, own.alpha);
     const auto bitmap = prints_.Near(artwork, scale * particle.size);
     const Rect rect = Rect::Centered({particle.size, particle.size}, particle.position);
@@ -238,7 +253,7 @@ void Painter::Draw(const Pen& pen, const ParticlesDraw& draw) {
 
 void Painter::DrawArtwork(const Pen& pen, const Artwork& artwork) {
   const Rect& rect = artwork.rect;
-  const Vec2 scale = ScaleOf(pen.transform);
+  const Vec2 scale = pen.scale;
   // Asked of what is out of sight too, so that it is known to be moving when it slides in.
   const bool still = prints_.StandsStill(artwork, pen.transform);
   if (!Shows(pen.transform.Bounds(rect), pen.clip)) return;
@@ -257,7 +272,7 @@ void Painter::DrawArtwork(const Pen& pen, const Artwork& artwork) {
       return;
     }
     const auto bitmap = prints_.Exact(artwork, size, scale);
-    Add(pen, bitmap, Snapped(CornersOf(pen.transform, rect, Whole(*bitmap))));
+    Add(pen, bitmap, Over(place, *bitmap));
   } else if (!prints_.KeepsItsSize(artwork, pen.transform) || !DrawSliding(pen, artwork)) {
     const auto bitmap = prints_.Near(artwork, scale);
     Add(pen, bitmap, CornersOf(pen.transform, rect, Whole(*bitmap)));
@@ -273,7 +288,7 @@ bool Painter::DrawSliding(const Pen& pen, const Artwork& artwork) {
   const double down = place[2].y - place[0].y;
   const PixelSize size{WholePixels(std::abs(across)), WholePixels(std::abs(down))};
   if (1.0 * size.width * size.height > prints_.most_pixels()) return false;
-  const auto bitmap = prints_.Exact(artwork, size, ScaleOf(pen.transform));
+  const auto bitmap = prints_.Exact(artwork, size, pen.scale);
   const Corner first{std::floor(place[0].x + 0.501), std::floor(place[0].y + 0.501)};
   const Corner last{first.x + std::copysign(size.width, across), first.y + std::copysign(size.height, down),
                     1.0 * bitmap->width(), 1.0 * bitmap->height()};
@@ -306,7 +321,7 @@ void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Artwo
   const Size size = picture.size;
   const bool still = prints_.StandsStill(artwork, pen.transform) && IsUpright(pen.transform);
   if (!Shows(pen.transform.Bounds(rect), pen.clip)) return;
-  const Vec2 scale = ScaleOf(pen.transform);
+  const Vec2 scale = pen.scale;
   const auto bitmap =
       still ? prints_.Exact(artwork, {WholePixels(size.w * scale.x), WholePixels(size.h * scale.y)}, scale)
             : prints_.Near(artwork, scale);

@@ -34,6 +34,14 @@ class Painter {
     bool additive = false;
     // The colour and alpha as a pixel.
     Pixel tint = kWhite;
+    // The pixels to a unit of the item's content, across and down.
+    Vec2 scale;
+  };
+  // The last colour and alpha made a tint, which most items share.
+  struct Tinted {
+    Color color;
+    double alpha = 1;
+    Pixel tint = MakePixel(1, 1, 1, 1);
   };
 
   // A picture that a name in the drawing lists stood for, and its artwork, whose rectangle is set at each use. Found
@@ -48,7 +56,7 @@ class Painter {
   using Triangle = std::array<Corner, 3>;
 
   static Pen PenOf(const DrawItem& item, const Viewport& viewport);
-  static Pixel TintOf(Color color, double alpha);
+  Pixel TintOf(Color color, double alpha);
   // Null if there is no such picture.
   Found* Find(std::string_view resource);
   // Forgets the names that the last frame did not show once there are many of them.
@@ -75,6 +83,7 @@ class Painter {
   Frame frame_;
   // As many as the last frame had, which the next is likely to have too.
   std::size_t patches_before_ = 0;
+  Tinted tinted_;
   // By where their names lie.
   std::unordered_map<const char*, Found> found_;
   long frames_ = 0;
