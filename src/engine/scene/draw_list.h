@@ -60,12 +60,14 @@ struct ParticlesDraw {
   std::span<const ParticleSprite> particles;
 };
 
+using DrawContent = std::variant<PictureDraw, GridDraw, TextDraw, ParticlesDraw>;
+
 struct DrawItem {
   Transform transform;  // from the content's coordinates to the screen's
   Color color;          // multiplies the content's own colours
   double alpha = 1;
   std::optional<Rect> clip;  // on the screen
-  std::variant<PictureDraw, GridDraw, TextDraw, ParticlesDraw> content;
+  DrawContent content;
 };
 
 // One frame, back to front, to be drawn over black. It points into the scene and is good until the scene next changes.

@@ -23,6 +23,8 @@ struct Transform {
   Rect Bounds(Rect rect) const;
   // Nothing when a scale is 0.
   std::optional<Transform> Inverse() const;
+  // Whether there is an inverse, without working it out.
+  bool Invertible() const { return a * d - b * c != 0; }
 
   friend Transform operator*(const Transform& outer, const Transform& inner);
 };

@@ -12,6 +12,7 @@ namespace curio::test {
 
 // Round measures. At font size 20 a character is 10 by 20. The picture "box" is 100 by 60; its clip "open" has ten
 // frames in a second and a point "lid" that rises a unit a frame. The picture "tall_box", 100 by 120, opens as slowly.
+// The clip "shut" of "box" has a picture of its own, 80 by 50.
 class RoundMetrics : public Metrics {
  public:
   double TextWidth(std::string_view text, const Font& font) const override {
@@ -21,6 +22,7 @@ class RoundMetrics : public Metrics {
   double LineHeight(const Font& font) const override { return font.size; }
   std::optional<Size> PictureSize(std::string_view resource) const override {
     if (resource == "tall_box") return Size{100, 120};
+    if (resource == "box/shut") return Size{80, 50};
     return resource == "box" ? std::optional(Size{100, 60}) : std::nullopt;
   }
   std::optional<ClipInfo> Clip(std::string_view resource, std::string_view clip) const override {

@@ -97,5 +97,24 @@ TEST_F(ObjectTest, DrawsBackToFrontWithWhatAncestorsHandDown) {
   EXPECT_EQ(std::get<PictureDraw>(items[2].content).rect, (Rect{-50, -30, 100, 60}));
 }
 
+TEST_F(ObjectTest, AClipWithAPictureOfItsOwnShowsItWhileItIsTheClipOfThatResource) {
+  const Object box = Box("lid");
+  const auto shown = [&] {
+    const auto& picture = std::get<PictureDraw>(Drawn().back().content);
+    return Concat(picture.resource, " ", picture.rect.w, "x", picture.rect.h);
+  };
+  EXPECT_EQ(shown(), "box 100x60");
+  box.SetClip("shut");
+  EXPECT_EQ(shown(), "box/shut 80x50");
+  EXPECT_EQ(box.DrawnSize(), (Size{80, 50}));
+  box.SetClip("open");
+  EXPECT_EQ(shown(), "box 100x60");
+  box.SetClip("shut");
+  box.SetResource("tall_box");
+  EXPECT_EQ(shown(), "tall_box 100x120");
+  box.SetResource("box");
+  EXPECT_EQ(shown(), "box/shut 80x50");
+}
+
 }  // namespace
 }  // namespace curio::test

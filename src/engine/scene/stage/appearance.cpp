@@ -28,6 +28,7 @@ std::optional<Rect> GridBounds(std::span<const GridVertex> vertices) {
 
 void Appearance::Changed(Node& node) {
   node.picture_size.reset();
+  node.resource_measured = false;
   node.text_layout.reset();
   if (node.awaits_audit || (node.props.resource.empty() && node.props.text.empty())) return;
   node.awaits_audit = true;
@@ -74,8 +75,27 @@ const std::string& Appearance::Picture(const Node& node) const {
   const bool arrived = node.kind == Kind::kDynamicSprite && !props.url.empty() && metrics_.PictureSize(props.url);
   if (arrived) return props.url;
   if (props.clip.empty()) return props.resource;
-  node.clip_picture.assign(props.resource).append("/").append(props.clip);
-  return metrics_.PictureSize(node.clip_picture) ? node.clip_picture : props.resource;
+  return ClipPictureSize(node) ? node.clip_picture : props.resource;
+}
+
+const std::optional<Size>& Appearance::ClipPictureSize(const Node& node) const {
+  const std::string& resource = node.props.resource;
+  const std::string& clip = node.props.clip;
+  std::string& name = node.clip_picture;
+  const bool named = name.size() == resource.size() + 1 + clip.size() && name.starts_with(resource) &&
+                     name[resource.size()] == '/' && name.ends_with(clip);
+  if (!named) {
+    name.assign(resource).append("/").append(clip);
+    node.clip_picture_size = metrics_.PictureSize(name);
+  }
+  return node.clip_picture_size;
+}
+
+std::optional<Size> Appearance::SizeOf(const Node& node, const std::string& picture) const {
+  if (&picture == &node.clip_picture) return node.clip_picture_size;
+  if (&picture != &node.props.resource) return metrics_.PictureSize(picture);
+  if (!std::exchange(node.resource_measured, true)) node.resource_size = metrics_.PictureSize(picture);
+  return node.resource_size;
 }
 
 bool Appearance::LacksString(const Node& node) const {
@@ -107,8 +127,9 @@ const TextLayout& Appearance::Layout(const Node& node) const {
 
 std::optional<Rect> Appearance::PictureBounds(const Node& node) const {
   const ObjectProperties& props = node.props;
-  if (!props.size && (!node.picture_size || !props.clip.empty()) && !Picture(node).empty()) {
-    node.picture_size = metrics_.PictureSize(Picture(node));
+  if (!props.size && (!node.picture_size || !props.clip.empty())) {
+    const std::string& picture = Picture(node);
+    if (!picture.empty()) node.picture_size = SizeOf(node, picture);
   }
   const std::optional<Size>& size = props.size ? props.size : node.picture_size;
   if (!size) return std::nullopt;

@@ -46,6 +46,10 @@ class Appearance {
   bool LacksString(const Node& node) const;
   const std::string& LookUp(const std::string& id_or_text) const;
   std::optional<Rect> PictureBounds(const Node& node) const;
+  // Of "<resource>/<clip>", if there is such a picture.
+  const std::optional<Size>& ClipPictureSize(const Node& node) const;
+  // Of `picture`, which is one that `Picture` answers for the node.
+  std::optional<Size> SizeOf(const Node& node, const std::string& picture) const;
 
   Misses& misses_;
   const Strings& strings_;

@@ -59,7 +59,11 @@ struct Node {
 
   bool awaits_audit = false;
   mutable std::optional<Size> picture_size;
+  // What the metrics told of the pictures that it may show, asked once for each name rather than at every frame.
+  mutable bool resource_measured = false;
+  mutable std::optional<Size> resource_size;
   mutable std::string clip_picture;  // "<resource>/<clip>", which is shown if there is such a picture
+  mutable std::optional<Size> clip_picture_size;
   mutable std::unique_ptr<TextLayout> text_layout;
 
   bool IsText() const { return kind == Kind::kText || kind == Kind::kAdaptiveText || kind == Kind::kEditableText; }
