@@ -31,7 +31,7 @@ bool WantsPointer(const Node& node) {
 
 // `point` is in the space of the node's parent.
 Node* Hit(const Stage& stage, Node& node, Vec2 point) {
-  if (!TakesInput(stage, node)) return nullptr;
+  if (!TakesInput(stage, node) || (node.children.empty() && !WantsPointer(node))) return nullptr;
   const std::optional<Transform> from_parent = stage.appearance.ToParent(node).Inverse();
   if (!from_parent) return nullptr;
   const Vec2 local = from_parent->Apply(point);
@@ -153,14 +153,23 @@ bool Input::PressKey(EditKey key) {
 Object Input::HitTest(Vec2 point) const { return stage::HandleOf(Hit(stage_, stage_.root, point)); }
 
 Object Input::editing() const {
-  if (stage_.tree.editable_texts() == 0) return {};
-  if (const Node* pressed = NodeOf(last_pressed_text_);
-      pressed && pressed->kind == Kind::kEditableText && TakesInputOnScreen(stage_, *pressed)) {
+  const Node* live = nullptr;
+  int live_count = 0;
+  for (const Node* field : stage_.tree.editable_texts()) {
+    if (!TakesInputOnScreen(stage_, *field)) continue;
+    live = field;
+    ++live_count;
+  }
+  if (live_count == 0) return {};
+  const Node* pressed = NodeOf(last_pressed_text_);
+  if (pressed && pressed->kind == Kind::kEditableText && TakesInputOnScreen(stage_, *pressed)) {
     return last_pressed_text_;
   }
+  if (live_count == 1) return stage::HandleOf(live);
+  // Only the walk tells which of them is the topmost.
   std::vector<Object> fields;
   CollectEditable(stage_, stage_.root, fields);
-  return fields.empty() ? Object() : fields.back();
+  return fields.back();
 }
 
 void Input::StartDrag(Object object) {

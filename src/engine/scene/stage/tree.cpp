@@ -35,7 +35,7 @@ Node& Tree::Add(Name& name, Kind kind) {
   name.node->name = &name;
   name.node->kind = kind;
   ++size_;
-  if (kind == Kind::kEditableText) ++editable_texts_;
+  if (kind == Kind::kEditableText) editable_texts_.push_back(name.node.get());
   return *name.node;
 }
 
@@ -66,7 +66,9 @@ std::vector<std::unique_ptr<Node>> Tree::Remove(Node& node) {
     for (Node* child : removed[i]->children) removed.push_back(std::move(child->name->node));
   }
   size_ -= removed.size();
-  editable_texts_ -= std::ranges::count_if(removed, [](const auto& gone) { return gone->kind == Kind::kEditableText; });
+  for (const std::unique_ptr<Node>& gone : removed) {
+    if (gone->kind == Kind::kEditableText) std::erase(editable_texts_, gone.get());
+  }
   return removed;
 }
 

@@ -18,8 +18,8 @@ class Tree {
   Name& Intern(std::string_view text);
   Node* Lookup(std::string_view text) const;
   std::size_t size() const { return size_; }
-  // How many editable texts there are, attached or not: where there is none, none needs to be looked for.
-  std::size_t editable_texts() const { return editable_texts_; }
+  // The editable texts, attached or not, in no order: those that may take typing, where the rest cannot.
+  const std::vector<Node*>& editable_texts() const { return editable_texts_; }
 
   Node& Add(Name& name, Kind kind);
   void Rename(Node& node, Name& free_name);
@@ -34,7 +34,7 @@ class Tree {
   Stage& stage_;
   std::unordered_map<std::string_view, std::unique_ptr<Name>> names_;
   std::size_t size_ = 0;
-  std::size_t editable_texts_ = 0;
+  std::vector<Node*> editable_texts_;
   std::uint64_t attachments_ = 0;
 };
 
