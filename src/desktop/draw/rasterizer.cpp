@@ -417,15 +417,19 @@ const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count, Pixel
 void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
   const auto grey = static_cast<std::uint16_t>(factor);
   int i = 0;
+  // The alphas of two pixels side by side.
+  constexpr std::uint64_t kAlphas = 0xff000000ff000000;
   for (; i + kWide <= count; i += kWide) {
-    const Four four = Loaded(colors + i);
-    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it.
-    const Four alphas = four >> 24;
-    if (factor == 256 && (alphas[0] & alphas[1] & alphas[2] & alphas[3]) == 0xff) {
-      std::memcpy(target + i, &four, sizeof four);
+    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it:
+    // told two pixels at a time, without taking the four apart.
+    std::array<std::uint64_t, 2> pairs;
+    std::memcpy(pairs.data(), colors + i, sizeof pairs);
+    if (factor == 256 && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
+      std::memcpy(target + i, pairs.data(), sizeof pairs);
       continue;
     }
-    if ((four[0] | four[1] | four[2] | four[3]) == 0) continue;
+    if ((pairs[0] | pairs[1]) == 0) continue;
+    const Four four = Loaded(colors + i);
     LaidOver(FirstTwo(four), LastTwo(four), grey, target + i);
   }
   for (; i < count; ++i) target[i] = Over(Greyed(colors[i], factor), target[i]);
