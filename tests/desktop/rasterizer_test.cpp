@@ -300,9 +300,10 @@ TEST(Rasterizer, DrawsARowFromTheTopmostOpaquePicture) {
   }
 }
 
-// A picture that bobs at the top of a still screen, turned and shrunk over a dim, a window's frame and a map whose
-// parts move elsewhere, is drawn over the backdrop kept under it; each frame comes out as it does drawn whole, while
-// it bobs, when a part under it moves, when one under it goes, and when it flies across and bobs there.
+// A picture that bobs near the top of a still screen, turned and shrunk over a dim, a window's frame and a map whose
+// parts move elsewhere, under buttons that stand still, is drawn over the backdrop kept under it; each frame comes out
+// as it does drawn whole, while it bobs, when a part under it moves, when one under it goes, and when it flies across
+// and bobs there.
 TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
   constexpr PixelSize kWide{320, 240};
   const PixelBox all{0, 0, kWide.width, kWide.height};
@@ -332,6 +333,10 @@ TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
     f.patches.push_back(shown(dim, 0, 0, 320, 240, 0x80808080));
     f.patches.push_back(shown(frame, 20.5, 20.5, 130.25, 150.75));
     f.patches.push_back(turned(arrow_x, arrow_y));
+    // Still, over it: a faded button beside it, and the buttons of a panel far off.
+    f.patches.push_back(shown(glow, 150.5, 112.5, 12, 8, 0xa0a0a0a0));
+    f.patches.push_back(shown(frame, 290, 5, 20, 10));
+    f.patches.push_back(shown(frame, 290, 20, 20, 10));
     return f;
   };
   std::vector<Frame> frames;

@@ -687,8 +687,9 @@ PixelBox Grown(const PixelBox& box, int margin) {
   return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
-// The patches at the top of a frame that are looked at for a change, matched from the top down with the frame before.
-constexpr std::size_t kMostOnTop = 4;
+// The patches at the top of a frame that are looked at for a change, matched from the top down with the frame before:
+// a picture that changes may lie under a few that do not, as a lesson's arrow under the buttons of a panel.
+constexpr std::size_t kMostOnTop = 8;
 // A backdrop reaches this far round the patches over it, so that one which bobs or pulses stays over it.
 constexpr int kBackdropMargin = 24;
 // A backdrop is drawn for no more than this share of the window.
@@ -719,9 +720,13 @@ struct BackdropUse {
         break;
       }
     }
+    // Where those that changed lie, now and before.
     PixelBox over;
-    for (std::size_t i = 0; lowest + i < count; ++i) {
-      for (const Patch* patch : {&frame.patches[lowest + i], &shown.patches[before - (count - lowest) + i]}) {
+    for (std::size_t i = lowest; i < count; ++i) {
+      const Patch& now = frame.patches[i];
+      const Patch& then = shown.patches[before - (count - i)];
+      if (now == then) continue;
+      for (const Patch* patch : {&now, &then}) {
         if (const std::optional<Shape> shape = Prepare(*patch, frame.size)) over = Union(over, shape->box);
       }
     }
