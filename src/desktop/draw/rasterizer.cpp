@@ -709,27 +709,8 @@ struct BackdropUse {
   // Where only the few patches at the top of `frame` changed since `shown`, and stay about where they were, as a
   // picture that bobs or pulses does, not as one that flies across: the backdrop under them, as it is or drawn anew.
   static BackdropUse For(Backdrop& backdrop, const Frame& frame, const Frame& shown, std::span<const Shape> shapes) {
-    const std::size_t count = frame.patches.size();
-    const std::size_t before = shown.patches.size();
-    // The topmost of them that changed, with those right under it that changed too.
-    std::size_t lowest = count;
-    for (std::size_t i = 0; i < std::min({count, before, kMostOnTop}); ++i) {
-      if (frame.patches[count - 1 - i] != shown.patches[before - 1 - i]) {
-        lowest = count - 1 - i;
-      } else if (lowest != count) {
-        break;
-      }
-    }
-    // Where those that changed lie, now and before.
-    PixelBox over;
-    for (std::size_t i = lowest; i < count; ++i) {
-      const Patch& now = frame.patches[i];
-      const Patch& then = shown.patches[before - (count - i)];
-      if (now == then) continue;
-      for (const Patch* patch : {&now, &then}) {
-        if (const std::optional<Shape> shape = Prepare(*patch, frame.size)) over = Union(over, shape->box);
-      }
-    }
+    std::size_t lowest = 0;
+    const PixelBox over = Changed(frame, shown, lowest);
     const PixelBox last = std::exchange(backdrop.over_, over);
     if (over.empty()) return {};
     const auto under = std::ranges::partition_point(
@@ -771,19 +752,39 @@ struct BackdropUse {
     return {below.size(), box, pixels};
   }
 
-  // The pixels where `For` looks at shapes: the backdrop's box, and round the patches at the top of either frame and
-  // where those that changed lay the frame before.
+  // The topmost of the patches at the top of `frame` that changed since `shown`, with those right under it that
+  // changed too, the lowest of them as `lowest`: where they lie, now and before.
+  static PixelBox Changed(const Frame& frame, const Frame& shown, std::size_t& lowest) {
+    const std::size_t count = frame.patches.size();
+    const std::size_t before = shown.patches.size();
+    lowest = count;
+    for (std::size_t i = 0; i < std::min({count, before, kMostOnTop}); ++i) {
+      if (frame.patches[count - 1 - i] != shown.patches[before - 1 - i]) {
+        lowest = count - 1 - i;
+      } else if (lowest != count) {
+        break;
+      }
+    }
+    PixelBox changed;
+    for (std::size_t i = lowest; i < count; ++i) {
+      const Patch& now = frame.patches[i];
+      const Patch& then = shown.patches[before - (count - i)];
+      if (now == then) continue;
+      changed = Union(changed, Union(BoxOf(now, frame.size), BoxOf(then, frame.size)));
+    }
+    return changed;
+  }
+
+  // The pixels where `For` looks at shapes: the backdrop's box, and round where the patches at the top that changed
+  // lie and lay the frame before.
   static PixelBox Reach(const Backdrop& backdrop, const Frame& frame, const Frame& shown) {
     PixelBox reach = backdrop.box_;
     const auto add = [&](const PixelBox& box) {
       if (!box.empty()) reach = Union(reach, Grown(box, kBackdropMargin));
     };
     add(backdrop.over_);
-    for (const Frame* each : {&frame, &shown}) {
-      const std::size_t count = each->patches.size();
-      for (std::size_t i = count - std::min(count, kMostOnTop); i < count; ++i)
-        add(BoxOf(each->patches[i], frame.size));
-    }
+    std::size_t lowest = 0;
+    add(Changed(frame, shown, lowest));
     return reach;
   }
 
