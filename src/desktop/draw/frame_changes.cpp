@@ -22,13 +22,11 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t part) {
 // A place's bits, alike for the two zeros, which are equal.
 std::uint64_t BitsOf(double place) { return place == 0 ? 0 : std::bit_cast<std::uint64_t>(place); }
 
-// Equal patches hash alike. A few of their parts are enough, as patches of one hash are compared whole.
+// Equal patches hash alike. Their bitmap and where they start are enough, as patches of one hash are compared whole,
+// and only those that are looked for.
 std::uint64_t HashOf(const Patch& patch) {
   const Corner& a = patch.corners[0];
-  const Corner& c = patch.corners[2];
-  std::uint64_t hash = std::bit_cast<std::uintptr_t>(patch.bitmap.get());
-  for (const double place : {a.x, a.y, a.u, a.v, c.x, c.y}) hash = Mixed(hash, BitsOf(place));
-  return Mixed(hash, patch.tint);
+  return Mixed(Mixed(std::bit_cast<std::uintptr_t>(patch.bitmap.get()), BitsOf(a.x)), BitsOf(a.y));
 }
 
 // The patches of a frame, looked up by value from some one of them on. Most are found first where they are looked for;
@@ -89,7 +87,8 @@ PixelBox BoxOf(const Patch& patch, PixelSize window) {
     right = std::max(right, corner.x);
     bottom = std::max(bottom, corner.y);
   }
-  const PixelBox within = patch.clip.Within({0, 0, window.width, window.height});
+  const PixelBox within{std::max(patch.clip.left, 0), std::max(patch.clip.top, 0),
+                        std::min(patch.clip.right, window.width), std::min(patch.clip.bottom, window.height)};
   if (!(left <= right && top <= bottom)) return {};
   // Kept within the clip first, where whole numbers are quick to round to.
   const auto below = [](double place, int low, int high) {
@@ -179,15 +178,23 @@ std::vector<PixelBox> ChangedBoxes(const Frame& before, const Frame& after) {
   if (unmatched.empty()) return {};
 
   Hiders hiders(after, kept, boxes);
-  const std::vector<Hiders::Part>& parts = hiders.parts();
-  // The largest first, each with its area, so that those within what is hidden already are passed over.
-  std::vector<std::pair<std::int64_t, std::size_t>> largest_first;
-  largest_first.reserve(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const PixelSize size = parts[i].reach.size();
-    largest_first.emplace_back(std::int64_t{size.width} * size.height, i);
+  // The parts, the largest first, so that those within what is hidden already are passed over: each with where its
+  // first patch stands in both frames.
+  struct Over {
+    std::int64_t area;
+    PixelBox reach;
+    std::size_t in_after;
+    std::size_t in_before;
+    std::size_t part;
+  };
+  std::vector<Over> largest_first;
+  largest_first.reserve(hiders.parts().size());
+  for (std::size_t i = 0; i < hiders.parts().size(); ++i) {
+    const auto& [reach, first, end] = hiders.parts()[i];
+    const PixelSize size = reach.size();
+    largest_first.push_back({std::int64_t{size.width} * size.height, reach, first, match[first], i});
   }
-  std::ranges::sort(largest_first, std::ranges::greater{});
+  std::ranges::sort(largest_first, std::ranges::greater{}, &Over::area);
 
   std::vector<PixelBox> changed;
   std::vector<PixelBox> shown;
@@ -195,11 +202,10 @@ std::vector<PixelBox> ChangedBoxes(const Frame& before, const Frame& after) {
   // Each, but for what the opaque parts over it in its frame hide.
   for (const auto& [box, index, in_after] : unmatched) {
     shown.assign(1, box);
-    for (const auto& [area, part] : largest_first) {
-      const auto& [reach, first, end] = parts[part];
-      if ((in_after ? first : match[first]) <= index) continue;
-      if (std::ranges::none_of(shown, [&](const PixelBox& piece) { return Overlap(piece, reach); })) continue;
-      for (const PixelBox& cover : hiders.Opaque(part)) TakeOut(cover, shown, left);
+    for (const Over& over : largest_first) {
+      if ((in_after ? over.in_after : over.in_before) <= index) continue;
+      if (std::ranges::none_of(shown, [&](const PixelBox& piece) { return Overlap(piece, over.reach); })) continue;
+      for (const PixelBox& cover : hiders.Opaque(over.part)) TakeOut(cover, shown, left);
       if (shown.empty()) break;
     }
     changed.insert(changed.end(), shown.begin(), shown.end());

@@ -915,7 +915,7 @@ void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vec
 class Sieve {
  public:
   Sieve(const std::vector<PixelBox>& boxes, PixelSize window)
-      : window_{0, 0, window.width, window.height},
+      : window_(window),
         cell_{std::max(1, (window.width + kCells - 1) / kCells), std::max(1, (window.height + kCells - 1) / kCells)} {
     for (const PixelBox& box : boxes) {
       const PixelBox cells = CellsOf(box);
@@ -937,10 +937,12 @@ class Sieve {
 
   // The cells that the part of the box within the window reaches, none where it has none.
   PixelBox CellsOf(const PixelBox& box) const {
-    const PixelBox within = box.Within(window_);
-    if (within.empty()) return {};
-    return {within.left / cell_.width, within.top / cell_.height, (within.right - 1) / cell_.width + 1,
-            (within.bottom - 1) / cell_.height + 1};
+    const int left = std::max(box.left, 0);
+    const int top = std::max(box.top, 0);
+    const int right = std::min(box.right, window_.width);
+    const int bottom = std::min(box.bottom, window_.height);
+    if (left >= right || top >= bottom) return {};
+    return {left / cell_.width, top / cell_.height, (right - 1) / cell_.width + 1, (bottom - 1) / cell_.height + 1};
   }
 
   static std::uint64_t Columns(const PixelBox& cells) {
@@ -948,7 +950,7 @@ class Sieve {
     return up_to_right & ~((std::uint64_t{1} << cells.left) - 1);
   }
 
-  PixelBox window_;
+  PixelSize window_;
   PixelSize cell_;
   std::array<std::uint64_t, kCells> rows_{};
 };
@@ -962,7 +964,7 @@ Hiders::Hiders(const Frame& frame, const std::vector<bool>& counted, const std::
   for (std::size_t i = 0; i < patches.size();) {
     const Patch& patch = patches[i];
     const bool upright = IsUprightRectangle(patch);
-    if (!counted[i] || !MayHide(patch) || !(upright || IsTriangle(patch))) {
+    if (!counted[i] || !(upright || IsTriangle(patch))) {
       ++i;
       continue;
     }
@@ -976,7 +978,8 @@ Hiders::Hiders(const Frame& frame, const std::vector<bool>& counted, const std::
       reach = {std::min(reach.left, box.left), std::min(reach.top, box.top), std::max(reach.right, box.right),
                std::max(reach.bottom, box.bottom)};
     }
-    if (sieve.MayMeet(reach)) parts_.push_back({reach, i, end});
+    // Its bitmap is looked at last, as few parts lie near a change: those that look alike may all hide or none.
+    if (sieve.MayMeet(reach) && MayHide(patch)) parts_.push_back({reach, i, end});
     i = end;
   }
   found_.resize(parts_.size());
