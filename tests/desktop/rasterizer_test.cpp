@@ -112,6 +112,7 @@ TEST(Rasterizer, FiltersUprightPicturesToTheLastBit) {
       {"shifted by a fraction", {20, 10}, 5.3, 7.75, 20, 10, kWhite},
       {"on whole rows", {21, 9}, 3.6, 4, 21, 9, kWhite},
       {"on whole pixels", {16, 16}, 2, 3, 16, 16, kWhite},
+      {"with its edges on the centres of pixels", {10, 6}, 4.5, 6.5, 10.0, 6.0, kWhite},
       {"grown", {8, 6}, 10.2, 2.4, 32, 24, kWhite},
       {"shrunk", {40, 32}, 1.1, 0.3, 20, 16, kWhite},
       {"faded", {15, 11}, 20.5, 20.5, 30, 22, 0x80808080},

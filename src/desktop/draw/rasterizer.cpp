@@ -149,10 +149,19 @@ std::optional<Shape> Prepare(const Patch& patch, PixelSize size) {
   return shape;
 }
 
+bool IsUprightRectangle(const Patch& patch);
+
 // The pixels of row `y` that the shape covers: the first, and the one after the last.
 std::pair<int, int> Span(const Shape& shape, int y) {
   return RowCover(*shape.patch, y, shape.box.left, shape.box.right);
 }
+
+// A shape that a box is drawn from, and whether it covers the same pixels in each of its rows, as an upright rectangle
+// does: those of its box.
+struct BoxLayer {
+  const Shape* shape;
+  bool upright;
+};
 
 // From `a` at a share of 0 to `b` at 256.
 Pixel Mixed(Pixel a, Pixel b, std::uint32_t share) {
@@ -549,7 +558,7 @@ constexpr std::size_t kFromFloor = std::numeric_limits<std::size_t>::max();
 // What one thread keeps from box to box and from row to row.
 struct Scratch {
   std::vector<Pixel> buffer;
-  std::vector<const Shape*> layers;
+  std::vector<BoxLayer> layers;
   std::vector<RowLayer> row_layers;
   std::vector<Stretch> open;
   std::vector<Stretch> left_open;
@@ -578,10 +587,10 @@ void Claim(int left, int right, std::size_t first, Scratch& scratch) {
 // and where none is, over black or over the pixels of `floor`.
 void DrawBox(std::span<const Shape> shapes, const PixelBox& box, const PixelView& target, Scratch& scratch,
              const PixelView* floor = nullptr) {
-  std::vector<const Shape*>& layers = scratch.layers;
+  std::vector<BoxLayer>& layers = scratch.layers;
   layers.clear();
   for (const Shape& shape : shapes) {
-    if (Overlap(shape.box, box)) layers.push_back(&shape);
+    if (Overlap(shape.box, box)) layers.push_back({&shape, IsUprightRectangle(*shape.patch)});
   }
   std::vector<RowLayer>& row_layers = scratch.row_layers;
   for (int y = box.top; y < box.bottom; ++y) {
@@ -590,9 +599,9 @@ void DrawBox(std::span<const Shape> shapes, const PixelBox& box, const PixelView
     scratch.open.assign(1, {box.left, box.right, kFromFloor});
     scratch.stretches.clear();
     for (std::size_t i = layers.size(); i-- > 0 && !scratch.open.empty();) {
-      const Shape& shape = *layers[i];
+      const Shape& shape = *layers[i].shape;
       if (y < shape.box.top || y >= shape.box.bottom) continue;
-      const auto [first, end] = Span(shape, y);
+      const auto [first, end] = layers[i].upright ? std::pair{shape.box.left, shape.box.right} : Span(shape, y);
       if (first >= box.right || end <= box.left || first >= end) continue;
       for (std::size_t part = 0; part < shape.opaque_count; ++part) {
         const PixelBox& opaque = shape.opaque[part];
