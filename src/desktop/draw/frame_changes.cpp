@@ -22,11 +22,15 @@ std::uint64_t Mixed(std::uint64_t hash, std::uint64_t part) {
 // A place's bits, alike for the two zeros, which are equal.
 std::uint64_t BitsOf(double place) { return place == 0 ? 0 : std::bit_cast<std::uint64_t>(place); }
 
-// Equal patches hash alike. Their bitmap and where they start are enough, as patches of one hash are compared whole,
-// and only those that are looked for.
+// Equal patches hash alike. Their bitmap and two opposite corners are enough, as patches of one hash are compared
+// whole, and only those that are looked for: neither the triangles of a grid nor pictures that start at one place share
+// a hash.
 std::uint64_t HashOf(const Patch& patch) {
   const Corner& a = patch.corners[0];
-  return Mixed(Mixed(std::bit_cast<std::uintptr_t>(patch.bitmap.get()), BitsOf(a.x)), BitsOf(a.y));
+  const Corner& c = patch.corners[2];
+  std::uint64_t hash = std::bit_cast<std::uintptr_t>(patch.bitmap.get());
+  for (const double place : {a.x, a.y, c.x, c.y}) hash = Mixed(hash, BitsOf(place));
+  return hash;
 }
 
 // The patches of a frame, looked up by value from some one of them on. Most are found first where they are looked for;
