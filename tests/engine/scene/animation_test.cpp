@@ -67,6 +67,19 @@ TEST_F(AnimationTest, RelativeTracksAreDroppedAtAStopAndKeptAtTheEnd) {
   EXPECT_THAT(a.ToScreen({1, 0}), IsAt(3, 100));
 }
 
+TEST_F(AnimationTest, TheDrawingHasTheOffsetsOfEachRelativeTrackUntilItStops) {
+  const Object a = Box("a", {100, 100});
+  a.AnimateWith(Channel::kAlpha, {{0, -0.5}, {1, -0.5}}, {.loop = true, .relative = true});
+  a.AnimateWith(Channel::kX, {{0, 10}, {1, 10}}, {.loop = true, .relative = true});
+  Wait(0.5);
+  const auto drawn = [&] { return Concat(Drawn().back().alpha, " at ", Drawn().back().transform.tx); };
+  EXPECT_EQ(drawn(), "0.5 at 110");
+  a.Stop(Channel::kX);
+  EXPECT_EQ(drawn(), "0.5 at 100");
+  a.Stop(Channel::kAlpha);
+  EXPECT_EQ(drawn(), "1 at 100");
+}
+
 TEST_F(AnimationTest, OnlyInactivityStopsTime) {
   const Object parent = Make("parent").SetActive(false);
   const Object a = Make("a").SetVisible(false).AttachTo(parent).Animate(Channel::kX, {{0.5, 1}}, Note("track"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/scene/stage/tree.h"
@@ -91,6 +92,8 @@ void Assign(const Fields& fields, const KeyValue& value) {
 
 void DropOffset(Node& node, Channel channel) {
   Assign(PlacementFields(node.offsets, channel), IsScale(channel) ? 1 : 0);
+  // To the bit, so that the offsets that stand for them give the same sums.
+  node.has_offsets = std::memcmp(&node.offsets, &kNoOffsets, sizeof kNoOffsets) != 0;
 }
 
 void KeepOffset(Node& node, Channel channel) {
@@ -107,6 +110,7 @@ void Write(const Track& track) {
   Node& node = *track.node;
   if (track.options.relative) {
     Assign(PlacementFields(node.offsets, track.channel), CurrentValue(track));
+    node.has_offsets = true;
     if (track.finished) KeepOffset(node, track.channel);
   } else {
     Assign(StoredFields(node.props, track.channel), CurrentValue(track));

@@ -50,7 +50,7 @@ void Appearance::Audit() {
 
 Transform Appearance::ToParent(const Node& node) const {
   const ObjectProperties& props = node.props;
-  const Offsets& offsets = node.offsets;
+  const Offsets& offsets = node.LaidOffsets();
   Vec2 position = props.position + offsets.position;
   if (!props.animation_tag.empty() && node.parent) {
     const ObjectProperties& host = node.parent->props;

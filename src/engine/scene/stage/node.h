@@ -30,6 +30,7 @@ struct Offsets {
   double angle = 0;
   double alpha = 0;
 };
+inline constexpr Offsets kNoOffsets{};
 
 // How far an object's clip or timer has come.
 struct Playhead {
@@ -47,6 +48,9 @@ struct Node {
   Name* name = nullptr;
   Kind kind = Kind::kPlain;
   bool fixed = false;
+  // Whether a relative track has laid offsets that may differ from none. Each frame reads the offsets of every node
+  // that it shows, where they lie far from the rest that it reads; while there are none, they are not fetched.
+  bool has_offsets = false;
   Node* parent = nullptr;
   std::vector<Node*> children;  // back to front
   std::uint64_t attach_order = 0;
@@ -65,6 +69,8 @@ struct Node {
   mutable std::string clip_picture;  // "<resource>/<clip>", which is shown if there is such a picture
   mutable std::optional<Size> clip_picture_size;
   mutable std::unique_ptr<TextLayout> text_layout;
+
+  const Offsets& LaidOffsets() const { return has_offsets ? offsets : kNoOffsets; }
 
   bool IsText() const { return kind == Kind::kText || kind == Kind::kAdaptiveText || kind == Kind::kEditableText; }
   bool IsPicture() const { return kind == Kind::kSprite || kind == Kind::kDynamicSprite || kind == Kind::kAnimation; }

@@ -23,7 +23,7 @@ class Painter {
 
   void Visit(const Node& node, Handed handed) {
     if (!stage_.Shows(node)) return;
-    handed.alpha *= std::clamp(node.props.alpha + node.offsets.alpha, 0.0, 1.0);
+    handed.alpha *= std::clamp(node.props.alpha + node.LaidOffsets().alpha, 0.0, 1.0);
     if (handed.alpha <= 0) return;
     handed.transform = handed.transform * appearance_.ToParent(node);
     if (!handed.transform.Invertible()) return;
@@ -40,9 +40,11 @@ class Painter {
 
  private:
   void AddContent(const Node& node, const Handed& handed) {
+    const std::optional<Rect> bounds = appearance_.ContentBounds(node);
+    // Only particles draw without bounds.
+    if (!bounds && node.kind != Kind::kParticles) return;
     const ObjectProperties& props = node.props;
     const Transform transform = handed.transform * Transform{.tx = props.draw_offset.x, .ty = props.draw_offset.y};
-    const std::optional<Rect> bounds = appearance_.ContentBounds(node);
     if (bounds && !IsInView(transform, handed.clip, *bounds)) return;
 
     DrawContent content;
@@ -56,7 +58,7 @@ class Painter {
       content = PictureDraw{*picture, props.clip, props.frame, *bounds, props.border};
     } else if (node.kind == Kind::kGrid && bounds && !props.resource.empty()) {
       content = GridDraw{props.resource, props.grid.columns, ShownVertices(props)};
-    } else if (node.emitter && !node.emitter->sprites().empty()) {
+    } else if (node.kind == Kind::kParticles && node.emitter && !node.emitter->sprites().empty()) {
       content = node.emitter->Draw();
     } else {
       return;
