@@ -53,6 +53,9 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
   tinted.tint = 0x80808080;
   Patch clipped = At(kRed, 100, 100, 50, 50);
   clipped.clip = {110, 0, 200, 120};
+  // Its clip, as that of a list scrolled away, lies beside the window.
+  Patch clipped_away = At(kRed, 10, 10, 20, 20);
+  clipped_away.clip = {250, 0, 300, 120};
   // Equal to another at the edge of the window, where its places are zeros of the other sign.
   const Patch at_edge = At(kBlue, 0, 0, 20, 10);
   Patch at_other_zero = at_edge;
@@ -78,6 +81,7 @@ TEST(FrameChanges, AreWherePatchesAppearGoMoveChangeOrSwap) {
       {"went from before one at the other zero", {red, at_edge}, {at_other_zero}, {red_box}},
       {"clipped", {}, {clipped}, {{110, 100, 150, 120}}},
       {"out of sight", {}, {At(kRed, 300, 10, 20, 20)}, {}},
+      {"clipped beside the window", {red}, {red, clipped_away}, {}},
   };
   for (const auto& [what, before, after, changed] : cases) {
     EXPECT_EQ(Sorted(ChangedBoxes({kWindow, before}, {kWindow, after})), Sorted(changed)) << what;

@@ -93,7 +93,8 @@ PixelBox BoxOf(const Patch& patch, PixelSize window) {
   }
   const PixelBox within{std::max(patch.clip.left, 0), std::max(patch.clip.top, 0),
                         std::min(patch.clip.right, window.width), std::min(patch.clip.bottom, window.height)};
-  if (!(left <= right && top <= bottom)) return {};
+  // A clip beside the window, as that of a list scrolled away, leaves nothing in sight.
+  if (!(left <= right && top <= bottom) || within.empty()) return {};
   // Kept within the clip first, where whole numbers are quick to round to.
   const auto below = [](double place, int low, int high) {
     const double kept = std::clamp<double>(place, low, high);
