@@ -1,6 +1,7 @@
 #include "support/gallery.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -46,11 +47,15 @@ std::vector<std::string> Gallery::CutLines() const {
 }
 
 Color Gallery::PixelAt(Vec2 point) const {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "curio_gallery_pixel.png";
+  // One file for each test program that runs, as the gallery's shards run side by side.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / Concat("curio_gallery_pixel_", getpid(), ".png");
   DrawList list;
   engine().scene().Draw(list);
   SharedSnapshot().Save(list, file.string());
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
   if (loaded == nullptr) return {};
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
