@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -145,6 +146,45 @@ TEST_F(PainterTest, NineSlicesKeepTheirRim) {
   Add(PictureDraw{.resource = "frame", .rect = {0, 0, 100, 60}, .border = Border{5, 5, 5, 5}});
   Draw({200, 200});
   EXPECT_EQ(Colors({0, 0, 200, 120}), (std::map<Pixel, int>{{kBlue, 180 * 100}, {kRed, 200 * 120 - 180 * 100}}));
+}
+
+// A grid of nine slices that stands as in the last frame is laid as it was; one that changed in any way, or came to be
+// drawn in another's turn, is laid as a painter that never saw it before lays it.
+TEST_F(PainterTest, NineSlicesChangedOrDrawnInAnothersTurnAreLaidAnew) {
+  const auto slices = [](Rect rect, Border border) {
+    return PictureDraw{.resource = "frame", .rect = rect, .border = border};
+  };
+  const auto settled = [&](Painter& painter) {
+    Frame frame;
+    for (int i = 0; i < 6; ++i) frame = painter.Paint(list, {100, 100});
+    std::vector<std::pair<std::array<Corner, 4>, PixelSize>> laid;
+    for (const Patch& patch : frame.patches) laid.emplace_back(patch.corners, patch.bitmap->size());
+    return laid;
+  };
+  Add(slices({10, 10, 60, 40}, {5, 5, 5, 5}));
+  Add(slices({20, 60, 50, 30}, {4, 4, 4, 4}));
+  const std::function<void()> changes[] = {
+      [&] {},
+      [&] {
+        list.items[1].content = slices({20, 60, 50, 30}, {6, 3, 6, 3});
+      },
+      [&] {
+        list.items[1].transform = Transform::Of({3, 2}, {1, 1}, 0);
+      },
+      [&] {
+        list.items[0].content = slices({10, 12, 66, 40}, {5, 5, 5, 5});
+      },
+      [&] {
+        list.items[0].transform = Transform::Of({}, {1.5, 1.2}, 0);
+      },
+      [&] { list.items.erase(list.items.begin()); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    Painter fresh(*this, fonts);
+    EXPECT_EQ(settled(painter), settled(fresh));
+  }
 }
 
 TEST_F(PainterTest, GridRepeatsItsPicture) {

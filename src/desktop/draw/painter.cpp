@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "desktop/draw/viewport.h"
@@ -106,6 +107,7 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
   ForgetUnshown();
   frame_.size = window;
   frame_.patches.reserve(patches_before_);
+  sliced_now_ = 0;
   const std::size_t first_shown = FirstShown(list, viewport);
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
@@ -326,15 +328,30 @@ void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Artwo
       still ? prints_.Exact(artwork, {WholePixels(size.w * scale.x), WholePixels(size.h * scale.y)}, scale)
             : prints_.Near(artwork, scale);
 
+  // The grid that the last frame drew in this turn is used again where all that it was made of is the same, to the bit.
+  const Size pixels{1.0 * bitmap->width(), 1.0 * bitmap->height()};
+  const Sliced::Key key{pen.transform, rect, border, size, pixels, still ? 1.0 : 0.0};
+  if (sliced_now_ == sliced_.size()) sliced_.emplace_back();
+  Sliced& sliced = sliced_[sliced_now_++];
+  if (!sliced.made || std::memcmp(&sliced.key, &key, sizeof key) != 0) {
+    sliced = {key, SliceCorners(pen, *bitmap, size, rect, border, still), true};
+  }
+  for (const Corners& corners : sliced.corners) Add(pen, bitmap, corners);
+}
+
+std::array<Painter::Corners, 9> Painter::SliceCorners(const Pen& pen, const Bitmap& bitmap, Size size, const Rect& rect,
+                                                      const Border& border, bool still) {
+  const Vec2 scale = pen.scale;
   // The rims are made whole pixels of the bitmap, so that at rest the corners are copied as they are.
-  const Vec2 density{bitmap->width() / size.w, bitmap->height() / size.h};
+  const Vec2 density{bitmap.width() / size.w, bitmap.height() / size.h};
   const Border rim{std::round(border.left * density.x), std::round(border.top * density.y),
                    std::round(border.right * density.x), std::round(border.bottom * density.y)};
   const Vec2 shown = still && Distance(density, scale) < 0.1 ? scale : density;
   const auto xs = Slices(rect.x, rect.w, rim.left / shown.x, rim.right / shown.x);
   const auto ys = Slices(rect.y, rect.h, rim.top / shown.y, rim.bottom / shown.y);
-  const auto us = Slices(0, bitmap->width(), rim.left, rim.right);
-  const auto vs = Slices(0, bitmap->height(), rim.top, rim.bottom);
+  const auto us = Slices(0, bitmap.width(), rim.left, rim.right);
+  const auto vs = Slices(0, bitmap.height(), rim.top, rim.bottom);
+  std::array<Corners, 9> cells;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto cell = [&](const auto& across, const auto& down) {
@@ -345,9 +362,10 @@ void Painter::DrawNineSlices(const Pen& pen, const Picture& picture, const Artwo
       if (column == 1 && source.w >= 1) source = {source.x + 0.5, source.y, source.w - 1, source.h};
       if (row == 1 && source.h >= 1) source = {source.x, source.y + 0.5, source.w, source.h - 1};
       const Corners corners = CornersOf(pen.transform, cell(xs, ys), source);
-      Add(pen, bitmap, still ? Snapped(corners) : corners);
+      cells[3 * row + column] = still ? Snapped(corners) : corners;
     }
   }
+  return cells;
 }
 
 // `triangle` has its places in the picture in fractions. It is cut wherever v passes a whole number.

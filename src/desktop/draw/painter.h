@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/draw/frame.h"
 #include "desktop/draw/prints.h"
@@ -54,6 +55,23 @@ class Painter {
     long frame = 0;
   };
   using Triangle = std::array<Corner, 3>;
+  using Corners = std::array<Corner, 4>;
+  // The corners of a grid of nine slices, and all that they were made of.
+  struct Sliced {
+    // Numbers only, compared as bits.
+    struct Key {
+      Transform transform;
+      Rect rect;
+      Border border;
+      Size size;
+      Size bitmap;
+      double still;
+    };
+    static_assert(sizeof(Key) == 19 * sizeof(double));
+    Key key;
+    std::array<Corners, 9> corners;
+    bool made = false;
+  };
 
   static Pen PenOf(const DrawItem& item, const Viewport& viewport);
   Pixel TintOf(Color color, double alpha);
@@ -73,6 +91,9 @@ class Painter {
   // `artwork` is the picture's, over its own size at the corner of `rect`.
   void DrawNineSlices(const Pen& pen, const Picture& picture, const Artwork& artwork, const Rect& rect,
                       const Border& border);
+  // Row by row, from the top left, over `rect` from a bitmap of the picture, whose own size is `size`.
+  static std::array<Corners, 9> SliceCorners(const Pen& pen, const Bitmap& bitmap, Size size, const Rect& rect,
+                                             const Border& border, bool still);
   void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Triangle& triangle);
   void Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::array<Corner, 4>& corners);
 
@@ -84,6 +105,9 @@ class Painter {
   // As many as the last frame had, which the next is likely to have too.
   std::size_t patches_before_ = 0;
   Tinted tinted_;
+  // The grids of nine slices in the order that the last frame drew them, and how many this frame has drawn.
+  std::vector<Sliced> sliced_;
+  std::size_t sliced_now_ = 0;
   // By where their names lie.
   std::unordered_map<const char*, Found> found_;
   long frames_ = 0;
