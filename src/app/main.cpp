@@ -47,7 +47,7 @@ bool Run(const Options& options) {
       {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots", true},
       pack.pictures());
   const auto speaker = desktop::Speaker::Open(pack.Recordings());
-  storage::SqliteSaveStore save_store(options.save_directory, Report, core::Account::HoldsPlayer);
+  storage::SqliteSaveStore save_store(options.save_directory, Report, core::Account::IsGameState);
   storage::SaveFolderNotes notes(options.save_directory);
 
   GameSetup setup{.engine = {.content = &pack,

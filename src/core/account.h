@@ -14,6 +14,9 @@ class Account : public Concern {
 
   Value StateToSave() const;
   static bool HoldsPlayer(const Value& saved_state);
+  // Whether a saved state is one that this game writes: a player's, or what is left once the account was deleted.
+  // Any other is not to be played from.
+  static bool IsGameState(const Value& saved_state);
   // The next save holds nothing of the player, so that the next run starts a new one.
   void ForgetPlayer();
 

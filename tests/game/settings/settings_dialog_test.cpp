@@ -1,8 +1,13 @@
+#include <filesystem>
+
+#include "core/account.h"
 #include "engine/clock.h"
 #include "engine/sound.h"
 #include "game/ports/settings.h"
 #include "game/runtime/cmn.h"
 #include "game/settings/settings_fixture.h"
+#include "storage/save/sqlite_save_store.h"
+#include "storage/scratch_folder.h"
 
 namespace curio::test {
 namespace {
@@ -144,6 +149,62 @@ TEST_F(SettingsTest, DeletingTheAccountTakesTwoYesesAndKeepsOnlyTheDevicesSettin
   EXPECT_NE(Service<Cmn>().info().GetUserId(), user);
   EXPECT_NE(CountOf("wand"), 77);
   EXPECT_EQ(ValueOf(SoundChannel::kSoundtrack), 0);
+}
+
+// A save on disk, as the program keeps it, which must outlive the game: hence a base of its own, made first.
+struct DiskSave {
+  storage::ScratchFolder folder;
+  std::optional<storage::SqliteSaveStore> store;
+};
+
+class SettingsOnDiskTest : protected DiskSave, public WithSettings<GameTest> {
+ protected:
+  // As the program opens its save at each start.
+  void OpenSave() {
+    store.reset();
+    store.emplace(folder.path(), storage::SqliteSaveStore::Reporter(), core::Account::IsGameState);
+    setup.save_store = &*store;
+  }
+  std::vector<std::string> FilesSetAside() const {
+    std::vector<std::string> aside;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+      if (file.path().filename().string().find(".damaged-") != std::string::npos) aside.push_back(file.path());
+    }
+    return aside;
+  }
+};
+
+// The game is closed while the box that tells of the deletion stands, and started again.
+TEST_F(SettingsOnDiskTest, AfterTheAccountIsDeletedTheNextStartIsANewGameAndTheAccountStillOffersItsSave) {
+  OpenSave();
+  UseDevice("ios");
+  StartFreePlay();
+  GiveItem("wand", 77);
+  Send("Request_Social_LoginFacebook");
+  player.Wait(0.5);
+  OpenSettings();
+  TapButton("deleteaccount");
+  AnswerBox("choose", "bot_yes");
+  AnswerBox("choose", "bot_yes");
+  ASSERT_TRUE(WaitForWindow(kInformation));
+  Quit();
+  ASSERT_FALSE(core::Account::HoldsPlayer(store->Load().state.value())) << "what the deletion wrote";
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "the first start after the deletion" : "the next, with the new game saved");
+    OpenSave();
+    StartGame();
+    EXPECT_EQ(game().core().IsNewPlayer(), start == 0);
+    EXPECT_FALSE(game().core().WasSaveDamaged());
+    EXPECT_EQ(game().core().LostSaveKeptIn(), "");
+    EXPECT_THAT(FilesSetAside(), testing::IsEmpty());
+    EXPECT_NE(CountOf("wand"), 77);
+    Send("Request_Social_LoginFacebook");
+    ASSERT_TRUE(WaitForWindow("int_dialog_cross_save")) << "the account offers its copy";
+    player.Tap("btn_int_dialog_cross_save_bot_close");
+    player.Wait(0.5);
+    if (start == 0) Quit();
+  }
 }
 
 TEST_F(SettingsTest, CreditsRollAtOneSpeedAndWrapAroundUnderADrag) {

@@ -1,0 +1,32 @@
+#include "core/account.h"
+
+#include <gtest/gtest.h>
+
+namespace curio::core {
+namespace {
+
+TEST(AccountTest, ASaveIsOfTheGameIfItHoldsAPlayerOrIsWhatADeletionLeft) {
+  const Value player = Record{{"player/info", List{Record{{"level", 3}}}}};
+  const Value account_copy = Record{{"social/facebook_save", List{Record{{"level", 3}}}}};
+  const struct {
+    const char* what;
+    Value state;
+    bool of_the_game;
+  } cases[] = {
+      {"a player's", Record{{"collections", player}, {"time", Record{}}, {"volumes", Record{}}}, true},
+      {"a deletion's, with the account's copy",
+       Record{{"collections", account_copy}, {"packets", Record{}}, {"volumes", Record{}}, {"display", Record{}}},
+       true},
+      {"a deletion's, with nothing but the collections", Record{{"collections", Record{}}}, true},
+      {"nothing", Value(), false},
+      {"an empty record", Record{}, false},
+      {"collections with more than the account's copy", Record{{"collections", Record{{"player/quests", List{}}}}},
+       false},
+      {"a deletion's with more", Record{{"collections", Record{}}, {"time", Record{}}}, false},
+      {"collections that are no record", Record{{"collections", List{}}}, false},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Account::IsGameState(test.state), test.of_the_game) << test.what;
+}
+
+}  // namespace
+}  // namespace curio::core
