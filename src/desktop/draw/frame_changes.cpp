@@ -1,18 +1,17 @@
+// The change finder: the boxes of the window where a frame may differ from the one before it, found by matching the
+// patches of the two frames in order and taking out what matched opaque patches over the rest hide.
 #include "desktop/draw/frame_changes.h"
-
-#include "desktop/draw/rasterizer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
 
+#include "desktop/draw/boxes.h"
+#include "desktop/draw/hiders.h"
+
 namespace curio::desktop {
 namespace {
-
-bool Overlap(const PixelBox& a, const PixelBox& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 std::uint64_t Mixed(std::uint64_t hash, std::uint64_t part) {
   hash = (hash ^ part) * 0x9e3779b97f4a7c15;
@@ -77,40 +76,6 @@ class Lookup {
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
 };
-
-}  // namespace
-
-PixelBox BoxOf(const Patch& patch, PixelSize window) {
-  double left = std::numeric_limits<double>::max();
-  double top = left;
-  double right = -left;
-  double bottom = -left;
-  for (const Corner& corner : patch.corners) {
-    left = std::min(left, corner.x);
-    top = std::min(top, corner.y);
-    right = std::max(right, corner.x);
-    bottom = std::max(bottom, corner.y);
-  }
-  const PixelBox within{std::max(patch.clip.left, 0), std::max(patch.clip.top, 0),
-                        std::min(patch.clip.right, window.width), std::min(patch.clip.bottom, window.height)};
-  // A clip beside the window, as that of a list scrolled away, leaves nothing in sight.
-  if (!(left <= right && top <= bottom) || within.empty()) return {};
-  // Kept within the clip first, where whole numbers are quick to round to.
-  const auto below = [](double place, int low, int high) {
-    const double kept = std::clamp<double>(place, low, high);
-    const int whole = static_cast<int>(kept);
-    return whole > kept ? whole - 1 : whole;
-  };
-  const auto above = [](double place, int low, int high) {
-    const double kept = std::clamp<double>(place, low, high);
-    const int whole = static_cast<int>(kept);
-    return whole < kept ? whole + 1 : whole;
-  };
-  return {below(left, within.left, within.right), below(top, within.top, within.bottom),
-          above(right, within.left, within.right), above(bottom, within.top, within.bottom)};
-}
-
-namespace {
 
 // Takes `cover` out of the boxes, which do not overlap: the rows of each above it and below it, and beside it the
 // parts of the rows that it lies across.

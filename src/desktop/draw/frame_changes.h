@@ -1,7 +1,9 @@
+// Finding where a frame differs from the one before it.
 #pragma once
 
 #include <vector>
 
+#include "desktop/draw/coverage.h"
 #include "desktop/draw/frame.h"
 
 namespace curio::desktop {
@@ -9,8 +11,5 @@ namespace curio::desktop {
 // The boxes of the window, which may overlap, outside which `after` shows the same pixels as `before`: wherever a patch
 // appeared, went, moved, changed or came to lie otherwise among the others. The whole window where the sizes differ.
 std::vector<PixelBox> ChangedBoxes(const Frame& before, const Frame& after);
-
-// The pixels that a patch may cover, within its clip and the window.
-PixelBox BoxOf(const Patch& patch, PixelSize window);
 
 }  // namespace curio::desktop

@@ -1,0 +1,147 @@
+// The arithmetic of pixels that every layer is laid with: mixing, tinting, fading and laying one pixel over another,
+// a pixel at a time and four at a time, the channels of two pixels side by side in the lanes of one vector.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "desktop/draw/bitmap.h"
+
+namespace curio::desktop {
+
+// From `a` at a share of 0 to `b` at 256.
+inline Pixel Mixed(Pixel a, Pixel b, std::uint32_t share) {
+  const Pixel even = (a & 0x00ff00ff) * (256 - share) + (b & 0x00ff00ff) * share;
+  const Pixel odd = (a >> 8 & 0x00ff00ff) * (256 - share) + (b >> 8 & 0x00ff00ff) * share;
+  return (even >> 8 & 0x00ff00ff) | (odd & 0xff00ff00);
+}
+
+inline Pixel Tinted(Pixel pixel, Pixel tint) {
+  const auto channel = [=](int shift) {
+    return ((pixel >> shift & 0xff) * ((tint >> shift & 0xff) + 1)) >> 8 << shift;
+  };
+  return channel(0) | channel(8) | channel(16) | channel(24);
+}
+
+// As `Tinted` with a tint of one grey, as a fade gives: two channels at a time.
+inline Pixel Greyed(Pixel pixel, std::uint32_t factor) {
+  return ((pixel & 0x00ff00ff) * factor >> 8 & 0x00ff00ff) | ((pixel >> 8 & 0x00ff00ff) * factor & 0xff00ff00);
+}
+
+inline bool IsGrey(Pixel tint) { return tint == (tint & 0xff) * 0x01010101u; }
+
+// Two pixels, a channel to a lane; four pixels as bytes and as whole pixels.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Quad = std::uint8_t __attribute__((vector_size(16)));
+using Four = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kWide = 4;
+
+inline Four Loaded(const Pixel* pixels) {
+  Four four;
+  std::memcpy(&four, pixels, sizeof four);
+  return four;
+}
+
+// The first two pixels of four, or the last two, a channel to a lane: each byte beside a zero.
+inline Lanes FirstTwo(Four pixels) {
+  const Quad bytes = std::bit_cast<Quad>(pixels);
+  return std::bit_cast<Lanes>(
+      __builtin_shufflevector(bytes, Quad{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+inline Lanes LastTwo(Four pixels) {
+  const Quad bytes = std::bit_cast<Quad>(pixels);
+  return std::bit_cast<Lanes>(
+      __builtin_shufflevector(bytes, Quad{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+// Four pixels from two pairs whose lanes hold no more than a byte.
+inline Four Joined(Lanes first, Lanes last) {
+  using Sixteen = std::uint16_t __attribute__((vector_size(32)));
+  const Sixteen both = __builtin_shufflevector(first, last, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  return std::bit_cast<Four>(__builtin_convertvector(both, Quad));
+}
+
+// As `Mixed`, in each lane, with one product: the sum never exceeds 255 * 256, so that it comes out right although
+// its parts wrap round.
+inline Lanes Mixed(Lanes a, Lanes b, Lanes share) { return ((a << 8) + (b - a) * share) >> 8; }
+
+// The share of each of two pixels, the first two of `shares` or the last two, in all four lanes of its pixel.
+inline Lanes FirstShares(Four shares) {
+  const Four twice = shares | shares << 16;
+  return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 0, 0, 1, 1));
+}
+
+inline Lanes LastShares(Four shares) {
+  const Four twice = shares | shares << 16;
+  return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 2, 2, 3, 3));
+}
+
+// Four pixels, given as two pairs, tinted with the grey `factor` and laid over the four at `target`: as `Greyed` and
+// `Over` work them out, a pixel at a time.
+inline void LaidOver(Lanes first, Lanes last, std::uint16_t factor, Pixel* target) {
+  const Four under = Loaded(target);
+  const auto faded = [](Lanes top, Lanes below) {
+    const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Lanes mixed = below * kept + 128;
+    return (mixed + (mixed >> 8)) >> 8;
+  };
+  const Lanes first_top = first * factor >> 8;
+  const Lanes last_top = last * factor >> 8;
+  // Added as whole pixels, just as `Over` adds them.
+  const Four laid =
+      Joined(first_top, last_top) + Joined(faded(first_top, FirstTwo(under)), faded(last_top, LastTwo(under)));
+  std::memcpy(target, &laid, sizeof laid);
+}
+
+// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): four
+// at a time, as `Greyed` and `Over` work them out.
+inline void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
+  const auto grey = static_cast<std::uint16_t>(factor);
+  int i = 0;
+  // The alphas of two pixels side by side.
+  constexpr std::uint64_t kAlphas = 0xff000000ff000000;
+  for (; i + kWide <= count; i += kWide) {
+    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it:
+    // told two pixels at a time, without taking the four apart.
+    std::array<std::uint64_t, 2> pairs;
+    std::memcpy(pairs.data(), colors + i, sizeof pairs);
+    if (factor == 256 && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
+      std::memcpy(target + i, pairs.data(), sizeof pairs);
+      continue;
+    }
+    if ((pairs[0] | pairs[1]) == 0) continue;
+    const Four four = Loaded(colors + i);
+    LaidOver(FirstTwo(four), LastTwo(four), grey, target + i);
+  }
+  for (; i < count; ++i) target[i] = Over(Greyed(colors[i], factor), target[i]);
+}
+
+inline Pixel Added(Pixel light, Pixel bottom) {
+  const auto channel = [=](int shift) {
+    return std::min(255u, (light >> shift & 0xff) + (bottom >> shift & 0xff)) << shift;
+  };
+  return channel(0) | channel(8) | channel(16) | kBlack;
+}
+
+// Lays `top` over `count` pixels of `target`: four at a time, as `Over` works it out a pixel at a time.
+inline void LaySolid(Pixel top, int count, Pixel* target) {
+  const Four tops = Four{} + top;
+  const Lanes kept = Lanes{} + static_cast<std::uint16_t>(255 - (top >> 24));
+  const auto faded = [&](Lanes below) {
+    const Lanes mixed = below * kept + 128;
+    return (mixed + (mixed >> 8)) >> 8;
+  };
+  int i = 0;
+  for (; i + kWide <= count; i += kWide) {
+    const Four under = Loaded(target + i);
+    const Four laid = tops + Joined(faded(FirstTwo(under)), faded(LastTwo(under)));
+    std::memcpy(target + i, &laid, sizeof laid);
+  }
+  for (; i < count; ++i) target[i] = Over(top, target[i]);
+}
+
+}  // namespace curio::desktop
