@@ -29,6 +29,7 @@ void Gallery::Snap(std::string_view name) {
   DrawList list;
   engine().scene().Draw(list);
   SharedSnapshot().Save(list, (build / "gallery" / Concat(name, ".png")).string());
+  ExpectNoRawTexts();
 }
 
 std::vector<std::string> Gallery::CutLines() const {

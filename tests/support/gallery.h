@@ -13,7 +13,7 @@ class Gallery : public GameTest {
  protected:
   Gallery();
 
-  // Paints the screen as it is now to build/gallery/NAME.png.
+  // Paints the screen as it is now to build/gallery/NAME.png. A display string's id shown on it fails the test.
   void Snap(std::string_view name);
   // The lines drawn now that a width has cut short, in the real fonts.
   std::vector<std::string> CutLines() const;

@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 #include "core/economy/economy.h"
@@ -9,6 +10,7 @@
 #include "engine/fixed_metrics.h"
 #include "engine/messages.h"
 #include "engine/misses.h"
+#include "engine/scene/draw_list.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/ports/interface.h"
@@ -142,6 +144,29 @@ bool GameTest::IsShown(std::string_view name) const {
 }
 
 std::string GameTest::CurrentRoom() const { return engine().scene().rooms().current(); }
+
+void GameTest::ExpectNoRawTexts() const {
+  // A word that is an id, or a word between two marks that nothing replaced.
+  static const std::regex kRaw(R"((^|[^A-Za-z0-9_])((str|pop|tsk)_[A-Za-z0-9_]*|#[A-Za-z0-9_]+#))");
+  DrawList list;
+  engine().scene().Draw(list);
+  for (const DrawItem& item : list.items) {
+    const auto* text = std::get_if<TextDraw>(&item.content);
+    if (text == nullptr || text->runs.empty()) continue;
+    // An id too wide for its box is cut inside the word, so the lines are read both apart and run together.
+    std::string apart;
+    std::string together;
+    for (std::size_t run = 0; run < text->runs.size(); ++run) {
+      if (run > 0 && text->runs[run].origin.y != text->runs[run - 1].origin.y) apart += '\n';
+      apart += text->runs[run].text;
+      together += text->runs[run].text;
+    }
+    std::smatch found;
+    if (std::regex_search(apart, found, kRaw) || std::regex_search(together, found, kRaw)) {
+      ADD_FAILURE() << "a text on the screen shows \"" << found[2] << "\": \"" << apart << "\"";
+    }
+  }
+}
 
 std::string GameTest::TopWindow() const {
   const auto& top_window = Int<InterfaceOperations>().GetWindowShown;

@@ -87,6 +87,8 @@ class GameTest : public testing::Test {
   bool IsShown(std::string_view name) const;
   std::string TextOf(std::string_view name) const { return Find(name).DisplayedText(); }
   std::string CurrentRoom() const;
+  // Fails the test for each text drawn now that shows a display string's id or an unfilled "#...#" mark.
+  void ExpectNoRawTexts() const;
   // Empty when no window is open.
   std::string TopWindow() const;
   // Waits until that window is on top and takes input.
