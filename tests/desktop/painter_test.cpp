@@ -358,6 +358,67 @@ TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   EXPECT_EQ(LoadPictureFile(folder + "new/shot.png", {200, 200}).Row(7)[100], At(100, 7));
 }
 
+// What a frame's bitmaps are once it is painted: shown, so that writing one fails there in a debug build.
+TEST_F(PainterTest, NotesTheBitmapsOfAFrameAsShown) {
+  AddPicture("red_blue", {0, 0, 50, 100});
+  AddPicture("disc", {50, 0, 50, 100});
+  const Frame frame = painter.Paint(list, {100, 100});
+  ASSERT_EQ(frame.patches.size(), 2u);
+#ifdef NDEBUG
+  GTEST_SKIP() << "a release build does not note them";
+#else
+  for (const Patch& patch : frame.patches) {
+    EXPECT_DEATH(const_cast<Bitmap&>(*patch.bitmap).Row(0)[0] = kWhite, "a bitmap shown in a frame is written");
+  }
+#endif
+}
+
+// Draws on a bitmap in each of the ways there are.
+const struct {
+  const char* what;
+  std::function<void(Bitmap&)> write;
+} kWrites[] = {
+    {"a pixel", [](Bitmap& bitmap) { bitmap.Row(1)[2] = kWhite; }},
+    {"a picture laid over it", [](Bitmap& bitmap) { bitmap.Overlay(Bitmap(bitmap.size())); }},
+    {"another bitmap given to it",
+     [](Bitmap& bitmap) {
+       bitmap = Bitmap({2, 2});
+     }},
+    {"its pixels taken", [](Bitmap& bitmap) { Bitmap taken(std::move(bitmap)); }},
+    {"its pixels taken by a resize to its size",
+     [](Bitmap& bitmap) {
+       static_cast<void>(std::move(bitmap).Resized({4, 3}));
+     }},
+    {"its opaque parts noted again", [](Bitmap& bitmap) { bitmap.NoteOpaqueParts(); }},
+};
+
+// A bitmap may be drawn on until it is shown, and a copy of one shown is a new one; writing one once shown fails there,
+// in a debug build, as the frames drawn over the one that showed it would go on showing it as it was.
+TEST(BitmapTest, ShownIsNeverWrittenAgain) {
+  const auto drawn = [] {
+    Bitmap bitmap({4, 3});
+    bitmap.Row(0)[0] = kBlack;
+    bitmap.NoteOpaqueParts();
+    return bitmap;
+  };
+  for (const auto& [what, write] : kWrites) {
+    SCOPED_TRACE(what);
+    Bitmap fresh = drawn();
+    write(fresh);
+    Bitmap shown = drawn();
+    shown.NoteShown();
+    Bitmap copy = shown;
+    write(copy);
+    Bitmap assigned;
+    assigned = shown;
+    write(assigned);
+    EXPECT_EQ(std::as_const(shown).Row(0)[0], kBlack) << "reading it is not writing it";
+#ifndef NDEBUG
+    EXPECT_DEATH(write(shown), "a bitmap shown in a frame is written");
+#endif
+  }
+}
+
 TEST(BitmapTest, ReadsASurfaceIntoItsRowsOnlyWhereItFits) {
   // As an SVG comes: red and blue swapped, alpha not multiplied in.
   const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888));

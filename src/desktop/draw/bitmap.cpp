@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace curio::desktop {
@@ -190,6 +192,13 @@ PixelBox PixelBox::Within(const PixelBox& other) const {
           std::min(bottom, other.bottom)};
 }
 
+#ifndef NDEBUG
+void ShownMark::WrittenAfterShown() {
+  std::fputs("curio: a bitmap shown in a frame is written, which no frame after it can tell\n", stderr);
+  std::abort();
+}
+#endif
+
 Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height) {}
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
@@ -268,12 +277,14 @@ Bitmap Bitmap::Silhouette(Pixel color, double radius) const {
 }
 
 void Bitmap::Overlay(const Bitmap& top) {
+  shown_.Written();
   std::transform(top.pixels_.begin(), top.pixels_.end(), pixels_.begin(), pixels_.begin(), Over);
 }
 
 // Each part is the largest rectangle of opaque pixels that no part found before holds, grown as far as it stays
 // opaque: a window's frame with round corners comes out as a cross of two, which overlap.
 void Bitmap::NoteOpaqueParts() {
+  shown_.Written();
   opaque_parts_.clear();
   solid_ = !empty() && std::all_of(pixels_.begin(), pixels_.end(), [&](Pixel pixel) { return pixel == pixels_[0]; });
   const auto opaque = [](Pixel pixel) { return pixel >= kBlack; };

@@ -83,6 +83,41 @@ struct ZeroedPixels {
   }
 };
 
+// Whether a bitmap has been shown in a frame. A window draws a frame only where it differs from the one shown, and
+// tells a picture that changed only by its bitmap being another: a bitmap once shown never changes, and in a debug
+// build what writes one after fails there. In a release build it is nothing.
+class ShownMark {
+ public:
+  ShownMark() = default;
+  // A copy is a bitmap of its own, not yet shown.
+  ShownMark(const ShownMark& /*from*/) {}
+  ShownMark(ShownMark&& from) noexcept { from.Written(); }
+  ShownMark& operator=(const ShownMark& /*from*/) {
+    Written();
+    return *this;
+  }
+  ShownMark& operator=(ShownMark&& from) noexcept {
+    Written();
+    from.Written();
+    return *this;
+  }
+  ~ShownMark() = default;
+
+#ifdef NDEBUG
+  void Note() const {}
+  void Written() const {}
+#else
+  void Note() const { shown_ = true; }
+  void Written() const {
+    if (shown_) WrittenAfterShown();
+  }
+
+ private:
+  [[noreturn]] static void WrittenAfterShown();
+  mutable bool shown_ = false;
+#endif
+};
+
 // The most rectangles that a bitmap's opaque parts are told in.
 inline constexpr std::size_t kMostOpaqueParts = 4;
 
@@ -101,7 +136,10 @@ class Bitmap {
   int height() const { return size_.height; }
   bool empty() const { return pixels_.empty(); }
   std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }
-  Pixel* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
+  Pixel* Row(int y) {
+    shown_.Written();
+    return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width;
+  }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * size_.width; }
 
   // Every source pixel counts, however far the picture shrinks.
@@ -126,11 +164,15 @@ class Bitmap {
   // Of one colour throughout, as a plain fill, which looks the same however it is filtered.
   bool solid() const { return solid_; }
 
+  // Notes that the bitmap is shown in a frame: from now on it is not to be written (see `ShownMark`).
+  void NoteShown() const { shown_.Note(); }
+
  private:
   PixelSize size_;
   std::vector<Pixel, ZeroedPixels<Pixel>> pixels_;
   std::vector<PixelBox> opaque_parts_;
   bool solid_ = false;
+  [[no_unique_address]] ShownMark shown_;
 };
 
 }  // namespace curio::desktop

@@ -35,4 +35,15 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// Notes the bitmaps of a frame as shown, once they are drawn: none of them may change after (see `ShownMark`).
+inline void NoteShown(const Frame& frame) {
+#ifndef NDEBUG
+  for (const Patch& patch : frame.patches) {
+    if (patch.bitmap) patch.bitmap->NoteShown();
+  }
+#else
+  static_cast<void>(frame);
+#endif
+}
+
 }  // namespace curio::desktop

@@ -123,6 +123,7 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
     }
   }
   prints_.EndFrame();
+  NoteShown(frame_);
   patches_before_ = frame_.patches.size();
   return std::exchange(frame_, {});
 }
