@@ -288,7 +288,8 @@ TEST(FrameChanges, HiddenByOpaquePatchesDrawnOverTheLastFrameMatchDrawnWhole) {
 }
 
 // A picture that bobs at the top of the frame, over small ones that stand still round it, drawn over the backdrop kept
-// under it, comes out as it does when drawn whole, also where it comes over those that no change reached before.
+// under it, comes out as it does when drawn whole, also where it comes over those that no change reached before; most
+// frames are drawn over the backdrop.
 TEST(FrameChanges, BobbingOverTheBackdropUnderItDrawnOverTheLastFrameMatchDrawnWhole) {
   constexpr PixelSize kWide{400, 300};
   std::vector<Patch> under{At(kWood, 0, 0, 400, 300)};
@@ -306,9 +307,12 @@ TEST(FrameChanges, BobbingOverTheBackdropUnderItDrawnOverTheLastFrameMatchDrawnW
   Bitmap drawn;
   Rasterize(shown, drawn);
   Backdrop backdrop;
+  int served = 0;
   for (int step = 1; step < 30; ++step) {
     Frame next = bobbing(step);
+    const int uses = backdrop.uses();
     Rasterize(next, drawn, &shown, &backdrop);
+    served += backdrop.uses() > uses;
     Bitmap whole;
     Rasterize(next, whole);
     for (int y = 0; y < kWide.height; ++y) {
@@ -317,6 +321,8 @@ TEST(FrameChanges, BobbingOverTheBackdropUnderItDrawnOverTheLastFrameMatchDrawnW
     }
     shown = std::move(next);
   }
+  // Drawn anew now and then, as the picture comes over those that no change reached before.
+  EXPECT_GT(served, 20);
 }
 
 }  // namespace

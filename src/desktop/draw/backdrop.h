@@ -11,6 +11,10 @@ namespace curio::desktop {
 // pointer that bobs over a window and the dimmed map, kept from frame to frame while none of it changes: there only
 // the patches over it are drawn again. A window whose frames are drawn on the processor keeps one for them.
 class Backdrop {
+ public:
+  // The frames that it served since it was last drawn.
+  int uses() const { return uses_; }
+
  private:
   friend struct BackdropUse;
   // The pixels within `box_`, of a bitmap of the window's size.
