@@ -40,6 +40,9 @@ struct Tiling {
 }  // namespace
 
 void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vector<PixelBox>& boxes) {
+  // A clip beside the window, as that of a list scrolled away, leaves nothing in sight to hide.
+  const PixelBox clip = frame.patches[first].clip.Within({0, 0, frame.size.width, frame.size.height});
+  if (clip.empty()) return;
   std::vector<Tiling> tilings;
   for (std::size_t i = first; i < end; ++i) {
     const Patch& patch = frame.patches[i];
@@ -63,7 +66,6 @@ void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vec
       tiling->bottom = std::max(tiling->bottom, corner.y);
     }
   }
-  const PixelBox clip = frame.patches[first].clip.Within({0, 0, frame.size.width, frame.size.height});
   for (const Tiling& tiling : tilings) {
     const double whole = (tiling.right - tiling.left) * (tiling.bottom - tiling.top);
     if (std::abs(whole - tiling.area) > kTolerance * whole) continue;

@@ -41,7 +41,7 @@ class Hiders {
 };
 
 // Adds the boxes of the triangles from `first` up to `end`, which look alike, wherever those that share their place
-// in the bitmap fill a rectangle with neither gap nor overlap.
+// in the bitmap fill a rectangle with neither gap nor overlap; none where their clip lies beside the window.
 void AddTilings(const Frame& frame, std::size_t first, std::size_t end, std::vector<PixelBox>& boxes);
 
 }  // namespace curio::desktop
