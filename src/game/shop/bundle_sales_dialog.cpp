@@ -20,6 +20,10 @@ namespace {
 
 constexpr char kButton[] = "int_button_bundle_sales";
 constexpr char kBuyButton[] = "btn_int_dialog_bundle_sales_bot_buy";
+constexpr char kBuyButtonFace[] = "grd_int_dialog_bundle_sales_bot_buy_bg";
+// Amber is kept for what costs money; a free bundle is taken with the green of going on.
+constexpr char kPaidFace[] = "assets/content/interface/common/button_amber";
+constexpr char kFreeFace[] = "assets/content/interface/common/button_green";
 constexpr char kItemsPointer[] = "spr_int_dialog_bundle_sales_mid_items_arrow";
 constexpr char kItemsLeft[] = "spr_int_dialog_bundle_sales_mid_items_lft_arrow";
 constexpr char kItemsRight[] = "spr_int_dialog_bundle_sales_mid_items_rgt_arrow";
@@ -156,6 +160,7 @@ void BundleSalesDialog::ShowItemPicture(const Object& icon, const std::string& i
 
 void BundleSalesDialog::FillBuyButton(const BundleInfo& bundle) {
   const Object caption = Find("txt_int_dialog_bundle_sales_bot_buy");
+  Find(kBuyButtonFace).SetResource(bundle.price.count == 0 ? kFreeFace : kPaidFace);
   if (bundle.price.count == 0) {
     caption.SetText("str_int_dialog_bundle_sales_bot_buy_free");
     prices().ClearButtonPrice(kBuyButton);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kDialog[] = "int_dialog_bundle_sales";
 constexpr char kBuy[] = "btn_int_dialog_bundle_sales_bot_buy";
+// Green while the bundle is free, amber while it costs.
+constexpr char kBuyFace[] = "grd_int_dialog_bundle_sales_bot_buy_bg";
 constexpr char kRight[] = "spr_int_dialog_bundle_sales_mid_bundles_rgt_arrow";
 constexpr char kLeft[] = "spr_int_dialog_bundle_sales_mid_bundles_lft_arrow";
 constexpr char kHudButton[] = "btn_int_button_bundle_sales";
@@ -78,6 +80,7 @@ TEST_F(BundleSalesDialogTest, ThePlayerTakesAFreeBundleAndBuysAnotherFromThePack
   EXPECT_FALSE(ItemCountShown(2));
   EXPECT_EQ(TextOf("txt_int_dialog_bundle_sales_bot_buy"), "Take it");
   EXPECT_FALSE(IsShown("spr_int_dialog_bundle_sales_bot_buy_icon"));
+  EXPECT_EQ(Find(kBuyFace).resource(), "assets/content/interface/common/button_green");
   EXPECT_FALSE(IsShown(kLeft));
   player.Tap(kBuy);
   EXPECT_TRUE(Closed());
@@ -90,6 +93,7 @@ TEST_F(BundleSalesDialogTest, ThePlayerTakesAFreeBundleAndBuysAnotherFromThePack
   EXPECT_EQ(Header(2), "Seeker's Kit");
   EXPECT_EQ(TextOf("txt_int_dialog_bundle_sales_bot_buy_count"), "25");
   EXPECT_EQ(Find("spr_int_dialog_bundle_sales_bot_buy_icon").clip(), "icon_diamonds");
+  EXPECT_EQ(Find(kBuyFace).resource(), "assets/content/interface/common/button_amber");
   player.Tap(kBuy);
   EXPECT_TRUE(Closed());
   EXPECT_EQ(CountOf("diamond"), 75);
