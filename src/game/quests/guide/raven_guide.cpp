@@ -96,6 +96,7 @@ void RavenGuide::Show(const Speech& speech) {
   const auto folder = database().map().GetMapObjectIconRes("chr_" + speech.character);
   Find("spr_int_guide_raven")
       .SetResource(folder ? Concat(*folder, '/', speech.character, "_0") : "assets/content/interface/resources/raven");
+  Find("txt_int_guide_text_top_name").SetText(folder ? "str_chr_" + speech.character : "str_chr_guide");
   Find("txt_int_guide_text_mid_description").SetText(markup().GetColoredString(speech.text, "quest"));
   FitTextPanel();
 
