@@ -84,6 +84,26 @@ TEST_F(InventoryTest, TheSeasonsTrimLeavesTheEssenceCountInSight) {
   }
 }
 
+// The exit cross at the screen's right edge stands beside the satchel's frame on every shape of screen.
+TEST_F(InventoryTest, TheExitCrossStandsClearOfTheFrame) {
+  const struct {
+    std::string device;
+    std::optional<Size> screen;
+  } cases[] = {{"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.device);
+    UseDevice(test.device, test.screen);
+    StartFreePlay();
+    Open();
+    ASSERT_TRUE(player.WaitUntil([this] { return player.CanTap("btn_int_button_exit"); }));
+    player.Wait(0.5);
+    const Object frame = Find("spr_int_inventory_page_frame");
+    ASSERT_TRUE(frame.IsOnScreen());
+    EXPECT_FALSE(frame.Intersects("spr_int_button_exit_bg"))
+        << frame.ScreenBounds()->Right() << " " << Find("spr_int_button_exit_bg").ScreenBounds()->x;
+  }
+}
+
 // On a phone the back key steps back one at a time: from the pet's card to the satchel, and from the satchel out.
 TEST_F(InventoryTest, TheBackKeyClosesThePetsCardBeforeTheSatchel) {
   UseDevice("android", Size{2340, 1080});

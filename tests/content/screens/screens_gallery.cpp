@@ -33,6 +33,13 @@ TEST_F(ScreensGallery, InventoryOnAWidePhone) {
   Snap("screen_inventory_phone");
 }
 
+TEST_F(ScreensGallery, InventoryOnATablet) {
+  UseDevice("ios", Size{2048, 1536});
+  StartFreePlay();
+  OpenInventory();
+  Snap("screen_inventory_tablet");
+}
+
 // The season's trim on the top panel beside the essence that the open satchel counts.
 TEST_F(ScreensGallery, InventoryAtChristmas) {
   UseSeason("christmas");
