@@ -22,7 +22,7 @@ constexpr char kField[] = "tdt_int_dialog_friend_mid_find";
 constexpr char kFindPicture[] = "spr_int_dialog_friend_search";
 constexpr char kPoll[] = "tmr_int_dialog_friend_mid_find_check";
 constexpr char kNoConnection[] = "No connection";
-constexpr double kMainHeight = 185;
+constexpr double kMainHeight = 165;
 constexpr double kTopHeight = 25;
 constexpr Vec2 kShownAt{512, 200};
 constexpr Vec2 kRefusalOnPhone{512, 300};

@@ -204,6 +204,34 @@ TEST_F(FriendDialogTest, IsFindUserWhileOpenOnly) {
 namespace curio::test {
 namespace {
 
+// The found players hang from the dialog's foot in a frame closed at its lower edge, and all of it stays on the screen.
+class FoundListFrameTest : public WithSocial<GameTest>, public testing::WithParamInterface<const char*> {
+ protected:
+  Size screen() { return Service<Cmn>().GetScreenSize(); }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, FoundListFrameTest, testing::Values("pc", "android", "ios"));
+
+TEST_P(FoundListFrameTest, TheListsFrameIsClosedAboveTheScreensEdge) {
+  StartSocial(GetParam());
+  OpenSearch();
+  player.Type("an");
+  player.PressEnter();
+  Settle();
+  const Object grid = Find("grd_int_dialog_friend_mid_list_found_players_bg");
+  const Object foot = Find("spr_int_dialog_friend_mid_list_found_players_foot");
+  ASSERT_TRUE(grid.IsOnScreen());
+  ASSERT_TRUE(foot.IsOnScreen());
+  const Rect panel = *grid.ScreenBounds();
+  const Rect rail = *foot.ScreenBounds();
+  EXPECT_LE(rail.y, panel.Bottom()) << "the rail closes the panel";
+  EXPECT_GE(rail.Bottom(), panel.Bottom());
+  EXPECT_GE(rail.w, panel.w);
+  EXPECT_LT(rail.Bottom(), screen().h) << "beside the screen's edge, not on it";
+  const std::optional<Rect> pages = Find("txt_int_dialog_friend_bot_list_found_players_scroll_pages").ScreenBounds();
+  ASSERT_TRUE(pages);
+  EXPECT_LT(pages->Bottom(), screen().h);
+}
+
 class PhoneFriendSearchTest : public WithSocial<GameTest> {
  protected:
   PhoneFriendSearchTest() {
