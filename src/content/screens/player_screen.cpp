@@ -23,6 +23,13 @@ constexpr char kRows[] = "obj_int_player_achievements_rows";
 constexpr const char* kChapters[] = {"search", "magic"};
 constexpr double kRowHeight = 118;
 constexpr double kLevelSpan = 80;
+// Each half of the page keeps its proportions, and the point of it named here (the card's right edge, the
+// achievements' middle, as offsets from the page's middle) stays at the same offset of the field, which a wide screen
+// stretches: the lessons over the page point at the field's places.
+constexpr struct {
+  const char* half;
+  double anchor;
+} kHalves[] = {{"obj_int_player_page_lft", -62}, {"obj_int_player_page_rgt", 168}};
 
 std::string Row(int number) { return Concat("int_player_achievement_", number); }
 
@@ -39,7 +46,8 @@ void PlayerScreen::Init() {
   tab_ = Tab::kAll;
   chapter_ = kChapters[0];
   rows_ = 0;
-  Find("obj_int_player_page").SetScale(cmn().screen().CorrectInterfaceScale());
+  const Vec2 scale = cmn().screen().CorrectInterfaceScale();
+  for (const auto& [half, anchor] : kHalves) Find(half).SetScale(scale).SetX(anchor * (1 - scale.x));
   Int<OverlayOperations>().EventChangeScreen(kRoom);
   Find(kRoom).SetHandler(Trigger::kOpened, [this] { Opened(); }).SetHandler(Trigger::kClosed, [this] { Closed(); });
 

@@ -1,3 +1,4 @@
+#include "game/collections/avatars_fixture.h"
 #include "support/gallery.h"
 
 namespace curio::test {
@@ -31,6 +32,27 @@ TEST_P(AvatarsGallery, CardAndPicker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AvatarsGallery, testing::Values("pc", "phone", "christmas"));
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+// The card's first lesson, over the card as the player opens it.
+class CardLessonsGallery : public WithPlayerCard<Gallery>, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CardLessonsGallery, CardLesson) {
+  const bool phone = std::string_view(GetParam()) == "phone";
+  if (phone) UseDevice("android", Size{2340, 1080});
+  StartWithLessons({"opn_int_player"});
+  OpenCard();
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_opn_int_player"); }));
+  player.Wait(1);
+  Snap(phone ? "lesson_card_phone" : "lesson_card");
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CardLessonsGallery, testing::Values("pc", "phone"));
 
 }  // namespace
 }  // namespace curio::test

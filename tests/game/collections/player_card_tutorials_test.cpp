@@ -30,6 +30,34 @@ TEST_F(PlayerCardTutorialsTest, TheCardTeachesItsControlsAtItsNextOpening) {
   EXPECT_TRUE(IsCompleted("opn_int_player"));
 }
 
+// The lesson's box stands beside the controls that its arrows point at, on every shape of screen.
+TEST_F(PlayerCardTutorialsTest, TheCardsLessonLeavesItsControlsInSight) {
+  const struct {
+    std::string device;
+    std::optional<Size> screen;
+  } cases[] = {{"pc", {}}, {"android", Size{2340, 1080}}, {"android", Size{1920, 1080}}, {"iphonex", {}}, {"ios", {}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.device);
+    UseDevice(test.device, test.screen);
+    StartWithLessons({"opn_int_player"});
+    OpenCard();
+    player.Wait(1);
+    ASSERT_TRUE(IsOverlayShown("opn_int_player"));
+    for (const char* part :
+         {"grd_int_tutorial_opn_int_player_text_mid_bg", "grd_int_tutorial_opn_int_player_text_top_line",
+          "grd_int_tutorial_opn_int_player_text_bot_line"}) {
+      const Object box = Find(part);
+      ASSERT_TRUE(box.IsOnScreen()) << part;
+      for (const char* control :
+           {"spr_int_player_avatar_edit_bg", "btn_int_player_name", "spr_int_player_achievements_chapter_search_bg",
+            "spr_int_player_achievements_chapter_magic_bg", "spr_int_tutorial_opn_int_player_arrow_1_picture",
+            "spr_int_tutorial_opn_int_player_arrow_2_picture"}) {
+        EXPECT_FALSE(box.Intersects(control)) << part << " over " << control;
+      }
+    }
+  }
+}
+
 TEST_F(PlayerCardTutorialsTest, ThePickerTeachesItsListThenItsSorting) {
   StartWithLessons({"opn_int_dialog_player_avatars", "opn_int_dialog_player_avatars_sort"});
   OpenCard();
