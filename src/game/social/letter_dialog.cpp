@@ -6,6 +6,7 @@
 #include "game/database/social_queries.h"
 #include "game/models/mail_model.h"
 #include "game/ports/social.h"
+#include "game/runtime/cmn.h"
 #include "game/ui/taps.h"
 
 namespace curio::social {
@@ -48,7 +49,7 @@ void LetterDialog::Show(const Value& data) {
   if (!FriendInfo_Show(data["to_userId"])) {
     // Without a record the block shows whom the letter goes to, and nothing of anyone before.
     Find("tad_int_dialog_letter_to_user_player_name").SetRawText(data["to_userName"].Text());
-    Find("txt_int_dialog_letter_to_user_player_id").SetRawText(data["to_userId"].Text());
+    Find("txt_int_dialog_letter_to_user_player_id").SetRawText(cmn().info().FormatIdByOS(data["to_userId"].Text()));
   }
 }
 
@@ -63,7 +64,8 @@ bool LetterDialog::FriendInfo_Show(const Value& user_id) {
     // Its name is filled in as it is, neither looked up nor read as markup.
     id_line.SetRawText(strings().Get("str_int_social_friends_john_tip", {info["name"].Text()}));
   } else {
-    id_line.SetRawText(std::to_string(user_id.Int64()));
+    // As players see ids everywhere else: with the platform's letter before the digits.
+    id_line.SetRawText(cmn().info().FormatIdByOS(std::to_string(user_id.Int64())));
   }
   Find("txt_int_dialog_letter_to_user_avatar_level_count").SetNumber(info["level"].Int());
 

@@ -183,3 +183,27 @@ TEST_F(SocialScreenTest, TheBotsNameInItsTipIsShownAsItIs) {
 
 }  // namespace
 }  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+// A friend's id reads the same on the screen and in a letter to the friend, with the platform's letter before it.
+class SocialIdTest : public WithSocial<GameTest>,
+                     public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(Devices, SocialIdTest,
+                         testing::Values(std::pair{"pc", "31876"}, std::pair{"android", "a31876"},
+                                         std::pair{"ios", "i31876"}));
+
+TEST_P(SocialIdTest, TheLetterShowsTheIdAsTheScreenDoes) {
+  const auto [device, id] = GetParam();
+  StartSocial(device);
+  OpenSocial();
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "31876")));
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_id"), Concat("ID ", id));
+  ASSERT_TRUE(player.Tap("btn_int_social_mid_tab_friends_letter"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_letter"));
+  EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_player_id"), id);
+}
+
+}  // namespace
+}  // namespace curio::test

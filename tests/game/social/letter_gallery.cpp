@@ -24,5 +24,15 @@ TEST_F(Gallery, LetterOnAWidePhone) {
   Snap("letter_android");
 }
 
+// A friend's id, with the platform's letter, as the social screen shows it.
+TEST_F(Gallery, LetterOnATablet) {
+  UseDevice("ios", Size{2048, 1536});
+  StartFreePlay();
+  Int<SocialOperations>().DialogLetterShow(Record{{"to_userId", 20417}, {"to_userName", "Annabel Finch"}});
+  ASSERT_TRUE(WaitForWindow("int_dialog_letter"));
+  player.Wait(0.5);
+  Snap("letter_ios");
+}
+
 }  // namespace
 }  // namespace curio::test
