@@ -3,6 +3,7 @@
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
 #include "game/database/item_queries.h"
+#include "game/logic/services/popups.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
 
@@ -62,6 +63,8 @@ void PersonalTable::Choose(int prize) {
 }
 
 void PersonalTable::Roll() {
+  // The stake's count sinks from the price that it pays, below the prizes.
+  logic().popups().SavePopupPosition(Find("spr_bld_personaltable_price_icon").ScreenPosition());
   const Value answer = page_.Ask("Request_Logic_TryRollTable", Record{{"prize", chosen_}});
   if (!answer["result"].Flag()) return;
   Find("txt_bld_personaltable_face").SetNumber(answer["face"].Int());
