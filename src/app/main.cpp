@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
   // it when they go, where the heap would keep what they leave for later.
   mallopt(M_MMAP_THRESHOLD, curio::kLargestInHeap);
   if (std::getenv(curio::desktop::kCardProbeVariable) != nullptr) return curio::desktop::AnswerCardProbe();
+  if (std::getenv(curio::desktop::kMessageBoxVariable) != nullptr) {
+    return curio::desktop::AnswerMessageBox(argc, argv);
+  }
   try {
     const auto parsed = curio::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<curio::ExitStatus>(&parsed)) return status->code;

@@ -1,7 +1,17 @@
 #include "desktop/message_box.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +28,89 @@ std::size_t WordBreak(std::string_view word, std::size_t columns) {
   const std::string_view fits = FirstCharacters(word, columns);
   const std::size_t slash = fits.rfind('/');
   return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits.size();
+}
+
+// The exit status of the box's program when the answer is to try again; any other gives up.
+constexpr int kTriedAgain = 10;
+// How often the game looks at the box while it waits for an answer.
+constexpr auto kLook = std::chrono::milliseconds(20);
+constexpr int kClosingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+volatile std::sig_atomic_t closing_asked = 0;
+void OnClosingAsked(int /*signal*/) { closing_asked = 1; }
+
+// While it lives, the signals that ask the game to close are noted here rather than where the window notes them,
+// which nobody looks at while the box is up; then they go back to the window.
+class ClosingSignals {
+ public:
+  ClosingSignals() {
+    closing_asked = 0;
+    struct sigaction noting {};
+    noting.sa_handler = OnClosingAsked;
+    sigemptyset(&noting.sa_mask);
+    for (std::size_t i = 0; i < std::size(kClosingSignals); ++i) sigaction(kClosingSignals[i], &noting, &before_[i]);
+  }
+  ~ClosingSignals() {
+    for (std::size_t i = 0; i < std::size(kClosingSignals); ++i) sigaction(kClosingSignals[i], &before_[i], nullptr);
+  }
+  ClosingSignals(const ClosingSignals&) = delete;
+  ClosingSignals& operator=(const ClosingSignals&) = delete;
+
+  bool Asked() const { return closing_asked != 0; }
+
+ private:
+  struct sigaction before_[std::size(kClosingSignals)]{};
+};
+
+// The box's program and the one that it may start to show the box stand in a process group of their own, which a
+// signal to either of them ends whole.
+void EndTheBox(int /*signal*/) { kill(0, SIGKILL); }
+
+// The program that shows the box, in a process group of its own, with no handler or mask of the game's; or 0.
+pid_t StartTheBox(std::vector<std::string> arguments) {
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> environment{Concat(kMessageBoxVariable, "=", getpid())};
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  arguments.insert(arguments.begin(), program);
+  const auto pointers = [](std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  };
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int signal : kClosingSignals) sigaddset(&defaults, signal);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+  pid_t box = 0;
+  const bool started = posix_spawn(&box, program.c_str(), nullptr, &attributes, pointers(arguments).data(),
+                                   pointers(environment).data()) == 0;
+  posix_spawnattr_destroy(&attributes);
+  return started ? box : 0;
+}
+
+// The box's exit status, or -1 if a signal ended it.
+int AwaitTheBox(pid_t box, const ClosingSignals& signals) {
+  int status = 0;
+  for (;;) {
+    const pid_t ended = waitpid(box, &status, WNOHANG);
+    if (ended == box) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (signals.Asked()) {
+      kill(box, SIGTERM);
+      while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+      }
+      return -1;
+    }
+    std::this_thread::sleep_for(kLook);
+  }
 }
 
 }  // namespace
@@ -53,16 +146,34 @@ void ShowRefusal(const std::string& reason) {
 
 bool AskToTryAgain(const std::string& title, const std::string& problem, const std::string& try_again,
                    const std::string& give_up) {
+  const ClosingSignals signals;
+  // A request to close that came while the game tried, before the box could be shown.
+  if (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested()) return false;
+  const pid_t box = StartTheBox({title, WrapLines(problem, kBoxColumns), try_again, give_up});
+  return box != 0 && AwaitTheBox(box, signals) == kTriedAgain;
+}
+
+int AnswerMessageBox(int argc, char** argv) {
+  if (argc != 5 || getpgrp() != getpid()) return EXIT_FAILURE;
+  // Ended with the game, however it ends; the check of the game's id comes after, for a game that ended before.
+  struct sigaction ending {};
+  ending.sa_handler = EndTheBox;
+  sigemptyset(&ending.sa_mask);
+  for (const int signal : kClosingSignals) sigaction(signal, &ending, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (std::to_string(getppid()) != std::getenv(kMessageBoxVariable)) return EXIT_FAILURE;
+
   enum Answer { kGiveUp, kTryAgain };
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kGiveUp, give_up.c_str()},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, try_again.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kGiveUp, argv[4]},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, argv[3]},
   };
-  const std::string lines = WrapLines(problem, kBoxColumns);
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), lines.c_str(),
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, argv[1], argv[2],
                                SDL_arraysize(buttons), buttons, nullptr};
   int answer = kGiveUp;
-  return SDL_ShowMessageBox(&box, &answer) == 0 && answer == kTryAgain;
+  const bool answered = SDL_ShowMessageBox(&box, &answer) == 0;
+  SDL_Quit();
+  return answered && answer == kTryAgain ? kTriedAgain : EXIT_SUCCESS;
 }
 
 }  // namespace curio::desktop

@@ -15,8 +15,15 @@ std::string WrapLines(std::string_view text, std::size_t columns);
 void ShowRefusal(const std::string& reason);
 
 // Asks whether to try something that failed again, in a box with the two answers; Enter tries again, Escape gives up.
-// False also where there is no display to ask on.
+// False also where there is no display to ask on, and when SIGINT, SIGTERM or SIGHUP comes while the box is up, which
+// closes it. The box is shown by a program of its own (see `AnswerMessageBox`), which ends with the game however the
+// game ends.
 bool AskToTryAgain(const std::string& title, const std::string& problem, const std::string& try_again,
                    const std::string& give_up);
+
+// In the program started to show the box of `AskToTryAgain`, which has this variable in its environment, set to the
+// game's process id: shows the box and answers the exit status that tells the answer.
+inline constexpr char kMessageBoxVariable[] = "CURIO_MESSAGE_BOX";
+int AnswerMessageBox(int argc, char** argv);
 
 }  // namespace curio::desktop

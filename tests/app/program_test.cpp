@@ -147,6 +147,32 @@ class ProgramTest : public testing::Test {
     return children;
   }
 
+  // Those processes, and the ones that they have started, down the line.
+  std::vector<pid_t> Descendants() const {
+    std::vector<pid_t> all = Children();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      std::ifstream list(Concat("/proc/", all[i], "/task/", all[i], "/children"));
+      for (pid_t child = 0; list >> child;) all.push_back(child);
+    }
+    return all;
+  }
+
+  // Whether every one of those processes has ended, waiting a while for them. One that has ended may stand as a
+  // zombie until its parent, or the system, takes its status.
+  static bool AwaitGone(const std::vector<pid_t>& processes) {
+    const auto gone = [](pid_t process) {
+      std::string stat;
+      std::getline(std::ifstream(Concat("/proc/", process, "/stat")), stat);
+      const std::size_t name_end = stat.rfind(')');
+      return name_end == std::string::npos || stat.substr(name_end + 2, 1) == "Z";
+    };
+    for (int i = 0; i < 6000; ++i) {
+      if (std::ranges::all_of(processes, gone)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
 
   fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("curio");
@@ -295,35 +321,58 @@ TEST_F(ProgramTest, SecondCopyIsRefused) {
   EXPECT_THAT(Output(), HasSubstr(save.string()));
 }
 
-// A message box is a process of its own, which stays on screen if the game is killed while it is up.
-TEST_F(ProgramTest, AGameKilledWhileItsBoxIsUpLeavesTheSaveToTheNextStart) {
+// The box that asks whether to try again is a process of its own, or two, which end with the game however it ends;
+// and the game, asked to close while the box is up, closes as if the player had given up saving.
+TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
-  Start({"--size", "640x480"}, display.Environment());
-  // The backup is written after the save: by then the game holds its save and plays.
-  ASSERT_TRUE(AwaitFile(save / "backup.db")) << Output();
-  // With its folder gone, the game cannot be saved when it is asked to close, and asks whether to try again.
-  const fs::path aside = folder / "aside";
-  fs::rename(save, aside);
-  std::ofstream(save) << "in the way";
-  Signal(SIGTERM);
-  std::vector<pid_t> boxes;
-  for (int i = 0; i < 6000 && boxes.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    boxes = Children();
-  }
-  const struct Closing {
-    ~Closing() {
-      for (const pid_t box : boxes) kill(box, SIGKILL);
+  enum class Ending { kGameAskedToClose, kGameKilled, kBoxAskedToClose };
+  for (const Ending ending : {Ending::kGameAskedToClose, Ending::kGameKilled, Ending::kBoxAskedToClose}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    fs::remove_all(save);
+    Start({"--size", "640x480"}, display.Environment());
+    // The backup is written after the save: by then the game holds its save and plays.
+    ASSERT_TRUE(AwaitFile(save / "backup.db")) << Output();
+    // With its folder gone, the game cannot be saved when it is asked to close, and asks whether to try again.
+    const fs::path aside = folder / "aside";
+    fs::remove_all(aside);
+    fs::rename(save, aside);
+    std::ofstream(save) << "in the way";
+    Signal(SIGTERM);
+    // The box's program, and the one that it starts to show the box.
+    std::vector<pid_t> boxes;
+    for (int i = 0; i < 6000 && boxes.size() < 2; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      boxes = Descendants();
     }
-    const std::vector<pid_t>& boxes;
-  } closing{boxes};
-  ASSERT_FALSE(boxes.empty()) << Output();
-  EXPECT_THAT(Output(), HasSubstr("cannot write"));
+    const struct Closing {
+      ~Closing() {
+        for (const pid_t box : boxes) kill(box, SIGKILL);
+      }
+      const std::vector<pid_t>& boxes;
+    } closing{boxes};
+    ASSERT_EQ(boxes.size(), 2u) << Output();
+    EXPECT_THAT(Output(), HasSubstr("cannot write"));
 
-  Stop(SIGKILL);
-  fs::remove(save);
-  fs::rename(aside, save);
+    switch (ending) {
+      case Ending::kGameAskedToClose:
+        EXPECT_EQ(Stop(SIGTERM), EXIT_FAILURE) << Output();
+        break;
+      case Ending::kGameKilled:
+        EXPECT_EQ(Stop(SIGKILL), -1);
+        break;
+      case Ending::kBoxAskedToClose:
+        kill(boxes.back(), SIGTERM);
+        EXPECT_EQ(Stop(0), EXIT_FAILURE) << Output();
+        break;
+    }
+    EXPECT_TRUE(AwaitGone(boxes));
+    fs::remove(save);
+    fs::rename(aside, save);
+    const LoadedSave kept = storage::SqliteSaveStore(save).Load();
+    EXPECT_TRUE(kept.state.has_value());
+    EXPECT_FALSE(kept.was_damaged);
+  }
   Start({});
   EXPECT_TRUE(AwaitSaveHeld()) << Output();
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
