@@ -38,7 +38,7 @@ void MaintenanceNotice::OnMaintenance(const Value& params) {
 
 void MaintenanceNotice::DialogAppMaintenanceShow(bool banned) {
   cmn().WaitingShow();
-  windows().WindowShow(name(), {.trigger_show = [this, banned] { Show(banned); }},
+  windows().WindowShow(name(), {[this, banned] { Show(banned); }, [this] { Hide(); }},
                        cmn().CorrectCoords(kGameField.Center()));
 }
 

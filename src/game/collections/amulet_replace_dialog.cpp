@@ -45,7 +45,7 @@ void AmuletReplaceDialog::Init() {
 
 void AmuletReplaceDialog::Show(const std::vector<std::string>& amulets) {
   const Vec2 centre = cmn().CorrectCoords(kCentre);
-  windows().WindowShow(kWindow, {.trigger_show = [this, amulets] { Fill(amulets); }}, centre, centre);
+  windows().WindowShow(kWindow, {[this, amulets] { Fill(amulets); }, [this] { PlainClose(); }}, centre, centre);
 }
 
 void AmuletReplaceDialog::Fill(const std::vector<std::string>& amulets) {

@@ -34,7 +34,7 @@ void CrossSaveDialog::Init() {
 
 void CrossSaveDialog::DialogCrossSaveShow(const Value& login) {
   if (!login["isPossibleUseSaveFromFacebook"].Flag()) return;
-  windows().WindowShow(window_.name(), {.trigger_show = [this, login] { Fill(login); }},
+  windows().WindowShow(window_.name(), {[this, login] { Fill(login); }, [this] { Close(); }},
                        cmn().CorrectCoords(kGameField.Center()));
 }
 

@@ -54,8 +54,8 @@ void MailDialog::Init() {
 }
 
 void MailDialog::DialogmailShow() {
-  // Without a hide action the back key over the inbox quits, as over the game's other notices.
-  const Action queue = [this] { window_queue().AddWindowToQueue(kWindow, {.trigger_show = [this] { Show(); }}); };
+  // The back key closes the inbox as its exit button does.
+  const Action queue = [this] { window_queue().AddWindowToQueue(kWindow, {[this] { Show(); }, [this] { Hide(); }}); };
   if (Int<QuestOperations>().IsGuideShow()) {
     bus().AddSubscriber("int_guide:hide", queue, Once::kYes);
   } else {

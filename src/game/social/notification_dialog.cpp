@@ -38,7 +38,7 @@ void NotificationDialog::Init() {
 // Each entry of the queue keeps its own notification, so that two that wait are shown and reported each in turn.
 void NotificationDialog::DialogNotificationShow(const Value& message) {
   const Action queue = [this, message] {
-    window_queue().AddWindowToQueue(kDialog, {.trigger_show = [this, message] { Fill(message); }});
+    window_queue().AddWindowToQueue(kDialog, {[this, message] { Fill(message); }, [this] { Close(); }});
   };
   // The raven is no window, so the queue would not wait for it.
   if (Int<QuestOperations>().IsGuideShow()) {

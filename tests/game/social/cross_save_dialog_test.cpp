@@ -112,13 +112,15 @@ TEST_F(CrossSaveDialogTest, TheAccountKeepsItsSaveAndGivesItBackAfterTheProfileW
 
 class CrossSaveOnPhoneTest : public CrossSaveDialogTest {};
 
-TEST_F(CrossSaveOnPhoneTest, TheBackKeyOverItQuitsTheGame) {
+TEST_F(CrossSaveOnPhoneTest, TheBackKeyClosesItAsItsCloseButtonDoes) {
   UseDevice("android", Size{2340, 1080});
   StartFreePlay();
   Report(Record{{"isPossibleUseSaveFromFacebook", true}});
   ASSERT_TRUE(WaitForWindow(kDialog));
   player.PressBack();
-  EXPECT_TRUE(game().IsQuitRequested());
+  player.Wait(1);
+  EXPECT_FALSE(game().IsQuitRequested());
+  EXPECT_EQ(TopWindow(), "");
   EXPECT_TRUE(Sent("Event_Social_FacebookUseSave").empty());
 }
 

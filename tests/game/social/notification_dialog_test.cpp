@@ -188,11 +188,13 @@ class NotificationOnPhoneTest : public NotificationDialogTest {
   }
 };
 
-TEST_F(NotificationOnPhoneTest, TheBackKeyOverItQuitsTheGame) {
+TEST_F(NotificationOnPhoneTest, TheBackKeyClosesItAsItsCloseButtonDoes) {
   Notify(Record{{"header", "News"}});
   player.PressBack();
-  EXPECT_TRUE(game().IsQuitRequested());
-  EXPECT_EQ(TopWindow(), kDialog);
+  player.Wait(1);
+  EXPECT_FALSE(game().IsQuitRequested());
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_EQ(deleted->size(), 1u);
 }
 
 }  // namespace

@@ -18,16 +18,13 @@ constexpr char kTickSound[] = "assets/content/audio/aud_pointsup";
 }  // namespace
 
 void TournamentResultDialog::Init() {
-  window_.Init([this] {
-    StopTicking();
-    Hide(/*forced=*/false);
-  });
+  window_.Init([this] { CloseByPlayer(); });
   ParkFigures();
   counts_.clear();
   auto& operations = Int<SceneOperations>();
   operations.DialogHoTourneyWinShow = [this](const std::string& scene, const HoTourneyResult& result) {
-    // Only its buttons close this window: it gives the back key no action.
-    windows().WindowShow(name(), {.trigger_show = [this, scene, result] { Show(scene, result); }});
+    // The back key closes it as its buttons do.
+    windows().WindowShow(name(), {[this, scene, result] { Show(scene, result); }, [this] { CloseByPlayer(); }});
   };
   operations.DialogHoTourneyWinHide = [this](bool forced) { Hide(forced); };
 }
@@ -77,6 +74,11 @@ void TournamentResultDialog::CountNextRow() {
 }
 
 void TournamentResultDialog::StopTicking() { sound().Stop(SoundChannel::kEffects, kTickSound); }
+
+void TournamentResultDialog::CloseByPlayer() {
+  StopTicking();
+  Hide(/*forced=*/false);
+}
 
 void TournamentResultDialog::Hide(bool forced) {
   if (!window_.IsOpen()) return;

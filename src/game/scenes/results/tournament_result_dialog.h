@@ -28,6 +28,7 @@ class TournamentResultDialog : public WinDialog {
   void AddAccuracyRow(const HoTourneyResult& result);
   void CountNextRow();
   void StopTicking();
+  void CloseByPlayer();
   void Hide(bool forced);
   void Close(bool forced);
 
