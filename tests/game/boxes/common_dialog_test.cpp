@@ -51,6 +51,8 @@ class CommonDialogTest : public BoxesTest {
       CloseAllWindows();
     }
     CloseAllWindows();
+    // Its exit button starts the game again, and so does the back key with which the box was closed.
+    if (box.subtype == "giftsenderror") PlayThroughLoading();
     return outcomes;
   }
 
@@ -169,13 +171,13 @@ TEST_P(CommonDialogTest, DevelopersSeeTheErrorOfALostConnection) {
   EXPECT_FALSE(IsShown(Part("txt", "mid_server")));
 }
 
-TEST_P(CommonDialogTest, TheBackKeysCloseRunsNoActionAndLeavesNothingForTheNextBox) {
+TEST_P(CommonDialogTest, TheBackKeyDoesWhatTheExitButtonDoesAndLeavesNothingForTheNextBox) {
   StartFreePlay();
   Open(kConfirmation, "puzzle", WithEveryAction("puzzle"));
   EXPECT_EQ(Find(Part("txt", "bot_close")).style().size, 20);
   EXPECT_EQ(TextOf(Part("txt", "bot_close_count")), "12");
   CloseAllWindows();
-  EXPECT_EQ(ran, "");
+  EXPECT_EQ(ran, " reject");
 
   Open(kConfirmation, "exitgame");
   EXPECT_FALSE(Find(Part("btn", "bot_cancel")).Exists());

@@ -28,6 +28,10 @@ class BoxWindow : public UiComponent {
   void ShowCloseButton(bool shown) const;
   void SetCloseText(std::string_view text) const;
   void SetCaptionSize(double size) const;
+  // Whether the box that the content fills shows the exit button at its top.
+  bool ShowsExit(const BoxContent& content) const {
+    return !content.closed_top && frame_.Part("btn", "top_exit").Exists();
+  }
 
  private:
   void FillTexts(const BoxContent& content) const;

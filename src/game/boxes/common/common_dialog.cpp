@@ -68,7 +68,7 @@ void CommonDialog::DialogCommonShow(BoxKind kind, const std::string& name, const
   if (!subtype) return misses().Record(MissKind::kObject, Concat("the ", NameOf(kind), " box ", name));
 
   const Action hide = [this, kind] { DialogCommonHide(kind); };
-  const WindowTriggers triggers{[=, this] { Show(*subtype, params, hide); }, hide};
+  const WindowTriggers triggers{[=, this] { Show(*subtype, params, hide); }, [this, kind] { Back(kind); }};
   const std::string& window = WindowOf(kind).window();
   if (queue) {
     window_queue().AddWindowToQueue("int_dialog_common", triggers, window);
@@ -82,9 +82,21 @@ void CommonDialog::DialogCommonHide(BoxKind kind, Action end_action) {
   windows().WindowHide(WindowOf(kind).window(), std::move(end_action));
 }
 
+void CommonDialog::Back(BoxKind kind) {
+  const int index = static_cast<int>(kind);
+  // Kept aside: the action may open the next box of this kind.
+  const Action back = back_[index];
+  const int shows = shows_[index];
+  if (back) back();
+  // A caller's action that leaves its box open is no reason for the key to leave it so.
+  if (shows_[index] == shows && windows().IsWindowShown(WindowOf(kind).window())) DialogCommonHide(kind);
+}
+
 void CommonDialog::Show(const CommonDialogSubtype& subtype, const CommonDialogParams& params, const Action& hide) {
   Box box{StandardContent(subtype, params, hide), subtype.name, params, services_, WindowOf(subtype.kind), hide};
   if (subtype.rule) subtype.rule(box);
+  back_[static_cast<int>(subtype.kind)] = box.window.ShowsExit(box) ? box.reject : hide;
+  ++shows_[static_cast<int>(subtype.kind)];
   box.window.Fill(box);
   bus().CallInstantEventHandler("interface:dialog_common_show");
 }

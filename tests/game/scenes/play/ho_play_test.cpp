@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "engine/time_events.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
@@ -174,6 +177,24 @@ TEST_F(HoPlayTest, LeavingAsksFirstAndEarnsNothing) {
   Enter();
   EXPECT_EQ(TextOf("txt_int_taskpanel_header"), "Found 0 of 8");
   EXPECT_TRUE(player.CanTap(FirstListed()));
+}
+
+// The back key over the question does what its exit button does: straight back to the search, with no pause between.
+TEST_F(HoPlayTest, TheBackKeyDeclinesToGiveUpAsTheExitButtonDoes) {
+  UseDevice("android");
+  StartIn();
+  const std::map<std::string, std::function<void()>> declines = {{"exit button", [this] { player.Tap(kLeaveNo); }},
+                                                                 {"back key", [this] { player.PressBack(); }}};
+  for (const auto& [way, decline] : declines) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(player.TapWhenReady("btn_int_ho_timer_exit"));
+    ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_confirmation"));
+    decline();
+    player.Wait(1);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_FALSE(IsShown("obj_int_ho_pause"));
+    EXPECT_TRUE(player.CanTap(FirstListed()));
+  }
 }
 
 TEST_F(HoPlayTest, TheBackKeyDuringAFlightLeavesTheSceneWhole) {
