@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "engine/sound.h"
 #include "game/ports/hud.h"
 #include "game/runtime/cmn.h"
@@ -24,11 +26,7 @@ void AchievementToast::Init() {
 
   const Size screen = cmn().GetScreenSize();
   const double scale = cmn().GetInterfaceScale();
-  const Size whole{screen.w / scale, screen.h / scale};
-  Find(name()).SetPosition(screen.w / 2, screen.h - kAboveBottom * scale).SetScale(scale);
-  Find("obj_int_achievement_transparent")
-      .SetInputRect({-whole.w / 2, kAboveBottom - whole.h, whole.w, whole.h})
-      .SetHandler(Trigger::kPress, [this] { OnPress(); });
+  Find(name()).SetPosition(screen.w / 2, screen.h - kAboveBottom * scale).SetScale(scale).SetInput(false);
 
   HudOperations& hud = Int<HudOperations>();
   hud.AchievementShow = [this](const std::string& achievement, std::optional<Seconds> hold_end, const Action& on_tap) {
@@ -60,7 +58,7 @@ void AchievementToast::Show(const std::string& achievement, Seconds hold_end, co
   if (hidden_) {
     const Object root = Find(name()).SetActive(true).SetVisible(true);
     root.Animate(Channel::kAlpha, {{0, 0.0}, {kFadeInTime, Ease::kOut, 1.0}, {std::max(hold_end, kFadeInTime), 1.0}},
-                 [root] { root.SetInput(true); });
+                 [this] { AwaitPress(); });
   }
   hidden_ = false;
   sound().PlayEffect("assets/content/audio/aud_achievement");
@@ -69,10 +67,22 @@ void AchievementToast::Show(const std::string& achievement, Seconds hold_end, co
 void AchievementToast::Hide(const Action& done) {
   if (hidden_) return;
   hidden_ = true;
-  const Object root = Find(name()).SetInput(false);
+  ++await_;
+  const Object root = Find(name());
   root.Animate(Channel::kAlpha, {{0, 1.0}, {kFadeOutTime, Ease::kOut, 0.0}}, [root, done] {
     root.SetShown(false);
     done();
+  });
+}
+
+// A strip over the whole screen would take the press that the player aims at a button under it, and the button would
+// need a second one. So the toast catches nothing, and leaves when that press ends, wherever it ends.
+void AchievementToast::AwaitPress() {
+  const int await = ++await_;
+  scene().input().WaitForRelease([this, await] {
+    if (await != await_ || hidden_) return;
+    OnPress();
+    if (!hidden_ && await == await_) AwaitPress();
   });
 }
 

@@ -7,8 +7,8 @@
 
 namespace curio::hud {
 
-// "int_achievement": names an achievement that has reached a new stage. After a moment it takes the player's next
-// press, anywhere on the screen, and leaves.
+// "int_achievement": names an achievement that has reached a new stage. After a moment it leaves at the player's next
+// press, anywhere on the screen; that press still goes to what the player aimed it at.
 class AchievementToast : public Module {
  public:
   using Module::Module;
@@ -19,6 +19,7 @@ class AchievementToast : public Module {
   void AchievementShow(const std::string& achievement, std::optional<Seconds> hold_end, const Action& on_tap);
   void Show(const std::string& achievement, Seconds hold_end, const Action& on_tap);
   void Hide(const Action& done);
+  void AwaitPress();
   void OnPress();
   // Shows asked for while frozen are made at the release.
   void Freeze(bool frozen);
@@ -26,6 +27,7 @@ class AchievementToast : public Module {
 
   Action on_tap_;  // runs in place of the hide
   bool hidden_ = true;
+  int await_ = 0;  // counts the waits for a press, so that only the latest one counts
   bool frozen_ = false;
 };
 

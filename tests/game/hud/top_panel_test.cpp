@@ -93,7 +93,7 @@ TEST_F(TopPanelTest, AnAchievementRaisesTheToastAndTheBadgeUntilTheCardIsSeen) {
   EXPECT_TRUE(player.CanTap("btn_int_button_map")) << "the toast takes no press yet";
 
   player.Wait(2.1);
-  EXPECT_FALSE(player.CanTap("btn_int_button_map"));
+  EXPECT_TRUE(player.CanTap("btn_int_button_map")) << "nor does it take one later from what lies under it";
   player.TapAt({5, 760});
   player.Wait(0.6);
   EXPECT_FALSE(IsShown("int_achievement"));

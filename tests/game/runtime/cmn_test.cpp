@@ -101,7 +101,7 @@ TEST_F(CmnTest, IosKnowsNoSpecialCursors) {
   }
 }
 
-TEST_F(CmnTest, WaitingBlocksAndPausesUntilItHasFadedOut) {
+TEST_F(CmnTest, WaitingBlocksUntilItHidesAndPausesUntilItHasFadedOut) {
   Launch();
   player.Wait(1);
   cmn().WaitingShow();
@@ -115,6 +115,7 @@ TEST_F(CmnTest, WaitingBlocksAndPausesUntilItHasFadedOut) {
   player.Wait(0.2);
   EXPECT_TRUE(engine().scene().rooms().level_paused());
   EXPECT_TRUE(cmn().waiting().IsWaitingClose());
+  EXPECT_FALSE(Find("obj_common_waiting").input()) << "the fading overlay takes no press";
   player.Wait(0.2);
   EXPECT_FALSE(IsWaiting());
   EXPECT_FALSE(cmn().waiting().IsWaitingClose());

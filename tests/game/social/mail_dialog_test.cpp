@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "core/server/post_office.h"
 #include "engine/documents/db_query.h"
 #include "engine/messages.h"
@@ -106,6 +109,36 @@ TEST_F(MailDialogTest, CollectingTakesTheGiftsOnceAndTheLetterLeaves) {
   EXPECT_EQ(CountOf("coin"), coins + 7);
   EXPECT_EQ(Sent("Command_Logic_IncreaseAchievement").size(), 1u);
   EXPECT_TRUE(IsShown("txt_int_dialog_mail_mid_post_no_mail"));
+}
+
+// What floats over the inbox takes no press from its exit button.
+TEST_F(MailDialogTest, TheExitClosesAtTheFirstPressWhateverFloatsOverTheInbox) {
+  const std::map<std::string, std::function<void()>> floats = {
+      {"an achievement's strip",
+       [this] {
+         Send("Event_Logic_AchievementStage", Record{{"name", "contender"}});
+         player.Wait(3.5);
+         ASSERT_TRUE(IsShown("txt_int_achievement_tape_name"));
+       }},
+      {"the coins of a letter rising",
+       [this] {
+         OpenLetter(Cells().front());
+         ASSERT_TRUE(player.Tap("btn_int_dialog_mail_mid_description_attach_get"));
+         ASSERT_TRUE(player.WaitUntil([this] { return !Waiting(); }));
+       }},
+  };
+  for (const auto& [what, floating] : floats) {
+    SCOPED_TRACE(what);
+    Deliver("Prize", "For you.", List{Gift("coin", 200)});
+    OpenInbox();
+    floating();
+    // Where the player sees it, whatever lies above it.
+    player.TapAt(Find("btn_int_dialog_mail_top_exit").ScreenPosition());
+    player.Wait(1);
+    EXPECT_EQ(TopWindow(), "");
+    CloseAllWindows();
+    player.Wait(1);
+  }
 }
 
 TEST_F(MailDialogTest, AnAttachedItemTellsWhatItIs) {

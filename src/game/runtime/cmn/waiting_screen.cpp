@@ -43,7 +43,10 @@ void WaitingScreen::WaitingHide() {
   if (state_ != State::kShown) return;
   state_ = State::kFadingOut;
   cmn().back_key().EnableAndroidBackButton(true);
-  Find("obj_common_waiting").AnimateTo(Channel::kAlpha, 0, kFadeTime, Ease::kLinear, [this] { FinishHiding(); });
+  // The wait is over: what shows through the fading overlay takes presses again at once.
+  Find("obj_common_waiting").SetInput(false).AnimateTo(Channel::kAlpha, 0, kFadeTime, Ease::kLinear, [this] {
+    FinishHiding();
+  });
 }
 
 std::optional<WaitingScreen::HubState> WaitingScreen::ForceHub(std::string_view hub, bool on) {
