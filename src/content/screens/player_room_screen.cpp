@@ -105,7 +105,11 @@ void PlayerRoomScreen::Init() {
     screens().PlayerRoomCloseEnd();
   });
 
-  taps().SetTapTrigger("btn_int_prm_bot_mid_customization", [this] { SetCustom(true); });
+  // Over the open list of rooms the first tap only puts the list away.
+  taps().SetTapTrigger("btn_int_prm_bot_mid_customization", [this] {
+    if (rooms_panel_.shown()) return rooms_panel_.Hide();
+    SetCustom(true);
+  });
   // The parlour's spring flowers lead into its scene, at home and at a friend's.
   taps().SetTapTrigger(kSpringGate, [this] {
     sound().PlayEffect("assets/content/audio/aud_click");

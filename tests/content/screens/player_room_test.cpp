@@ -150,6 +150,20 @@ TEST_F(PlayerRoomTest, TheChestStaysShutInTheCustomisationAndInAFriendsRoom) {
   EXPECT_FALSE(IsShown("obj_pr3_chest"));
 }
 
+// A tap beside the open list of rooms puts the list away and does nothing else, as on the rooms button or the key.
+TEST_F(PlayerRoomTest, WithTheRoomsListOpenThePaletteOnlyPutsTheListAway) {
+  StartPlayer();
+  OpenRoom();
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_lft_rooms"));
+  ASSERT_TRUE(hooks().PanelRoomsOpened());
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_mid_customization"));
+  player.Wait(0.5);
+  EXPECT_FALSE(hooks().PanelRoomsOpened());
+  EXPECT_FALSE(hooks().IsCustomPROpened());
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_mid_customization"));
+  EXPECT_TRUE(hooks().IsCustomPROpened());
+}
+
 // In the customisation, the button that changes a slot's curio stands above the curio, or where an empty slot's curio
 // would stand on its table rather than in the air above it.
 class SlotButtonTest : public PlayerRoomTest, public testing::WithParamInterface<const char*> {};
