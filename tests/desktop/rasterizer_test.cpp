@@ -350,32 +350,20 @@ TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
   Bitmap drawn;
   Rasterize(frames[0], drawn);
   Backdrop backdrop;
+  // The frames that the backdrop served: were it never used, every frame would still come out right.
+  int served = 0;
   for (std::size_t i = 1; i < frames.size(); ++i) {
     SCOPED_TRACE(i);
+    const int uses = backdrop.uses();
     Rasterize(frames[i], drawn, &frames[i - 1], &backdrop);
+    served += backdrop.uses() > uses;
     Bitmap whole;
     Rasterize(frames[i], whole);
     for (int y = 0; y < kWide.height; ++y) {
       ASSERT_TRUE(std::equal(whole.Row(y), whole.Row(y) + kWide.width, drawn.Row(y))) << "row " << y;
     }
   }
-  // What lies under the backdrop is not drawn again: a glow changed where it stands, which no frame can tell, shows
-  // as it was where the arrow bobs over it, and as it is now without a backdrop.
-  std::vector<Frame> bobbing;
-  for (int i = 0; i < 4; ++i) bobbing.push_back(screen(10, 140.75, 160.3 + 0.4 * i, 110.2 + 0.4 * i, true));
-  Bitmap without;
-  Rasterize(bobbing[0], drawn);
-  Rasterize(bobbing[0], without);
-  for (std::size_t i = 1; i < bobbing.size(); ++i) {
-    if (i + 1 == bobbing.size()) std::fill_n(glow->Row(14), 40, kWhite);
-    Rasterize(bobbing[i], drawn, &bobbing[i - 1], &backdrop);
-    Rasterize(bobbing[i], without, &bobbing[i - 1]);
-  }
-  int differ = 0;
-  for (int y = 0; y < kWide.height; ++y) {
-    for (int x = 0; x < kWide.width; ++x) differ += drawn.Row(y)[x] != without.Row(y)[x];
-  }
-  EXPECT_GT(differ, 0);
+  EXPECT_GE(served, 10);
 }
 
 }  // namespace
