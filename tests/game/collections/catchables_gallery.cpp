@@ -30,6 +30,20 @@ TEST_P(CatchablesGallery, Catchable) {
   Snap(Concat("catchable_", look.season, "_caught"));
 }
 
+// The workshop's snow globe on the key rack, and the toy that it held falling out of it.
+TEST_F(Gallery, SnowGlobeOnTheKeyRack) {
+  UseSeason("christmas");
+  StartFreePlay("rm_keymasterworkshop");
+  GiveItem("christmas_magicwand", 1);
+  const std::string dummy = "obj_christmas_globe_rm_keymasterworkshop_christmastoys_dummy";
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(dummy); }, 30));
+  player.Wait(0.3);
+  Snap("catchable_christmas_workshop");
+  ASSERT_TRUE(player.Tap(dummy));
+  player.Wait(3.6);
+  Snap("catchable_christmas_workshop_caught");
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesGallery,
                          testing::Values(CatchableLook{"halloween", "halloween_ghost", "ghosttrap", 1.2},
                                          CatchableLook{"christmas", "christmas_globe", "christmas_magicwand", 1.8},

@@ -12,7 +12,9 @@
 #include "game/ports/collections.h"
 #include "game/ports/qm.h"
 #include "game/runtime/event_bus.h"
+#include "storage/content_pack.h"
 #include "support/game_test.h"
+#include "support/test_content.h"
 
 namespace curio::test {
 namespace {
@@ -229,6 +231,24 @@ TEST_F(CatchableRulesTest, TheDevelopersTicksNarrowTheGroupsOnlyWhenSomeAreLeftO
   cheat.groups = {};
   collections().CreateChristmasGlobe({"rm_castlegate", "elf"});
   EXPECT_TRUE(player.CanTap("obj_christmas_globe_rm_castlegate_elf_dummy")) << "a developer sees it at once";
+}
+
+// Whatever group a room gets at Christmas, it shows a snow globe, which the crystal ball in the satchel does not
+// look like.
+TEST_F(CatchableRulesTest, EveryChristmasCatchableIsASnowGlobe) {
+  UseSeason("christmas");
+  StartFreePlay("rm_castlegate");
+  const Picture* crystal_ball = SharedPack().pictures().FindPicture("assets/content/items/crystalball");
+  ASSERT_NE(crystal_ball, nullptr);
+  for (const char* group : {"gold", "socks", "christmaspenguins", "christmastoys", "barglasses", "icefigurine",
+                            "weddingitem", "iceweapon"}) {
+    collections().CreateChristmasGlobe({"rm_castlegate", group});
+    const Object globe = Find(Concat("anm_christmas_globe_rm_castlegate_", group));
+    const Picture* picture = SharedPack().pictures().FindPicture(globe.resource());
+    ASSERT_NE(picture, nullptr) << group << " " << globe.resource();
+    EXPECT_NE(picture->source, crystal_ball->source) << group;
+    EXPECT_TRUE(picture->source.ends_with("snow_globe.svg")) << group << " " << picture->source;
+  }
 }
 
 TEST_F(CatchableRulesTest, TheLastCatchOutlivesARestartAndGivesTheRewardItsPicture) {
