@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/collections/sets.h"
 #include "core/economy/economy.h"
@@ -124,6 +125,13 @@ class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamIn
     openings["int_dialog_common"] = {
         op([](auto& t) { t.template Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", {}); }),
         "wnd_int_dialog_common_information"};
+    // The common box's other kinds, keyed by their windows.
+    for (const auto& [kind, subtype, window] :
+         {std::tuple{BoxKind::kConfirmation, "exitgame", "wnd_int_dialog_common_confirmation"},
+          std::tuple{BoxKind::kImpossible, "noenergy", "wnd_int_dialog_common_impossible"},
+          std::tuple{BoxKind::kChoose, "delete_account1", "wnd_int_dialog_common_choose"}}) {
+      openings[window] = {[t, kind, subtype] { t->Int<BoxOperations>().DialogCommonShow(kind, subtype, {}); }};
+    }
     openings["int_dialog_amulets"] = {op([](auto& t) { t.template Int<CollectionOperations>().DialogAmuletsShow(); })};
     openings["int_dialog_amreplace"] = {op([](auto& t) {
       t.template Int<CollectionOperations>().DialogAmreplaceShow(
@@ -185,6 +193,12 @@ class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamIn
       t->Enter();
       t->Store("player/statistics:name", "ho_carriage", Record{{"value", 1'350}});
       t->Int<SceneOperations>().DialogHoWinShow("ho_carriage", LevelRiseResult());
+    }};
+    // Two windows that have no layout of their own name: a building of the map, and the scene's info.
+    openings["int_build"] = {op([](auto& t) { t.template Int<HudOperations>().BuildShow("wyverntower"); })};
+    openings["int_ho_dialog_info"] = {[t] {
+      t->Enter();
+      ASSERT_TRUE(t->player.TapWhenReady("btn_int_ho_timer_info", 8));
     }};
     openings["int_dialog_ho_tourney"] = {[t] {
       t->EnterTourney();
