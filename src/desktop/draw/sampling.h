@@ -1,5 +1,5 @@
-// Reading a shape's bitmap under the pixels of a row: filtered between the four texels round each place, four pixels at
-// a time where it can, or the bitmap's own row where the shape shows it pixel for pixel.
+// Reading a shape's bitmap under the pixels of a row: each filtered between the four of the bitmap's round its place,
+// four at a time where it can, or the bitmap's own row where the shape shows it pixel for pixel.
 #pragma once
 
 #include <algorithm>
