@@ -42,7 +42,7 @@ const std::map<std::string, std::string, std::less<>> kKeptOpen = {
     {"int_dialog_puzzle_settings_reward", "a puzzle's reward is seen through to its end"},
     {"int_dialog_app_maintenance", "the game waits under it, and the key waits with it"},
     {"int_dialog_video", "a film, no window"},
-    {"int_dialog_tourneywheel", "no close button: it is left by its own button, once the wheel has stopped"},
+    {"int_dialog_tourneywheel", "no close button: it is left by its own button"},
 };
 
 class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamInterface<std::string> {
@@ -83,6 +83,13 @@ class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamIn
       ASSERT_TRUE(t->player.TapWhenReady("obj_int_dialog_mail_mid_post_sender_server1", 8));
     }};
     constexpr char kSettings[] = "btn_int_panel_top_rgt_settings";
+    // The inbox again, with no letter open.
+    openings["int_dialog_mail_list"] = {
+        [t] {
+          t->Core<core::PostOffice>().Deliver(Record{{"subject", "News"}, {"text", "Read me."}, {"attach", List{}}});
+          ASSERT_TRUE(t->player.TapWhenReady("btn_int_button_mail", 8));
+        },
+        "int_dialog_mail"};
     openings["int_dialog_settings"] = {tap({kSettings})};
     openings["int_dialog_additional_settings"] = {
         tap({kSettings, "btn_int_dialog_settings_mid_buttons_additional_setting"})};
