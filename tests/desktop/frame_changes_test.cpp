@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "desktop/draw/rasterizer.h"
+#include "desktop/patches.h"
 
 namespace curio::desktop {
 namespace {
@@ -31,14 +32,7 @@ const auto kBlue = Checkered(0xff0000ff, 0x40000040);
 
 // Over the rectangle from (x, y), turned by `turn` radians about its corner.
 Patch At(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double w, double h, double turn = 0) {
-  const double c = std::cos(turn);
-  const double s = std::sin(turn);
-  const auto corner = [&](double across, double down, double u, double v) {
-    return Corner{x + across * c - down * s, y + across * s + down * c, u, v};
-  };
-  const double bw = bitmap->width();
-  const double bh = bitmap->height();
-  return {bitmap, {corner(0, 0, 0, 0), corner(w, 0, bw, 0), corner(w, h, bw, bh), corner(0, h, 0, bh)}, kWhole};
+  return WholeAt(bitmap, x, y, w, h, kWhole, kWhite, turn);
 }
 
 std::vector<PixelBox> Sorted(std::vector<PixelBox> boxes) {

@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "desktop/draw/frame_changes.h"
 #include "desktop/draw/rasterizer.h"
+#include "desktop/patches.h"
 
 namespace curio::desktop {
 namespace {
@@ -41,17 +42,9 @@ Picture Plain(Pixel color) {
   return bitmap;
 }
 
-// The whole bitmap over the rectangle from (x, y), turned by `turn` radians about its corner.
 Patch At(const Picture& bitmap, double x, double y, double w, double h, const PixelBox& clip, Pixel tint = kWhite,
          double turn = 0) {
-  const double c = std::cos(turn);
-  const double s = std::sin(turn);
-  const auto corner = [&](double across, double down, double u, double v) {
-    return Corner{x + across * c - down * s, y + across * s + down * c, u, v};
-  };
-  const double bw = bitmap->width();
-  const double bh = bitmap->height();
-  return {bitmap, {corner(0, 0, 0, 0), corner(w, 0, bw, 0), corner(w, h, bw, bh), corner(0, h, 0, bh)}, clip, tint};
+  return WholeAt(bitmap, x, y, w, h, clip, tint, turn);
 }
 
 // A window's frame: a bitmap with rims of a third of it, in nine slices, as one patch, or in the two triangles of each
