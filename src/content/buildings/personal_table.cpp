@@ -68,7 +68,9 @@ void PersonalTable::Roll() {
   const Value answer = page_.Ask("Request_Logic_TryRollTable", Record{{"prize", chosen_}});
   if (!answer["result"].Flag()) return;
   Find("txt_bld_personaltable_face").SetNumber(answer["face"].Int());
+  // Emptied raw when the window opens, the outcome is a display string.
   Find("txt_bld_personaltable_outcome")
+      .SetRaw(false)
       .SetText(answer["won"].Flag() ? "str_bld_personaltable_won" : "str_bld_personaltable_lost");
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/map/map_objects.h"
 #include "support/game_test.h"
 
@@ -40,6 +42,27 @@ TEST_P(PersonalTableTest, TheStakeSinksFromThePrice) {
     }
   }
   EXPECT_GT(seen, 0);
+}
+
+using PersonalTableOutcomeTest = GameTest;
+
+// Each throw tells in words whether the chosen prize was won.
+TEST_F(PersonalTableOutcomeTest, EachThrowTellsItsOutcomeInWords) {
+  StartFreePlay("rm_keymasterworkshop");
+  Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
+  GiveItem("coin", 5000);
+  player.Wait(2);
+  ASSERT_TRUE(player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate"));
+  player.Wait(2);
+  ASSERT_TRUE(player.TapWhenReady("obj_bld_personaltable_mid_prize_2"));
+  std::set<std::string> outcomes;
+  for (int throw_ = 0; throw_ < 20 && outcomes.size() < 2; ++throw_) {
+    ASSERT_TRUE(player.TapWhenReady("btn_bld_personaltable_bot_roll"));
+    player.Wait(0.5);
+    outcomes.insert(TextOf("txt_bld_personaltable_outcome"));
+    ExpectNoRawTexts();
+  }
+  EXPECT_EQ(outcomes, (std::set<std::string>{"You win!", "Not this time."}));
 }
 
 }  // namespace

@@ -93,5 +93,17 @@ TEST_F(ScreensGallery, CardTableOnAWidePhone) {
   Snap("building_personaltable_phone");
 }
 
+TEST_F(ScreensGallery, CardTableAfterAThrow) {
+  StartFreePlay("rm_keymasterworkshop");
+  Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
+  player.Wait(2);
+  player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate");
+  player.Wait(2);
+  player.Tap("obj_bld_personaltable_mid_prize_2");
+  player.TapWhenReady("btn_bld_personaltable_bot_roll");
+  player.Wait(1);
+  Snap("building_personaltable_thrown");
+}
+
 }  // namespace
 }  // namespace curio::test
