@@ -1,5 +1,8 @@
 // The satchel's lessons where they leave the road: a missing key, a satchel closed too soon, the arrows' sides.
 
+#include <gmock/gmock.h>
+
+#include "engine/strings.h"
 #include "game/runtime/event_bus.h"
 #include "game/tutorials/workshop_fixture.h"
 
@@ -22,6 +25,15 @@ TEST_F(InventoryLessonsTest, WithoutTheSpareKeyTheSatchelOpensFreeAtEveryOpening
     EXPECT_EQ(CurrentRoom(), "rm_keymasterworkshop");
   }
   EXPECT_EQ(State("tap_btn_item_key"), QuestState::kStarted);
+}
+
+TEST_F(InventoryLessonsTest, TheDisenchantTipNamesTheItemThatTheLessonPointsAt) {
+  PlayWorkshop(false, "the spare key disenchanted");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_spray_object"); }));
+  const std::string tip = TextOf("txt_int_tutorial_tap_btn_spray_object_text_mid_desc");
+  EXPECT_THAT(tip, testing::HasSubstr(engine().strings().Get("str_item_phoenixkey")));
+  EXPECT_THAT(tip, testing::Not(testing::HasSubstr("spare key")));
+  ExpectNoRawTexts();
 }
 
 TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
