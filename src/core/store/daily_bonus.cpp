@@ -27,8 +27,6 @@ void DailyBonus::Connect() {
     level_ready_ = true;
     Offer();
   });
-  // The quest that begins the gifts may start at any time.
-  Listen("Event_Logic_QuestStarted", &DailyBonus::Offer);
 }
 
 // Past midnight the day is offered at once, during play.

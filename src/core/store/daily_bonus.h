@@ -9,9 +9,10 @@
 namespace curio::core {
 
 // The gift of the day, "player/daily_bonus": a run of days in a row, counted from 1, and whether today's gift is taken.
-// A missed day starts the run again. It begins with the quest that the setting "daily_bonus_quest" names. The pack's
-// "daily_bonus" gives the gifts by day: in the five-day form a reward each, credited as soon as the day is offered; in
-// the form with three chests a list, from which the player's pick draws one, or all three for a price.
+// A missed day starts the run again. A day is offered when the game level has loaded and past midnight, once the quest
+// that the setting "daily_bonus_quest" names has started. The pack's "daily_bonus" gives the gifts by day: in the
+// five-day form a reward each, credited as soon as the day is offered; in the form with three chests a list, from which
+// the player's pick draws one, or all three for a price.
 class DailyBonus : public Concern {
  public:
   using Concern::Concern;

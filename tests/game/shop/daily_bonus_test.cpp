@@ -3,6 +3,7 @@
 #include "engine/documents/db_query.h"
 #include "game/logic/rewards/reward_data.h"
 #include "game/ports/shop.h"
+#include "game/tutorials/chapter_fixture.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -172,6 +173,26 @@ TEST_F(DailyBonusTest, PaysOnceADayAndStartsTheRunAgainAfterAMissedDay) {
   ASSERT_TRUE(WaitForWindow(kDialog));
   EXPECT_EQ(DaysAsked(), std::vector<int>{1});
   EXPECT_EQ(CountOf("coin"), coins + 250);
+}
+
+using DailyBonusAfterTheChapterTest = ChapterOn<GameTest>;
+
+// The gifts begin with the quest of the chapter's end, but taking it on in the middle of play pays nothing that nothing
+// would show: the first gift comes at the next start, which asks for its window.
+TEST_F(DailyBonusAfterTheChapterTest, TheFirstGiftComesAtTheNextStartNotWithTheQuest) {
+  PlayRoad(false, "the chapter's end");
+  const int coins = CountOf("coin");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  ASSERT_TRUE(player.Tap(kQuestButton));
+  player.Wait(5);
+  ASSERT_TRUE(IsCurrent(State("qst_guide_2")));
+  EXPECT_EQ(CountOf("coin"), coins);
+  EXPECT_TRUE(Sent("Command_Logic_ShowDailyBonus").empty());
+
+  Restart();
+  ASSERT_EQ(Sent("Command_Logic_ShowDailyBonus").size(), 1U);
+  EXPECT_EQ(Sent("Command_Logic_ShowDailyBonus")[0]["day"].Int(), 1);
+  EXPECT_EQ(CountOf("coin"), coins + 100);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST_F(ChapterTest, ANewPlayerPlaysTheFirstChapterOnAWidePhone) {
 
 TEST_F(ChapterTest, APlayerWhoQuitsAfterEveryStepEndsWithTheSameGains) {
   PlayRoad(/*restart=*/false);
+  // The gift of the day, which the chapter's end begins, comes at a start, as it does after the last step below.
+  Restart();
   const std::map<std::string, int> straight = Outcome();
   Quit();
   save = {};
