@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -103,9 +105,9 @@ class ProgramTest : public testing::Test {
     return asked && whole.l_type != F_UNLCK ? whole.l_pid : 0;
   }
 
-  // The most processor time that one of the program's threads but the first has spent, as that of a drawing.
-  double LongestDrawing() const {
-    double most = 0;
+  // The processor time that each of the program's threads but the first has spent, as that of a drawing.
+  std::vector<double> Drawings() const {
+    std::vector<double> times;
     std::error_code gone;
     for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
       if (task.path().filename() == std::to_string(process_)) continue;
@@ -118,9 +120,18 @@ class ProgramTest : public testing::Test {
       double user = 0;
       double system = 0;
       fields >> user >> system;
-      most = std::max(most, (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+      times.push_back((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
     }
+    return times;
+  }
+  double LongestDrawing() const {
+    double most = 0;
+    for (const double time : Drawings()) most = std::max(most, time);
     return most;
+  }
+  double AllDrawing() const {
+    const std::vector<double> times = Drawings();
+    return std::accumulate(times.begin(), times.end(), 0.0);
   }
 
   // Waits until `done` holds, while the program runs and none of its drawings has spent more than `most` seconds of
@@ -378,7 +389,8 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 }
 
-// A picture of the pack that would take minutes to draw, as a figure of endless strokes of absurd width.
+// Pictures of the pack that would take minutes to draw, as a figure of endless strokes of absurd width: the intro's
+// first and the menu's back.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
@@ -387,15 +399,29 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
       "<svg width='2' height='2' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
       "stroke-width='1e30' d='M0 0";
   for (int i = 0; i < 600'000; ++i) figure += " L2 2 L0 2";
-  std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure << "'/></svg>";
-  const Words arguments = {"--assets", folder / "pack", "--size", "640x480"};
+  figure += "'/></svg>";
+  std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
+  for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
+    if (back.filename().string().starts_with("back")) std::ofstream(back) << figure;
+  }
+  // So large that the two pictures cannot be drawn side by side.
+  const Words arguments = {"--assets", folder / "pack", "--size", "2048x1536"};
   const Words environment = display.Environment();
-  // Drawn on for longer than the limit, it is left blank with a warning, and the game goes on.
+  // Drawn on for longer than the limit, each is left blank with a warning, and the game goes on.
   constexpr double kFarPastTheLimit = 30;
   Start(arguments, environment);
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
-    return Output().find("logo_tarnwickgames_bg.svg takes too long to draw") != std::string::npos;
+    const std::string output = Output();
+    return Contains(output, "logo_tarnwickgames_bg.svg takes too long to draw") &&
+           std::regex_search(output, std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
   })) << Output();
+  // And a drawing given up soon takes next to nothing of the processor, though it is not over.
+  const auto settled = [&] {
+    const double before = AllDrawing();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return AllDrawing() - before < 0.05;
+  };
+  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, settled)) << Output();
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 
   // Asked to close while it draws, it closes then.

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstddef>
@@ -18,6 +19,7 @@
 
 #include "base/geometry.h"
 #include "base/text.h"
+#include "desktop/draw/drawing_threads.h"
 
 namespace curio::desktop {
 namespace {
@@ -36,29 +38,46 @@ std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.widt
 
 // Holds room for the pixels of a drawing among those of the pictures being drawn at once, waiting until there is
 // room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
-// the way together. One drawing goes ahead alone, whatever it holds.
+// the way together. One drawing goes ahead alone, whatever it holds; and a drawing given up holds no room, as it may
+// never end.
 class DrawingRoom {
  public:
-  explicit DrawingRoom(std::size_t pixels) : pixels_(pixels) {
-    std::unique_lock lock(mutex_);
-    freed_.wait(lock, [&] { return held_ == 0 || held_ + pixels_ <= kMostPixelsDrawing; });
-    held_ += pixels_;
+  explicit DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {
+    std::unique_lock lock(board_.mutex);
+    while (Held() != 0 && Held() + pixels_ > kMostPixelsDrawing) board_.freed.wait_for(lock, kLookAgain);
+    board_.rooms.push_back(this);
   }
   ~DrawingRoom() {
     {
-      const std::lock_guard lock(mutex_);
-      held_ -= pixels_;
+      const std::lock_guard lock(board_.mutex);
+      std::erase(board_.rooms, this);
     }
-    freed_.notify_all();
+    board_.freed.notify_all();
   }
   DrawingRoom(const DrawingRoom&) = delete;
   DrawingRoom& operator=(const DrawingRoom&) = delete;
 
  private:
-  static inline std::mutex mutex_;
-  static inline std::condition_variable freed_;
-  static inline std::size_t held_ = 0;
+  // How often a drawing that waits looks whether one of those that hold the room has been given up.
+  static constexpr auto kLookAgain = std::chrono::milliseconds(50);
+
+  static std::size_t Held() {
+    std::size_t held = 0;
+    for (const DrawingRoom* room : board_.rooms) {
+      if (!room->threads_ || !room->threads_->given_up()) held += room->pixels_;
+    }
+    return held;
+  }
+
+  struct Board {
+    std::mutex mutex;
+    std::condition_variable freed;
+    std::vector<const DrawingRoom*> rooms;
+  };
+  // Never destroyed, as a drawing that was given up may still wait for room, or leave it, while the program ends.
+  static inline Board& board_ = *new Board;
   std::size_t pixels_;
+  std::shared_ptr<DrawingThreads> threads_;
 };
 
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -127,8 +146,10 @@ class Svg {
     const auto rows = [&](int band) { return band * whole.height() / bands; };
     std::vector<std::future<bool>> others;
     for (int band = 1; band < bands; ++band) {
-      others.push_back(
-          std::async(std::launch::async, [&, band] { return DrawRows(box, rows(band), rows(band + 1), whole); }));
+      others.push_back(std::async(std::launch::async, [&, band, threads = DrawingThreads::OfThisThread()] {
+        const DrawingThreads::Member member(threads);
+        return DrawRows(box, rows(band), rows(band + 1), whole);
+      }));
     }
     bool drawn = DrawRows(box, 0, rows(1), whole);
     for (std::future<bool>& other : others) drawn = other.get() && drawn;

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "desktop/draw/drawing_threads.h"
 
 namespace curio::desktop {
 namespace {
@@ -37,7 +38,8 @@ constexpr double kMostWindowsPerPrint = 4;
 // A picture of fewer pixels is waited for at once, where a larger one is drawn beside the others of its frame.
 constexpr double kLeastPixelsAside = 256 * 256;
 // Any picture of the pack draws in a small part of this, in the processor time of the thread that draws it; one that
-// takes longer is hostile or broken. Processor time, as the wall clock's would run out on a busy machine.
+// takes longer is hostile or broken, and is given up. Processor time, as the wall clock's would run out on a busy
+// machine; and counted from the drawing's start, so that a clock whose readings are moved, as a whole, moves nothing.
 constexpr auto kMostDrawingTime = std::chrono::seconds(10);
 // How often a drawing is looked at while it is waited for.
 constexpr auto kLook = std::chrono::milliseconds(10);
@@ -76,12 +78,6 @@ Bitmap Finished(Bitmap bitmap, int margin) {
   return bitmap;
 }
 
-std::chrono::nanoseconds ProcessorTime(clockid_t clock) {
-  timespec time{};
-  if (clock_gettime(clock, &time) != 0) return {};
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 // Whether the user has asked to close the window, which SDL also makes of SIGINT and SIGTERM. The request stays for
 // the window's own loop to take.
 bool ClosingAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
@@ -94,14 +90,24 @@ struct Prints::Job {
   // Once the drawing is no longer waited for, it leaves its bitmap alone, which frames may be showing.
   bool abandoned = false;
   clockid_t clock{};
+  // What the clock read as the drawing began.
+  std::chrono::nanoseconds started{};
+  std::shared_ptr<DrawingThreads> threads = std::make_shared<DrawingThreads>();
 };
+
+std::chrono::nanoseconds Prints::ReadProcessorClock(clockid_t clock) {
+  timespec time{};
+  if (clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 struct Prints::Board {
   std::mutex mutex;
   std::condition_variable changed;
 };
 
-Prints::Prints() : cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
+Prints::Prints(ProcessorClock clock)
+    : clock_(std::move(clock)), cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
 
 // A frame cut short by an error or by a request to close leaves drawings behind. A drawing that outlasts the wait
 // runs on by itself until the process ends; it holds nothing of these prints.
@@ -110,8 +116,8 @@ Prints::~Prints() {
   std::unique_lock lock(board_->mutex);
   drawing_.insert(drawing_.end(), left_.begin(), left_.end());
   for (const Drawing& drawing : drawing_) {
-    board_->changed.wait_until(
-        lock, end, [&] { return drawing.job->done || ProcessorTime(drawing.job->clock) > kMostDrawingTime; });
+    board_->changed.wait_until(lock, end,
+                               [&] { return drawing.job->done || DrawnFor(*drawing.job) > kMostDrawingTime; });
   }
 }
 
@@ -188,6 +194,7 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
                   std::make_shared<Job>(), margin == 0};
   std::thread thread(
       [board = board_, job = drawing.job, bitmap = drawing.bitmap, make = artwork.draw, allowed, reduced, margin] {
+        const DrawingThreads::Member member(job->threads);
         Bitmap drawn = Finished(make(allowed, reduced), margin);
         {
           const std::lock_guard lock(board->mutex);
@@ -197,6 +204,7 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
         board->changed.notify_all();
       });
   pthread_getcpuclockid(thread.native_handle(), &drawing.job->clock);
+  drawing.job->started = clock_(drawing.job->clock);
   thread.detach();
   return drawing;
 }
@@ -206,8 +214,9 @@ void Prints::Await(const Drawing& drawing) {
   while (!drawing.job->done) {
     board_->changed.wait_for(lock, kLook);
     if (drawing.job->done) break;
-    if (ProcessorTime(drawing.job->clock) > kMostDrawingTime) {
+    if (DrawnFor(*drawing.job) > kMostDrawingTime) {
       drawing.job->abandoned = true;
+      drawing.job->threads->GiveUp();
       refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
       const std::string_view what = std::string_view(drawing.id).substr(drawing.id.starts_with("file:") ? 5 : 0);
       std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank\n", static_cast<int>(what.size()),
@@ -226,6 +235,8 @@ void Prints::Await(const Drawing& drawing) {
   lock.unlock();
   if (drawing.notes_opacity) NoteOpacity(drawing.id, *drawing.bitmap);
 }
+
+std::chrono::nanoseconds Prints::DrawnFor(const Job& job) const { return clock_(job.clock) - job.started; }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
   const auto& parts = bitmap.opaque_parts();

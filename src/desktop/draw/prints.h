@@ -1,7 +1,11 @@
 #pragma once
 
+#include <time.h>
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,7 +23,11 @@ namespace curio::desktop {
 // What turns or grows makes do with one of about its size, so that a zoom draws only a few.
 class Prints {
  public:
-  Prints();
+  // What a thread's processor clock reads. Tests give one of their own.
+  using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
+  static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
+
+  explicit Prints(ProcessorClock clock = ReadProcessorClock);
   ~Prints();
 
   // For a window of that size.
@@ -119,8 +127,11 @@ class Prints {
   Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin);
   // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window.
   void Await(const Drawing& drawing);
+  // How long the drawing's thread has drawn, in its processor time.
+  std::chrono::nanoseconds DrawnFor(const Job& job) const;
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
+  ProcessorClock clock_;
   BitmapCache<Key, KeyOrder> cache_;
   Shown now_;
   Shown before_;
