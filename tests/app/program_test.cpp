@@ -105,12 +105,16 @@ class ProgramTest : public testing::Test {
     return asked && whole.l_type != F_UNLCK ? whole.l_pid : 0;
   }
 
-  // The processor time that each of the program's threads but the first has spent, as that of a drawing.
-  std::vector<double> Drawings() const {
+  // The processor time that each of the program's threads but the first has spent, as that of a drawing; or only
+  // each of those with that name.
+  std::vector<double> Drawings(std::string_view named = {}) const {
     std::vector<double> times;
     std::error_code gone;
     for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
       if (task.path().filename() == std::to_string(process_)) continue;
+      std::string name;
+      std::getline(std::ifstream(task.path() / "comm"), name);
+      if (!named.empty() && name != named) continue;
       std::string stat;
       std::getline(std::ifstream(task.path() / "stat"), stat);
       // After the name come the state and ten more fields, then the processor time in the program and in the system.
@@ -129,8 +133,9 @@ class ProgramTest : public testing::Test {
     for (const double time : Drawings()) most = std::max(most, time);
     return most;
   }
+  // Of the threads that draw pictures.
   double AllDrawing() const {
-    const std::vector<double> times = Drawings();
+    const std::vector<double> times = Drawings("curio-drawing");
     return std::accumulate(times.begin(), times.end(), 0.0);
   }
 

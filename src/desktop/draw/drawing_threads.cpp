@@ -1,5 +1,6 @@
 #include "desktop/draw/drawing_threads.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_
 DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
     : threads_(std::move(threads)), before_(std::exchange(drawing_for, threads_)) {
   if (!threads_) return;
+  pthread_setname_np(pthread_self(), kName);
   AcceptHoldingBack();
   sigevent told{};
   told.sigev_notify = SIGEV_THREAD_ID;

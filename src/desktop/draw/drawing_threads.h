@@ -13,10 +13,13 @@ namespace curio::desktop {
 // the machine, and yet goes on to its end and lets go of what it holds.
 class DrawingThreads {
  public:
+  static constexpr char kName[] = "curio-drawing";
+
   // Those that the calling thread draws for, or null.
   static std::shared_ptr<DrawingThreads> OfThisThread();
 
-  // The calling thread draws for those threads while this lives; with null, for none.
+  // The calling thread draws for those threads while this lives; with null, for none. It is named so, for the tools
+  // that list a program's threads.
   class Member {
    public:
     explicit Member(std::shared_ptr<DrawingThreads> threads);
