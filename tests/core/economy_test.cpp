@@ -146,3 +146,38 @@ TEST_F(EconomyTest, OnlyAMapRoomIsRememberedAsTheCurrentOne) {
 
 }  // namespace
 }  // namespace curio::core
+
+namespace curio::core {
+namespace {
+
+class FirstDayAvatarsTest : public RulesTest {
+ protected:
+  void Pack(int fox_start) {
+    collections_["items"] = List{Record{{"name", "avatar_owl"}, {"type", "IT_Avatar"}, {"start_count", 1}},
+                                 Record{{"name", "avatar_fox"}, {"type", "IT_Avatar"}, {"start_count", fox_start}}};
+  }
+};
+
+// A player's own from the first day, and given once: one that is gone later stays gone, and one that the pack makes
+// a first-day avatar after the save was written is given once to that save.
+TEST_F(FirstDayAvatarsTest, AreGivenOnceNotAtEveryStartThatFindsNone) {
+  Pack(0);
+  Launch();
+  EXPECT_EQ(Count("avatar_owl"), 1);
+  EXPECT_EQ(Count("avatar_fox"), 0);
+  Get<Economy>().Take("avatar_owl", 1);
+  Restart();
+  EXPECT_EQ(Count("avatar_owl"), 0);
+
+  Pack(1);
+  Restart();
+  EXPECT_EQ(Count("avatar_fox"), 1);
+  Get<Economy>().Take("avatar_fox", 1);
+  Restart();
+  Restart();
+  EXPECT_EQ(Count("avatar_fox"), 0);
+  EXPECT_EQ(Count("avatar_owl"), 0);
+}
+
+}  // namespace
+}  // namespace curio::core

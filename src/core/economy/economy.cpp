@@ -12,6 +12,8 @@ namespace curio::core {
 namespace {
 constexpr std::string_view kHoldings = "player/items:name";
 constexpr int kMostOfAnItem = 999'999'999;
+// On the holding of an avatar that every player owns from the first day, once it has been given.
+constexpr std::string_view kStartGiven = "start_given";
 constexpr std::string_view kItemCountChanged = "Event_Logic_PlayerItemCountChanged";
 
 struct Currency {
@@ -72,15 +74,20 @@ void Economy::KeepSavedInRange(std::vector<std::string>& mends) {
 }
 
 // At every start, so that an older save gets the items that the pack has gained since, and the avatars that the pack
-// has since made every player's own from the first day.
+// has since made every player's own from the first day. Such an avatar is given once: its holding keeps the mark.
 void Economy::Start() {
   for (const Value& item : records().All("items")) {
     const Value held = records().Find(kHoldings, item["name"]);
     const int start_count = item["start_count"].Int();
+    const bool first_day_avatar = item["type"].TextView() == "IT_Avatar" && start_count >= 1;
     if (held.IsNothing()) {
-      records().Put(kHoldings, item["name"], Record{{"count", start_count}, {"unlocked", !item["locked"].Flag()}});
-    } else if (item["type"].TextView() == "IT_Avatar" && start_count >= 1 && held["count"].Int() == 0) {
-      records().Put(kHoldings, item["name"], Record{{"count", start_count}});
+      Value holding = Record{{"count", start_count}, {"unlocked", !item["locked"].Flag()}};
+      if (first_day_avatar) holding.Set(kStartGiven, true);
+      records().Put(kHoldings, item["name"], std::move(holding));
+    } else if (first_day_avatar && !held[kStartGiven].Flag()) {
+      Value holding = Record{{std::string(kStartGiven), true}};
+      if (held["count"].Int() == 0) holding.Set("count", start_count);
+      records().Put(kHoldings, item["name"], std::move(holding));
     }
   }
 }

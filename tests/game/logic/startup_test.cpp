@@ -111,6 +111,8 @@ TEST_F(StartupTest, ASaveFromBeforeTheAvatarsOfTheFirstDayStartsWithThemOwned) {
   GiveItem("man", 0);
   GiveItem("woman", 0);
   GiveItem("wizard", 0);
+  // Written before its holdings kept the mark of the avatars given on the first day.
+  Query(DbQuery::UpdateAll("player/items", Record{{"start_given", false}}));
   Quit();
   StartFreePlay();
   EXPECT_EQ(CountOf("man"), 1);
