@@ -142,6 +142,17 @@ TEST_F(CheatToolsTest, TheItemEntryGrantsAndHoldsTheHotKeysWhileOpen) {
   EXPECT_FLOAT_EQ(Find("btn_cheater_items").alpha(), 1);
 }
 
+// The longest names of the pack fit in the entry.
+TEST_F(CheatToolsTest, TheItemEntryTakesTheLongestItemNames) {
+  StartAs(true);
+  OpenPanel();
+  for (const char* item : {"amulet_ho_cooldown_greater", "amulet_ho_cooldown_cancel"}) {
+    const int held = CountOf(item);
+    TypeInto("obj_cheater_items_name", Concat(item, " 1"), "btn_cheater_items");
+    EXPECT_EQ(CountOf(item), held + 1) << item << ": \"" << TextOf("ted_cheater_items_name") << "\"";
+  }
+}
+
 TEST_F(CheatToolsTest, TheLevelUpDriverPlaysTheQuestsUpToTheNextLevel) {
   content.Add(
       "quests",

@@ -43,6 +43,15 @@ TEST_F(DevtoolsGallery, CheatPanelOpenInAScene) {
   Snap("cheat_panel_open");
 }
 
+TEST_F(DevtoolsGallery, CheatPanelWithALongItemName) {
+  player.Tap("btn_cheater");
+  player.Wait(1.2);
+  player.Tap("obj_cheater_items_name");
+  player.Type("amulet_ghost_cooldown_cancel 1");
+  player.Wait(0.5);
+  Snap("cheat_panel_long_item");
+}
+
 TEST_F(DevtoolsGallery, CheatPanelOpenOverADialog) {
   player.Tap("btn_cheater");
   context().modules().Find<CheaterPort>("cheater")->AddBtnIncrease("gallery", "", {}, {30, 0}, 1);
