@@ -1,6 +1,9 @@
 #include "base/value.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -18,6 +21,14 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 const Value& Nothing() {
   static const Value kNothing;
   return kNothing;
+}
+
+// Written out in full up to where a double holds every whole number; beyond, in the shortest form that reads back the
+// same, so that a description never runs to hundreds of digits.
+std::string DescribeNumber(double number) {
+  if (!std::isfinite(number) || std::abs(number) < kLargestExactWhole) return FormatNumber(number);
+  std::array<char, 32> buffer;
+  return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr};
 }
 
 auto PlaceOf(auto& fields, std::string_view key) {
@@ -171,7 +182,7 @@ std::string Value::Describe() const {
     case Kind::kFlag:
       return Flag() ? "true" : "false";
     case Kind::kNumber:
-      return Text();
+      return DescribeNumber(number_);
     case Kind::kText:
       return Concat('"', TextView(), '"');
     case Kind::kList:

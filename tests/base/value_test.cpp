@@ -36,6 +36,14 @@ TEST(Value, NumbersAndTextsReadAsEachOther) {
   EXPECT_NE(Value("42"), Value(42));
 }
 
+// A description is short whatever the number: whole numbers in full while they are exact, then the shortest form.
+TEST(Value, NumbersAreDescribedShortly) {
+  const std::pair<double, const char*> cases[] = {
+      {-1e9, "-1000000000"},   {2.5, "2.5"}, {9007199254740991.0, "9007199254740991"}, {1e300, "1e+300"},
+      {-1.5e300, "-1.5e+300"}, {0, "0"}};
+  for (const auto& [number, described] : cases) EXPECT_EQ(Value(number).Describe(), described) << described;
+}
+
 TEST(Value, ChangingACopyLeavesTheOtherAlone) {
   Value first = Record{{"list", List{1}}, {"name", "a"}};
   Value second = first;

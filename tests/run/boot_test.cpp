@@ -84,7 +84,15 @@ TEST_F(EditedSave, AbsurdCountsAreHeldToWhatPlayCanMakeAndTheLogSaysSo) {
   EXPECT_EQ(TextOf("txt_int_panel_top_rgt_diamonds"), "999,999,999");
   EXPECT_EQ(log.size(), 5u);
   EXPECT_THAT(log, testing::Contains(testing::HasSubstr("-1000000000 of \"coin\", read as 0")));
+  EXPECT_THAT(log, testing::Contains(testing::HasSubstr("1e+308 of \"diamond\", read as 999999999")));
   EXPECT_EQ(TextOf("txt_int_panel_top_lft_level"), "4") << "the level was left alone";
+}
+
+TEST_F(EditedSave, ACurrentRoomThatThePackLacksIsToldAsItIsLeft) {
+  StartFreePlay();
+  EditSave(Record{{"current_room", "rm_nowhere"}}, {});
+  StartGame();
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("\"rm_nowhere\" as the current room")));
 }
 
 TEST_F(EditedSave, ALevelBelowZeroAndExperienceBeyondAnyLevelAreBroughtIntoOneLevelsSpan) {

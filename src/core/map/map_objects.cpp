@@ -56,6 +56,16 @@ void MapObjects::Offer(std::string_view name) {
   if (!IsOwned(name)) SetState(name, MapObjectState::kAvailable);
 }
 
+// The game starts where a new one does when the room saved as the current one is none of the pack's rooms; the room
+// entered next takes its place.
+void MapObjects::KeepSavedInRange(std::vector<std::string>& mends) {
+  const Value room = records().Single("player/info")["current_room"];
+  if (room.IsNothing() || records().Find("map:name", room)["type"].TextView() == "room") return;
+  mends.push_back(Concat(room.Describe(),
+                         " as the current room, which is no room of the pack: play starts where a new "
+                         "game does"));
+}
+
 std::string MapObjects::CurrentRoom() const { return records().Single("player/info")["current_room"].Text(); }
 
 Value MapObjects::OnTryOwnMapObject(const Value& params) {

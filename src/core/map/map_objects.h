@@ -12,6 +12,7 @@ class MapObjects : public Concern {
 
   void Connect() override;
   void Start() override;
+  void KeepSavedInRange(std::vector<std::string>& mends) override;
 
   MapObjectState State(std::string_view name) const;
   bool IsOwned(std::string_view name) const { return State(name) == MapObjectState::kOwned; }
