@@ -63,6 +63,7 @@ bool Run(const Options& options) {
   SetClock(setup.engine);
   // The editor's tools, such as its self-test level, tell their outcome in the trace.
   if (options.device.developer || options.device.editor) setup.engine.trace_sink = Report;
+  for (const std::string& line : pack.left_out()) Report(line);
   if (options.device.developer) {
     for (const std::string& warning : pack.warnings()) Report(warning);
     setup.before_start = [](Game& game) {

@@ -325,8 +325,9 @@ void ContentPack::CheckReferences(const Element& element, const std::set<std::st
   for (const Element& child : element.children) CheckReferences(child, strings, faults);
 }
 
-std::vector<SoundRecording> ContentPack::Recordings() {
-  std::vector<SoundRecording> recordings;
+const std::vector<SoundRecording>& ContentPack::Recordings() {
+  if (recordings_) return *recordings_;
+  std::vector<SoundRecording>& recordings = recordings_.emplace();
   const std::string* index = assets_.Locate(kAudioIndex);
   if (index == nullptr) return recordings;
   const SourceFile source(*index);
@@ -339,7 +340,7 @@ std::vector<SoundRecording> ContentPack::Recordings() {
     // The name is only a key into the pack's listing, so that no line can reach a file outside it.
     const std::string* file = assets_.Locate(Concat(kAudioFolder, words.front(), ".ogg"));
     if (file == nullptr) {
-      warnings_.push_back(Concat(*index, ':', line_number, ": no recording ", words.front(), " in ", kAudioFolder));
+      left_out_.push_back(Concat(*index, ':', line_number, ": no recording ", words.front(), " in ", kAudioFolder));
       continue;
     }
     recordings.push_back({*file, std::vector<std::string>(words.begin() + 1, words.end())});

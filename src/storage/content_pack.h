@@ -36,11 +36,13 @@ class ContentPack final : public ContentSource, public LayoutSource {
   std::optional<StringTable> ReadStringTable(std::string_view path) override;
 
   const PictureIndex& pictures() const { return pictures_; }
-  // The recordings that the audio folder's index names, with their files on disk. A line that names no recording of
-  // the folder is left out, with a warning.
-  std::vector<SoundRecording> Recordings();
+  // The recordings that the audio folder's index names, with their files on disk, read once. A line that names no
+  // recording of the folder is left out.
+  const std::vector<SoundRecording>& Recordings();
   // The strings and pictures, among those read so far, that two files define.
   const std::vector<std::string>& warnings() const { return warnings_; }
+  // The lines of the pack that were left out, each at its place once: every run tells them, not only a developer's.
+  const std::vector<std::string>& left_out() const { return left_out_; }
 
  private:
   template <class T>
@@ -55,6 +57,8 @@ class ContentPack final : public ContentSource, public LayoutSource {
                        std::vector<std::string>& faults) const;
 
   std::vector<std::string> warnings_;
+  std::vector<std::string> left_out_;
+  std::optional<std::vector<SoundRecording>> recordings_;
   AssetFolder assets_;
   PictureIndex pictures_;
   TemplateLibrary templates_;

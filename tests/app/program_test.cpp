@@ -438,6 +438,24 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }
 
+// A line of the sound index that names no recording of the pack is left out, and every run says so once.
+TEST_F(ProgramTest, ASoundIndexLineLeftOutIsToldOnceInEveryRun) {
+  fs::copy(pack, folder / "pack", fs::copy_options::recursive);
+  std::ofstream(folder / "pack/content/audio/index.txt", std::ios::app) << "../../../outside aud_click\n";
+  for (const Words& arguments :
+       {Words{"--assets", folder / "pack"}, Words{"--assets", folder / "pack", "--developer"}}) {
+    SCOPED_TRACE(arguments.back());
+    fs::remove_all(save);
+    Start(arguments);
+    ASSERT_TRUE(AwaitWindow()) << Output();
+    EXPECT_EQ(Stop(SIGTERM), 0);
+    const std::string output = Output();
+    const std::size_t told = output.find("no recording ../../../outside");
+    EXPECT_NE(told, std::string::npos) << output;
+    EXPECT_EQ(output.find("no recording ../../../outside", told + 1), std::string::npos) << output;
+  }
+}
+
 TEST_F(ProgramTest, SignalsSaveFirst) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     fs::remove_all(save);

@@ -51,6 +51,7 @@ TEST(ContentPackTest, TheShippedPackIsWellFormedAndDefinesNothingTwice) {
   ContentPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
   pack.Validate();
   EXPECT_EQ(Join(pack.warnings(), "\n"), "");
+  EXPECT_EQ(Join(pack.left_out(), "\n"), "");
   EXPECT_EQ(Join(pack.MissingReferences(), "\n"), "");
 }
 
@@ -150,15 +151,18 @@ TEST(ContentPackTest, TheSoundIndexNamesOnlyRecordingsOfTheAudioFolder) {
   folder.Write("assets/content/audio/bell.ogg", "");
   folder.Write("outside.ogg", "");
   ContentPack pack(folder / "assets/");
+  pack.Validate();
 
   const std::vector<SoundRecording> recordings = pack.Recordings();
   ASSERT_EQ(recordings.size(), 2u);
   EXPECT_EQ(recordings[0].file, (folder / "assets/content/audio/click.ogg").string());
   EXPECT_THAT(recordings[0].sounds, testing::ElementsAre("aud_click", "aud_tap"));
   EXPECT_TRUE(recordings[1].sounds.empty());
-  EXPECT_THAT(Join(pack.warnings(), "\n"),
-              testing::AllOf(testing::HasSubstr("index.txt:3: no recording ../../../outside"),
-                             testing::HasSubstr("index.txt:6: no recording missing")));
+  // Each line once, for every run to tell, however often the index is asked for.
+  EXPECT_EQ(pack.Recordings().size(), 2u);
+  EXPECT_THAT(pack.left_out(), testing::ElementsAre(testing::HasSubstr("index.txt:3: no recording ../../../outside"),
+                                                    testing::HasSubstr("index.txt:6: no recording missing")));
+  EXPECT_THAT(pack.warnings(), testing::IsEmpty());
 }
 
 TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
