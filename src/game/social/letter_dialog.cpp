@@ -67,7 +67,8 @@ bool LetterDialog::FriendInfo_Show(const Value& user_id) {
     // As players see ids everywhere else: with the platform's letter before the digits.
     id_line.SetRawText(cmn().info().FormatIdByOS(std::to_string(user_id.Int64())));
   }
-  Find("txt_int_dialog_letter_to_user_avatar_level_count").SetNumber(info["level"].Int());
+  // Levels are kept from 0 and shown from 1, as the social screen, the friend search and the letters show them.
+  Find("txt_int_dialog_letter_to_user_avatar_level_count").SetNumber(info["level"].Int() + 1);
 
   const std::string photo = info["photo"].Text();
   const bool still = database().avatars().GetAvatarTypeRes(photo) == "spr";

@@ -205,5 +205,16 @@ TEST_P(SocialIdTest, TheLetterShowsTheIdAsTheScreenDoes) {
   EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_player_id"), id);
 }
 
+// A friend's level reads the same on the screen, in the friend search and in a letter to the friend.
+TEST_P(SocialIdTest, TheLetterShowsTheLevelAsTheScreenDoes) {
+  StartSocial(GetParam().first);
+  OpenSocial();
+  ASSERT_TRUE(player.Tap(Concat(kFriends, "20417")));
+  EXPECT_EQ(TextOf("txt_int_social_mid_tab_friends_level"), "15");
+  ASSERT_TRUE(player.Tap("btn_int_social_mid_tab_friends_letter"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_letter"));
+  EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_avatar_level_count"), "15");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -71,7 +71,7 @@ TEST_F(LetterDialogTest, ShowsTheFriendsRecordAndTheBotsTip) {
   Open(31876);
   EXPECT_EQ(TextOf("tad_int_dialog_letter_to_user_player_name"), "Tristan Wood");
   EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_player_id"), "31876");
-  EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_avatar_level_count"), "8");
+  EXPECT_EQ(TextOf("txt_int_dialog_letter_to_user_avatar_level_count"), "9") << "kept from 0, shown from 1";
   EXPECT_TRUE(IsShown("spr_int_dialog_letter_to_user_avatar_icon"));
   Close();
   Open(-2, "John");
