@@ -10,7 +10,10 @@
 #include "engine/trace.h"
 #include "game/database/item_queries.h"
 #include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/layout_helpers.h"
+#include "game/ui/window_queue.h"
+#include "game/ui/windows.h"
 
 namespace curio {
 namespace {
@@ -28,6 +31,8 @@ constexpr double kRestY = 170;
 constexpr double kEndY = 50;
 constexpr double kCountTravel = 150;
 constexpr double kCountIconWidth = 32;
+constexpr Seconds kPutAwayTime = 0.3;  // as long as a window takes to come in
+constexpr std::string_view kCountPrefix = "obj_int_system_message_default_extended_";
 
 constexpr std::string_view kUnannounced[] = {"postcard", "cornucopia", "ghosthalloween", "ghostchristmas",
                                              "ghostspring"};
@@ -77,11 +82,38 @@ void SystemMessages::Init() {
   operations.ExtendedShow = [this](std::optional<Vec2> position, const PopupItem& item) {
     ExtendedShow(position, item);
   };
+
+  held_.clear();
+  bus().AddSubscriber("interface:window_showe", [this] {
+    if (windows().GetWindowShown().empty()) PutAwayCounts();
+  });
+  bus().AddSubscriber("interface:window_queue_released", [this] { ShowHeldCounts(); });
+}
+
+// A count told over the map would float across a window that the queue is bringing over the map: it waits until the
+// map is seen again. Counts told while a window is open belong to that window and show over it.
+bool SystemMessages::IsWindowComing() const {
+  return windows().GetWindowShown().empty() && !window_queue().GetCurrentWindowName().empty();
+}
+
+void SystemMessages::PutAwayCounts() {
+  for (const Object& message : Find(kLayer).Children()) {
+    if (!message.name().starts_with(kCountPrefix)) continue;
+    message.StopAnimations().AnimateTo(Channel::kAlpha, 0, kPutAwayTime, Ease::kOut, [message] { message.Delete(); });
+  }
+}
+
+void SystemMessages::ShowHeldCounts() {
+  for (auto& [position, item] : std::exchange(held_, {})) ExtendedShow(position, item);
 }
 
 bool SystemMessages::ExtendedShow(std::optional<Vec2> position, const PopupItem& item) {
   const std::string name = ToLower(item.name);
   if (std::ranges::any_of(kUnannounced, [&name](std::string_view word) { return Contains(name, word); })) return false;
+  if (IsWindowComing()) {
+    held_.emplace_back(position, item);
+    return true;
+  }
   const Vec2 point = position.value_or(cmn().CorrectCoords(kGameField.Center()));
   const Object timer = scene().Create(Kind::kTimer, Concat(kCountTimer, "_p", point.x, 'x', point.y), kCountTimer);
   Enqueue(timer.name(), [this, point, item] { ShowCount(point, item); });

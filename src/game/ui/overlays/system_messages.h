@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/ports/overlays.h"
 #include "game/runtime/module.h"
@@ -20,10 +22,14 @@ class SystemMessages : public UiModule {
 
   void Init() override;
 
-  // False for the items that are never announced so.
+  // False for the items that are never announced so. While the window queue brings a window over the map, the count
+  // waits until the map is seen again; counts that float over the map then are put away as the window comes in.
   bool ExtendedShow(std::optional<Vec2> position, const PopupItem& item);
 
  private:
+  bool IsWindowComing() const;
+  void PutAwayCounts();
+  void ShowHeldCounts();
   void Enqueue(const std::string& timer, Action show);
   void ShowNext(const std::string& timer);
 
@@ -33,7 +39,9 @@ class SystemMessages : public UiModule {
   Object Copy(std::string_view original, std::string_view ending) const;
 
   int number_ = 0;
-  std::map<std::string, std::deque<Action>> queues_;  // the busy ones, by the name of the timer that paces them
+  std::map<std::string, std::deque<Action>> queues_;
+  std::vector<std::pair<std::optional<Vec2>, PopupItem>>
+      held_;  // told while a window was coming over the map  // the busy ones, by the name of the timer that paces them
 };
 
 }  // namespace curio
