@@ -21,5 +21,27 @@ TEST_F(Gallery, Rewards) {
   Snap("logic_rewards_flying");
 }
 
+// The experience raises the level, and the level-up window collects the rest; their counts come once it is closed.
+TEST_F(Gallery, RewardsCollectedByTheLevelUp) {
+  StartFreePlay();
+  player.Wait(2);
+  CloseAllWindows();
+  const auto& landed = Watch("logic:reward_jump");
+  Core<core::Rewards>().Grant({{"experience", 400}, {"coin", 120}, {"feather", 1}}, "");
+  LogicOf(context()).rewards().ExecuteRewardQueue();
+  player.Wait(0.9);
+  player.Tap(landed.at(0).Text());
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  player.Wait(0.6);
+  Snap("logic_rewards_levelup");
+
+  while (TopWindow() == "int_dialog_levelup") {
+    player.Tap("btn_int_dialog_levelup_bot_close");
+    player.Wait(0.8);
+  }
+  player.Wait(0.4);
+  Snap("logic_rewards_after_levelup");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -110,5 +110,24 @@ TEST_F(CountsOverWindowsTest, TheRewardsThatTheLevelUpCollectsAreToldWhenItClose
   EXPECT_TRUE(CountShows("+ 1 x Raven feather"));
 }
 
+// The lesson of the card table's throw pays experience, which lies on the map when the table is opened again.
+TEST_F(CountsOverWindowsTest, TheRewardsThatABuildingCollectsAsItOpensAreToldWhenItCloses) {
+  StartFreePlay("rm_keymasterworkshop");
+  Own("bld_personaltable");
+  player.Wait(2);
+  CloseAllWindows();
+  Grant("experience", 60);
+  LogicOf(context()).rewards().ExecuteRewardQueue();
+  player.Wait(1);
+  ASSERT_TRUE(player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate"));
+  ASSERT_TRUE(WaitForWindow("int_build"));
+  player.Wait(0.4);
+  ExpectNoCountOver("int_build");
+
+  ASSERT_TRUE(player.Tap("btn_bld_personaltable_top_exit"));
+  player.Wait(0.5);
+  EXPECT_TRUE(CountShows("+ 60"));
+}
+
 }  // namespace
 }  // namespace curio::test
