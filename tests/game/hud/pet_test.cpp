@@ -175,11 +175,14 @@ TEST_F(PetTest, AnotherPetCanHelpOnlyWithEnoughFood) {
   EXPECT_EQ(helper.CanAnotherPetHelp(), "snowgriffin");
 }
 
-TEST_F(PetTest, TheSatchelsLessonsEndWithThePetAndItsFirstMealInIt) {
-  LeaveUnfinished("inventori_search");
-  BeforeStart([this] { Query(DbQuery::Delete("player/quests_completed:name").Like("get_pet")); });
+TEST_F(PetTest, TheEssencesLessonAtTheSixthLevelEndsWithThePetAndItsFirstMealInTheSatchel) {
+  LeaveUnfinished("see_essence");
+  BeforeStart([this] {
+    Query(DbQuery::Delete("player/quests_completed:name").Like("get_pet"));
+    SetLevel(5);
+  });
   StartFreePlay();
-  Send("Command_Logic_TryCompleteQuest", Record{{"name", "inventori_search"}});
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_essence"}});
   EXPECT_EQ(CountOf("snowgriffin"), 1);
   EXPECT_EQ(CountOf("trout"), 3);
   Service<HeadsUp>().ButtonsShow();

@@ -57,65 +57,8 @@ class ChamberOn : public WorkshopOn<Base> {
     if (!IsShown("obj_int_map_town_places")) Go("btn_int_map_town", 1);
   }
 
-  static constexpr char kPanelButton[] = "btn_int_panel_buttons";
-  static constexpr char kSocialButton[] = "btn_int_button_social";
-
-  void InSocialScreen() {
-    if (CurrentRoom() == "int_social") return;
-    if (!player.CanTap(kSocialButton)) Go(kPanelButton, 1);
-    Go(kSocialButton, 2);
-  }
-
-  // The lessons of the social screen come first, as the workshop's last lesson opens them.
-  std::vector<Step> SocialRoad() {
-    return {
-        {"the social panel", [&] { Go(kPanelButton, 1); }, Completed("tap_btn_panel_social")},
-        {"the social button",
-         [&] {
-           if (!player.CanTap(kSocialButton)) Go(kPanelButton, 1);
-           Go(kSocialButton, 2);
-         },
-         Completed("tap_btn_social")},
-        {"the bot's friendship",
-         [&] {
-           InSocialScreen();
-           Go("btn_int_social_lft_requests_panel_list_-2_requests_accept", 1);
-         },
-         Completed("tap_btn_add_friend")},
-        {"a friend now",
-         [&] {
-           InSocialScreen();
-           TapTip("tap_adding_successfully_friend");
-         },
-         Completed("tap_adding_successfully_friend")},
-        {"the search",
-         [&] {
-           InSocialScreen();
-           Go("btn_int_social_mid_tab_friends_open_friends_add", 1);
-           Go("btn_int_dialog_friend_top_exit", 1);
-         },
-         Completed("tap_btn_found")},
-        {"the login",
-         [&] {
-           InSocialScreen();
-           TapTip("tap_btn_facebook");
-         },
-         Completed("tap_btn_facebook")},
-        {"the first postcard",
-         [&] {
-           InSocialScreen();
-           player.Wait(0.5);
-           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
-           TapTip("first_postcard");
-         },
-         Completed("first_postcard")},
-        {"back to the workshop",
-         [&] {
-           if (CurrentRoom() == "int_social") Go("btn_int_button_exit", 2);
-         },
-         [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
-    };
-  }
+  using Workshop::kPanelButton;
+  using Workshop::kSocialButton;
 
   // Once the cat has told of the road east, the hills lie open on the map.
   Step HillsOpen() {
@@ -129,8 +72,7 @@ class ChamberOn : public WorkshopOn<Base> {
   }
 
   std::vector<Step> ChamberRoad() {
-    std::vector<Step> road = SocialRoad();
-    const std::vector<Step> chamber = {
+    const std::vector<Step> road = {
         {"the chamber door mended",
          [&] {
            const std::string lock = "btn_keymasterworkshop_rm_mysterychamber_repair";
@@ -178,7 +120,6 @@ class ChamberOn : public WorkshopOn<Base> {
         {"the cat's errand", [&] { AtGiver(kCat); }, [&] { return IsCurrent(this->State("qst_fairycat_1")); }},
         {"the road east", [&] { TapTip("opn_map_region_east"); }, Completed("opn_map_region_east")},
     };
-    road.insert(road.end(), chamber.begin(), chamber.end());
     return road;
   }
 

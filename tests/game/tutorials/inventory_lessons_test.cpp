@@ -57,6 +57,9 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kStarted);
   Calm();
+  // Out of the satchel, the laboratory's lesson has come meanwhile, and the raven's word after it.
+  TapTip("tap_btn_laboratory");
+  HearTheRaven();
   player.PressBack();
   player.Wait(2);
   EXPECT_EQ(CurrentRoom(), "rm_castlesquare") << "the back key works again";

@@ -101,6 +101,18 @@ class WorkshopOn : public ChapterOn<Base> {
     Go(catcher, 1);
   }
 
+  // The raven's quest on the workshop's secrets, which opens by itself once the laboratory's lesson is done.
+  void HearTheRaven() {
+    if (this->State("qst_guide_3") != QuestState::kAvailable) return;
+    EXPECT_TRUE(player.WaitUntil(
+        [&] {
+          Calm();
+          return TopWindow() == "int_dialog_quest" && player.CanTap(Chapter::kQuestButton);
+        },
+        20));
+    Go(Chapter::kQuestButton, 2.5);
+  }
+
   void OpenSatchel() {
     if (CurrentRoom() != "int_inventory") Go(kSatchel, 2);
   }
@@ -111,8 +123,73 @@ class WorkshopOn : public ChapterOn<Base> {
     return this->template Int<ScreenHooks>().Inventory_FindItem(item).value_or("");
   }
 
-  std::vector<Step> WorkshopRoad() {
+  static constexpr char kPanelButton[] = "btn_int_panel_buttons";
+  static constexpr char kSocialButton[] = "btn_int_button_social";
+
+  void InSocialScreen() {
+    if (CurrentRoom() == "int_social") return;
+    if (!player.CanTap(kSocialButton)) Go(kPanelButton, 1);
+    Go(kSocialButton, 2);
+  }
+
+  // The lessons of the social screen, which the great book opens.
+  std::vector<Step> SocialRoad() {
     return {
+        {"the social panel",
+         [&] {
+           // Past the sixth level the panel's lesson ends by itself, and the next one opens it.
+           if (this->State("tap_btn_panel_social") != QuestState::kCompleted) Go(kPanelButton, 1);
+         },
+         Completed("tap_btn_panel_social")},
+        {"the social button",
+         [&] {
+           if (!player.CanTap(kSocialButton)) Go(kPanelButton, 1);
+           Go(kSocialButton, 2);
+         },
+         Completed("tap_btn_social")},
+        {"the bot's friendship",
+         [&] {
+           InSocialScreen();
+           Go("btn_int_social_lft_requests_panel_list_-2_requests_accept", 1);
+         },
+         Completed("tap_btn_add_friend")},
+        {"a friend now",
+         [&] {
+           InSocialScreen();
+           TapTip("tap_adding_successfully_friend");
+         },
+         Completed("tap_adding_successfully_friend")},
+        {"the search",
+         [&] {
+           InSocialScreen();
+           Go("btn_int_social_mid_tab_friends_open_friends_add", 1);
+           Go("btn_int_dialog_friend_top_exit", 1);
+         },
+         Completed("tap_btn_found")},
+        {"the login",
+         [&] {
+           InSocialScreen();
+           TapTip("tap_btn_facebook");
+         },
+         Completed("tap_btn_facebook")},
+        {"the first postcard",
+         [&] {
+           InSocialScreen();
+           player.Wait(0.5);
+           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
+           TapTip("first_postcard");
+         },
+         Completed("first_postcard")},
+        {"back to the workshop",
+         [&] {
+           if (CurrentRoom() == "int_social") Go("btn_int_button_exit", 2);
+         },
+         [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
+    };
+  }
+
+  std::vector<Step> WorkshopRoad() {
+    std::vector<Step> road = {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
          [&] { return Find("hub_int_reward").Children().empty(); }},
         {"the workshop door mended",
@@ -144,11 +221,17 @@ class WorkshopOn : public ChapterOn<Base> {
            TapTip("see_essence");
          },
          Completed("see_essence")},
+        {"the pet in the satchel",
+         [&] {
+           // The lessons of the essence have earned a level, which comes once their rewards are picked up. It brings
+           // the pet, whose lesson opens the satchel.
+           CloseSatchel();
+           PickUpRewards();
+         },
+         [&] { return player.CanTap("obj_int_tutorial_set_pet_transparent"); }},
+        {"the pet's tip", [&] { TapTip("set_pet"); }, Completed("set_pet")},
         {"the open tab",
          [&] {
-           // The lessons of the essence have earned a level, which comes once their rewards are picked up.
-           CloseSatchel();
-           player.Wait(3);
            OpenSatchel();
            TapTip("inventori_active_tab");
          },
@@ -165,19 +248,19 @@ class WorkshopOn : public ChapterOn<Base> {
            TapTip("inventori_search");
          },
          Completed("inventori_search")},
-        {"the pet in the satchel", [&] { TapTip("set_pet"); }, Completed("set_pet")},
         {"the pet's word",
          [&] {
+           // After a restart the pet at the player's side slides in first, with its lesson.
+           if (player.CanTap("obj_int_tutorial_use_pet_transparent")) TapTip("use_pet");
            OpenSatchel();
            Go(CellOf("snowgriffin"), 1);
            TapTip("tap_btn_set_pet");
          },
          Completed("tap_btn_set_pet")},
-        {"the pet taken along",
+        {"the pet at the player's side",
          [&] {
-           OpenSatchel();
-           if (!player.CanTap("btn_int_inventory_popup_item_pet_set")) Go(CellOf("snowgriffin"), 1);
-           Go("btn_int_inventory_popup_item_pet_set", 1);
+           // The lesson of the satchel has taken it along already; the card says so.
+           if (player.CanTap("btn_int_inventory_popup_item_exit")) Go("btn_int_inventory_popup_item_exit", 1);
            CloseSatchel();
          },
          [&] { return CurrentRoom() == "rm_keymasterworkshop" && IsShown("btn_int_pet_active"); }},
@@ -201,6 +284,11 @@ class WorkshopOn : public ChapterOn<Base> {
         {"the satchel again", [&] { Go(kSatchel, 2); }, Completed("see_disenchant_tap_btn_inventory")},
         {"a letter disenchanted",
          [&] {
+           // After a restart the laboratory's lesson may come first, and the raven's word after it.
+           if (player.CanTap("obj_int_tutorial_tap_btn_laboratory_transparent")) {
+             TapTip("tap_btn_laboratory");
+             HearTheRaven();
+           }
            OpenSatchel();
            if (!player.CanTap(kDisenchant)) Go(CellOf("old_letter"), 1);
            Go(kDisenchant, 1);
@@ -211,9 +299,11 @@ class WorkshopOn : public ChapterOn<Base> {
          [&] {
            // What the lessons earned lies on the map, and its level opens the laboratory.
            PickUpRewards();
-           TapTip("tap_btn_laboratory");
+           if (this->State("tap_btn_laboratory") != QuestState::kCompleted) TapTip("tap_btn_laboratory");
          },
          Completed("tap_btn_laboratory")},
+        {"the raven's word on the workshop's secrets", [&] { HearTheRaven(); },
+         [&] { return IsCurrent(this->State("qst_guide_3")); }},
         {"into the laboratory", [&] { Go("btn_int_button_laboratory", 2); },
          [&] { return CurrentRoom() == "int_laboratory"; }},
         {"the craft button",
@@ -253,6 +343,10 @@ class WorkshopOn : public ChapterOn<Base> {
          [&] {
            return Completed("get_greatbook")() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty();
          }},
+    };
+    std::vector<Step> social = SocialRoad();
+    road.insert(road.end(), social.begin(), social.end());
+    const std::vector<Step> square = {
         {"out to the square, and on to the tower", [&] { Go("btn_int_button_back", 4); },
          [&] { return CurrentRoom() == "rm_intersection"; }},
         {"the way to the tower", [&] { TapTip("bld_wyverntower_goto"); }, Completed("bld_wyverntower_goto")},
@@ -326,6 +420,8 @@ class WorkshopOn : public ChapterOn<Base> {
          },
          [&] { return this->State("bld_personaltable_roll") == QuestState::kCompleted && TopWindow().empty(); }},
     };
+    road.insert(road.end(), square.begin(), square.end());
+    return road;
   }
 
   // The first chapter straight, then the workshop's road up to the step named, restarting after each if asked.
