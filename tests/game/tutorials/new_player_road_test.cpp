@@ -1,0 +1,273 @@
+// The road of a new player who does no more than each lesson asks: one tap where a lesson points, or one tap beside
+// it where the lesson's tip closes at a press anywhere; and otherwise the quests in sight, read at their givers or in
+// the panel, followed by their Find buttons, and their scenes played. From an empty save to the mystery chamber, the
+// map, the player's room and the lessons of the later levels, with something to do next at every step.
+
+#include <cmath>
+
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "game/ports/screens.h"
+#include "game/tutorials/room_fixture.h"
+
+namespace curio::test {
+namespace {
+
+class NewPlayerRoadTest : public RoomOn<GameTest> {
+ protected:
+  std::string Catcher(std::string_view lesson) const { return Concat("obj_int_tutorial_", lesson, "_transparent"); }
+
+  bool TipShown(std::string_view lesson) const {
+    return IsShown(Concat("obj_int_tutorial_", lesson)) || player.CanTap(Catcher(lesson));
+  }
+
+  // A point near the lesson's arrow where a press lands on the tip's catcher and on nothing that the arrow shows.
+  std::optional<Vec2> Beside(std::string_view lesson) const {
+    const Object catcher = Find(Catcher(lesson));
+    const Object arrow = Find(Concat("spr_int_tutorial_", lesson, "_arrow_1"));
+    const Size screen = engine().scene().screen_size();
+    const Vec2 from = arrow.Exists() ? arrow.ScreenPosition() : Vec2{screen.w / 2.0, screen.h / 2.0};
+    for (const double reach : {180.0, 260.0, 120.0, 360.0}) {
+      for (int turn = 0; turn < 8; ++turn) {
+        const double angle = turn * 0.785;
+        const Vec2 place = from + Vec2{reach * std::cos(angle), reach * std::sin(angle)};
+        if (place.x < 0 || place.y < 0 || place.x >= screen.w || place.y >= screen.h) continue;
+        if (engine().scene().input().HitTest(place) == catcher) return place;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The lesson's tip, closed by a single press beside what it points at.
+  void TapBeside(const char* lesson) {
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+          Calm();
+          return player.CanTap(Catcher(lesson));
+        },
+        30))
+        << "no tip of " << lesson << ": room " << CurrentRoom() << ", window \"" << TopWindow() << "\"";
+    player.Wait(0.5);
+    const std::optional<Vec2> place = Beside(lesson);
+    ASSERT_TRUE(place) << "nowhere beside the tip of " << lesson;
+    player.TapAt(*place);
+    player.Wait(1.5);
+  }
+
+  // The lesson's target, tapped as the lesson shows it.
+  void TapPointed(const char* lesson, const std::string& target) {
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+          Calm();
+          return TipShown(lesson) && player.CanTap(target);
+        },
+        30))
+        << "no tip of " << lesson << " over " << target << ": room " << CurrentRoom() << ", window \"" << TopWindow()
+        << "\"";
+    player.Wait(0.5);
+    Go(target, 1.5);
+  }
+
+  // The quest read from its icon in the panel, and one of its tasks followed by its Find button.
+  void FindTask(const std::string& quest, int task) {
+    LeaveScreen();
+    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
+    ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+    Go(Concat("btn_int_dialog_quest_mid_task_", task, "_find"), 3);
+  }
+
+  // Where the Find button has led to a gate, the marker on it goes at a press, and the gate takes the next.
+  void EnterFound(const char* scene, const char* gate) {
+    if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+    PlayScene(scene, gate);
+  }
+
+  void HandIn(const std::string& quest) {
+    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
+    ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+    Go(kQuestButton, 2.5);
+  }
+
+  Step Beside(const char* lesson, const char* name) {
+    return {name, [this, lesson] { TapBeside(lesson); }, Completed(lesson)};
+  }
+
+  // From the room button's first lesson to the first chest in the player's own room.
+  std::vector<Step> HomeRoad() {
+    const std::vector<Step> room = RoomRoad();
+    std::vector<Step> road(room.begin() + 2, room.begin() + 6);  // Trina's errand and the first room keys
+    road.push_back({"the room unlocked",
+                    [&] {
+                      if (TipShown("unlocked_player_room")) TapPointed("unlocked_player_room", kRoomButton);
+                    },
+                    [&] { return Completed("unlocked_player_room")() && TipShown("dialog_open_room"); }});
+    road.push_back(Beside("dialog_open_room", "the way home"));
+    // The tip has said where the way home lies, and the player goes there.
+    road.insert(road.end(), room.begin() + 8, room.begin() + 17);  // into the room, its lessons, the first chest
+    return road;
+  }
+
+  std::vector<Step> Road() {
+    return {
+        {"the chapter's rewards picked up", [&] { PickUpRewards(); },
+         [&] { return Find("hub_int_reward").Children().empty(); }},
+        {"the workshop door mended",
+         [&] {
+           const std::string lock = "btn_castlesquare_rm_keymasterworkshop_repair";
+           Go(lock, 1);
+           Go(lock + "_required", 3);
+         },
+         [&] { return Core<core::MapObjects>().IsOwned("rm_keymasterworkshop"); }},
+        {"into the workshop", [&] { Go("obj_castlesquare_rm_keymasterworkshop_gate", 3); },
+         Completed("opn_rm_keymasterworkshop")},
+        {"the satchel", [&] { TapPointed("tap_btn_inventory", kSatchel); }, Completed("tap_btn_inventory")},
+        {"the spare key", [&] { TapPointed("tap_btn_item_key", CellOf("phoenixkey")); },
+         [&] { return TipShown("tap_btn_spray_object"); }},
+        {"the spare key disenchanted", [&] { TapPointed("tap_btn_spray_object", kDisenchant); },
+         Completed("tap_btn_item_key")},
+        Beside("see_essence", "the essence"),
+        {"out of the satchel, the rewards picked up",
+         [&] {
+           LeaveScreen();
+           PickUpRewards();
+         },
+         // The new level brings the pet, whose lesson opens the satchel again.
+         [&] { return Find("hub_int_reward").Children().empty() && TipShown("set_pet"); }},
+        Beside("set_pet", "the pet in the satchel"),
+        Beside("inventori_active_tab", "the open tab"),
+        Beside("inventori_noactive_tab", "the other tabs"),
+        Beside("inventori_search", "the search"),
+        {"out of the satchel", [&] { LeaveScreen(); }, [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
+        Beside("use_pet", "the pet at the player's side"),
+        {"the satchel for disenchanting", [&] { TapPointed("see_disenchant_tap_btn_inventory", kSatchel); },
+         Completed("see_disenchant_tap_btn_inventory")},
+        {"the carriage found",
+         [&] {
+           FindTask("qst_guide_2", 1);
+           EnterFound(kCarriage, kCarriageGate);
+         },
+         [&] {
+           return CurrentRoom() == "rm_intersection" &&
+                  Query(DbQuery::Find("player/quests_current:name").Like("qst_guide_2"))["tasks"]
+                          .At(0)["count"]
+                          .Int() == 1;
+         }},
+        {"the hideout found",
+         [&] {
+           FindTask("qst_guide_2", 2);
+           EnterFound("ho_hidingplace", "obj_castlegate_ho_hidingplace_gate");
+         },
+         [&] { return State("qst_guide_2") == QuestState::kReadyToComplete; }},
+        {"the guide's second quest handed in", [&] { HandIn("qst_guide_2"); }, Completed("qst_guide_2")},
+        {"the rewards picked up", [&] { PickUpRewards(); }, [&] { return Find("hub_int_reward").Children().empty(); }},
+        Beside("tap_btn_laboratory", "the laboratory's button"),
+        {"the raven's word on the workshop's secrets",
+         [&] {
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           Go(kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(State("qst_guide_3")); }},
+        {"the way to the lamp", [&] { FindTask("qst_guide_3", 1); }, [&] { return CurrentRoom() == "int_laboratory"; }},
+        Beside("tap_btn_craft", "the craft button"),
+        // The Find button has marked the lamp's recipe; what it needs is at hand.
+        {"the lamp made",
+         [&] {
+           Go("btn_int_laboratory_mid_craft", 1);
+           Go("btn_int_button_exit", 2);
+         },
+         [&] { return CountOf("starlamp") == 1 && GetObjectPrefix(CurrentRoom()) == "rm"; }},
+        {"the way to the key safe", [&] { FindTask("qst_guide_3", 2); },
+         [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }},
+        {"the key safe mended",
+         [&] {
+           if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+           Mend("btn_keymasterworkshop_zz_keysafe_repair");
+         },
+         [&] { return Core<core::MapObjects>().IsOwned("zz_keysafe"); }},
+        {"the key safe opened by the essence",
+         [&] {
+           if (TopWindow() != "int_dialog_zz") Go("obj_keymasterworkshop_zz_keysafe_gate", 2);
+           ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
+           ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_dialog_zz_bot_required_essence"); }));
+           player.Drag("obj_int_dialog_zz_bot_required_essence", "obj_int_dialog_zz_mid_apply");
+           EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_get_greatbook"); }, 10));
+         },
+         [&] { return IsShown("obj_int_tutorial_get_greatbook"); }},
+        {"the great book taken",
+         [&] {
+           if (!TapBook("hub_int_reward")) TapBook("obj_zz_keysafe_reward");
+           player.Wait(3);
+           if (TopWindow() == "int_dialog_zz") Go("btn_int_dialog_zz_top_exit", 2);
+         },
+         [&] { return Completed("get_greatbook")() && TopWindow().empty(); }},
+        // Past the sixth level the panel stands open, and its own lesson is not needed.
+        {"the social button", [&] { TapPointed("tap_btn_social", kSocialButton); },
+         [&] { return Completed("tap_btn_panel_social")() && Completed("tap_btn_social")(); }},
+        {"the bot's friendship",
+         [&] { TapPointed("tap_btn_add_friend", "btn_int_social_lft_requests_panel_list_-2_requests_accept"); },
+         Completed("tap_btn_add_friend")},
+        Beside("tap_adding_successfully_friend", "a friend now"),
+        {"the search for friends",
+         [&] { TapPointed("tap_btn_found", "btn_int_social_mid_tab_friends_open_friends_add"); },
+         [&] { return TopWindow() == "int_dialog_friend"; }},
+        {"the search closed", [&] { Go("btn_int_dialog_friend_top_exit", 1); }, Completed("tap_btn_found")},
+        Beside("tap_btn_facebook", "the login"),
+        {"the way to the chamber", [&] { FindTask("qst_guide_3", 3); },
+         [&] {
+           return player.CanTap("btn_keymasterworkshop_rm_mysterychamber_repair") || player.CanTap("obj_logic_find");
+         }},
+        {"the chamber door mended",
+         [&] {
+           if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+           Mend("btn_keymasterworkshop_rm_mysterychamber_repair");
+         },
+         [&] { return Core<core::MapObjects>().IsOwned("rm_mysterychamber"); }},
+        {"into the chamber", [&] { Go("obj_keymasterworkshop_rm_mysterychamber_gate", 3); },
+         [&] { return State("qst_guide_3") == QuestState::kReadyToComplete; }},
+        {"the raven's quest handed in", [&] { HandIn("qst_guide_3"); }, Completed("qst_guide_3")},
+        {"the keeper's wish, the lamp at hand", [&] { AtGiver(kKeeper); },
+         [&] { return State("qst_keeperwishes_1") == QuestState::kReadyToComplete; }},
+        {"the lamp handed in", [&] { AtGiver(kKeeper); }, Completed("qst_keeperwishes_1")},
+        {"the map piece",
+         [&] {
+           TakeReward("map_town");
+           PickUpRewards();
+         },
+         Completed("get_map_town")},
+        {"the map button", [&] { TapPointed("tap_btn_map", kMapButton); },
+         [&] { return Completed("tap_btn_map")() && CurrentRoom() == "int_map"; }},
+        {"the town on the map", [&] { TapPointed("tap_map_region", "btn_int_map_town"); }, Completed("tap_map_region")},
+        Beside("tap_map_scroll", "the page arrow"),
+        {"out of the map, the cat in sight", [&] { LeaveScreen(); },
+         [&] { return CurrentRoom() == "rm_mysterychamber" && player.CanTap(kCat); }},
+        {"the cat's errand", [&] { AtGiver(kCat); }, [&] { return IsCurrent(State("qst_fairycat_1")); }},
+        Beside("opn_map_region_east", "the road east"),
+        {"the buttons panel",
+         [&] {
+           LeaveScreen();
+           TapPointed("tap_btn_panel_playerroom", kPanelButton);
+         },
+         Completed("tap_btn_panel_playerroom")},
+        {"the room button", [&] { TapPointed("tap_btn_playerroom", kRoomButton); }, Completed("tap_btn_playerroom")},
+    };
+  }
+};
+
+TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAndTheirOwnRoom) {
+  Chapter::PlayRoad(/*restart=*/false);
+  std::vector<Step> road = Road();
+  const std::vector<Step> home = HomeRoad();
+  road.insert(road.end(), home.begin(), home.end());
+  for (const Step& step : road) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    ExpectNoRawTexts();
+  }
+  // Each of these waits for a deed of the player's own that no tip on the road asks for by a tap on its target; the
+  // road goes on without them, and they stand ready for the day the player does it.
+  for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button", "first_postcard"})
+    EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
+}
+
+}  // namespace
+}  // namespace curio::test
