@@ -1,6 +1,7 @@
 #include "core/scenes/scenes.h"
 
 #include "core/rules_fixture.h"
+#include "engine/clock.h"
 #include "engine/time_events.h"
 #include "game/ports/qm.h"
 #include "game/ports/scene_results.h"
@@ -139,6 +140,24 @@ TEST_F(ScenesTest, ATournamentCountsEachScenesBestPlay) {
   EXPECT_LT(sloppy.score_sum, clean.score_sum);
   EXPECT_EQ(sloppy.player_best.score_click, clean.score_click);
   EXPECT_EQ(records().Find("player/tournament_data:type", "score")["value"].Int(), clean.score_sum);
+}
+
+TEST_F(ScenesTest, ATournamentPlayFinishedAtTheTournamentsEndCountsForNothing) {
+  const Value room = Record{{"room_name", kTourneyScene}};
+  ASSERT_TRUE(Ask("Request_Tournament_TryStartHo", room));
+  while (Ask("Request_Tournament_TryCollectHoChip")) continue;
+  while (Ask("Request_Tournament_TryCollectHoItem", Record{{"by_click", true}})) continue;
+  const auto setting = [&](std::string_view name) {
+    return records().Find("social/current_tournament:setting", name)["value"].Int64();
+  };
+  // The last item is found as the tournament ends, before a tick of the core has seen it.
+  Clock& clock = bare_->engine().clock();
+  clock.SetDebugOffset(setting("dateStart") + setting("activeMins") * kSecondsPerMinute - clock.Now() +
+                       clock.debug_offset());
+  EXPECT_FALSE(Ask("Request_Tournament_TryCompleteHo", Record{{"wrong_click", 0}}));
+  EXPECT_EQ(records().Find("player/tournament_data:type", "score")["value"].Int(), 0);
+  EXPECT_EQ(Count("tournament_chip"), 0);
+  EXPECT_FALSE(Ask("Request_Tournament_TryStartHo", room));
 }
 
 TEST_F(ScenesTest, TheWheelChangesTheStageByItsSectorForChipsAndTheStageEnds) {

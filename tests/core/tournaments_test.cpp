@@ -87,6 +87,22 @@ TEST_F(TournamentsTest, APlayerWhoScoredNothingGetsNoLetterAndAGameClosedThrough
   EXPECT_THAT(Letters(), testing::IsEmpty());
 }
 
+// Begun at the first start after a break that passed while the game was closed, it runs its whole length from then.
+TEST_F(TournamentsTest, ATournamentBegunAfterABreakRunsItsWholeLength) {
+  Launch();
+  const Timestamp first_start = Setting("dateStart").Int64();
+  PassTo(60);
+  ASSERT_EQ(Setting("state"), "ended");
+  Restart();
+  PassTo(107);
+  ASSERT_EQ(Setting("state"), "current");
+  EXPECT_EQ(Setting("dateStart").Int64(), first_start + 107 * kSecondsPerMinute);
+  PassTo(59);
+  EXPECT_EQ(Setting("state"), "current");
+  PassTo(60);
+  EXPECT_EQ(Setting("state"), "ended");
+}
+
 TEST_F(TournamentsTest, ThePlaceCountsTheMadeUpPlayersWhoScoredMoreAndTiesGoToThePlayer) {
   Launch();
   std::vector<int> places;

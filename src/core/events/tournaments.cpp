@@ -60,6 +60,8 @@ int Tournaments::PlaceOf(int score) const {
   return place;
 }
 
+bool Tournaments::IsRunning() const { return Setting("state").TextView() == kCurrent && clock().Now() < EndTime(); }
+
 Value Tournaments::Setting(std::string_view setting) const { return records().Find(kSettings, setting)["value"]; }
 
 void Tournaments::PutSetting(std::string_view setting, const Value& value) const {
@@ -81,7 +83,7 @@ void Tournaments::Begin() {
     PutSetting(setting["setting"].TextView(), setting["value"]);
   PutSetting("state", kCurrent);
   PutSetting("tournamentId", Setting("tournamentId").Int() + 1);
-  PutSetting("dateStart", clock().Now() / kSecondsPerHour * kSecondsPerHour);
+  PutSetting("dateStart", clock().Now());
   for (const std::string_view type : {"score", "stageScore"}) PutStanding(type, 0);
   for (const std::string_view type : {"best_scores", "best_rows"}) PutStanding(type, Record());
   records().Remove(kStanding, Value("place"));

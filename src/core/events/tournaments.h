@@ -14,8 +14,8 @@ namespace curio::core {
 // A tournament is "current" for its activeMins from dateStart. Then it is "ended": the player's score is ranked
 // among the made-up players' `tournament_score` of "social_players", and a player who scored has a letter with the
 // place and the prize of "tournament_prizes" for it (each record serves the places down to its `place`). After
-// breakMins the next tournament begins. After a stage, the wheel of "tournament_wheel" changes the stage's score for
-// chips.
+// breakMins the next tournament begins, for its whole length from then. After a stage, the wheel of "tournament_wheel"
+// changes the stage's score for chips.
 class Tournaments : public Concern {
  public:
   using Concern::Concern;
@@ -26,6 +26,8 @@ class Tournaments : public Concern {
 
   // The player's place among the made-up players with that score, from 1; ties go to the player.
   int PlaceOf(int score) const;
+  // Current and not yet at its end, which the next tick would reach: only then does a play count.
+  bool IsRunning() const;
 
  private:
   Value Setting(std::string_view setting) const;

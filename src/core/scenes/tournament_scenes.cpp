@@ -5,6 +5,7 @@
 
 #include "core/economy/economy.h"
 #include "core/economy/modifiers.h"
+#include "core/events/tournaments.h"
 #include "core/scenes/search.h"
 #include "engine/time_events.h"
 
@@ -45,7 +46,7 @@ void TournamentScenes::Store(std::string_view type, const Value& value) const {
 Value TournamentScenes::OnTryStart(const Value& params) {
   const std::string name = params["room_name"].Text();
   const Value scene = records().Find("tournament_scenes:name", name);
-  if (scene.IsNothing() || TournamentSetting("state").Text() != "current") return Refused();
+  if (scene.IsNothing() || !Get<Tournaments>().IsRunning()) return Refused();
   if (time_events().Exists(CooldownOf(name))) return Refused();
 
   chips_left_ = scene["chip_count"].Int();
@@ -75,9 +76,10 @@ void TournamentScenes::OnPause(const Value& params) {
   Get<Search>().SetPaused(kTournamentSearch, params["pause"].Flag());
 }
 
+// A play finished after the tournament's end counts for nothing.
 Value TournamentScenes::OnTryComplete(const Value& params) {
   const std::optional<SearchTally> tally = Get<Search>().End(kTournamentSearch);
-  if (!tally || !tally->IsFinished()) return Refused();
+  if (!tally || !tally->IsFinished() || !Get<Tournaments>().IsRunning()) return Refused();
   return Win(*tally, params["wrong_click"].Int());
 }
 
