@@ -64,7 +64,12 @@ void DailyQuests::Deal(std::string_view chain) {
     std::erase_if(chains, [this](const Value& each) { return each["name"] == Held()["chain"]; });
   }
   const CalendarTime today = clock().Gmt();
-  Value fields = Record{{"quest", 0}, {"yday", today.day_of_year}, {"year", today.year}, {"rewards", List{}}};
+  // Counted, so that what the layer remembers of one deal is not taken for the next.
+  Value fields = Record{{"quest", 0},
+                        {"yday", today.day_of_year},
+                        {"year", today.year},
+                        {"rewards", List{}},
+                        {"deal", Held()["deal"].Int() + 1}};
   if (chains.empty()) {
     Write(fields.Set("chain", "").Set("state", StateName(QuestState::kNotAvailable)).Set("tasks", List{}));
     return;

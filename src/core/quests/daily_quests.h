@@ -16,8 +16,9 @@ struct Deed;
 // chest was taken, a new chain is dealt; a chest that waits is never lost.
 //
 // The single record of "player/daily_quest" always exists: chain, quest (an index), state, tasks [{name, count,
-// target}], yday and year (the day, in GMT, from which the chain's days count) and rewards (bonus items). Once the
-// chest is taken, quest points past the chain's end and the state is "DQS_NotAvailable" until the next day.
+// target}], yday and year (the day, in GMT, from which the chain's days count), rewards (bonus items) and deal (how
+// many chains were dealt to the player, this one counted). Once the chest is taken, quest points past the chain's end
+// and the state is "DQS_NotAvailable" until the next day.
 class DailyQuests : public Concern {
  public:
   using Concern::Concern;

@@ -286,6 +286,26 @@ TEST_F(DailyPlayTest, FindAcceptsTheQuestThenLeadsToItsScene) {
   EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
 }
 
+// "New!" is said once for a quest; a restart finds it said, and the next day's quest is new again.
+TEST_F(DailyPlayTest, NewIsSaidOnceForAQuestNotAtEveryStart) {
+  const auto says_new = [this] {
+    return IsShown("obj_int_daily_quests_mark") && Find("obj_int_daily_quests_mark").alpha() > 0 &&
+           TextOf("txt_int_daily_quests_text_mark") == "New!";
+  };
+  StartWithChain("dq_three");
+  EXPECT_TRUE(says_new());
+  for (int start = 0; start < 2; ++start) {
+    Quit();
+    StartFreePlay("rm_castlegate");
+    player.Wait(1);
+    EXPECT_EQ(State(), QuestState::kAvailable);
+    EXPECT_FALSE(says_new()) << start;
+  }
+  SkipTime(kSecondsPerDay);
+  player.Wait(0.5);
+  EXPECT_TRUE(says_new());
+}
+
 TEST_F(DailyPlayTest, AStartedQuestOutlivesAQuitAndItsChainRunsOutWhileAway) {
   StartWithChain("dq_three");
   OpenFromRing();

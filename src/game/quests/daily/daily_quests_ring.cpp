@@ -43,6 +43,8 @@ constexpr double kArc = 270;
 constexpr double kFirstSector = 45;
 constexpr double kDimDecor = 0.3;
 constexpr double kUnusedDecor = 0.4;
+// The field of the saved quest that names the quest whose news the ring has told.
+constexpr const char* kAnnounced = "announced";
 constexpr TimerPlacement kCountdown{.x = 10, .y = 45, .z = 4, .scale = 0.7, .align = TimerPlacement::Align::kLeft};
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -248,6 +250,7 @@ void DailyQuestsRing::ShowMark(QuestState state) {
   };
   switch (state) {
     case QuestState::kAvailable:
+      if (!FirstAnnouncement()) return marker.MarkAnimStop();
       return announce("str_int_panel_quest_new");
     case QuestState::kStartedProgress:
       return announce("str_int_panel_quest_progress");
@@ -262,6 +265,15 @@ void DailyQuestsRing::ShowMark(QuestState state) {
     case QuestState::kNotAvailable:
       return;
   }
+}
+
+// "New!" is said once for a quest, whatever restarts and level-ups come after: the saved quest keeps which it was.
+bool DailyQuestsRing::FirstAnnouncement() {
+  const Value quest = ReadQuest();
+  const std::string said = Concat(quest["deal"].Int(), ' ', quest["quest"].Int());
+  if (quest[kAnnounced].TextView() == said) return false;
+  documents().Run(DbQuery::Update("player/daily_quest", Record{{kAnnounced, said}}));
+  return true;
 }
 
 void DailyQuestsRing::StartCountdown() {

@@ -30,6 +30,8 @@ class DailyQuestsRing : public GameModule {
   void Build();
   void BuildSectors(int count);
   void ShowProgress();
+  // False when the current quest's news was told already; true, and remembered, the first time.
+  bool FirstAnnouncement();
   void ShowMark(QuestState state);
 
   void StartCountdown();
