@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/random.h"
 #include "core/economy/economy.h"
@@ -27,11 +28,17 @@ void DailyBonus::Connect() {
     level_ready_ = true;
     Offer();
   });
+  Listen("Event_Logic_RoomEntered", &DailyBonus::OnRoomEntered);
 }
 
-// Past midnight the day is offered at once, during play.
+// Past midnight the day is offered as the next map room opens, so that its gift is told over the map, not over the
+// window or screen that stood when the day turned.
 void DailyBonus::Tick(double /*seconds*/) {
-  if (level_ready_ && checked_day_ != Today()) Offer();
+  if (level_ready_ && checked_day_ != Today()) due_ = true;
+}
+
+void DailyBonus::OnRoomEntered() {
+  if (std::exchange(due_, false)) Offer();
 }
 
 long DailyBonus::Today() const {

@@ -79,21 +79,22 @@ TEST_F(DailyBonusTest, TheTrackMarksThePassedDaysAndTodayLaterDaysShowAsTheLast)
   }
 }
 
-TEST_F(DailyBonusTest, PastMidnightTheGiftWaitsForTheNextRoomBehindALevelUp) {
+// The day turns while a full screen stands: its gift is neither paid nor told there, but as the map opens again.
+TEST_F(DailyBonusTest, PastMidnightTheGiftIsOfferedAsTheNextMapRoomOpensNotOverTheScreenThatStands) {
   StartFreePlay();
-  const int coins = CountOf("coin");
-  SkipTime(kDay);
-  EXPECT_EQ(DaysAsked(), (std::vector<int>{1, 2}));
-  EXPECT_EQ(CountOf("coin"), coins + 150) << "credited with the offer";
-  player.Wait(1);
-  EXPECT_EQ(TopWindow(), "");
-
-  // A level gained in the inventory shows when the room opens; the gift waits for the room after that.
   ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
   player.Wait(1);
+  // A level gained in the inventory shows when the room opens; the gift's window waits for the room after that.
   Core<core::Profile>().AddExperience(80);
+  const int coins = CountOf("coin");
+  SkipTime(kDay);
+  EXPECT_EQ(DaysAsked(), std::vector<int>{1});
+  EXPECT_EQ(CountOf("coin"), coins) << "nothing paid under the screen";
+
   ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
   ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  EXPECT_EQ(DaysAsked(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(CountOf("coin"), coins + 150) << "credited with the offer";
   player.Tap("btn_int_dialog_levelup_bot_close");
   player.Wait(2);
   EXPECT_EQ(TopWindow(), "");
