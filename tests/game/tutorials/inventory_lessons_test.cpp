@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/strings.h"
 #include "game/runtime/event_bus.h"
 #include "game/tutorials/workshop_fixture.h"
@@ -88,6 +90,53 @@ TEST_F(InventoryLessonsTest, TheCandleIsShownWhenItSlidesInAndTheTipWaitsForATap
   TapTip("first_ho_tool_3");
   EXPECT_EQ(State("first_ho_tool_3"), QuestState::kCompleted);
 }
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+struct Device {
+  const char* name;
+  std::optional<Size> screen;
+  friend void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+    if (device.screen) *out << " " << device.screen->w << "x" << device.screen->h;
+  }
+};
+
+class DisenchantTipTest : public Workshop, public testing::WithParamInterface<Device> {};
+
+// The tip stands in the upper half, above the key's card: the satchel's title and the card's own name stay in sight.
+TEST_P(DisenchantTipTest, LeavesTheSatchelsTitleAndTheCardsNameInSight) {
+  UseDevice(GetParam().name, GetParam().screen);
+  PlayWorkshop(false, "the spare key disenchanted");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_spray_object"); }));
+  player.Wait(1);
+  const Object tip = Find("grd_int_tutorial_tap_btn_spray_object_text_mid_bg");
+  ASSERT_TRUE(tip.ScreenBounds());
+  for (const char* title : {"spr_int_inventory_top_plaque", "spr_int_inventory_popup_item_name_plaque"}) {
+    SCOPED_TRACE(title);
+    ASSERT_TRUE(IsShown(title));
+    EXPECT_FALSE(tip.Intersects(title)) << "the tip's bottom " << tip.ScreenBounds()->Bottom() << ", the title's top "
+                                        << Find(title).ScreenBounds()->y;
+    EXPECT_TRUE(Find(title).IsOnScreen());
+  }
+  // The satchel's title hangs between the halves of the top panel.
+  for (const char* panel : {"obj_int_panel_top_lft_experience", "btn_int_panel_top_rgt_button",
+                            "spr_int_panel_top_rgt_panel_essence_icon"}) {
+    EXPECT_FALSE(Find("spr_int_inventory_top_plaque").Intersects(panel)) << panel;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DisenchantTipTest,
+                         testing::Values(Device{"pc", {}}, Device{"pc", Size{1280, 960}},
+                                         Device{"ios", Size{2048, 1536}}, Device{"android", Size{2340, 1080}},
+                                         Device{"iphonex", {}}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return Concat(info.param.name, info.param.screen ? info.param.screen->w : 0);
+                         });
 
 }  // namespace
 }  // namespace curio::test
