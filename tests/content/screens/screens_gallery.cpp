@@ -13,6 +13,15 @@ class ScreensGallery : public Gallery {
     player.TapWhenReady("btn_int_button_inventory");
     player.Wait(2);
   }
+  // The workshop's card table, mended and opened, with the second prize chosen.
+  void OpenCardTable() {
+    StartFreePlay("rm_keymasterworkshop");
+    Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
+    player.Wait(2);
+    player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate");
+    player.Wait(2);
+    player.Tap("obj_bld_personaltable_mid_prize_2");
+  }
 };
 
 TEST_F(ScreensGallery, Inventory) {
@@ -83,23 +92,13 @@ TEST_F(ScreensGallery, WanderingTroupe) {
 
 TEST_F(ScreensGallery, CardTableOnAWidePhone) {
   UseDevice("android", Size{2340, 1080});
-  StartFreePlay("rm_keymasterworkshop");
-  Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
-  player.Wait(2);
-  player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate");
-  player.Wait(2);
-  player.Tap("obj_bld_personaltable_mid_prize_2");
+  OpenCardTable();
   player.Wait(0.5);
   Snap("building_personaltable_phone");
 }
 
 TEST_F(ScreensGallery, CardTableAfterAThrow) {
-  StartFreePlay("rm_keymasterworkshop");
-  Core<core::MapObjects>().SetState("bld_personaltable", MapObjectState::kOwned);
-  player.Wait(2);
-  player.TapWhenReady("obj_keymasterworkshop_bld_personaltable_gate");
-  player.Wait(2);
-  player.Tap("obj_bld_personaltable_mid_prize_2");
+  OpenCardTable();
   player.TapWhenReady("btn_bld_personaltable_bot_roll");
   player.Wait(1);
   Snap("building_personaltable_thrown");
