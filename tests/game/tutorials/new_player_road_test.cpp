@@ -101,9 +101,16 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
                       if (TipShown("unlocked_player_room")) TapPointed("unlocked_player_room", kRoomButton);
                     },
                     [&] { return Completed("unlocked_player_room")() && TipShown("dialog_open_room"); }});
-    road.push_back(Beside("dialog_open_room", "the way home"));
-    // The tip has said where the way home lies, and the player goes there.
-    road.insert(road.end(), room.begin() + 8, room.begin() + 17);  // into the room, its lessons, the first chest
+    road.push_back(Beside("dialog_open_room", "the room's button shown"));
+    // The raven asks the player up to the room, and the quest's Find button leads there.
+    road.push_back({"the raven's word on the room",
+                    [&] {
+                      ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+                      Go(kQuestButton, 2.5);
+                    },
+                    [&] { return IsCurrent(State("qst_guide_home")); }});
+    road.push_back({"the way home", [&] { FindTask("qst_guide_home", 1); }, [&] { return InRoom(); }});
+    road.insert(road.end(), room.begin() + 9, room.begin() + 17);  // the room's lessons, the first chest
     return road;
   }
 
@@ -263,6 +270,8 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
   }
+  // The room seen, the raven's quest waits to be handed in.
+  EXPECT_EQ(State("qst_guide_home"), QuestState::kReadyToComplete);
   // Each of these waits for a deed of the player's own that no tip on the road asks for by a tap on its target; the
   // road goes on without them, and they stand ready for the day the player does it.
   for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button", "first_postcard"})

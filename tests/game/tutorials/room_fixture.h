@@ -160,7 +160,13 @@ class RoomOn : public ChamberOn<Base> {
          },
          Completed("unlocked_player_room")},
         {"the way home", [&] { TapTip("dialog_open_room"); }, Completed("dialog_open_room")},
-        {"into the room", [&] { OpenRoom(); }, [&] { return InRoom(); }},
+        {"into the room",
+         [&] {
+           // The raven asks the player up to the room.
+           if (TopWindow() == "int_dialog_quest") Go(this->kQuestButton, 2.5);
+           OpenRoom();
+         },
+         [&] { return InRoom(); }},
         {"welcome home",
          [&] {
            OpenRoom();

@@ -32,6 +32,13 @@ constexpr std::string_view kOtherTasksWithFind[] = {"QTT_EnterLocation", "QTT_Un
 
 bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges::count(types, task.type) > 0; }
 
+// Lessons that are met in the player's own room: a task that waits for one of them leads there.
+constexpr std::string_view kPlayerRoomLessons[] = {"first_go_to_room"};
+
+bool WaitsForPlayerRoom(const QuestTaskInfo& task) {
+  return task.type == "QTT_CompleteQuest" && std::ranges::count(kPlayerRoomLessons, task.target) > 0;
+}
+
 }  // namespace
 
 bool TaskRows::IsCounted(const QuestTaskInfo& task) {
@@ -83,7 +90,9 @@ std::string TaskRows::TextOf(const QuestSheet& quest, std::size_t index) {
 }
 
 bool TaskRows::OffersFind(const std::string& quest, const QuestTaskInfo& task, int count) {
-  if (!IsAmong(task, kItemTasks)) return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind);
+  if (!IsAmong(task, kItemTasks)) {
+    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || WaitsForPlayerRoom(task);
+  }
   if (count >= task.count_need) return false;
   // In these quests a tutorial shows the way first.
   if (quest == "qst_vampire_1") return logic().quests().IsQuestCompleted("win_ho_hidingplace");
@@ -109,6 +118,9 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
   if (type == "GQTT_GetAirshipScore") return SlotLook("assets/content/icons_quests/steering_wheel", "bld_wyverntower");
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
+  if (WaitsForPlayerRoom(task)) {
+    return {"assets/content/icons_quests/player_room", true, GoTo({LocationType::kPlayerRoom, ""})};
+  }
   if (type == "QTT_CompleteQuest") {
     return {documents().Run(DbQuery::Find("quests:name").Like(target).Select("icon_res")).result.Text()};
   }
