@@ -26,6 +26,11 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   Go(kRoomButton, 3);
   SnapWhen("lesson_dialog_open_room", [&] { return Tip("dialog_open_room"); });
   TapTip("dialog_open_room");
+  // The raven asks the player up to the room.
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(1);
+  Snap("quest_guide_home");
+  Go(this->kQuestButton, 2.5);
   OpenRoom();
   SnapWhen("lesson_first_go_to_room", [&] { return Tip("first_go_to_room"); });
   Go("btn_int_tutorial_first_go_to_room_text_bot_close", 1);
