@@ -213,6 +213,7 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
         {"the bot's friendship",
          [&] { TapPointed("tap_btn_add_friend", "btn_int_social_lft_requests_panel_list_-2_requests_accept"); },
          Completed("tap_btn_add_friend")},
+        Beside("first_postcard", "the new friend's postcard"),
         Beside("tap_adding_successfully_friend", "a friend now"),
         {"the search for friends",
          [&] { TapPointed("tap_btn_found", "btn_int_social_mid_tab_friends_open_friends_add"); },
@@ -274,7 +275,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   EXPECT_EQ(State("qst_guide_home"), QuestState::kReadyToComplete);
   // Each of these waits for a deed of the player's own that no tip on the road asks for by a tap on its target; the
   // road goes on without them, and they stand ready for the day the player does it.
-  for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button", "first_postcard"})
+  for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
     EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
 }
 

@@ -20,8 +20,8 @@ constexpr char kBotAccept[] = "btn_int_social_lft_requests_panel_list_-2_request
 constexpr char kFindMore[] = "btn_int_social_mid_tab_friends_open_friends_add";
 
 const std::vector<std::string> kLessons = {
-    "tap_btn_panel_social", "tap_btn_social",   "tap_btn_add_friend", "tap_adding_successfully_friend",
-    "tap_btn_found",        "tap_btn_facebook", "first_postcard"};
+    "tap_btn_panel_social",           "tap_btn_social", "tap_btn_add_friend", "first_postcard",
+    "tap_adding_successfully_friend", "tap_btn_found",  "tap_btn_facebook"};
 
 class SocialLessonsTest : public GameTest {
  protected:
@@ -79,6 +79,16 @@ class SocialLessonsTest : public GameTest {
            InSocialScreen();
            TapWhenTaught("tap_btn_add_friend", kBotAccept);
          }},
+        {"first_postcard",
+         [&] {
+           InSocialScreen();
+           // The new friend's card shows the postcard that the friend has sent; a screen that opens shows one at once.
+           player.Wait(0.5);
+           if (!Lesson("first_postcard")) {
+             ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_20417"));
+           }
+           TapAnywhereWhenTaught("first_postcard");
+         }},
         {"tap_adding_successfully_friend",
          [&] {
            InSocialScreen();
@@ -97,16 +107,6 @@ class SocialLessonsTest : public GameTest {
          [&] {
            InSocialScreen();
            TapAnywhereWhenTaught("tap_btn_facebook");
-         }},
-        {"first_postcard",
-         [&] {
-           InSocialScreen();
-           // A friend's card shows the postcard that the friend has sent; a screen that opens shows one at once.
-           player.Wait(0.5);
-           if (!Lesson("first_postcard")) {
-             ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_20417"));
-           }
-           TapAnywhereWhenTaught("first_postcard");
          }},
     };
   }
@@ -173,6 +173,12 @@ TEST_F(SocialLessonsTest, WithTheBotAFriendAlreadyItsLessonEndsWithoutAnOverlay)
   TapWhenTaught("tap_btn_social", kSocialButton);
   ASSERT_TRUE(player.WaitUntil([this] { return State("tap_btn_add_friend") == QuestState::kCompleted; }));
   EXPECT_FALSE(Lesson("tap_btn_add_friend"));
+  // The friend's postcard shows when the player picks the friend's card.
+  player.Wait(0.5);
+  if (!Lesson("first_postcard")) {
+    ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_-2"));
+  }
+  TapAnywhereWhenTaught("first_postcard");
   TapAnywhereWhenTaught("tap_adding_successfully_friend");
 }
 

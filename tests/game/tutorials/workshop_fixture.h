@@ -153,6 +153,15 @@ class WorkshopOn : public ChapterOn<Base> {
            Go("btn_int_social_lft_requests_panel_list_-2_requests_accept", 1);
          },
          Completed("tap_btn_add_friend")},
+        // The new friend's card shows the postcard that the friend has sent.
+        {"the first postcard",
+         [&] {
+           InSocialScreen();
+           player.Wait(0.5);
+           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
+           TapTip("first_postcard");
+         },
+         Completed("first_postcard")},
         {"a friend now",
          [&] {
            InSocialScreen();
@@ -172,14 +181,6 @@ class WorkshopOn : public ChapterOn<Base> {
            TapTip("tap_btn_facebook");
          },
          Completed("tap_btn_facebook")},
-        {"the first postcard",
-         [&] {
-           InSocialScreen();
-           player.Wait(0.5);
-           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
-           TapTip("first_postcard");
-         },
-         Completed("first_postcard")},
         {"back to the workshop",
          [&] {
            if (CurrentRoom() == "int_social") Go("btn_int_button_exit", 2);
