@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
 
 #include "base/text.h"
 #include "engine/fixed_metrics.h"
@@ -63,6 +68,38 @@ TEST(ContentPackTest, NoPictureOfTheShippedPackShowsAFixedDate) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     for (const char* dated : {"📅", "📆"}) EXPECT_FALSE(Contains(text, dated)) << entry.path() << " " << dated;
+  }
+}
+
+// A name that the texts put after "the" or "a" reads wrong when it begins with a character's own name ("the Trina's
+// ...").
+TEST(ContentPackTest, NoNameThatATextPutsAfterAnArticleIsAPossessive) {
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets/content/strings");
+  std::map<std::string, std::string> texts;
+  const std::regex entry(R"re("(str_[A-Za-z0-9_]+)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) texts[(*it)[1]] = (*it)[2];
+  }
+  ASSERT_TRUE(texts.contains("str_zz_keysafe"));
+  // The characters called by a name of their own, not "The Raven".
+  std::set<std::string> characters;
+  for (const auto& [id, text] : texts) {
+    if (id.starts_with("str_chr_") && !text.starts_with("The ") && !text.starts_with("A ")) characters.insert(text);
+  }
+  const std::regex after_article(R"re(\b(?:[Tt]he|[Aa]n?) #([A-Za-z0-9_]+)#)re");
+  for (const auto& [id, text] : texts) {
+    for (std::sregex_iterator it(text.begin(), text.end(), after_article), end; it != end; ++it) {
+      const std::string name = "str_" + (*it)[1].str();
+      if (!texts.contains(name)) continue;
+      const std::string& shown = texts[name];
+      const std::size_t mark = std::min(shown.find("’s "), shown.find("'s "));
+      if (mark == std::string::npos) continue;
+      EXPECT_FALSE(characters.contains(shown.substr(0, mark))) << id << " puts \"" << shown << "\" after an article";
+    }
   }
 }
 
