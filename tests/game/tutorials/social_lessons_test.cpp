@@ -6,7 +6,9 @@
 
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
+#include "engine/scene/scene.h"
 #include "game/ports/shop.h"
+#include "game/runtime/cmn.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/window_queue.h"
 #include "support/game_test.h"
@@ -97,6 +99,11 @@ class SocialLessonsTest : public GameTest {
         {"tap_btn_found",
          [&] {
            InSocialScreen();
+           ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_btn_found"); }));
+           // The tip beside the search button stays on the screen, whose right edge is near.
+           const double right = Find("obj_int_tutorial_tap_btn_found_text").ScreenPosition().x +
+                                170 * Service<Cmn>().GetInterfaceScale();
+           EXPECT_LE(right, engine().scene().screen_size().w);
            TapWhenTaught("tap_btn_found", kFindMore);
            ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
            EXPECT_NE(State("tap_btn_found"), QuestState::kCompleted) << "not before the search is closed";

@@ -1,6 +1,7 @@
 // The social screen: the way in through the buttons panel, the bot friend's request, the search for more friends, the
 // login to the social network and the first postcard.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -47,6 +48,12 @@ Vec2 AnchorOf(const Tutorial& t, std::string_view object, Vec2 field) {
 }
 
 double Scale(const Tutorial& t) { return t.cmn().GetInterfaceScale(); }
+
+// A tip box is 340 units wide; one set beside a button near the screen's right edge stops short of it.
+Vec2 OnScreen(const Tutorial& t, Vec2 centre) {
+  const double half = (170 + 8) * Scale(t);
+  return {std::min(centre.x, t.cmn().GetScreenSize().w - half), centre.y};
+}
 
 // The overlay goes, and no press lands while it fades.
 void HideBlocked(const Tutorial& t) {
@@ -174,7 +181,7 @@ void FindMoreFriends(Tutorial& t) {
   t.Add("next", [&t] {
     HookTap(t, kFindMore, "last");
     const Vec2 anchor = t.OnInterface(kFindMore);
-    ShowBlocked(t, {.text = {{"str_tap_btn_found", anchor + Vec2{280 * Scale(t), 0}}},
+    ShowBlocked(t, {.text = {{"str_tap_btn_found", OnScreen(t, anchor + Vec2{280 * Scale(t), 0})}},
                     .arrows = {ArrowOn(kFindMore, {70, 0}, kLeftOfIt)},
                     .hole = {{anchor, {0.6, 0.6}}}});
   });
