@@ -364,13 +364,10 @@ TEST_F(PainterTest, NotesTheBitmapsOfAFrameAsShown) {
   AddPicture("disc", {50, 0, 50, 100});
   const Frame frame = painter.Paint(list, {100, 100});
   ASSERT_EQ(frame.patches.size(), 2u);
-#ifdef NDEBUG
-  GTEST_SKIP() << "a release build does not note them";
-#else
+  // A release build holds no mark, and the write is only made.
   for (const Patch& patch : frame.patches) {
-    EXPECT_DEATH(const_cast<Bitmap&>(*patch.bitmap).Row(0)[0] = kWhite, "a bitmap shown in a frame is written");
+    EXPECT_DEBUG_DEATH(const_cast<Bitmap&>(*patch.bitmap).Row(0)[0] = kWhite, "a bitmap shown in a frame is written");
   }
-#endif
 }
 
 // Draws on a bitmap in each of the ways there are.
@@ -413,9 +410,7 @@ TEST(BitmapTest, ShownIsNeverWrittenAgain) {
     assigned = shown;
     write(assigned);
     EXPECT_EQ(std::as_const(shown).Row(0)[0], kBlack) << "reading it is not writing it";
-#ifndef NDEBUG
-    EXPECT_DEATH(write(shown), "a bitmap shown in a frame is written");
-#endif
+    EXPECT_DEBUG_DEATH(write(shown), "a bitmap shown in a frame is written");
   }
 }
 
