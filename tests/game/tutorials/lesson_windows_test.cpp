@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/quests/quests.h"
 #include "game/hud/hud_fixture.h"
 #include "game/ports/shop.h"
 #include "game/ports/tutorials.h"
@@ -175,6 +176,25 @@ TEST_F(TipUnderWindowsTest, ALevelUpOverTheAmuletTipTakesItsPressesAndTheTipCome
   ASSERT_TRUE(splendid);
   player.TapAt(splendid->Center());
   player.Wait(1);
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown(tip); }));
+}
+
+// The laboratory's lesson may start under the level-up window that told of its level: its tip, which points at no
+// object, would stand over the window's text. It waits for the window.
+TEST_F(TipUnderWindowsTest, TheLaboratoryTipWaitsForTheLevelUpWindow) {
+  const std::string tip = "obj_int_tutorial_tap_btn_laboratory";
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons({"see_disenchant_tap_btn_inventory", "see_disenchant_button", "tap_btn_laboratory", "tap_btn_craft",
+                    "qst_guide_3"},
+                   "rm_keymasterworkshop");
+  Int<ShopOperations>().DialogLevelUpShow({.level = 6});
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_disenchant_tap_btn_inventory"}});
+  ASSERT_EQ(Core<core::Quests>().State("tap_btn_laboratory"), QuestState::kStarted);
+  player.Wait(2);
+  EXPECT_FALSE(IsShown(tip)) << "over the level-up window";
+  TapAndWait(kLevelUpButton);
   EXPECT_EQ(TopWindow(), "");
   EXPECT_TRUE(player.WaitUntil([&] { return IsShown(tip); }));
 }

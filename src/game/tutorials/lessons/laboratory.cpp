@@ -37,14 +37,16 @@ void ShowCandle(Tutorial& t) {
   });
 }
 
-// The button itself is left alone: the tip's end is what lets it open the laboratory.
+// The button itself is left alone: the tip's end is what lets it open the laboratory. The level that opens it comes
+// with its window, which the tip waits for: it points at no object, and would stand over the window's text.
 void PointAtLaboratoryButton(Tutorial& t) {
   t.StartOnce("prep");
   t.Add("prep", [&t] {
     if (t.Int<HudOperations>().GetButtonLaboratoryState() == ButtonState::kShow) return t.Execute("first");
     t.RunOn(kInstant, "interface:button_showed", "first", Once::kYes);
   });
-  t.Add("first", [&t] {
+  t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
+  t.Add("next", [&t] {
     const Vec2 button = t.OnInterface("btn_int_button_laboratory");
     t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_laboratory", button + Vec2{-60, -230}}},
                            .arrows = {{button + Vec2{-70, -70}, kDownRight}}}));
