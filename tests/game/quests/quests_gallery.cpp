@@ -26,6 +26,17 @@ TEST_F(QuestGallery, Dialog) {
   Snap("quest_chapter_end");
 }
 
+// The raven's quest to the player's card, as it is offered in the chamber.
+TEST_F(QuestGallery, TheRavenOnTheCard) {
+  StartWithLessons(
+      {"qst_guide_card", "opn_int_player", "opn_int_dialog_player_avatars", "opn_int_dialog_player_avatars_sort",
+       "opn_int_player_achievements", "opn_int_player_achievements_chapters"},
+      "rm_mysterychamber");
+  OpenQuest("qst_guide_card", false);
+  player.Wait(1);
+  Snap("quest_raven_card");
+}
+
 TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {
   UseDevice("android", Size{2340, 1080});
   UseSeason("christmas");

@@ -114,6 +114,37 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
     return road;
   }
 
+  // The raven's next quest, to the player's card: its Find buttons open the card and the likenesses, where the card's
+  // lessons wait.
+  std::vector<Step> CardRoad() {
+    return {
+        {"the raven's word on the card",
+         [&] {
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           Go(kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(State("qst_guide_card")); }},
+        {"the card", [&] { FindTask("qst_guide_card", 1); },
+         [&] { return CurrentRoom() == "int_player" && TipShown("opn_int_player"); }},
+        Beside("opn_int_player", "the name and the likeness"),
+        {"out of the card", [&] { LeaveScreen(); }, [&] { return CurrentRoom() != "int_player"; }},
+        {"the likenesses", [&] { FindTask("qst_guide_card", 2); },
+         [&] { return TipShown("opn_int_dialog_player_avatars"); }},
+        Beside("opn_int_dialog_player_avatars", "the likenesses shown"),
+        Beside("opn_int_dialog_player_avatars_sort", "the likenesses sorted"),
+        {"the likenesses put away", [&] { Go("btn_int_dialog_player_avatars_close_button", 1); },
+         [&] { return TipShown("opn_int_player_achievements"); }},
+        Beside("opn_int_player_achievements", "the deeds"),
+        Beside("opn_int_player_achievements_chapters", "the deeds' chapters"),
+        {"the raven's card quest handed in",
+         [&] {
+           LeaveScreen();
+           HandIn("qst_guide_card");
+         },
+         Completed("qst_guide_card")},
+    };
+  }
+
   std::vector<Step> Road() {
     return {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
@@ -266,6 +297,9 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   std::vector<Step> road = Road();
   const std::vector<Step> home = HomeRoad();
   road.insert(road.end(), home.begin(), home.end());
+  const std::vector<Step> card = CardRoad();
+  road.insert(std::ranges::find(road, std::string_view("the raven's quest handed in"), &Step::name) + 1, card.begin(),
+              card.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;

@@ -14,8 +14,12 @@
 #include "game/logic/quests/quests.h"
 #include "game/logic/services/skins.h"
 #include "game/ports/boxes.h"
+#include "game/ports/collections.h"
+#include "game/runtime/event_bus.h"
+#include "game/runtime/modules.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/markup.h"
+#include "game/ui/screens.h"
 #include "game/ui/taps.h"
 
 namespace curio::quests {
@@ -32,11 +36,29 @@ constexpr std::string_view kOtherTasksWithFind[] = {"QTT_EnterLocation", "QTT_Un
 
 bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges::count(types, task.type) > 0; }
 
-// Lessons that are met in the player's own room: a task that waits for one of them leads there.
-constexpr std::string_view kPlayerRoomLessons[] = {"first_go_to_room"};
+}  // namespace
 
-bool WaitsForPlayerRoom(const QuestTaskInfo& task) {
-  return task.type == "QTT_CompleteQuest" && std::ranges::count(kPlayerRoomLessons, task.target) > 0;
+// Lessons that are met in a place of the player's own: a task that waits for one of them leads there.
+struct LessonPlace {
+  enum Where { kRoom, kCard, kPortraits };
+  std::string_view lesson;
+  Where where;
+  std::string_view icon;
+};
+
+namespace {
+
+constexpr LessonPlace kLessonPlaces[] = {
+    {"first_go_to_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room"},
+    {"opn_int_player", LessonPlace::kCard, "assets/content/icons_quests/player_card"},
+    {"opn_int_player_achievements_chapters", LessonPlace::kCard, "assets/content/icons_quests/achievements"},
+    {"opn_int_dialog_player_avatars_sort", LessonPlace::kPortraits, "assets/content/icons_quests/avatars"},
+};
+
+const LessonPlace* PlaceOf(const QuestTaskInfo& task) {
+  if (task.type != "QTT_CompleteQuest") return nullptr;
+  const auto* place = std::ranges::find(kLessonPlaces, task.target, &LessonPlace::lesson);
+  return place == std::end(kLessonPlaces) ? nullptr : place;
 }
 
 }  // namespace
@@ -91,7 +113,7 @@ std::string TaskRows::TextOf(const QuestSheet& quest, std::size_t index) {
 
 bool TaskRows::OffersFind(const std::string& quest, const QuestTaskInfo& task, int count) {
   if (!IsAmong(task, kItemTasks)) {
-    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || WaitsForPlayerRoom(task);
+    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task) != nullptr;
   }
   if (count >= task.count_need) return false;
   // In these quests a tutorial shows the way first.
@@ -118,9 +140,7 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
   if (type == "GQTT_GetAirshipScore") return SlotLook("assets/content/icons_quests/steering_wheel", "bld_wyverntower");
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
-  if (WaitsForPlayerRoom(task)) {
-    return {"assets/content/icons_quests/player_room", true, GoTo({LocationType::kPlayerRoom, ""})};
-  }
+  if (const LessonPlace* place = PlaceOf(task)) return PlaceLook(*place);
   if (type == "QTT_CompleteQuest") {
     return {documents().Run(DbQuery::Find("quests:name").Like(target).Select("icon_res")).result.Text()};
   }
@@ -160,6 +180,34 @@ TaskRows::Look TaskRows::RandomZoneLook() {
             box.id_description = "You are cheater! Not available zz!";
             Int<BoxOperations>().DialogCommonShow(BoxKind::kInformation, "empty", box);
           }};
+}
+
+TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
+  Look look{std::string(place.icon), true};
+  switch (place.where) {
+    case LessonPlace::kRoom:
+      look.navigate = GoTo({LocationType::kPlayerRoom, ""});
+      break;
+    case LessonPlace::kCard:
+      look.navigate = [this] { screens().PlayerOpen(); };
+      break;
+    case LessonPlace::kPortraits:
+      look.navigate = [this] { OpenPortraits(); };
+      break;
+  }
+  return look;
+}
+
+// The portraits are chosen over the card, once it stands open.
+void TaskRows::OpenPortraits() {
+  constexpr std::string_view kOpened = "int_player:opened";
+  const EventToken token = bus().AddSubscriber(
+      kOpened,
+      [this] {
+        if (auto* picker = modules().Find<AvatarPickerPort>("int_dialog_player_avatars")) picker->Show();
+      },
+      Once::kYes);
+  if (!screens().PlayerOpen()) bus().RemoveSubscriber(kOpened, token);
 }
 
 TaskRows::Look TaskRows::SlotLook(std::string icon, const std::string& slot) {

@@ -11,6 +11,8 @@
 
 namespace curio::quests {
 
+struct LessonPlace;
+
 // The task rows of the quest dialog: what each task looks like, and where its find button leads.
 class TaskRows : public GameComponent {
  public:
@@ -38,6 +40,8 @@ class TaskRows : public GameComponent {
   Look QuestListLook(const std::string& quests);
   Look RandomZoneLook();
   Look SlotLook(std::string icon, const std::string& slot);
+  Look PlaceLook(const LessonPlace& place);
+  void OpenPortraits();
   Action GoTo(LocationInfo location);
   std::string MapIcon(const std::string& object);
   std::string WithSkin(const std::string& slot);
