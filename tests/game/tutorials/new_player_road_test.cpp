@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/quests/daily_quests.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
@@ -311,6 +312,75 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   // road goes on without them, and they stand ready for the day the player does it.
   for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
     EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
+}
+
+// The daily quests, in sight on the map from the road's levels, send a player who follows them back to scenes played
+// before: one still cooling down, whose lesson waits for just that, and ones that come in a new mode, with the tool
+// that ends it.
+TEST_F(NewPlayerRoadTest, TheDailyQuestsLeadBackToACoolingSceneAndToScenesInANewMode) {
+  // Into the chamber, the raven's next word taken; the ring deals one of its chains.
+  Chapter::PlayRoad(/*restart=*/false);
+  const std::vector<Step> road = Road();
+  for (const Step& step : road) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    if (std::string_view(step.name) == "the raven's quest handed in") break;
+  }
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  Go(kQuestButton, 2.5);
+  Core<core::DailyQuests>().Deal("dq_five");
+  const auto follow = [&](int task) {
+    Calm();
+    Go("obj_int_daily_quests", 2);
+    ASSERT_TRUE(WaitForWindow("int_dialog_daily_quest"));
+    Go(Concat("btn_int_dialog_daily_quest_mid_task_", task, "_find"), 1);
+    const bool marked = player.WaitUntil(
+        [&] {
+          Calm();
+          return player.CanTap("obj_logic_find");
+        },
+        5);
+    if (marked) Go("obj_logic_find", 1);
+  };
+  // A scene played again may come in a new mode, which slides in the tool that ends it: a word on the mode and the
+  // lesson on the tool, each closed by a press.
+  const auto play = [&](const char* scene, const char* gate) {
+    Enter(scene, gate);
+    player.Wait(2);
+    for (int word = 0; word < 2; ++word) {
+      if (player.CanTap("obj_int_popup_transparent")) Go("obj_int_popup_transparent", 1);
+      if (TipShown("first_ho_tool_3")) TapBeside("first_ho_tool_3");
+    }
+    FindEveryItem();
+    CloseResult();
+  };
+  const auto hand_in = [&] {
+    Calm();
+    Go("obj_int_daily_quests", 2);
+    ASSERT_TRUE(WaitForWindow("int_dialog_daily_quest"));
+    Go("btn_int_dialog_daily_quest_bot_close", 2.5);
+  };
+  follow(1);
+  play("ho_hidingplace", "obj_castlegate_ho_hidingplace_gate");
+  hand_in();
+  // The carriage twice: the second search comes while the first one's cooldown runs.
+  follow(1);
+  play(kCarriage, kCarriageGate);
+  follow(1);
+  Go(kCarriageGate, 1);
+  TapBeside("tap_ho_cooldown");
+  EXPECT_EQ(State("tap_ho_cooldown"), QuestState::kCompleted);
+  // The tap beside put the button away too; the gate brings it back, and the button that the lesson pointed at buys
+  // the wait away.
+  const int diamonds = CountOf("diamond");
+  Go(kCarriageGate, 1);
+  Go("btn_logic_ho_carriage_cooldown", 1.5);
+  EXPECT_EQ(State("tap_ho_cooldown_1st"), QuestState::kCompleted);
+  EXPECT_LT(CountOf("diamond"), diamonds);
+  play(kCarriage, kCarriageGate);
+  EXPECT_EQ(Core<core::DailyQuests>().State(), QuestState::kReadyToComplete);
+  // The scenes played again came in a new mode, whose tool was shown.
+  EXPECT_EQ(State("first_ho_tool_3"), QuestState::kCompleted) << "no scene came in a new mode";
 }
 
 }  // namespace
