@@ -383,5 +383,33 @@ TEST_F(NewPlayerRoadTest, TheDailyQuestsLeadBackToACoolingSceneAndToScenesInANew
   EXPECT_EQ(State("first_ho_tool_3"), QuestState::kCompleted) << "no scene came in a new mode";
 }
 
+// In its season the raven tells of its catchable once the first chapter is done: the word closes at a press, and the
+// road goes on.
+struct SeasonTip {
+  const char* season;
+  const char* tip;
+};
+
+class SeasonRoadTest : public NewPlayerRoadTest, public testing::WithParamInterface<SeasonTip> {};
+
+TEST_P(SeasonRoadTest, TheRavenTellsOfTheSeasonsCatchableAfterTheFirstChapter) {
+  UseSeason(GetParam().season);
+  Chapter::PlayRoad(/*restart=*/false);
+  for (const Step& step : Road()) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    ExpectNoRawTexts();
+    if (State(GetParam().tip) == QuestState::kCompleted) break;
+    if (std::string_view(step.name) == "the laboratory's button") break;
+  }
+  EXPECT_EQ(State(GetParam().tip), QuestState::kCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoadTest,
+                         testing::Values(SeasonTip{"halloween", "see_guide_ghost"},
+                                         SeasonTip{"christmas", "see_guide_christmas_globe"},
+                                         SeasonTip{"spring", "see_guide_spring_eggs"}),
+                         [](const auto& info) { return std::string(info.param.season); });
+
 }  // namespace
 }  // namespace curio::test
