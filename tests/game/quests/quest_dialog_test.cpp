@@ -96,7 +96,8 @@ TEST_F(QuestDialogTest, TheBackKeyKeepsAStoryQuestOnOfferAndSaysWhy) {
 
 TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected) {
   StartFreePlay();
-  for (const char* quest : {"qst_guide_1", "qst_vampire_1", "qst_vampire_2", "qst_guide_2", "qst_ironknight_1"}) {
+  for (const char* quest : {"qst_trina_tower", "qst_trina_games", "qst_guide_1", "qst_vampire_1", "qst_vampire_2",
+                            "qst_guide_2", "qst_ironknight_1"}) {
     CloseAllWindows();
     OpenQuest(quest, false);
     EXPECT_TRUE(player.CanTap(kButton) && player.CanTap(kExit)) << quest;

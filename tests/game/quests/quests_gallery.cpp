@@ -37,6 +37,16 @@ TEST_F(QuestGallery, TheRavenOnTheCard) {
   Snap("quest_raven_card");
 }
 
+// Trina's errands to the map's buildings, whose tasks lead to the buildings by their Find buttons.
+TEST_F(QuestGallery, ErrandsToTheBuildings) {
+  StartStoryAt("qst_vampire_1");
+  OpenQuest("qst_trina_tower", true);
+  Snap("quest_trina_tower");
+  CloseAllWindows();
+  OpenQuest("qst_trina_games", true);
+  Snap("quest_trina_games");
+}
+
 TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {
   UseDevice("android", Size{2340, 1080});
   UseSeason("christmas");

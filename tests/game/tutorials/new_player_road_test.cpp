@@ -146,6 +146,119 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
     };
   }
 
+  // Trina's errands to the map's buildings: the wyvern tower, by way of the castle square, then her card table in the
+  // workshop and the troupe in the square, each reached by a Find button and played as its lessons and window ask.
+  std::vector<Step> BuildingsRoad() {
+    const auto owned = [this](const char* slot) {
+      return [this, slot] { return Core<core::MapObjects>().IsOwned(slot); };
+    };
+    return {
+        {"Trina's word on the wyverns",
+         [&] {
+           LeaveScreen();
+           AtGiver(kTrina);
+         },
+         [&] { return IsCurrent(State("qst_trina_tower")); }},
+        // The castle square, once entered, sends the player on to the tower's place by its lesson.
+        {"out to the square", [&] { FindTask("qst_trina_tower", 1); },
+         [&] { return Completed("opn_rm_castlesquare")() && TipShown("bld_wyverntower_goto"); }},
+        Beside("bld_wyverntower_goto", "the tower's place"),
+        {"the tower mended",
+         [&] {
+           FindTask("qst_trina_tower", 2);
+           PastMarker();
+           Mend("btn_intersection_bld_wyverntower_repair");
+         },
+         owned("bld_wyverntower")},
+        {"the ship's rules", [&] { OpenFound("qst_trina_tower", 2, "obj_intersection_bld_wyverntower_gate"); },
+         Completed("bld_wyverntower_info")},
+        Beside("bld_wyverntower_pack", "the boxes to pack"),
+        // What the tips ask for: the boxes packed, then the ship sent.
+        {"the boxes packed",
+         [&] {
+           for (int box = 1; box <= 3; ++box) {
+             const std::string pack = Concat("btn_bld_wyverntower_ship_mid_boxes_box_", box, "_pack");
+             if (player.CanTap(pack)) Go(pack, 1);
+           }
+         },
+         [&] { return TipShown("bld_wyverntower_send"); }},
+        Beside("bld_wyverntower_send", "the ship ready"),
+        {"the ship sent",
+         [&] {
+           Go("btn_bld_wyverntower_ship_send", 2);
+           PickUpRewards();
+         },
+         [&] { return State("qst_trina_tower") == QuestState::kReadyToComplete && TopWindow().empty(); }},
+        {"back to Trina", [&] { BackTo("qst_trina_tower", 3); }, Completed("qst_trina_tower")},
+        {"Trina's games of chance", [&] { AtGiver(kTrina); }, [&] { return IsCurrent(State("qst_trina_games")); }},
+        {"the card table mended",
+         [&] {
+           FindTask("qst_trina_games", 1);
+           PastMarker();
+           Mend("btn_keymasterworkshop_bld_personaltable_repair");
+         },
+         owned("bld_personaltable")},
+        {"the card table's rules",
+         [&] { OpenFound("qst_trina_games", 1, "obj_keymasterworkshop_bld_personaltable_gate"); },
+         Completed("bld_personaltable_info")},
+        Beside("bld_personaltable_select", "the prize to choose"),
+        // The table's own words ask for a prize, then for the throw.
+        {"a prize chosen", [&] { Go("obj_bld_personaltable_mid_prize_1", 1); },
+         [&] { return TipShown("bld_personaltable_roll"); }},
+        Beside("bld_personaltable_roll", "the throw's tip"),
+        {"the die thrown at the table",
+         [&] {
+           Go("btn_bld_personaltable_bot_roll", 2);
+           Go("btn_bld_personaltable_top_exit", 2);
+         },
+         [&] { return Completed("bld_personaltable_roll")() && TopWindow().empty(); }},
+        {"the way to the troupe",
+         [&] {
+           FindTask("qst_trina_games", 2);
+           PastMarker();
+           Mend("btn_castlesquare_bld_wanderingtroupe_repair");
+         },
+         owned("bld_wanderingtroupe")},
+        {"the troupe's rules", [&] { OpenFound("qst_trina_games", 2, "obj_castlesquare_bld_wanderingtroupe_gate"); },
+         Completed("bld_wandertroupe_info")},
+        Beside("bld_wandertroupe_roll", "the troupe's die"),
+        // The tip and the troupe's words ask for the throw.
+        {"the troupe's die thrown",
+         [&] {
+           Go("btn_bld_wanderingtroupe_bot_close", 2);
+           Go("btn_bld_wanderingtroupe_top_exit", 2);
+         },
+         [&] { return State("qst_trina_games") == QuestState::kReadyToComplete && TopWindow().empty(); }},
+        {"the games told to Trina", [&] { BackTo("qst_trina_games", 3); }, Completed("qst_trina_games")},
+    };
+  }
+
+  // The building that a task's Find button has marked, opened.
+  void OpenFound(const std::string& quest, int task, const char* gate) {
+    FindTask(quest, task);
+    PastMarker();
+    Go(gate, 2);
+    ReadRules();
+  }
+
+  // A quest's last task leads back to its giver, who takes it.
+  void BackTo(const std::string& quest, int task) {
+    FindTask(quest, task);
+    PastMarker();
+    AtGiver(kTrina);
+  }
+
+  // Where the Find button has marked a thing, the marker goes at a press, and the thing takes the next.
+  void PastMarker() {
+    if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+  }
+
+  // A building's lesson opens its rules, which the player reads and closes.
+  void ReadRules() {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_int_dialog_common_information_bot_close"); }, 10));
+    Go("btn_int_dialog_common_information_bot_close", 1.5);
+  }
+
   std::vector<Step> Road() {
     return {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
@@ -301,6 +414,10 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   const std::vector<Step> card = CardRoad();
   road.insert(std::ranges::find(road, std::string_view("the raven's quest handed in"), &Step::name) + 1, card.begin(),
               card.end());
+  // Trina's errands come after her keys, while the raven's word on the room waits.
+  const std::vector<Step> buildings = BuildingsRoad();
+  road.insert(std::ranges::find(road, std::string_view("the way home"), &Step::name), buildings.begin(),
+              buildings.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;

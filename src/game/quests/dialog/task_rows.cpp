@@ -1,6 +1,8 @@
 #include "game/quests/dialog/task_rows.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "base/random.h"
@@ -61,6 +63,23 @@ const LessonPlace* PlaceOf(const QuestTaskInfo& task) {
   return place == std::end(kLessonPlaces) ? nullptr : place;
 }
 
+// The lessons of a map building are met in its window: a task that waits for one of them leads to the building.
+struct BuildingLessons {
+  std::string_view prefix;
+  std::string_view building;
+};
+constexpr BuildingLessons kBuildingLessons[] = {{"bld_personaltable_", "bld_personaltable"},
+                                                {"bld_wandertroupe_", "bld_wanderingtroupe"},
+                                                {"bld_wyverntower_", "bld_wyverntower"}};
+
+std::optional<std::string> BuildingOfLesson(const QuestTaskInfo& task) {
+  if (task.type != "QTT_CompleteQuest") return std::nullopt;
+  for (const auto& [prefix, building] : kBuildingLessons) {
+    if (task.target.starts_with(prefix)) return std::string(building);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool TaskRows::IsCounted(const QuestTaskInfo& task) {
@@ -113,7 +132,8 @@ std::string TaskRows::TextOf(const QuestSheet& quest, std::size_t index) {
 
 bool TaskRows::OffersFind(const std::string& quest, const QuestTaskInfo& task, int count) {
   if (!IsAmong(task, kItemTasks)) {
-    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task) != nullptr;
+    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task) != nullptr ||
+           BuildingOfLesson(task);
   }
   if (count >= task.count_need) return false;
   // In these quests a tutorial shows the way first.
@@ -141,6 +161,9 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
   if (const LessonPlace* place = PlaceOf(task)) return PlaceLook(*place);
+  if (const std::optional<std::string> building = BuildingOfLesson(task)) {
+    return SlotLook(MapIcon(*building), *building);
+  }
   if (type == "QTT_CompleteQuest") {
     return {documents().Run(DbQuery::Find("quests:name").Like(target).Select("icon_res")).result.Text()};
   }
