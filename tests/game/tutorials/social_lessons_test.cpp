@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <ostream>
+#include <utility>
 
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
@@ -20,6 +23,7 @@ constexpr char kPanelHandle[] = "btn_int_panel_buttons";
 constexpr char kSocialButton[] = "btn_int_button_social";
 constexpr char kBotAccept[] = "btn_int_social_lft_requests_panel_list_-2_requests_accept";
 constexpr char kFindMore[] = "btn_int_social_mid_tab_friends_open_friends_add";
+constexpr char kLogin[] = "btn_int_social_mid_facebook";
 
 const std::vector<std::string> kLessons = {
     "tap_btn_panel_social",           "tap_btn_social", "tap_btn_add_friend", "first_postcard",
@@ -165,6 +169,66 @@ TEST_F(SocialLessonsTest, AWindowWaitingBehindTheSocialScreenHoldsNoLessonUp) {
   ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
   EXPECT_TRUE(WaitForWindow("int_dialog_levelup")) << "back on the map it comes out";
 }
+
+struct Device {
+  const char* name;
+  std::optional<Size> screen;
+  friend void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+    if (device.screen) *out << " " << device.screen->w << "x" << device.screen->h;
+  }
+};
+
+class FriendSearchTipTest : public SocialLessonsTest, public testing::WithParamInterface<Device> {};
+
+// The box of the object, or of the first of its parts that has one, as the login's copy has.
+std::optional<Rect> BoxOf(Object object) {
+  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
+  for (const Object part : object.Children()) {
+    if (const std::optional<Rect> box = BoxOf(part)) return box;
+  }
+  return std::nullopt;
+}
+
+// The tips beside the button that opens the search and beside the login stand whole on the screen, and leave the
+// button and the arrow on it in sight.
+TEST_P(FriendSearchTipTest, LeavesTheButtonsAndTheirArrowsInSightOnTheScreen) {
+  UseDevice(GetParam().name, GetParam().screen);
+  Start();
+  Play(0, 5);
+  InSocialScreen();
+  const Size screen = engine().scene().screen_size();
+  for (const auto& [lesson, button] : {std::pair{"tap_btn_found", kFindMore}, {"tap_btn_facebook", kLogin}}) {
+    SCOPED_TRACE(lesson);
+    ASSERT_TRUE(player.WaitUntil([&] { return Lesson(lesson); }));
+    player.Wait(1);
+    const Object tip = Find(Concat("grd_int_tutorial_", lesson, "_text_mid_bg"));
+    ASSERT_TRUE(tip.ScreenBounds());
+    const Rect box = *tip.ScreenBounds();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.w && box.Bottom() <= screen.h)
+        << "the tip from " << box.x << "," << box.y << " to " << box.Right() << "," << box.Bottom();
+    for (const std::string& shown : {std::string(button), Concat("spr_int_tutorial_", lesson, "_arrow_1_picture")}) {
+      ASSERT_TRUE(IsShown(shown)) << shown;
+      const std::optional<Rect> other = BoxOf(Find(shown));
+      ASSERT_TRUE(other) << shown;
+      EXPECT_FALSE(box.Intersects(*other)) << shown << " from " << other->x << " to " << other->Right()
+                                           << ", the tip from " << box.x << " to " << box.Right();
+    }
+    if (lesson == std::string_view("tap_btn_found")) {
+      TapWhenTaught(lesson, button);
+      ASSERT_TRUE(WaitForWindow("int_dialog_friend"));
+      ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_friend_top_exit"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FriendSearchTipTest,
+                         testing::Values(Device{"pc", {}}, Device{"pc", Size{1280, 960}},
+                                         Device{"ios", Size{2048, 1536}}, Device{"android", Size{2340, 1080}},
+                                         Device{"iphonex", {}}),
+                         [](const testing::TestParamInfo<Device>& info) {
+                           return Concat(info.param.name, info.param.screen ? info.param.screen->w : 0);
+                         });
 
 TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   BeforeStart([this] { SetLevel(6); });
