@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include "core/progress.h"
 #include "game/quests/quests_fixture.h"
+#include "storage/content_pack.h"
 
 namespace curio::test {
 namespace {
@@ -106,6 +110,41 @@ TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected)
   player.Tap("obj_int_dialog_quest_mid_reward_items_wand");
   player.Wait(0.5);
   EXPECT_TRUE(TopWindow().starts_with("int_dialog_item"));
+}
+
+// A giver has one mark and one tap, so of any two quests of one giver the pack makes one wait for the other. The
+// raven's quests are told by himself, not at a mark.
+TEST_F(QuestDialogTest, EachGiverButTheRavenHasOneQuestOfThePackAtATime) {
+  std::map<std::string, std::vector<std::string>> prior;
+  std::map<std::string, std::vector<std::string>> by_giver;
+  for (const Value& quest : SharedPack().ReadCollection("assets/content/database/quests").value_or(List()).Items()) {
+    const std::string name = quest["name"].Text();
+    for (const Value& before : quest["requires"].Items()) prior[name].push_back(before.Text());
+    if (quest.Has("character") && quest["character"].Text() != "guide") {
+      by_giver[quest["character"].Text()].push_back(name);
+    }
+  }
+  const auto waits = [&](const std::string& later, const std::string& earlier) {
+    std::set<std::string> seen;
+    std::vector<std::string> open = prior[later];
+    while (!open.empty()) {
+      const std::string before = open.back();
+      open.pop_back();
+      if (before == earlier) return true;
+      if (!seen.insert(before).second) continue;
+      open.insert(open.end(), prior[before].begin(), prior[before].end());
+    }
+    return false;
+  };
+  for (const auto& [giver, quests] : by_giver) {
+    for (std::size_t one = 0; one < quests.size(); ++one) {
+      for (std::size_t other = one + 1; other < quests.size(); ++other) {
+        EXPECT_TRUE(waits(quests[one], quests[other]) || waits(quests[other], quests[one]))
+            << giver << ": " << quests[one] << " and " << quests[other];
+      }
+    }
+  }
+  EXPECT_GE(by_giver["trina"].size(), 3u);
 }
 
 struct SeasonOnScreen {
