@@ -115,6 +115,52 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
     return road;
   }
 
+  // From the first chest on: a visit to the game's own friend, the way home that the raven's next quest shows, the
+  // rooms button and the list of rooms, and out of the room again.
+  std::vector<Step> VisitRoad() {
+    return {
+        {"the friends button", [&] { TapPointed("see_btnfriends", kFriendsButton); }, Completed("see_btnfriends")},
+        {"a visit to John", [&] { TapPointed("see_panelfriends", kBotEntry); },
+         [&] { return Completed("see_panelfriends")() && Visiting(); }},
+        Beside("see_btn_home", "the button home"),
+        // The room screen has no quests panel: the player steps out to read the raven's quest, done since the start.
+        {"the raven's quest on the room handed in",
+         [&] {
+           LeaveScreen();
+           HandIn("qst_guide_home");
+         },
+         Completed("qst_guide_home")},
+        {"the raven's word on the rooms",
+         [&] {
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           Go(kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(State("qst_guide_rooms")); }},
+        {"home from the friend's", [&] { FindTask("qst_guide_rooms", 1); },
+         [&] { return InRoom() && !Visiting() && TipShown("btn_change_room"); }},
+        Beside("btn_change_room", "the rooms button"),
+        {"the rooms list",
+         [&] {
+           FindTask("qst_guide_rooms", 2);
+           // The Find button has marked the rooms button, and the marker goes at a press.
+           ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_logic_find"); }));
+           const Vec2 gap = Find("pfx_logic_find").ScreenPosition() - Find(kRoomsButton).ScreenPosition();
+           EXPECT_LT(std::hypot(gap.x, gap.y), 20);
+           Go("obj_logic_find", 1);
+           Go(kRoomsButton, 1);
+         },
+         [&] { return IsShown(kRoomsPanel) && TipShown("btn_scroll_list_room"); }},
+        Beside("btn_scroll_list_room", "the rooms further on"),
+        {"the raven's quest on the rooms handed in",
+         [&] {
+           // The exit puts the list away first.
+           for (int press = 0; press < 3 && InRoom(); ++press) Go("btn_int_button_exit", 2);
+           HandIn("qst_guide_rooms");
+         },
+         [&] { return Completed("qst_guide_rooms")() && GetObjectPrefix(CurrentRoom()) == "rm"; }},
+    };
+  }
+
   // The raven's next quest, to the player's card: its Find buttons open the card and the likenesses, where the card's
   // lessons wait.
   std::vector<Step> CardRoad() {
@@ -418,13 +464,13 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   const std::vector<Step> buildings = BuildingsRoad();
   road.insert(std::ranges::find(road, std::string_view("the way home"), &Step::name), buildings.begin(),
               buildings.end());
+  const std::vector<Step> visit = VisitRoad();
+  road.insert(road.end(), visit.begin(), visit.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
   }
-  // The room seen, the raven's quest waits to be handed in.
-  EXPECT_EQ(State("qst_guide_home"), QuestState::kReadyToComplete);
   // Each of these waits for a deed of the player's own that no tip on the road asks for by a tap on its target; the
   // road goes on without them, and they stand ready for the day the player does it.
   for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})

@@ -69,6 +69,19 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   Snap("screen_player_room");
 }
 
+// Back from a friend's room, the raven's quest that shows where the list of rooms is.
+TEST_P(RoomGallery, TheRavenShowsTheRooms) {
+  StartWithLessons({"qst_guide_rooms", "btn_scroll_list_room"}, "rm_keymasterworkshop");
+  Go("obj_int_panel_quests_quest_qst_guide_rooms", 2);
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(1);
+  Snap("quest_guide_rooms");
+  Go(this->kQuestButton, 2.5);
+  Go("obj_int_panel_quests_quest_qst_guide_rooms", 2);
+  Go("btn_int_dialog_quest_mid_task_2_find", 3);
+  SnapWhen("find_rooms_button", [&] { return player.CanTap("obj_logic_find"); });
+}
+
 // The rooms list and the seasonal places, for a player who has furnished the attic.
 TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
   const auto start = [&](const char* season, std::vector<std::string> rooms, std::vector<std::string> left) {

@@ -40,18 +40,23 @@ bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges:
 
 }  // namespace
 
-// Lessons that are met in a place of the player's own: a task that waits for one of them leads there.
+// Lessons that are met in a place of the player's own: a task that waits for one of them leads there, and points at
+// the control that the lesson waits for, where the place does not bring the lesson by itself.
 struct LessonPlace {
   enum Where { kRoom, kCard, kPortraits };
   std::string_view lesson;
   Where where;
   std::string_view icon;
+  std::string_view control = {};
 };
 
 namespace {
 
 constexpr LessonPlace kLessonPlaces[] = {
     {"first_go_to_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room"},
+    {"btn_change_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room"},
+    {"btn_scroll_list_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room",
+     "btn_int_prm_bot_lft_rooms"},
     {"opn_int_player", LessonPlace::kCard, "assets/content/icons_quests/player_card"},
     {"opn_int_player_achievements_chapters", LessonPlace::kCard, "assets/content/icons_quests/achievements"},
     {"opn_int_dialog_player_avatars_sort", LessonPlace::kPortraits, "assets/content/icons_quests/avatars"},
@@ -210,6 +215,14 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
   switch (place.where) {
     case LessonPlace::kRoom:
       look.navigate = GoTo({LocationType::kPlayerRoom, ""});
+      if (!place.control.empty()) {
+        // The control is pointed at once the room stands open.
+        look.navigate = [this, open = look.navigate,
+                         point = GoTo({LocationType::kPlayerRoom, std::string(place.control)})] {
+          bus().AddSubscriber(kInstant, "int_plr:opn_int_player_room", point, Once::kYes);
+          open();
+        };
+      }
       break;
     case LessonPlace::kCard:
       look.navigate = [this] { screens().PlayerOpen(); };
