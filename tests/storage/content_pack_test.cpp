@@ -71,19 +71,25 @@ TEST(ContentPackTest, NoPictureOfTheShippedPackShowsAFixedDate) {
   }
 }
 
-// A name that the texts put after "the" or "a" reads wrong when it begins with a character's own name ("the Trina's
-// ...").
-TEST(ContentPackTest, NoNameThatATextPutsAfterAnArticleIsAPossessive) {
+// Every display string of the shipped pack, by its id.
+std::map<std::string, std::string> ShippedTexts() {
   const std::filesystem::path folder =
       std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets/content/strings");
   std::map<std::string, std::string> texts;
-  const std::regex entry(R"re("(str_[A-Za-z0-9_]+)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
+  const std::regex entry(R"re("([a-z]+_[A-Za-z0-9_]+)"\s*:\s*"((?:[^"\\]|\\.)*)")re");
   for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
     if (!file.is_regular_file()) continue;
     std::ifstream in(file.path(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) texts[(*it)[1]] = (*it)[2];
   }
+  return texts;
+}
+
+// A name that the texts put after "the" or "a" reads wrong when it begins with a character's own name ("the Trina's
+// ...").
+TEST(ContentPackTest, NoNameThatATextPutsAfterAnArticleIsAPossessive) {
+  std::map<std::string, std::string> texts = ShippedTexts();
   ASSERT_TRUE(texts.contains("str_zz_keysafe"));
   // The characters called by a name of their own, not "The Raven".
   std::set<std::string> characters;
@@ -101,6 +107,15 @@ TEST(ContentPackTest, NoNameThatATextPutsAfterAnArticleIsAPossessive) {
       EXPECT_FALSE(characters.contains(shown.substr(0, mark))) << id << " puts \"" << shown << "\" after an article";
     }
   }
+}
+
+// What the player carries is kept in the satchel, as its screen and the lessons call it: no button, box or hint names
+// it otherwise.
+TEST(ContentPackTest, EveryTextCallsThePlayersBagTheSatchel) {
+  const std::map<std::string, std::string> texts = ShippedTexts();
+  ASSERT_TRUE(texts.contains("pop_btn_int_button_inventory"));
+  const std::regex other(R"re(\b[Ii]nventor(?:y|ies)\b)re");
+  for (const auto& [id, text] : texts) EXPECT_FALSE(std::regex_search(text, other)) << id << ": " << text;
 }
 
 TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLine) {
