@@ -11,6 +11,8 @@
 #include "game/ports/shop.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
+#include "game/scenes/play/access.h"
+#include "game/scenes/play/ho_play.h"
 #include "game/ui/window_queue.h"
 
 namespace curio::test {
@@ -71,7 +73,7 @@ class DrawerLessonsTest : public WithTournament<GameTest> {
   }
 };
 
-enum class InTheWay { kNothing, kRaven, kDrawerOpen, kFullScreen, kFrozenButton };
+enum class InTheWay { kNothing, kRaven, kDrawerOpen, kFullScreen, kDoors, kFrozenButton };
 
 struct AmuletCase {
   const char* name;
@@ -84,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmuletTipTest,
                                          AmuletCase{"RavenSpeaking", InTheWay::kRaven},
                                          AmuletCase{"DrawerOpen", InTheWay::kDrawerOpen},
                                          AmuletCase{"InTheTournamentHall", InTheWay::kFullScreen},
+                                         AmuletCase{"ThroughTheTournamentsDoors", InTheWay::kDoors},
                                          AmuletCase{"ButtonFrozen", InTheWay::kFrozenButton}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,10 +96,11 @@ TEST_P(AmuletTipTest, WaitsForWhatStandsInTheWayThenPointsAtTheButtonInTheOpenDr
   const InTheWay in_the_way = GetParam().in_the_way;
   if (in_the_way == InTheWay::kRaven) Int<QuestOperations>().GuideShow("str_see_guide_amulets", {}, false, "", {});
   if (in_the_way == InTheWay::kDrawerOpen) OpenDrawer();
-  if (in_the_way == InTheWay::kFullScreen) OpenHall();
+  const bool in_hall = in_the_way == InTheWay::kFullScreen || in_the_way == InTheWay::kDoors;
+  if (in_hall) OpenHall();
   if (in_the_way == InTheWay::kFrozenButton) hud().ButtonAmuletsHide(true);
   player.Wait(0.5);
-  if (in_the_way == InTheWay::kFullScreen) {
+  if (in_hall) {
     // Read in the hall, the join tip lets the amulets' lesson begin there.
     ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(TipOf("tap_btn_participate") + "_transparent"); }));
     player.TapAt(engine().scene().screen_size().Center());
@@ -110,7 +114,21 @@ TEST_P(AmuletTipTest, WaitsForWhatStandsInTheWayThenPointsAtTheButtonInTheOpenDr
     EXPECT_TRUE(StaysAway("tap_amulet_first")) << "not while the raven speaks";
     Int<QuestOperations>().GuideHide({});
   }
-  if (in_the_way == InTheWay::kFullScreen) {
+  // A tournament's scene ends with the heads-up of its screens, without the drawer.
+  if (in_the_way == InTheWay::kDoors) {
+    TapAndWait(kJoin);
+    ASSERT_TRUE(WaitForRoom("int_tourney"));
+    player.TapWhenReady("btn_int_tourney_mid_door_1");
+    ASSERT_TRUE(WaitForRoom("tho_moonlitroad"));
+    for (int left = 40; left > 0 && !scenes::HoPlayOf(context()).GetAvailableItemsList().empty(); --left) {
+      ASSERT_TRUE(player.TapWhenReady(scenes::HoPlayOf(context()).GetAvailableItemsList().front(), 3));
+      player.Wait(1.8);
+    }
+    ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_ho_tourney_bot_close", 10));
+    ASSERT_TRUE(WaitForRoom("int_tourney"));
+    EXPECT_TRUE(StaysAway("tap_amulet_first")) << "not over the doors";
+  }
+  if (in_hall) {
     EXPECT_TRUE(StaysAway("tap_amulet_first")) << "not over the hall";
     TapAndWait("btn_int_button_exit");
   }

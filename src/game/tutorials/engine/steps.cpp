@@ -160,7 +160,12 @@ void OpenButtonsPanel(const Tutorial& t, std::string_view then) {
     t.Int<HudOperations>().PanelButtonsOpen();
   };
   if (hud.IsPanelButtonsShowed()) return opening();
-  t.bus().AddSubscriber("interface:button_showed", opening, Once::kYes);
+  // The heads-up of the tournament's screens shows without the panel: the opening waits for the panel itself.
+  const auto once_showed = [&t, opening] {
+    if (t.Int<HudOperations>().IsPanelButtonsShowed()) return opening();
+    t.bus().AddSubscriber(kInstant, "interface:panel_buttons_showed", opening, Once::kYes);
+  };
+  t.bus().AddSubscriber("interface:button_showed", once_showed, Once::kYes);
 }
 
 void AwaitWindowQueueRetest(const Tutorial& t, std::string_view again, std::string_view then) {
