@@ -1,7 +1,9 @@
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "core/progress.h"
+#include "engine/time_events.h"
 #include "game/quests/quests_fixture.h"
 #include "storage/content_pack.h"
 
@@ -197,6 +199,84 @@ TEST_F(QuestDialogTest, AGeneratedQuestMayBeDeclinedAndItsFirstStartBringsATip) 
   player.TapWhenReady("obj_int_guide_background");
   EXPECT_FALSE(operations().IsGuideShow());
   EXPECT_EQ(quests().State("see_guide_gen_quest"), QuestState::kCompleted);
+}
+
+// A task that waits for a lesson met at a place of its own: its Find leads there, and marks what to tap next.
+struct LessonWay {
+  const char* quest;
+  int task;
+  const char* lesson;
+  bool resting;       // the tournament's stage rests, and joining would cost
+  const char* place;  // a screen, or a window over the map
+  const char* marked = nullptr;
+  // Where the marked control leads, and what is marked there.
+  const char* then_place = nullptr;
+  const char* then_marked = nullptr;
+  bool one_amulet = false;  // with no second amulet of the kind, whose charge button the lesson would show
+};
+
+class LessonWayTest : public QuestDialogTest, public testing::WithParamInterface<LessonWay> {
+ protected:
+  bool At(std::string_view place) const { return CurrentRoom() == place || TopWindow() == place; }
+  // The marker pulses over the control.
+  void ExpectMarked(const std::string& control) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_logic_find"); }, 3)) << control;
+    const Vec2 off = Find("pfx_logic_find").ScreenPosition() - Find(control).ScreenPosition();
+    EXPECT_LT(std::hypot(off.x, off.y), 30) << control;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, LessonWayTest,
+    testing::Values(
+        LessonWay{"qst_guide_tourney", 1, "win_all_doors_tourney", false, "int_tourney_top",
+                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_door_1"},
+        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", false, "int_tourney_top",
+                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_wheel"},
+        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", true, "int_tourney", "btn_int_tourney_mid_wheel"},
+        LessonWay{"qst_guide_tourney", 3, "play_diamonds_tourney", true, "int_tourney_top"},
+        LessonWay{"qst_guide_amulets", 1, "see_amulet_timer", false, "int_dialog_amulets", "btn_int_amulet_charge_2"},
+        LessonWay{.quest = "qst_guide_amulets",
+                  .task = 1,
+                  .lesson = "see_amulet_timer",
+                  .resting = false,
+                  .place = "int_dialog_amulets",
+                  .marked = "btn_int_amulet_charge_1",
+                  .one_amulet = true},
+        LessonWay{"qst_guide_amulets", 2, "opn_puzzle_first", false, "int_puzzle_collection"}),
+    [](const testing::TestParamInfo<LessonWay>& info) {
+      return Concat(info.param.lesson, info.param.resting ? "WhileTheStageRests" : "",
+                    info.param.one_amulet ? "WithOneAmulet" : "");
+    });
+
+TEST_P(LessonWayTest, TheTasksFindLeadsWhereTheLessonShows) {
+  const LessonWay& way = GetParam();
+  setup.catalog.Remove("tutorial");
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({way.quest, way.lesson});
+  GiveItem("amulet_ho_cooldown_dec", 1);
+  if (!way.one_amulet) GiveItem("amulet_ho_cooldown_greater", 1);
+  GiveItem("magicenergy", 10);
+  if (way.resting) {
+    engine().time_events().Schedule("tournament_stage_cooldown", TimeBase::kGlobal, 300,
+                                    "Event_Tournament_CooldownEnd");
+  }
+  quests().Accept(way.quest);
+  OpenQuest(way.quest, false);
+  CloseWith(Concat("btn_int_dialog_quest_mid_task_", way.task, "_find"));
+  ASSERT_TRUE(player.WaitUntil([&] { return At(way.place); }, 5)) << CurrentRoom() << " " << TopWindow();
+  if (!way.marked) {
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("obj_logic_find")) << "nothing marked";
+    return;
+  }
+  ExpectMarked(way.marked);
+  if (!way.then_place) return;
+  player.Tap("obj_logic_find");
+  player.Wait(1);
+  player.Tap(way.marked);
+  ASSERT_TRUE(player.WaitUntil([&] { return At(way.then_place); }, 5)) << CurrentRoom() << " " << TopWindow();
+  ExpectMarked(way.then_marked);
 }
 
 }  // namespace

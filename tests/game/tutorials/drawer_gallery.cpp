@@ -1,3 +1,4 @@
+#include "game/ports/quests.h"
 #include "game/tutorials/device_gallery.h"
 #include "game/tutorials/drawer_fixture.h"
 
@@ -41,6 +42,24 @@ TEST_P(DrawerGallery, EveryStepOfTheTournamentAmuletAndPuzzleLessons) {
   walk("the puzzle button", "back in the workshop");
   player.Wait(0.5);
   Snap("lesson_puzzle_notes");
+}
+
+// The raven's quests that lead through the tournament, then to the amulets and the puzzles, each offered in turn.
+TEST_P(DrawerGallery, TheRavensQuestsOnTheTournamentAndTheAmulets) {
+  this->BeforeStart([this] { this->SetLevel(8); });
+  StartWithLessons({"qst_guide_tourney", "qst_guide_amulets"}, kWorkshop);
+  for (const char* quest : {"qst_guide_tourney", "qst_guide_amulets"}) {
+    const std::string icon = Concat("obj_int_panel_quests_quest_", quest);
+    // The offer that came as the game started was put away with the other windows.
+    if (!WaitForWindow("int_dialog_quest")) this->template Int<QuestOperations>().DialogQuestShow(quest, false);
+    ASSERT_TRUE(WaitForWindow("int_dialog_quest")) << quest;
+    player.Wait(1);
+    Snap(Concat("quest_", std::string_view(quest).substr(4)));
+    Go(kQuestButton, 2.5);
+    // Its lessons are behind the player, so the raven's quest is done at once.
+    Go(icon, 2);
+    Go(kQuestButton, 2.5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DrawerGallery, testing::Values("pc", "phone"));

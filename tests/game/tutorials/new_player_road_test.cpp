@@ -9,12 +9,13 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
+#include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
 
 namespace curio::test {
 namespace {
 
-class NewPlayerRoadTest : public RoomOn<GameTest> {
+class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
  protected:
   std::string Catcher(std::string_view lesson) const { return Concat("obj_int_tutorial_", lesson, "_transparent"); }
 
@@ -305,6 +306,100 @@ class NewPlayerRoadTest : public RoomOn<GameTest> {
     Go("btn_int_dialog_common_information_bot_close", 1.5);
   }
 
+  static constexpr char kWheel[] = "int_dialog_tourneywheel";
+
+  // A marker that a Find button has left goes at a press, and what it marked takes the next.
+  void TapMarked(const std::string& target) {
+    if (player.WaitUntil([&] { return player.CanTap("obj_logic_find"); }, 3)) Go("obj_logic_find", 1);
+    Go(target, 2);
+  }
+
+  // A tournament scene: its chips picked up, as its lesson asks, then its items.
+  void PlayTourneyScene() {
+    scenes::HoPlay& play = scenes::HoPlayOf(context());
+    for (const std::string& chip : play.GetAvailableChips()) Go(chip, kFlight);
+    for (int left = kMostItems; left > 0 && !play.GetAvailableItemsList().empty(); --left) {
+      ASSERT_TRUE(player.TapWhenReady(play.GetAvailableItemsList().front(), 3));
+      player.Wait(kFlight);
+    }
+    ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_ho_tourney_bot_close", 10));
+    player.Wait(2);
+  }
+
+  // From the tournament button's lesson at the eighth level: the raven's quests to the tournament, then to the amulets
+  // and the puzzles, each task followed by its Find button to the place where the next lessons show.
+  std::vector<Step> EventsRoad() {
+    return {
+        Beside("tap_btn_tourney", "the tournament button"),
+        {"the raven's word on the tournament",
+         [&] {
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           Go(kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(State("qst_guide_tourney")); }},
+        {"the way to the tournament", [&] { FindTask("qst_guide_tourney", 1); },
+         [&] { return CurrentRoom() == kHall && TipShown("tap_btn_participate"); }},
+        Beside("tap_btn_participate", "the join button"),
+        {"through the hall", [&] { TapMarked(kJoin); },
+         [&] { return CurrentRoom() == "int_tourney" && TipShown("first_enter_hall_tourney"); }},
+        Beside("first_enter_hall_tourney", "the first door"),
+        {"into the first door", [&] { TapMarked("btn_int_tourney_mid_door_1"); },
+         [&] { return CurrentRoom() == "tho_moonlitroad" && TipShown("tap_ho_chip_tourney"); }},
+        Beside("tap_ho_chip_tourney", "the first chip"),
+        {"the tournament's scene searched", [&] { PlayTourneyScene(); },
+         [&] { return CurrentRoom() == "int_tourney" && TipShown("win_all_doors_tourney"); }},
+        Beside("win_all_doors_tourney", "the word after the scene"),
+        // Back on the map, the amulets' lesson comes, which the join button's began.
+        {"out of the tournament", [&] { LeaveScreen(); }, [&] { return GetObjectPrefix(CurrentRoom()) == "rm"; }},
+        Beside("tap_amulet_first", "the amulets button"),
+        {"the way to the wheel",
+         [&] {
+           FindTask("qst_guide_tourney", 2);
+           TapMarked("btn_int_tourney_mid_wheel");
+         },
+         [&] { return TopWindow() == kWheel && TipShown("spin_wheel_tourney"); }},
+        Beside("spin_wheel_tourney", "the wheel's rotate button"),
+        {"the way to the hall, the doors resting",
+         [&] {
+           if (TopWindow() == kWheel) Go("btn_int_dialog_tourneywheel_interface_mid_leave", 2);
+           if (!TipShown("play_diamonds_tourney")) FindTask("qst_guide_tourney", 3);
+           EXPECT_TRUE(player.WaitUntil([&] { return TipShown("play_diamonds_tourney"); }, 5));
+         },
+         [&] { return CurrentRoom() == kHall && TipShown("play_diamonds_tourney"); }},
+        Beside("play_diamonds_tourney", "the play for diamonds"),
+        {"the raven's quest on the tournament handed in",
+         [&] {
+           LeaveScreen();
+           HandIn("qst_guide_tourney");
+         },
+         Completed("qst_guide_tourney")},
+        {"the raven's word on the amulets",
+         [&] {
+           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+           Go(kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(State("qst_guide_amulets")); }},
+        {"the way to the amulets", [&] { FindTask("qst_guide_amulets", 1); },
+         [&] { return TopWindow() == kAmuletsDialog && TipShown("tap_amulet_energy"); }},
+        Beside("tap_amulet_energy", "the charge button"),
+        {"an amulet charged", [&] { TapMarked(kCharge); }, [&] { return TipShown("see_amulet_timer"); }},
+        Beside("see_amulet_timer", "the amulet's timer"),
+        {"the amulets closed", [&] { Go("btn_int_dialog_amulets_top_exit", 1.5); },
+         [&] { return TopWindow() != kAmuletsDialog; }},
+        Beside("tap_btn_puzzle_first", "the puzzle button"),
+        {"the way to the puzzles", [&] { FindTask("qst_guide_amulets", 2); },
+         [&] { return Completed("opn_puzzle_first")() && TopWindow() == kInfo; }},
+        {"the puzzles' notes read", [&] { Go("btn_int_dialog_common_information_bot_close", 1.5); },
+         [&] { return TopWindow() != kInfo; }},
+        {"the raven's quest on the amulets handed in",
+         [&] {
+           LeaveScreen();
+           HandIn("qst_guide_amulets");
+         },
+         Completed("qst_guide_amulets")},
+    };
+  }
+
   std::vector<Step> Road() {
     return {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
@@ -573,6 +668,32 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoadTest,
                                          SeasonTip{"christmas", "see_guide_christmas_globe"},
                                          SeasonTip{"spring", "see_guide_spring_eggs"}),
                          [](const auto& info) { return std::string(info.param.season); });
+
+// Played on from where the older roads reach the eighth level, with the monthly tasks behind.
+TEST_F(NewPlayerRoadTest, AtTheEighthLevelAPlayerIsLedThroughTheTournamentTheAmuletsAndThePuzzles) {
+  PlayRoom(/*restart=*/false);
+  FollowRoad(ToEighthLevel(), /*restart=*/false, {});
+  FollowRoad(MonthlyRoad(), /*restart=*/false, {});
+  // The older roads left the raven's quests of the chamber and the room to be handed in; the card's and the rooms'
+  // follow them.
+  const auto hand_in = [this](const char* quest) {
+    return Step{"a raven's quest of the older roads handed in", [this, quest] { HandIn(quest); }, Completed(quest)};
+  };
+  std::vector<Step> road = EventsRoad();
+  std::vector<Step> behind = CardRoad();
+  behind.insert(behind.begin(), hand_in("qst_guide_3"));
+  behind.push_back(hand_in("qst_guide_home"));
+  // The rooms' lessons are behind the player too, so the raven's quest on them is done as it is accepted.
+  const std::vector<Step> visit = VisitRoad();
+  behind.push_back(*std::ranges::find(visit, std::string_view("the raven's word on the rooms"), &Step::name));
+  behind.push_back(hand_in("qst_guide_rooms"));
+  road.insert(road.begin() + 1, behind.begin(), behind.end());
+  for (const Step& step : road) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    ExpectNoRawTexts();
+  }
+}
 
 }  // namespace
 }  // namespace curio::test

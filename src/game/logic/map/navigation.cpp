@@ -16,6 +16,7 @@
 #include "game/logic/map/scene_cooldowns.h"
 #include "game/logic/quests/quests.h"
 #include "game/logic/services/skins.h"
+#include "game/ports/collections.h"
 #include "game/ports/hud.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
@@ -31,6 +32,15 @@ constexpr std::string_view kRegionStartRooms[] = {
     "rm_intersection", "rm_townsquare", "rm_cloudpier",    "rm_invigorpool", "rm_towergate",
     "rm_harbor",       "rm_fairywood",  "rm_palacesquare", "rm_skullgate",   "rm_islandcoast",
 };
+
+constexpr char kStageCooldown[] = "tournament_stage_cooldown";
+constexpr char kTourneyJoin[] = "btn_int_tourney_top_details_join";
+constexpr char kFirstDoor[] = "btn_int_tourney_mid_door_1";
+constexpr char kDoorLesson[] = "first_enter_hall_tourney";
+constexpr char kJoinLesson[] = "tap_btn_participate";
+constexpr char kChargeLesson[] = "tap_amulet_energy";
+constexpr char kFirstCharge[] = "btn_int_amulet_charge_1";
+constexpr char kSecondCharge[] = "btn_int_amulet_charge_2";
 
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
@@ -126,6 +136,49 @@ void Navigation::GotoPlayerRoom(const std::string& object) {
   PointAt(target.name(), position, object.empty() ? scene().rooms().current() : "rm_pr4");
 }
 
+void Navigation::GotoTourney(const std::string& control) {
+  // The first door has a lesson of its own.
+  const std::string_view lesson = control == kFirstDoor ? kDoorLesson : "";
+  bus().AddSubscriber(
+      kInstant, "interface:turney_door_animated",
+      [this, control, lesson] { AfterLesson(lesson, [this, control] { PointAtControl(control); }); }, Once::kYes);
+  if (time_events().Exists(kStageCooldown)) {
+    screens().TourneyOpen();
+    return;
+  }
+  // Between two tournaments the hall has no join button.
+  bus().AddSubscriber(
+      kInstant, "interface:update_turney_state",
+      [this](const Value& report) {
+        if (report["state"].TextView() == "current") AfterLesson(kJoinLesson, [this] { PointAtControl(kTourneyJoin); });
+      },
+      Once::kYes);
+  screens().TourneyTopOpen();
+}
+
+void Navigation::GotoTourneyHall() { screens().TourneyTopOpen(); }
+
+void Navigation::GotoAmulets() {
+  bus().AddSubscriber(
+      kInstant, "interface:panel_amulet_show",
+      [this] {
+        // The lesson shows the second amulet's, where there is one.
+        if (Find(kSecondCharge).Exists())
+          return AfterLesson(kChargeLesson, [this] { PointAtControlNow(kSecondCharge); });
+        if (Find(kFirstCharge).Exists()) PointAtControlNow(kFirstCharge);
+      },
+      Once::kYes);
+  Int<CollectionOperations>().DialogAmuletsShow();
+}
+
+void Navigation::GotoPuzzles() { screens().PuzzleCollectionOpen(); }
+
+// A marker waits for the lesson that points at the same control, and that a press anywhere closes.
+void Navigation::AfterLesson(std::string_view lesson, const Action& point) {
+  if (lesson.empty() || logic().quests().IsQuestCompleted(lesson)) return point();
+  bus().AddSubscriber(kInstant, Concat("qc:", lesson), point, Once::kYes);
+}
+
 void Navigation::GotoAnyScene() {
   const std::optional<std::string> chosen = ChooseScene();
   if (!chosen) return;
@@ -192,6 +245,11 @@ void Navigation::PointAtGate(const std::string& object, const std::string& room)
 
 void Navigation::PointAtControl(const std::string& object) {
   PointAt(object, Find(object).ScreenPosition(), scene().rooms().current());
+}
+
+void Navigation::PointAtControlNow(const std::string& object) {
+  const EffectPlacement placement{Find(object).ScreenPosition(), kControlMarkerScale, kControlMarkerStartScale};
+  logic().find_effect().FindEffectShow(object, scene().rooms().current(), placement);
 }
 
 void Navigation::PointAt(const std::string& object, Vec2 position, const std::string& room) {

@@ -23,6 +23,14 @@ class Navigation : public GameComponent {
   // Where the item can be got.
   std::optional<LocationInfo> FindItemLocation(std::string_view item);
 
+  // The ways to the places of the later lessons. The tournament's doors screen: by the hall and its join button, or
+  // straight in while the stage rests, where joining would cost; there `control` is pointed at once it has opened.
+  void GotoTourney(const std::string& control);
+  void GotoTourneyHall();
+  // The amulets dialog, pointing at the charge button of the amulet that its lesson shows, once that lesson is done.
+  void GotoAmulets();
+  void GotoPuzzles();
+
  private:
   void GotoLaboratory(const std::string& recipe);
   void GotoSocial();
@@ -38,6 +46,9 @@ class Navigation : public GameComponent {
 
   void PointAtGate(const std::string& object, const std::string& room);
   void PointAtControl(const std::string& object);
+  void AfterLesson(std::string_view lesson, const Action& point);
+  // Within a window that stands, whose queue will not move until it has gone.
+  void PointAtControlNow(const std::string& object);
   void PointAt(const std::string& object, Vec2 position, const std::string& room);
   void WhenQueueReleased(const std::string& room, const Action& action);
 };

@@ -43,7 +43,7 @@ bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges:
 // Lessons that are met in a place of the player's own: a task that waits for one of them leads there, and points at
 // the control that the lesson waits for, where the place does not bring the lesson by itself.
 struct LessonPlace {
-  enum Where { kRoom, kCard, kPortraits };
+  enum Where { kRoom, kCard, kPortraits, kTourneyDoor, kTourneyWheel, kTourneyHall, kAmulets, kPuzzles };
   std::string_view lesson;
   Where where;
   std::string_view icon;
@@ -60,6 +60,11 @@ constexpr LessonPlace kLessonPlaces[] = {
     {"opn_int_player", LessonPlace::kCard, "assets/content/icons_quests/player_card"},
     {"opn_int_player_achievements_chapters", LessonPlace::kCard, "assets/content/icons_quests/achievements"},
     {"opn_int_dialog_player_avatars_sort", LessonPlace::kPortraits, "assets/content/icons_quests/avatars"},
+    {"win_all_doors_tourney", LessonPlace::kTourneyDoor, "assets/content/interface/screens/int_tourney"},
+    {"spin_wheel_tourney", LessonPlace::kTourneyWheel, "assets/content/interface/screens/int_tourney"},
+    {"play_diamonds_tourney", LessonPlace::kTourneyHall, "assets/content/interface/screens/int_tourney_top"},
+    {"see_amulet_timer", LessonPlace::kAmulets, "assets/content/items/amulet_ho_cooldown_dec"},
+    {"opn_puzzle_first", LessonPlace::kPuzzles, "assets/content/interface/screens/int_puzzle_collection"},
 };
 
 const LessonPlace* PlaceOf(const QuestTaskInfo& task) {
@@ -229,6 +234,21 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
       break;
     case LessonPlace::kPortraits:
       look.navigate = [this] { OpenPortraits(); };
+      break;
+    case LessonPlace::kTourneyDoor:
+      look.navigate = [this] { logic().navigation().GotoTourney("btn_int_tourney_mid_door_1"); };
+      break;
+    case LessonPlace::kTourneyWheel:
+      look.navigate = [this] { logic().navigation().GotoTourney("btn_int_tourney_mid_wheel"); };
+      break;
+    case LessonPlace::kTourneyHall:
+      look.navigate = [this] { logic().navigation().GotoTourneyHall(); };
+      break;
+    case LessonPlace::kAmulets:
+      look.navigate = [this] { logic().navigation().GotoAmulets(); };
+      break;
+    case LessonPlace::kPuzzles:
+      look.navigate = [this] { logic().navigation().GotoPuzzles(); };
       break;
   }
   return look;
