@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/progress.h"
 #include "engine/time_events.h"
@@ -215,7 +216,8 @@ struct LessonWay {
   bool one_amulet = false;  // with no second amulet of the kind, whose charge button the lesson would show
 };
 
-class LessonWayTest : public QuestDialogTest, public testing::WithParamInterface<LessonWay> {
+// On a computer, and on a wide phone whose screen stretches the field.
+class LessonWayTest : public QuestDialogTest, public testing::WithParamInterface<std::tuple<bool, LessonWay>> {
  protected:
   bool At(std::string_view place) const { return CurrentRoom() == place || TopWindow() == place; }
   // The marker pulses over the control.
@@ -228,29 +230,34 @@ class LessonWayTest : public QuestDialogTest, public testing::WithParamInterface
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, LessonWayTest,
-    testing::Values(
-        LessonWay{"qst_guide_tourney", 1, "win_all_doors_tourney", false, "int_tourney_top",
-                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_door_1"},
-        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", false, "int_tourney_top",
-                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_wheel"},
-        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", true, "int_tourney", "btn_int_tourney_mid_wheel"},
-        LessonWay{"qst_guide_tourney", 3, "play_diamonds_tourney", true, "int_tourney_top"},
-        LessonWay{"qst_guide_amulets", 1, "see_amulet_timer", false, "int_dialog_amulets", "btn_int_amulet_charge_2"},
-        LessonWay{.quest = "qst_guide_amulets",
-                  .task = 1,
-                  .lesson = "see_amulet_timer",
-                  .resting = false,
-                  .place = "int_dialog_amulets",
-                  .marked = "btn_int_amulet_charge_1",
-                  .one_amulet = true},
-        LessonWay{"qst_guide_amulets", 2, "opn_puzzle_first", false, "int_puzzle_collection"}),
-    [](const testing::TestParamInfo<LessonWay>& info) {
-      return Concat(info.param.lesson, info.param.resting ? "WhileTheStageRests" : "",
-                    info.param.one_amulet ? "WithOneAmulet" : "");
+    testing::Combine(
+        testing::Bool(),
+        testing::Values(LessonWay{"qst_guide_tourney", 1, "win_all_doors_tourney", false, "int_tourney_top",
+                                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_door_1"},
+                        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", false, "int_tourney_top",
+                                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_wheel"},
+                        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", true, "int_tourney",
+                                  "btn_int_tourney_mid_wheel"},
+                        LessonWay{"qst_guide_tourney", 3, "play_diamonds_tourney", true, "int_tourney_top"},
+                        LessonWay{"qst_guide_amulets", 1, "see_amulet_timer", false, "int_dialog_amulets",
+                                  "btn_int_amulet_charge_2"},
+                        LessonWay{.quest = "qst_guide_amulets",
+                                  .task = 1,
+                                  .lesson = "see_amulet_timer",
+                                  .resting = false,
+                                  .place = "int_dialog_amulets",
+                                  .marked = "btn_int_amulet_charge_1",
+                                  .one_amulet = true},
+                        LessonWay{"qst_guide_amulets", 2, "opn_puzzle_first", false, "int_puzzle_collection"})),
+    [](const testing::TestParamInfo<std::tuple<bool, LessonWay>>& info) {
+      const LessonWay& way = std::get<1>(info.param);
+      return Concat(way.lesson, way.resting ? "WhileTheStageRests" : "", way.one_amulet ? "WithOneAmulet" : "",
+                    std::get<0>(info.param) ? "OnAWidePhone" : "");
     });
 
 TEST_P(LessonWayTest, TheTasksFindLeadsWhereTheLessonShows) {
-  const LessonWay& way = GetParam();
+  const auto& [phone, way] = GetParam();
+  if (phone) UseDevice("android", Size{2340, 1080});
   setup.catalog.Remove("tutorial");
   BeforeStart([this] { SetLevel(20); });
   StartWithLessons({way.quest, way.lesson});

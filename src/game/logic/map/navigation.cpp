@@ -128,11 +128,7 @@ void Navigation::GotoPlayerRoom(const std::string& object) {
     return Int<HudOperations>().IsPanelButtonsOpened() ? "btn_int_button_playerroom" : "btn_int_panel_buttons";
   };
   const Object target = Find(object.empty() ? way_in() : object);
-  const Vec2 on_screen = target.ScreenPosition();
-  const Vec2 stretch = cmn().screen().Factors();
-  const Vec2 position = object == "obj_pr4_ho_eventspring_gate"
-                            ? target.position()
-                            : Vec2{on_screen.x / stretch.x, on_screen.y / stretch.y};
+  const Vec2 position = object == "obj_pr4_ho_eventspring_gate" ? target.position() : OnField(target);
   PointAt(target.name(), position, object.empty() ? scene().rooms().current() : "rm_pr4");
 }
 
@@ -141,7 +137,7 @@ void Navigation::GotoTourney(const std::string& control) {
   const std::string_view lesson = control == kFirstDoor ? kDoorLesson : "";
   bus().AddSubscriber(
       kInstant, "interface:turney_door_animated",
-      [this, control, lesson] { AfterLesson(lesson, [this, control] { PointAtControl(control); }); }, Once::kYes);
+      [this, control, lesson] { AfterLesson(lesson, [this, control] { MarkControl(control); }); }, Once::kYes);
   if (time_events().Exists(kStageCooldown)) {
     screens().TourneyOpen();
     return;
@@ -150,7 +146,7 @@ void Navigation::GotoTourney(const std::string& control) {
   bus().AddSubscriber(
       kInstant, "interface:update_turney_state",
       [this](const Value& report) {
-        if (report["state"].TextView() == "current") AfterLesson(kJoinLesson, [this] { PointAtControl(kTourneyJoin); });
+        if (report["state"].TextView() == "current") AfterLesson(kJoinLesson, [this] { MarkControl(kTourneyJoin); });
       },
       Once::kYes);
   screens().TourneyTopOpen();
@@ -163,9 +159,8 @@ void Navigation::GotoAmulets() {
       kInstant, "interface:panel_amulet_show",
       [this] {
         // The lesson shows the second amulet's, where there is one.
-        if (Find(kSecondCharge).Exists())
-          return AfterLesson(kChargeLesson, [this] { PointAtControlNow(kSecondCharge); });
-        if (Find(kFirstCharge).Exists()) PointAtControlNow(kFirstCharge);
+        if (Find(kSecondCharge).Exists()) return AfterLesson(kChargeLesson, [this] { MarkControlNow(kSecondCharge); });
+        if (Find(kFirstCharge).Exists()) MarkControlNow(kFirstCharge);
       },
       Once::kYes);
   Int<CollectionOperations>().DialogAmuletsShow();
@@ -247,8 +242,19 @@ void Navigation::PointAtControl(const std::string& object) {
   PointAt(object, Find(object).ScreenPosition(), scene().rooms().current());
 }
 
-void Navigation::PointAtControlNow(const std::string& object) {
-  const EffectPlacement placement{Find(object).ScreenPosition(), kControlMarkerScale, kControlMarkerStartScale};
+// The screen's place of an object, in the field's units that the marker is placed in.
+Vec2 Navigation::OnField(const Object& object) const {
+  const Vec2 on_screen = object.ScreenPosition();
+  const Vec2 stretch = cmn().screen().Factors();
+  return {on_screen.x / stretch.x, on_screen.y / stretch.y};
+}
+
+void Navigation::MarkControl(const std::string& object) {
+  PointAt(object, OnField(Find(object)), scene().rooms().current());
+}
+
+void Navigation::MarkControlNow(const std::string& object) {
+  const EffectPlacement placement{OnField(Find(object)), kControlMarkerScale, kControlMarkerStartScale};
   logic().find_effect().FindEffectShow(object, scene().rooms().current(), placement);
 }
 

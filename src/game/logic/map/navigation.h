@@ -47,8 +47,11 @@ class Navigation : public GameComponent {
   void PointAtGate(const std::string& object, const std::string& room);
   void PointAtControl(const std::string& object);
   void AfterLesson(std::string_view lesson, const Action& point);
-  // Within a window that stands, whose queue will not move until it has gone.
-  void PointAtControlNow(const std::string& object);
+  // A control of the screen that stands, where it is drawn; the second within a window that stands, whose queue will
+  // not move until it has gone.
+  void MarkControl(const std::string& object);
+  void MarkControlNow(const std::string& object);
+  Vec2 OnField(const Object& object) const;
   void PointAt(const std::string& object, Vec2 position, const std::string& room);
   void WhenQueueReleased(const std::string& room, const Action& action);
 };
