@@ -85,6 +85,8 @@ class RoomOn : public ChamberOn<Base> {
   Step TipStep(const char* name, const char* lesson, const std::function<void()>& before) {
     return {name,
             [this, lesson, before] {
+              // Met already on the way, as the friend's fir tree is on the first visit at Christmas.
+              if (this->State(lesson) == QuestState::kCompleted && !Tip(lesson)) return;
               before();
               TapTip(lesson);
             },
@@ -211,6 +213,8 @@ class RoomOn : public ChamberOn<Base> {
         {"the home button",
          [&] {
            VisitBot();
+           // At Christmas the friend's fir tree is shown over it.
+           if (player.CanTap("obj_int_tutorial_see_friend_firtree_transparent")) TapTip("see_friend_firtree");
            TapTip("see_btn_home");
          },
          [&] { return Completed("see_btn_home")() && !Tip("see_btn_home"); }},

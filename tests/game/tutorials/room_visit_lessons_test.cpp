@@ -198,6 +198,26 @@ TEST_F(RoomVisitLessonsTest, TheFriendsButtonThenTheGamesOwnFriendThenTheHomeBut
   EXPECT_TRUE(Int<ScreenHooks>().PR_IsVisitFriend()) << "the home button is not hooked";
 }
 
+// At Christmas the first visit, which the lessons lead to, shows the friend's fir tree too; each tip ends at a press.
+TEST_F(RoomVisitLessonsTest, AtChristmasTheFirstVisitToTheGamesOwnFriendShowsTheirFirTree) {
+  UseSeason("christmas");
+  Start(1);
+  OpenRoom();
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_btnfriends"); }));
+  ASSERT_TRUE(player.Tap(kFriendsButton));
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("see_panelfriends"); }));
+  ASSERT_TRUE(player.Tap(kBotEntry));
+  for (const char* lesson : {"see_friend_firtree", "see_btn_home"}) {
+    ASSERT_TRUE(player.WaitUntil([&] {
+      return Tip(lesson) && Find(Concat("obj_int_tutorial_", lesson, "_transparent")).input();
+    })) << lesson;
+    player.Wait(0.4);
+    TapAnywhere();
+    EXPECT_TRUE(Done(lesson)) << lesson;
+  }
+  EXPECT_FALSE(Tip("see_friend_firtree") || Tip("see_btn_home"));
+}
+
 // The texts stand off their targets by offsets that grow with the interface, the arrows by plain pixels.
 TEST_F(RoomVisitLessonsTest, OnAWidePhoneTheTipsKeepTheirPlacesBesideTheButtons) {
   UseDevice("android", Size{2340, 1080});
