@@ -1,5 +1,8 @@
 // The player's own room and its lessons, played on from the chamber of mysteries by taps alone.
 
+#include <optional>
+#include <ostream>
+
 #include "engine/documents/db_query.h"
 #include "game/ports/quests.h"
 #include "game/tutorials/room_fixture.h"
@@ -34,6 +37,38 @@ TEST_F(RoomRoadTest, AtChristmasAndInSpringThePlayerIsLedToTheHolidayPlacesOnAWi
 }
 
 TEST_F(RoomRoadTest, APlayerWhoQuitsAfterEveryHolidayStepIsLedOnAllTheSame) { PlaySeasons(/*restart=*/true); }
+
+struct Screen {
+  const char* device;
+  std::optional<Size> size;
+  friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.device; }
+};
+
+class CurioShopArrowTest : public Room, public testing::WithParamInterface<Screen> {};
+
+// The arrow above the button that sets the chosen curio in its slot leaves the curio's name and price in sight.
+TEST_P(CurioShopArrowTest, LeavesTheCuriosNameAndPriceInSight) {
+  UseDevice(GetParam().device, GetParam().size);
+  PlayRoom(/*restart=*/false, "the curio chosen");
+  constexpr char kArrow[] = "spr_int_tutorial_tap_check_table_arrow_1_picture";
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown(kArrow); }));
+  player.Wait(1);
+  const Object arrow = Find(kArrow);
+  ASSERT_TRUE(arrow.ScreenBounds());
+  for (const char* text : {"txt_int_prm_slotshop_mid_item", "txt_int_prm_slotshop_mid_price"}) {
+    ASSERT_TRUE(IsShown(text)) << text;
+    EXPECT_FALSE(arrow.Intersects(text)) << text << ": the arrow from " << arrow.ScreenBounds()->y << " to "
+                                         << arrow.ScreenBounds()->Bottom() << ", the text to "
+                                         << Find(text).ScreenBounds()->Bottom();
+  }
+  EXPECT_TRUE(player.CanTap("btn_int_prm_slotshop_mid_dialog_slot_set"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CurioShopArrowTest,
+                         testing::Values(Screen{"pc", {}}, Screen{"android", Size{2340, 1080}}, Screen{"iphonex", {}}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return Concat(info.param.device, info.param.size ? info.param.size->w : 0);
+                         });
 
 // At the first start after the seventh level the raven says that the tournaments are open; the buttons panel's lesson
 // waits until the raven is done, so that its tip never stands under the raven's words.
