@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
@@ -45,6 +46,7 @@ std::string CellName(int cell) { return Concat("obj_int_inventory_mid_cell_", ce
 
 void InventoryScreen::Init() {
   opened_ = false;
+  to_show_.clear();
   tab_ = 1;
   page_ = 0;
   search_.clear();
@@ -77,6 +79,7 @@ void InventoryScreen::Init() {
   hooks.Inventory_FindItem = [this](const std::string& item) { return FindItem(item); };
   hooks.Inventory_PopupHide = [this](bool) { popup_.Hide(); };
   hooks.Inventory_PopupShowed = [this] { return popup_.IsShown(); };
+  hooks.Inventory_ShowItem = [this](const std::string& item) { ShowItem(item); };
   Refresh();
 }
 
@@ -87,6 +90,7 @@ void InventoryScreen::Opened() {
   Refresh();
   screens().ScreenOpenBeg("inventory");
   bus().CallInstantEventHandler("int_inventory:opened");
+  if (!to_show_.empty()) ShowItem(std::exchange(to_show_, {}));
 }
 
 void InventoryScreen::Closed() {
@@ -190,6 +194,14 @@ std::optional<std::string> InventoryScreen::FindItem(const std::string& item) {
   page_ = index / kCells;
   Refresh();
   return CellName(index % kCells);
+}
+
+void InventoryScreen::ShowItem(const std::string& item) {
+  if (!opened_) {
+    to_show_ = item;
+    return;
+  }
+  if (FindItem(item)) popup_.Show(item);
 }
 
 }  // namespace curio::content

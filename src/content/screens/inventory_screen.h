@@ -34,11 +34,13 @@ class InventoryScreen : public UiModule, public ScreenModule {
   bool Matches(const ItemInfo& item) const;
   // Turns to the page that shows the item, opening every tab if need be, and answers its cell.
   std::optional<std::string> FindItem(const std::string& item);
+  void ShowItem(const std::string& item);
 
   InventoryPopup popup_{context()};
   std::vector<std::string> crafted_;  // what the recipes make
   std::vector<std::string> shown_;    // the items of the page, by cell
   std::string search_;
+  std::string to_show_;  // told about once the screen has opened
   int tab_ = 1;
   int page_ = 0;
   bool opened_ = false;

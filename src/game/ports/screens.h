@@ -50,6 +50,9 @@ struct ScreenHooks : OperationGroup {
   Operation<void(bool at_once)> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
   // Whether the word on an item stands over the inventory.
   Operation<bool()> Inventory_PopupShowed{this, kOptional, "Inventory_PopupShowed"};
+  // Tells about the item as a tap on its cell does, on the page that shows it; once the inventory has opened, where it
+  // is opening.
+  Operation<void(const std::string& item)> Inventory_ShowItem{this, kOptional, "Inventory_ShowItem"};
 
   Operation<void(int tab)> LaboratoryTabSelect{this, kOptional, "LaboratoryTabSelect"};
   Operation<void(int tab, const std::string& item)> LaboratorySetCurrentItem{this, kOptional,

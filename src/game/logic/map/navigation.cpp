@@ -10,6 +10,7 @@
 #include "game/database/item_queries.h"
 #include "game/database/map_queries.h"
 #include "game/database/player_queries.h"
+#include "game/database/quest_queries.h"
 #include "game/database/settings_queries.h"
 #include "game/logic/map/find_effect.h"
 #include "game/logic/map/map_rooms.h"
@@ -97,6 +98,32 @@ std::optional<LocationInfo> Navigation::FindItemLocation(std::string_view item) 
 
   if (documents().Run(DbQuery::Find("recipies:name").Like(item)).result.IsNothing()) return std::nullopt;
   return LocationInfo{LocationType::kLaboratory, name};
+}
+
+void Navigation::GotoItemCard(const std::string& item) {
+  screens().InventoryOpen();
+  Int<ScreenHooks>().Inventory_ShowItem(item);
+}
+
+std::optional<std::string> Navigation::SpareItem() {
+  std::vector<std::string> asked;
+  for (const SavedQuest& quest : database().quests().GetQuests(QuestList::kCurrent)) {
+    const std::optional<QuestInfo> info = database().quests().GetQuestInfo(quest.name);
+    for (const QuestTaskInfo& task : info ? info->tasks : std::vector<QuestTaskInfo>{}) {
+      if (task.type == "QTT_GetItem") asked.push_back(task.target);
+    }
+  }
+  std::optional<std::string> spare;
+  int least = 0;
+  for (const ItemInfo& item : database().items().GetPlayerItems()) {
+    const int essence = database().items().GetItemEssences(item.name)["count"].Int();
+    if (item.count.value_or(0) < 1 || essence < 1 || std::ranges::count(asked, item.name) > 0) continue;
+    if (!spare || essence < least) {
+      spare = item.name;
+      least = essence;
+    }
+  }
+  return spare;
 }
 
 void Navigation::GotoLaboratory(const std::string& recipe) {

@@ -22,6 +22,11 @@ class Navigation : public GameComponent {
   void GotoObject(const std::optional<LocationInfo>& location);
   // Where the item can be got.
   std::optional<LocationInfo> FindItemLocation(std::string_view item);
+  // Opens the inventory and tells about the item there.
+  void GotoItemCard(const std::string& item);
+  // Of the items held that can be disenchanted, the one that gives the least essence and that no current quest asks
+  // for; the first of the pack's order among equals.
+  std::optional<std::string> SpareItem();
 
   // The ways to the places of the later lessons. The tournament's doors screen: by the hall and its join button, or
   // straight in while the stage rests, where joining would cost; there `control` is pointed at once it has opened.

@@ -41,9 +41,23 @@ bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges:
 }  // namespace
 
 // Lessons that are met in a place of the player's own: a task that waits for one of them leads there, and points at
-// the control that the lesson waits for, where the place does not bring the lesson by itself.
+// the control that the lesson waits for, where the place does not bring the lesson by itself. The pet's lessons wait
+// for its card in the satchel, for the card of an item to disenchant, and for the pet at the player's side, whose
+// chest comes once it is sent off.
 struct LessonPlace {
-  enum Where { kRoom, kCard, kPortraits, kTourneyDoor, kTourneyWheel, kTourneyHall, kAmulets, kPuzzles };
+  enum Where {
+    kRoom,
+    kCard,
+    kPortraits,
+    kTourneyDoor,
+    kTourneyWheel,
+    kTourneyHall,
+    kAmulets,
+    kPuzzles,
+    kPetCard,
+    kItemToSpare,
+    kPet
+  };
   std::string_view lesson;
   Where where;
   std::string_view icon;
@@ -65,7 +79,12 @@ constexpr LessonPlace kLessonPlaces[] = {
     {"play_diamonds_tourney", LessonPlace::kTourneyHall, "assets/content/interface/screens/int_tourney_top"},
     {"see_amulet_timer", LessonPlace::kAmulets, "assets/content/items/amulet_ho_cooldown_dec"},
     {"opn_puzzle_first", LessonPlace::kPuzzles, "assets/content/interface/screens/int_puzzle_collection"},
+    {"tap_btn_set_pet", LessonPlace::kPetCard, "assets/content/items_pets/snowgriffin/icon"},
+    {"see_disenchant_button", LessonPlace::kItemToSpare, "assets/content/items/essence"},
+    {"tap_chest", LessonPlace::kPet, "assets/content/icons_quests/bag_food_pet"},
 };
+
+constexpr std::string_view kPet = "snowgriffin";
 
 const LessonPlace* PlaceOf(const QuestTaskInfo& task) {
   if (task.type != "QTT_CompleteQuest") return nullptr;
@@ -249,6 +268,19 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
       break;
     case LessonPlace::kPuzzles:
       look.navigate = [this] { logic().navigation().GotoPuzzles(); };
+      break;
+    case LessonPlace::kPetCard:
+      look.navigate = [this] { logic().navigation().GotoItemCard(std::string(kPet)); };
+      break;
+    case LessonPlace::kItemToSpare:
+      look.navigate = [this] {
+        if (const std::optional<std::string> item = logic().navigation().SpareItem()) {
+          logic().navigation().GotoItemCard(*item);
+        }
+      };
+      break;
+    case LessonPlace::kPet:
+      look.navigate = GoTo({LocationType::kPet});
       break;
   }
   return look;

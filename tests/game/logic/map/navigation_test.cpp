@@ -1,5 +1,7 @@
 #include "game/logic/map/navigation.h"
 
+#include "core/quests/quests.h"
+#include "engine/strings.h"
 #include "engine/time_events.h"
 #include "game/logic/map/gate_effects.h"
 #include "game/logic/map/map_test.h"
@@ -95,6 +97,38 @@ TEST_F(NavigationTest, TheLaboratoryIsPointedAtUntilItsLevelIsReached) {
   SetLevel(10);
   Go(LocationInfo{LocationType::kLaboratory});
   EXPECT_EQ(CurrentRoom(), "int_laboratory");
+}
+
+TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
+  const Value task = Record{{"name", "find"}, {"type", "QTT_GetItem"}, {"target", "old_letter"}};
+  content.Add(
+      "quests",
+      List{Record{{"name", "qst_letters"}, {"character", "vampire"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
+  StartFreePlay();
+  struct Case {
+    std::vector<const char*> held;
+    bool letters_asked;
+    const char* spare;
+  };
+  const Case cases[] = {
+      {{"moonstone", "old_letter"}, false, "old_letter"},  // the letter gives the least essence
+      {{"old_letter", "moonstone"}, true, "moonstone"},    // a current quest asks for the letter
+      {{"trout", "snowgriffin"}, false, ""},               // nothing to disenchant
+  };
+  for (const Case& test : cases) {
+    for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "trout", "snowgriffin"})
+      GiveItem(item, 0);
+    for (const char* item : test.held) GiveItem(item, 1);
+    if (test.letters_asked) Core<core::Quests>().Accept("qst_letters");
+    EXPECT_EQ(logic().navigation().SpareItem().value_or(""), test.spare) << test.held.front();
+  }
+
+  GiveItem("moonstone", 1);
+  logic().navigation().GotoItemCard("moonstone");
+  player.Wait(1.5);
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_moonstone"));
+  EXPECT_TRUE(player.CanTap("btn_int_inventory_popup_item_btn_disenchant"));
 }
 
 TEST_F(NavigationTest, AnEffectGrowsWithItsGatesArea) {
