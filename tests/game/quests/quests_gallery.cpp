@@ -55,6 +55,37 @@ TEST_F(QuestGallery, TallestAtChristmasOnAWidePhone) {
   Snap("quest_tallest_christmas_wide");
 }
 
+// Trina's errand on the griffin, offered in the workshop while its three lessons wait, and where its Find buttons lead:
+// the griffin's card, the card of a trinket to disenchant, the griffin at the player's side.
+TEST_F(QuestGallery, GriffinErrand) {
+  BeforeStart([this] {
+    for (const char* quest : {"qst_trina_griffin", "tap_btn_set_pet", "see_disenchant_button", "tap_chest"})
+      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
+  });
+  StartFreePlay("rm_keymasterworkshop");
+  for (const auto& [item, count] : {std::pair{"snowgriffin", 1}, {"trout", 3}, {"old_letter", 1}})
+    GiveItem(item, count);
+  ASSERT_TRUE(Send("Request_Logic_SetPet", Record{{"name", "snowgriffin"}})["result"].Flag());
+  CloseAllWindows();
+  OpenQuest("qst_trina_griffin", true);
+  player.Wait(0.5);
+  ExpectNoRawTexts();
+  Snap("quest_trina_griffin");
+  const std::pair<int, const char*> finds[] = {
+      {1, "quest_trina_griffin_card"}, {2, "quest_trina_griffin_trinket"}, {3, "quest_trina_griffin_pet"}};
+  for (const auto& [task, page] : finds) {
+    if (task > 1) {
+      if (CurrentRoom() == "int_inventory") CloseWith("btn_int_button_exit");
+      player.Wait(1.5);
+      CloseWith("obj_int_panel_quests_quest_qst_trina_griffin");
+      ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+    }
+    CloseWith(Concat("btn_int_dialog_quest_mid_task_", task, "_find"));
+    player.Wait(2);
+    Snap(page);
+  }
+}
+
 // A quest of a short text, whose first line stands close under the dialog's top corner.
 class ShortQuestGallery : public QuestGallery, public testing::WithParamInterface<bool> {};
 

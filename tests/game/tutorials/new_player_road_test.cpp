@@ -3,6 +3,7 @@
 // the panel, followed by their Find buttons, and their scenes played. From an empty save to the mystery chamber, the
 // map, the player's room and the lessons of the later levels, with something to do next at every step.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/quests/daily_quests.h"
@@ -92,6 +93,39 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
 
   Step Beside(const char* lesson, const char* name) {
     return {name, [this, lesson] { TapBeside(lesson); }, Completed(lesson)};
+  }
+
+  // Trina's errand on the griffin, whose Find buttons lead to the pet's card, to a trinket's card in the satchel and to
+  // the pet at the player's side.
+  std::vector<Step> GriffinRoad() {
+    static constexpr char kQuest[] = "qst_trina_griffin";
+    return {
+        {"Trina's word on the griffin",
+         [&] {
+           LeaveScreen();
+           AtGiver(kTrina);
+         },
+         [&] { return IsCurrent(State(kQuest)); }},
+        {"the way to the griffin's card", [&] { FindTask(kQuest, 1); },
+         [&] { return player.CanTap(Catcher("tap_btn_set_pet")); }},
+        Beside("tap_btn_set_pet", "the griffin's card"),
+        {"the way to a trinket to spare", [&] { FindTask(kQuest, 2); },
+         [&] { return TipShown("see_disenchant_button") && player.CanTap(kDisenchant); }},
+        {"the trinket disenchanted", [&] { TapPointed("see_disenchant_button", kDisenchant); },
+         Completed("see_disenchant_button")},
+        {"the way to the griffin", [&] { FindTask(kQuest, 3); }, [&] { return player.CanTap("obj_logic_find"); }},
+        // The marker stands on the griffin at the player's side, and goes at a press.
+        {"the griffin sent off",
+         [&] {
+           Go("obj_logic_find", 1);
+           Go("btn_int_pet_active", 1);
+           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Catcher("tap_chest")); }, 8));
+         },
+         [&] { return player.CanTap(Catcher("tap_chest")); }},
+        Beside("tap_chest", "the griffin's chest"),
+        {"the chest opened", [&] { Go("spr_int_pet_chest", 4); }, [&] { return !IsShown("spr_int_pet_chest"); }},
+        {"Trina's errand handed in", [&] { AtGiver(kTrina); }, Completed(kQuest)},
+    };
   }
 
   // From the room button's first lesson to the first chest in the player's own room.
@@ -561,15 +595,17 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
               buildings.end());
   const std::vector<Step> visit = VisitRoad();
   road.insert(road.end(), visit.begin(), visit.end());
+  const std::vector<Step> griffin = GriffinRoad();
+  road.insert(std::ranges::find(road, std::string_view("the key safe opened by the essence"), &Step::name),
+              griffin.begin(), griffin.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
   }
-  // Each of these waits for a deed of the player's own that no tip on the road asks for by a tap on its target; the
-  // road goes on without them, and they stand ready for the day the player does it.
-  for (const char* aside : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
-    EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
+  // The lessons that wait for a deed of the player's own were met on Trina's errand.
+  for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
+    EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
 }
 
 // The daily quests, in sight on the map from the road's levels, send a player who follows them back to scenes played

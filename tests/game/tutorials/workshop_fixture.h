@@ -305,6 +305,14 @@ class WorkshopOn : public ChapterOn<Base> {
          Completed("tap_btn_laboratory")},
         {"the raven's word on the workshop's secrets", [&] { HearTheRaven(); },
          [&] { return IsCurrent(this->State("qst_guide_3")); }},
+        // Trina's errand on the griffin asks for what the lessons above have done.
+        {"Trina's errand on the griffin",
+         [&] {
+           for (int visit = 0; visit < 2 && !Completed("qst_trina_griffin")(); ++visit) {
+             this->AtGiver("obj_keymasterworkshop_chr_trina_gate");
+           }
+         },
+         Completed("qst_trina_griffin")},
         {"into the laboratory", [&] { Go("btn_int_button_laboratory", 2); },
          [&] { return CurrentRoom() == "int_laboratory"; }},
         {"the craft button",
