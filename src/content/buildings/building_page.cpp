@@ -11,6 +11,11 @@
 
 namespace curio::content {
 
+std::string DiePicture(int face) {
+  return face >= 1 && face <= 6 ? Concat("assets/content/bld_wanderingtroupe/die_", face)
+                                : "assets/content/bld_wanderingtroupe/die";
+}
+
 BuildingPage::BuildingPage(Context& context, std::string building, std::string id)
     : UiComponent(context), building_(std::move(building)), id_(std::move(id)) {}
 

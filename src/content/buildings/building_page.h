@@ -29,4 +29,8 @@ class BuildingPage : public UiComponent {
   std::string id_;
 };
 
+// The picture of the die shared by the troupe and the card table: the face of a throw (1 to 6), or before any throw
+// the die at rest.
+std::string DiePicture(int face = 0);
+
 }  // namespace curio::content

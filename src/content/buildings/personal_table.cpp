@@ -47,6 +47,7 @@ void PersonalTable::Show() {
     Find("txt_" + Prize(prize, "count")).SetRawText(Concat(one["count"].Int()));
   }
   Find("txt_bld_personaltable_price_count").SetNumber(table["price"]["count"].Int());
+  Find("spr_bld_personaltable_die").SetResource(DiePicture());
   Find("txt_bld_personaltable_face").SetRawText("");
   Find("txt_bld_personaltable_outcome").SetRawText("");
   Choose(0);
@@ -67,6 +68,7 @@ void PersonalTable::Roll() {
   logic().popups().SavePopupPosition(Find("spr_bld_personaltable_price_icon").ScreenPosition());
   const Value answer = page_.Ask("Request_Logic_TryRollTable", Record{{"prize", chosen_}});
   if (!answer["result"].Flag()) return;
+  Find("spr_bld_personaltable_die").SetResource(DiePicture(answer["face"].Int()));
   Find("txt_bld_personaltable_face").SetNumber(answer["face"].Int());
   // Emptied raw when the window opens, the outcome is a display string.
   Find("txt_bld_personaltable_outcome")

@@ -16,6 +16,7 @@ void WanderingTroupe::Show() {
   const Value price =
       documents().Run(DbQuery::Find("buildings:name").Like("bld_wanderingtroupe").Select("price")).result;
   Find("txt_bld_wanderingtroupe_price_count").SetNumber(price["count"].Int());
+  Find("spr_bld_wanderingtroupe_die").SetResource(DiePicture());
   Find("txt_bld_wanderingtroupe_face").SetRawText("");
   Find("obj_bld_wanderingtroupe_won").SetShown(false);
 }
@@ -24,6 +25,7 @@ void WanderingTroupe::Roll() {
   const Value answer = page_.Ask("Request_Logic_TryRollTroupe");
   if (!answer["result"].Flag()) return;
   const Value reward = answer["reward"].At(0);
+  Find("spr_bld_wanderingtroupe_die").SetResource(DiePicture(answer["face"].Int()));
   Find("txt_bld_wanderingtroupe_face").SetNumber(answer["face"].Int());
   Find("obj_bld_wanderingtroupe_won").SetShown(true);
   Find("spr_bld_wanderingtroupe_won_icon")
