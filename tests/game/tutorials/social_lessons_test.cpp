@@ -140,6 +140,22 @@ TEST_F(SocialLessonsTest, LeadFromThePanelToTheBotsFriendshipTheSearchAndTheLogi
   EXPECT_TRUE(player.CanTap("btn_int_social_lft_friends_add"));
 }
 
+// The message after the bot's friendship speaks of the friends as the list shows them: the pack's players who are
+// friends from the start stand in it beside the bot.
+TEST_F(SocialLessonsTest, TheMessageOnTheBotsFriendshipAgreesWithTheFriendsListed) {
+  Start();
+  Play(0, 4);
+  InSocialScreen();
+  ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_adding_successfully_friend"); }));
+  int friends = 0;
+  for (const Value& one : Query(DbQuery::FindAll("social/friends:userId")).Items()) {
+    if (one["state"] == "friend") ++friends;
+  }
+  ASSERT_GT(friends, 1);
+  EXPECT_THAT(TextOf("txt_int_tutorial_tap_adding_successfully_friend_text_mid_desc"),
+              testing::Not(testing::HasSubstr("first friend")));
+}
+
 // Quit at any step, and the next start takes the player on from there.
 class SocialLessonsAfterAQuitTest : public SocialLessonsTest, public testing::WithParamInterface<std::size_t> {};
 
