@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/quests/quests.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/time_events.h"
 #include "game/events/monthly_fixture.h"
@@ -50,6 +51,27 @@ TEST_F(MonthlyLessonsTest, TheButtonLessonOpensTheDrawerAndTheButtonStillOpensTh
   EXPECT_TRUE(WaitForWindow(kMonthlyDialog));
   EXPECT_EQ(State("tap_btn_monthly_tasks1"), QuestState::kCompleted);
   EXPECT_FALSE(IsShown(OverlayOf("tap_btn_monthly_tasks1")));
+}
+
+// With a mouse, the pointer that rests on the button shows its name first; the press still opens the dialog.
+TEST_F(MonthlyLessonsTest, TheButtonUnderTheLessonOpensTheDialogAtThePressAfterTheMouseRests) {
+  for (const Seconds rest : {0.0, 0.1, 0.25, 1.0}) {
+    SCOPED_TRACE(rest);
+    StartOnDay(3, {"monthly_quest"}, {"tap_btn_monthly_tasks1"});
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(OverlayOf("tap_btn_monthly_tasks1")); }));
+    player.Wait(1);
+    const Vec2 place = *player.PointOn("btn_int_button_monthly_tasks");
+    engine().scene().input().PointerMove(place);
+    player.Wait(rest);
+    Input& input = engine().scene().input();
+    input.PointerMove(place);
+    input.PointerDown(place);
+    input.PointerUp(place);
+    EXPECT_TRUE(WaitForWindow(kMonthlyDialog, 3));
+    EXPECT_EQ(State("tap_btn_monthly_tasks1"), QuestState::kCompleted);
+    Quit();
+    save = {};
+  }
 }
 
 struct TourLesson {

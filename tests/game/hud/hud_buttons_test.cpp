@@ -164,6 +164,35 @@ TEST_P(HudLayoutTest, EachScreensTitleStandsClearOfTheTopPanel) {
   }
 }
 
+// On a computer the pointer that rests on a button shows its name beside it, and the press that follows is the
+// button's, wherever on the button the pointer rests.
+TEST_F(HudButtonsTest, AButtonsNameShownOnHoverLeavesThePressToTheButton) {
+  StartAtLevel(20, {"puzzle", "tournaments"});
+  OpenDrawer();
+  Input& input = engine().scene().input();
+  for (const char* button : {"btn_int_button_tourney", "btn_int_button_puzzle", "btn_int_button_social",
+                             "btn_int_button_map", "btn_int_button_inventory"}) {
+    SCOPED_TRACE(button);
+    const Rect box = Find(button).ScreenBounds().value();
+    int places = 0;
+    for (int i = 0; i < 25; ++i) {
+      const Vec2 place{box.x + box.w * (i % 5 + 0.5) / 5, box.y + box.h * (i / 5 + 0.5) / 5};
+      input.PointerMove({0, 0});
+      player.Wait(0.3);
+      const Object before = input.HitTest(place);
+      if (before != Find(button) && !before.IsInside(Find(button))) continue;
+      ++places;
+      input.PointerMove(place);
+      player.Wait(0.3);
+      ASSERT_TRUE(IsShown("txt_int_popup"));
+      const Object hit = input.HitTest(place);
+      EXPECT_TRUE(hit == Find(button) || hit.IsInside(Find(button)))
+          << "at " << place.x << ", " << place.y << " " << hit.name() << " takes the press";
+    }
+    EXPECT_GT(places, 0);
+  }
+}
+
 TEST_F(HudButtonsTest, StateAndInputComeOnlyAtTheEndOfTheSlide) {
   StartFreePlay();
   hud().ButtonInventoryHide();

@@ -120,6 +120,25 @@ TEST_F(ChapterTest, AClickOnTheSoundNoticeAtAnyMomentLeavesTheStoryCardToBeRead)
   }
 }
 
+// A player who comes back to a game without sound closes the notice with one click on its button, whenever it comes.
+TEST_F(ChapterTest, OneClickClosesTheSoundNoticeOfAPlayerWhoComesBack) {
+  constexpr char kClose[] = "btn_int_dialog_common_information_bot_close";
+  StartFreePlay();
+  for (const Seconds after : {0.0, 2.0, 5.0, 10.0}) {
+    SCOPED_TRACE(after);
+    Quit();
+    setup.engine.sound_output = nullptr;
+    Launch();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kClose); }, 30));
+    player.Wait(after);
+    ASSERT_TRUE(player.CanTap(kClose));
+    player.Tap(kClose);
+    player.Wait(0.5);
+    EXPECT_FALSE(IsShown(kClose));
+    PlayThroughLoading();
+  }
+}
+
 // On a phone the back key closes the notice, as its buttons do, and the game goes on.
 TEST_F(ChapterTest, ThePhonesBackKeyClosesTheSoundNoticeAndTheStoryCardFollows) {
   UseDevice("android", Size{2340, 1080});
