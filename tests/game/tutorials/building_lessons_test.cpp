@@ -1,0 +1,136 @@
+// The lessons of the map's buildings as their windows show them, on each kind of screen.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/map/map_objects.h"
+#include "engine/scene/scene.h"
+#include "support/game_test.h"
+
+namespace curio::test {
+namespace {
+
+struct Device {
+  const char* name;
+  std::optional<Size> screen;
+};
+
+// A building's window, opened from its gate, with the lessons that it shows one after another: each tip, and what its
+// arrow points at, which a press then takes.
+struct Building {
+  const char* slot;
+  const char* room;
+  const char* gate;
+  struct Tip {
+    const char* lesson;
+    const char* target;
+  };
+  std::vector<Tip> tips;
+};
+
+const Building kBuildings[] = {
+    {"bld_wyverntower",
+     "rm_intersection",
+     "obj_intersection_bld_wyverntower_gate",
+     {{"bld_wyverntower_pack", "btn_bld_wyverntower_ship_mid_boxes_box_1_pack"},
+      {"bld_wyverntower_send", "btn_bld_wyverntower_ship_send"}}},
+    {"bld_wanderingtroupe",
+     "rm_castlesquare",
+     "obj_castlesquare_bld_wanderingtroupe_gate",
+     {{"bld_wandertroupe_roll", "btn_bld_wanderingtroupe_bot_close"}}},
+    {"bld_personaltable",
+     "rm_keymasterworkshop",
+     "obj_keymasterworkshop_bld_personaltable_gate",
+     {{"bld_personaltable_select", "obj_bld_personaltable_mid_prize_1"},
+      {"bld_personaltable_roll", "btn_bld_personaltable_bot_roll"}}},
+};
+
+const std::vector<std::string> kLessons = {
+    "bld_wyverntower_info",   "bld_wyverntower_pack",     "bld_wyverntower_find",
+    "bld_wyverntower_send",   "bld_wandertroupe_info",    "bld_wandertroupe_roll",
+    "bld_personaltable_info", "bld_personaltable_select", "bld_personaltable_roll"};
+
+struct Case {
+  Device device;
+  const Building* building;
+  friend void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.device.name;
+    if (c.device.screen) *out << " " << c.device.screen->w << "x" << c.device.screen->h;
+    *out << " " << c.building->slot;
+  }
+};
+
+// The box of the object, or of the first of its parts that has one.
+std::optional<Rect> BoxOf(Object object) {
+  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
+  for (const Object part : object.Children()) {
+    if (const std::optional<Rect> box = BoxOf(part)) return box;
+  }
+  return std::nullopt;
+}
+
+class BuildingTipTest : public GameTest, public testing::WithParamInterface<Case> {
+ protected:
+  bool Taught(std::string_view lesson) const { return IsShown(Concat("txt_int_tutorial_", lesson, "_text_mid_desc")); }
+};
+
+// Each tip stands whole on the screen and leaves what its arrow points at in sight, and that takes the press which
+// leads to the next.
+TEST_P(BuildingTipTest, StandsWholeOnTheScreenBesideWhatItPointsAt) {
+  const auto& [device, building] = GetParam();
+  UseDevice(device.name, device.screen);
+  StartWithLessons(kLessons, building->room);
+  Core<core::MapObjects>().SetState(building->slot, MapObjectState::kOwned);
+  player.Wait(2);
+  ASSERT_TRUE(player.TapWhenReady(building->gate));
+  ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_common_information_bot_close"));
+  const Size screen = engine().scene().screen_size();
+  for (const Building::Tip& tip : building->tips) {
+    SCOPED_TRACE(tip.lesson);
+    ASSERT_TRUE(player.WaitUntil([&] { return Taught(tip.lesson); }));
+    player.Wait(1);
+    const std::optional<Rect> box = Find(Concat("grd_int_tutorial_", tip.lesson, "_text_mid_bg")).ScreenBounds();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
+        << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+    for (const std::string& shown : {std::string(tip.target), Concat("spr_int_tutorial_", tip.lesson, "_arrow_1")}) {
+      const std::optional<Rect> other = BoxOf(Find(shown));
+      ASSERT_TRUE(other) << shown;
+      EXPECT_FALSE(box->Intersects(*other)) << shown << " from " << other->x << " to " << other->Right()
+                                            << ", the tip from " << box->x << " to " << box->Right();
+    }
+    // The tip goes at a press anywhere; then the thing it pointed at takes one.
+    player.TapAt({screen.w * 0.5, screen.h * 0.02});
+    ASSERT_TRUE(player.WaitUntil([&] { return !Taught(tip.lesson); }));
+    if (tip.lesson == std::string_view("bld_wyverntower_pack")) {
+      for (int box_ = 1; box_ <= 3; ++box_) {
+        player.TapWhenReady(Concat("btn_bld_wyverntower_ship_mid_boxes_box_", box_, "_pack"));
+      }
+    } else {
+      ASSERT_TRUE(player.TapWhenReady(tip.target)) << tip.target;
+    }
+  }
+}
+
+std::vector<Case> Cases() {
+  const Device devices[] = {{"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
+  std::vector<Case> cases;
+  for (const Device& device : devices) {
+    for (const Building& building : kBuildings) cases.push_back({device, &building});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BuildingTipTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           const Device& device = info.param.device;
+                           return Concat(device.name, device.screen ? device.screen->w : 0, "_",
+                                         info.param.building->slot);
+                         });
+
+}  // namespace
+}  // namespace curio::test
