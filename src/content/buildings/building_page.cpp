@@ -31,14 +31,14 @@ Vec2 BuildingPage::InWindow(Vec2 field) const {
   return (cmn().CorrectCoords(field) - cmn().GetScreenSize().Center()) * (1 / cmn().GetInterfaceScale());
 }
 
-void BuildingPage::PlaceOnField(std::string_view object, Vec2 field) const {
+void BuildingPage::PlaceOnField(std::string_view object, Vec2 field, Vec2 beside) const {
   const Object placed = Find(object);
-  placed.SetPosition(InWindow(field) - placed.Parent().PositionIn(building_));
+  placed.SetPosition(InWindow(field) + beside - placed.Parent().PositionIn(building_));
 }
 
-void BuildingPage::HoldOnField(std::string_view frame, std::string_view object, Vec2 field) const {
+void BuildingPage::HoldOnField(std::string_view frame, std::string_view object, Vec2 field, Vec2 beside) const {
   const Object moved = Find(frame);
-  moved.SetPosition(moved.position() + InWindow(field) - Find(object).PositionIn(building_));
+  moved.SetPosition(moved.position() + InWindow(field) + beside - Find(object).PositionIn(building_));
 }
 
 Value BuildingPage::Ask(std::string_view request, const Value& params) const {

@@ -15,9 +15,12 @@ class BuildingPage : public UiComponent {
 
   void Init();
   void Close() const;
-  void PlaceOnField(std::string_view object, Vec2 field) const;
-  // Moves `frame` so that `object`, which it holds, stands at the point of the game field.
-  void HoldOnField(std::string_view frame, std::string_view object, Vec2 field) const;
+  // Both stand the object at the point of the game field, or `beside` it in the window's own units: a lesson points
+  // at the object from such a point by offsets that grow with the interface, not with the field, which a wide
+  // screen stretches.
+  void PlaceOnField(std::string_view object, Vec2 field, Vec2 beside = {}) const;
+  // Moves `frame` so that `object`, which it holds, stands there.
+  void HoldOnField(std::string_view frame, std::string_view object, Vec2 field, Vec2 beside = {}) const;
   // Takes `command` from the player: the core answers, and a refusal says why with a buzz.
   Value Ask(std::string_view request, const Value& params = {}) const;
 

@@ -12,11 +12,14 @@ namespace {
 
 constexpr int kPrizes = 3;
 constexpr std::string_view kRollButton = "btn_bld_personaltable_bot_roll";
-// Where the first prize and the throw stand on the game field: the lessons point at them from the left. The other
-// prizes follow the first in the window, which a wide screen does not stretch.
-constexpr Vec2 kFirstPrizePlace{520, 440};
-constexpr double kPrizeGap = 140;
-constexpr Vec2 kRollPlace{680, 670};
+// The points of the game field from which the lessons point at the first prize and at the throw, and where these
+// stand from them, as the arrows reach: the other prizes follow the first in the window, close enough that the row
+// stays in from the window's right side, with the tip on choosing to its left.
+constexpr Vec2 kSelectPoint{380, 440};
+constexpr Vec2 kFirstPrizeBeside{140, 0};
+constexpr double kPrizeGap = 112;
+constexpr Vec2 kRollPoint{430, 670};
+constexpr Vec2 kRollBeside{250, 0};
 
 std::string Prize(int prize, std::string_view part = {}) {
   return Concat("bld_personaltable_mid_prize_", prize, part.empty() ? "" : "_", part);
@@ -35,9 +38,8 @@ void PersonalTable::Init() {
 
 void PersonalTable::Show() {
   const Object row = Find("obj_bld_personaltable_mid_prizes");
-  page_.PlaceOnField(row.name(), kFirstPrizePlace);
-  row.SetX(row.position().x + kPrizeGap);
-  page_.PlaceOnField(kRollButton, kRollPlace);
+  page_.PlaceOnField(row.name(), kSelectPoint, kFirstPrizeBeside + Vec2{kPrizeGap, 0});
+  page_.PlaceOnField(kRollButton, kRollPoint, kRollBeside);
   const Value table = documents().Run(DbQuery::Find("buildings:name").Like("bld_personaltable")).result;
   const Value prizes = table["prizes"];
   const ItemQueries& items = database().items();

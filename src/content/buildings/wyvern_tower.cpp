@@ -12,8 +12,10 @@ namespace {
 
 constexpr int kBoxes = 3;
 constexpr std::string_view kSendButton = "btn_bld_wyverntower_ship_send";
-// Where the send button stands on the game field.
+// The point of the game field that the lesson on sending points at from the left, a little above it: the send
+// button stands level with the arrow and short of the point, at the middle of the window's foot and clear of its end.
 constexpr Vec2 kSendPlace{772, 747};
+constexpr Vec2 kSendBeside{-28, -9};
 
 std::string Box(int box, std::string_view part) {
   return Concat("bld_wyverntower_ship_mid_boxes_box_", box, part.empty() ? "" : "_", part);
@@ -33,7 +35,7 @@ void WyvernTower::Init() {
 
 void WyvernTower::Show() {
   // The window's foot holds the button there, above the buttons of the screen's corner.
-  page_.HoldOnField("obj_bld_wyverntower_ship", kSendButton, kSendPlace);
+  page_.HoldOnField("obj_bld_wyverntower_ship", kSendButton, kSendPlace, kSendBeside);
   Refresh();
 }
 

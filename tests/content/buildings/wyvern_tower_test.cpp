@@ -1,4 +1,5 @@
 #include "core/map/map_objects.h"
+#include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -26,15 +27,17 @@ class WyvernTowerTest : public GameTest, public testing::WithParamInterface<Scre
   Rect Bounds(std::string_view object) const { return Find(object).ScreenBounds().value_or(Rect{}); }
 };
 
-// The lesson points at the send button's place on the game field, near the screen's foot: the window's foot must hold
-// the button there, inside the screen, and itself stand beside, not over, the buttons of the screen's corner.
+// The lesson points at a place on the game field near the screen's foot, its arrow coming from the left a little above
+// it: the window's foot must hold the button level with the arrow and just short of that place, inside the screen,
+// and itself stand beside, not over, the buttons of the screen's corner.
 TEST_P(WyvernTowerTest, TheSendButtonStandsAtItsPlaceInTheWindowsFoot) {
   OpenReadyToSend();
   const Rect button = Bounds("btn_bld_wyverntower_ship_send");
   ASSERT_FALSE(button.IsEmpty());
   const Size screen = GetParam().size;
-  EXPECT_NEAR(button.Center().x, 772.0 / 1024 * screen.w, 1);
-  EXPECT_NEAR(button.Center().y, 747.0 / 768 * screen.h, 1);
+  const double s = Service<Cmn>().GetInterfaceScale();
+  EXPECT_NEAR(button.Center().x, 772.0 / 1024 * screen.w - 28 * s, 1);
+  EXPECT_NEAR(button.Center().y, 747.0 / 768 * screen.h - 9 * s, 1);
 
   const Rect foot = Bounds("spr_bld_wyverntower_ship_bot_beam");
   EXPECT_EQ(foot.Intersection(button), button) << "the button hangs out of the window's foot";

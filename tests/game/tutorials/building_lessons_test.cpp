@@ -9,6 +9,7 @@
 
 #include "core/map/map_objects.h"
 #include "engine/scene/scene.h"
+#include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -25,9 +26,13 @@ struct Building {
   const char* slot;
   const char* room;
   const char* gate;
+  // The window's own name, whose parchment holds what stands in its frame.
+  const char* window;
   struct Tip {
     const char* lesson;
     const char* target;
+    // What stands in from the window's frame, at either side, as the tip shows.
+    std::vector<std::string> framed = {};
   };
   std::vector<Tip> tips;
 };
@@ -36,16 +41,22 @@ const Building kBuildings[] = {
     {"bld_wyverntower",
      "rm_intersection",
      "obj_intersection_bld_wyverntower_gate",
+     "bld_wyverntower_ship",
      {{"bld_wyverntower_pack", "btn_bld_wyverntower_ship_mid_boxes_box_1_pack"},
-      {"bld_wyverntower_send", "btn_bld_wyverntower_ship_send"}}},
+      {"bld_wyverntower_send", "btn_bld_wyverntower_ship_send", {"btn_bld_wyverntower_ship_send"}}}},
     {"bld_wanderingtroupe",
      "rm_castlesquare",
      "obj_castlesquare_bld_wanderingtroupe_gate",
+     "bld_wanderingtroupe",
      {{"bld_wandertroupe_roll", "btn_bld_wanderingtroupe_bot_close"}}},
     {"bld_personaltable",
      "rm_keymasterworkshop",
      "obj_keymasterworkshop_bld_personaltable_gate",
-     {{"bld_personaltable_select", "obj_bld_personaltable_mid_prize_1"},
+     "bld_personaltable",
+     {{"bld_personaltable_select",
+       "obj_bld_personaltable_mid_prize_1",
+       {"obj_bld_personaltable_mid_prize_1", "obj_bld_personaltable_mid_prize_2", "obj_bld_personaltable_mid_prize_3",
+        "btn_bld_personaltable_bot_roll"}},
       {"bld_personaltable_roll", "btn_bld_personaltable_bot_roll"}}},
 };
 
@@ -102,6 +113,17 @@ TEST_P(BuildingTipTest, StandsWholeOnTheScreenBesideWhatItPointsAt) {
       ASSERT_TRUE(other) << shown;
       EXPECT_FALSE(box->Intersects(*other)) << shown << " from " << other->x << " to " << other->Right()
                                             << ", the tip from " << box->x << " to " << box->Right();
+    }
+    // The frame's side is 16 units wide.
+    const std::optional<Rect> parchment = Find(Concat("grd_", building->window, "_mid_bg")).ScreenBounds();
+    ASSERT_TRUE(parchment);
+    const double side = 16 * Service<Cmn>().GetInterfaceScale();
+    for (const std::string& framed : tip.framed) {
+      const std::optional<Rect> inside = BoxOf(Find(framed));
+      ASSERT_TRUE(inside) << framed;
+      EXPECT_TRUE(inside->x >= parchment->x + side && inside->Right() <= parchment->Right() - side)
+          << framed << " from " << inside->x << " to " << inside->Right() << ", the frame's sides at "
+          << parchment->x + side << " and " << parchment->Right() - side;
     }
     // The tip goes at a press anywhere; then the thing it pointed at takes one.
     player.TapAt({screen.w * 0.5, screen.h * 0.02});
