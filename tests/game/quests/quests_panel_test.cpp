@@ -1,4 +1,7 @@
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -126,6 +129,41 @@ TEST_F(QuestsPanelTest, TheWidgetAcceptsAGeneratedQuestAndMarksItsProgress) {
   operations().GenerationQuestsHide();
   player.Wait(0.5);
   EXPECT_FALSE(Find("int_generation_quests").visible());
+}
+
+// The raven's quests share the main slot, which shows one: of any two in the pack, one is offered only once the other
+// is completed. A quest that needs another only started still needs what that one needed.
+TEST_F(QuestsPanelTest, ThePackGivesTheRavenOneQuestAtATime) {
+  std::map<std::string, Value, std::less<>> rules;
+  std::vector<std::string> raven;
+  for (const Value& rule : content.Records("quests").Items()) {
+    rules[rule["name"].Text()] = rule;
+    if (rule["character"] == "guide") raven.push_back(rule["name"].Text());
+  }
+  // Every quest that must be completed before this one is offered.
+  const auto before = [&](const std::string& quest) {
+    std::set<std::string> done;
+    std::set<std::string> seen;
+    std::vector<std::string> open{quest};
+    while (!open.empty()) {
+      const std::string next = open.back();
+      open.pop_back();
+      if (!seen.insert(next).second || !rules.contains(next)) continue;
+      for (const Value& needed : rules[next]["requires"].Items()) {
+        done.insert(needed.Text());
+        open.push_back(needed.Text());
+      }
+      for (const Value& started : rules[next]["requires_started"].Items()) open.push_back(started.Text());
+    }
+    return done;
+  };
+  ASSERT_GE(raven.size(), 4u);
+  for (std::size_t i = 0; i < raven.size(); ++i) {
+    for (std::size_t j = i + 1; j < raven.size(); ++j) {
+      EXPECT_TRUE(before(raven[i]).contains(raven[j]) || before(raven[j]).contains(raven[i]))
+          << raven[i] << " and " << raven[j] << " can be current at once";
+    }
+  }
 }
 
 }  // namespace

@@ -82,6 +82,14 @@ class ChamberOn : public WorkshopOn<Base> {
          [&] { return this->template Core<core::MapObjects>().IsOwned("rm_mysterychamber"); }},
         {"into the chamber", [&] { Go("obj_keymasterworkshop_rm_mysterychamber_gate", 3); },
          Completed("opn_rm_mysterychamber")},
+        {"the raven's quest handed in", [&] { this->HandIn("qst_guide_3"); }, Completed("qst_guide_3")},
+        {"the raven's word on the card",
+         [&] {
+           if (IsCurrent(this->State("qst_guide_card"))) return;
+           ASSERT_TRUE(this->WaitForWindow("int_dialog_quest"));
+           Go(Workshop::kQuestButton, 2.5);
+         },
+         [&] { return IsCurrent(this->State("qst_guide_card")); }},
         {"the keeper's wish", [&] { AtGiver(kKeeper); },
          [&] { return this->State("qst_keeperwishes_1") == QuestState::kReadyToComplete; }},
         {"the lamp handed in", [&] { AtGiver(kKeeper); }, Completed("qst_keeperwishes_1")},

@@ -133,8 +133,19 @@ class ChapterOn : public Base {
 
   void FindEveryItem() {
     scenes::HoPlay& play = scenes::HoPlayOf(context());
+    // A scene played in a new way says so in a note, and the candle that comes with it has its lesson: a press
+    // anywhere puts either away.
+    const auto note = [&] {
+      for (const char* catcher : {"obj_int_popup_transparent", "obj_int_tutorial_first_ho_tool_3_transparent"}) {
+        if (player.CanTap(catcher)) return catcher;
+      }
+      return static_cast<const char*>(nullptr);
+    };
     for (int left = kMostItems; left > 0 && !play.GetAvailableItemsList().empty(); --left) {
-      ASSERT_TRUE(player.TapWhenReady(play.GetAvailableItemsList().front(), 3));
+      const std::string item = play.GetAvailableItemsList().front();
+      const auto ready = [&] { return player.CanTap(item) || note(); };
+      for (int notes = 0; notes < 3 && player.WaitUntil(ready, 3) && !player.CanTap(item); ++notes) Tap(note(), 1);
+      ASSERT_TRUE(player.TapWhenReady(item, 3));
       player.Wait(kFlight);
     }
     EXPECT_TRUE(WaitForWindow("int_dialog_ho"));

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/documents/db_query.h"
-#include "game/ports/events.h"
 #include "game/tutorials/chamber_fixture.h"
 
 namespace curio::test {
@@ -117,8 +115,6 @@ class DrawerOn : public Before<Base> {
     };
   }
 
-  static constexpr char kGuideQuest[] = "obj_int_panel_quests_quest_qst_guide_2";
-
   // Through the map to a place of the town: 1 the crossroads, 2 the castle gate, 5 the chamber.
   void ToPlace(int place, const char* room) {
     if (CurrentRoom() == room) return;
@@ -129,9 +125,8 @@ class DrawerOn : public Before<Base> {
     player.Wait(3);
   }
 
-  // What a player does at the seventh level on the older roads: the scenes that the guide and the cat ask for, and
-  // their quests handed in.
-  std::vector<Step> ToEighthLevel() {
+  // On the older roads, after the player's room: the scene that the cat asks for, and the cat's quest handed in.
+  std::vector<Step> CatsErrand() {
     return {
         {"the carriage searched again",
          [&] {
@@ -141,22 +136,10 @@ class DrawerOn : public Before<Base> {
          [&] {
            return Completed("qst_fairycat_1")() || this->State("qst_fairycat_1") == QuestState::kReadyToComplete;
          }},
-        {"the hideout searched again",
-         [&] {
-           ToPlace(2, "rm_castlegate");
-           this->PlayScene("ho_hidingplace", "obj_castlegate_ho_hidingplace_gate");
-         },
-         [&] { return this->State("qst_guide_2") == QuestState::kReadyToComplete; }},
-        {"the guide's second quest handed in",
-         [&] {
-           if (TopWindow() != "int_dialog_quest") Go(kGuideQuest, 2);
-           Go(this->kQuestButton, 2.5);
-         },
-         Completed("qst_guide_2")},
         {"the cat's errand handed in",
          [&] {
            ToPlace(5, "rm_mysterychamber");
-           // The raven has words for the eighth level, one after another.
+           // The raven may have a word on the way.
            EXPECT_TRUE(player.WaitUntil(
                [&] {
                  this->Calm();
@@ -166,36 +149,7 @@ class DrawerOn : public Before<Base> {
            this->AtGiver(this->kCat);
          },
          Completed("qst_fairycat_1")},
-        {"the eighth level", [&] { this->PickUpRewards(); },
-         [&] { return this->Query(DbQuery::Find("player/info:level"))["level"].Int() >= 8; }},
     };
-  }
-
-  static constexpr char kMonthly[] = "int_dialog_monthly_tasks";
-
-  // The eighth level opens the monthly tasks first, and their lessons open the way to the tournament button's.
-  std::vector<Step> MonthlyRoad() {
-    std::vector<Step> road = {
-        {"the monthly tasks button", [&] { Press("btn_int_button_monthly_tasks"); },
-         [&] { return Completed("tap_btn_monthly_tasks1")() && TopWindow() == kMonthly; }},
-    };
-    for (const char* lesson : {"see_monthly_tasks_timer1", "see_monthly_tasks_reward1",
-                               "see_monthly_tasks_active_task1", "see_monthly_tasks_locked_task1"}) {
-      road.push_back({lesson, [this, lesson] { TapTip(lesson); }, Completed(lesson)});
-    }
-    road.push_back({"a locked task's countdown",
-                    [&] {
-                      Go(this->template Int<EventOperations>().MonthlyTasksGetLockedTaskObj().value_or(""), 1);
-                      TapTip("tap_monthly_tasks_locked_task1");
-                    },
-                    Completed("tap_monthly_tasks_locked_task1")});
-    // The lesson of the reward's swap waits for the swap to be offered; it ends with the dialog.
-    road.push_back({"the monthly tasks closed",
-                    [&] {
-                      if (TopWindow() == kMonthly) Go("btn_int_dialog_monthly_tasks_top_exit", 1.5);
-                    },
-                    [&] { return TopWindow() != kMonthly; }});
-    return road;
   }
 
   void PlayDrawer(bool restart, std::string_view until = {}) {

@@ -1,6 +1,6 @@
 // The later lessons in the order the game leads a player through them, played on from the end of the first chapter
-// by taps and drags alone: the workshop, the chamber and the map, the player's room, the scenes that lift the player
-// to the eighth level, and the lessons of the drawer's buttons.
+// by taps and drags alone: the workshop, the chamber and the map, the player's room, the cat's errand that lifts the
+// player to the eighth level, its monthly tasks, and the lessons of the drawer's buttons.
 
 #include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
@@ -17,10 +17,12 @@ class LaterRoadTest : public DrawerOn<GameTest, RoomOn> {
     std::vector<Step> christmas = FriendsFirTree();
     christmas.insert(christmas.begin(), out);
     FollowRoad(christmas, /*restart=*/false, {});
-    FollowRoad(ToEighthLevel(), /*restart=*/false, {});
+    FollowRoad(CatsErrand(), /*restart=*/false, {});
     FollowRoad(MonthlyRoad(), /*restart=*/false, {});
     home_ = "rm_mysterychamber";
-    FollowRoad(DrawerRoad(), /*restart=*/false, {});
+    // The tournament button's tip came with the monthly tasks.
+    const std::vector<Step> drawer = DrawerRoad();
+    FollowRoad({drawer.begin() + 1, drawer.end()}, /*restart=*/false, {});
   }
 };
 

@@ -71,24 +71,10 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     Go(target, 1.5);
   }
 
-  // The quest read from its icon in the panel, and one of its tasks followed by its Find button.
+  // From a full screen too.
   void FindTask(const std::string& quest, int task) {
     LeaveScreen();
-    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
-    ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-    Go(Concat("btn_int_dialog_quest_mid_task_", task, "_find"), 3);
-  }
-
-  // Where the Find button has led to a gate, the marker on it goes at a press, and the gate takes the next.
-  void EnterFound(const char* scene, const char* gate) {
-    if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
-    PlayScene(scene, gate);
-  }
-
-  void HandIn(const std::string& quest) {
-    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
-    ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-    Go(kQuestButton, 2.5);
+    RoomOn::FindTask(quest, task);
   }
 
   Step Beside(const char* lesson, const char* name) {
@@ -705,24 +691,33 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoadTest,
                                          SeasonTip{"spring", "see_guide_spring_eggs"}),
                          [](const auto& info) { return std::string(info.param.season); });
 
-// Played on from where the older roads reach the eighth level, with the monthly tasks behind.
+// Played on from where the older roads reach the eighth level, with the monthly tasks and the tournament button's tip
+// behind.
 TEST_F(NewPlayerRoadTest, AtTheEighthLevelAPlayerIsLedThroughTheTournamentTheAmuletsAndThePuzzles) {
   PlayRoom(/*restart=*/false);
-  FollowRoad(ToEighthLevel(), /*restart=*/false, {});
+  FollowRoad(CatsErrand(), /*restart=*/false, {});
   FollowRoad(MonthlyRoad(), /*restart=*/false, {});
-  // The older roads left the raven's quests of the chamber and the room to be handed in; the card's and the rooms'
-  // follow them.
+  // The older roads took on the raven's quest on the card, and left the rooms' lessons done before the raven's
+  // quests on them: those are done as they are accepted.
   const auto hand_in = [this](const char* quest) {
     return Step{"a raven's quest of the older roads handed in", [this, quest] { HandIn(quest); }, Completed(quest)};
   };
+  const auto accept = [this](const char* quest) {
+    return Step{"a raven's quest of the older roads taken on",
+                [this] {
+                  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+                  Go(kQuestButton, 2.5);
+                },
+                [this, quest] { return IsCurrent(State(quest)); }};
+  };
   std::vector<Step> road = EventsRoad();
   std::vector<Step> behind = CardRoad();
-  behind.insert(behind.begin(), hand_in("qst_guide_3"));
-  behind.push_back(hand_in("qst_guide_home"));
-  // The rooms' lessons are behind the player too, so the raven's quest on them is done as it is accepted.
-  const std::vector<Step> visit = VisitRoad();
-  behind.push_back(*std::ranges::find(visit, std::string_view("the raven's word on the rooms"), &Step::name));
-  behind.push_back(hand_in("qst_guide_rooms"));
+  behind.erase(behind.begin());
+  for (const char* quest : {"qst_guide_home", "qst_guide_rooms"}) {
+    behind.push_back(accept(quest));
+    behind.push_back(hand_in(quest));
+  }
+  road.front() = {"the tournament button's tip, closed", [] {}, Completed("tap_btn_tourney")};
   road.insert(road.begin() + 1, behind.begin(), behind.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/documents/db_query.h"
+#include "game/ports/events.h"
 #include "game/runtime/names.h"
 #include "game/tutorials/chamber_fixture.h"
 
@@ -119,6 +120,74 @@ class RoomOn : public ChamberOn<Base> {
     if (stage >= 5) Go(kPrice, 2);
   }
 
+  void UnlockRoom() {
+    if (this->State("unlocked_player_room") == QuestState::kCompleted) return;
+    OpenPanel();
+    Go(kRoomButton, 3);
+  }
+
+  void ShowTheWayHome() {
+    if (this->State("dialog_open_room") != QuestState::kCompleted) TapTip("dialog_open_room");
+  }
+
+  static constexpr char kMonthly[] = "int_dialog_monthly_tasks";
+  static constexpr char kMonthlyButton[] = "btn_int_button_monthly_tasks";
+  static constexpr char kSwapTip[] = "obj_int_tutorial_see_monthly_tasks_swap_reward_transparent";
+
+  void OpenMonthly() {
+    if (TopWindow() == kMonthly) return;
+    LeaveScreen();
+    // After a restart the tournament button's tip, which the monthly tasks' first lesson opens, comes first, and so
+    // do the room button's lessons.
+    if (player.CanTap("obj_int_tutorial_tap_btn_tourney_transparent")) TapTip("tap_btn_tourney");
+    if (Tip("unlocked_player_room")) UnlockRoom();
+    if (player.WaitUntil([&] { return Tip("dialog_open_room"); }, 1)) ShowTheWayHome();
+    if (!player.CanTap(kMonthlyButton)) Go(kPanelButton, 1);
+    Go(kMonthlyButton, 2);
+  }
+
+  // The eighth level opens the monthly tasks: the button's lesson, then a tour of the dialog, then the tournament
+  // button's lesson. A restart on the way may bring the room's lessons first.
+  std::vector<Step> MonthlyRoad() {
+    std::vector<Step> road = {
+        {"the monthly tasks button", [&] { OpenMonthly(); },
+         [&] { return Completed("tap_btn_monthly_tasks1")() && TopWindow() == kMonthly; }},
+    };
+    for (const char* lesson : {"see_monthly_tasks_timer1", "see_monthly_tasks_reward1",
+                               "see_monthly_tasks_active_task1", "see_monthly_tasks_locked_task1"}) {
+      road.push_back({lesson,
+                      [this, lesson] {
+                        OpenMonthly();
+                        TapTip(lesson);
+                      },
+                      Completed(lesson)});
+    }
+    road.push_back({"a locked task's countdown",
+                    [&] {
+                      OpenMonthly();
+                      // After a restart the swap of the last reward is offered at the dialog's opening, with its tip.
+                      if (player.WaitUntil([&] { return player.CanTap(kSwapTip); }, 1.5)) {
+                        TapTip("see_monthly_tasks_swap_reward");
+                      }
+                      Go(this->template Int<EventOperations>().MonthlyTasksGetLockedTaskObj().value_or(""), 1);
+                      TapTip("tap_monthly_tasks_locked_task1");
+                    },
+                    Completed("tap_monthly_tasks_locked_task1")});
+    // The lesson of the reward's swap waits for the swap to be offered; it ends with the dialog.
+    road.push_back({"the monthly tasks closed",
+                    [&] {
+                      if (TopWindow() == kMonthly) Go("btn_int_dialog_monthly_tasks_top_exit", 1.5);
+                    },
+                    [&] { return TopWindow() != kMonthly; }});
+    // The monthly tasks' button opens the way to the tournament button's lesson.
+    road.push_back({"the tournament button",
+                    [&] {
+                      if (this->State("tap_btn_tourney") != QuestState::kCompleted) TapTip("tap_btn_tourney");
+                    },
+                    Completed("tap_btn_tourney")});
+    return road;
+  }
+
   std::vector<Step> RoomRoad() {
     return {
         {"the buttons panel",
@@ -155,13 +224,8 @@ class RoomOn : public ChamberOn<Base> {
            this->PickUpRewards();
          },
          Completed("get_first_room_key")},
-        {"the room unlocked",
-         [&] {
-           OpenPanel();
-           Go(kRoomButton, 3);
-         },
-         Completed("unlocked_player_room")},
-        {"the way home", [&] { TapTip("dialog_open_room"); }, Completed("dialog_open_room")},
+        {"the room unlocked", [&] { UnlockRoom(); }, Completed("unlocked_player_room")},
+        {"the way home", [&] { ShowTheWayHome(); }, Completed("dialog_open_room")},
         {"into the room",
          [&] {
            // The raven asks the player up to the room.

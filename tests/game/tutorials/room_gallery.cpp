@@ -1,3 +1,4 @@
+#include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
 #include "game/tutorials/device_gallery.h"
 #include "game/tutorials/room_fixture.h"
@@ -25,6 +26,8 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   SnapWhen("lesson_unlock_room", [&] { return Tip("unlocked_player_room"); });
   Go(kRoomButton, 3);
   SnapWhen("lesson_dialog_open_room", [&] { return Tip("dialog_open_room"); });
+  // The raven's quest on the player's card comes before the one on the room; the pictures pass over it.
+  Core<core::Quests>().Complete("qst_guide_card");
   TapTip("dialog_open_room");
   // The raven asks the player up to the room.
   ASSERT_TRUE(WaitForWindow("int_dialog_quest"));

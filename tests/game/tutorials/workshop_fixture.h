@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/map/map_objects.h"
+#include "engine/documents/db_query.h"
 #include "game/ports/screens.h"
+#include "game/runtime/names.h"
 #include "game/tutorials/chapter_fixture.h"
 
 namespace curio::test {
@@ -111,6 +114,32 @@ class WorkshopOn : public ChapterOn<Base> {
         },
         20));
     Go(Chapter::kQuestButton, 2.5);
+  }
+
+  // The quest read from its icon in the panel, and one of its tasks followed by its Find button.
+  void FindTask(const std::string& quest, int task) {
+    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
+    ASSERT_TRUE(this->WaitForWindow("int_dialog_quest"));
+    Go(Concat("btn_int_dialog_quest_mid_task_", task, "_find"), 3);
+  }
+
+  // Where the Find button has led to a gate, the marker on it goes at a press, and the gate takes the next.
+  void EnterFound(const char* scene, const char* gate) {
+    if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+    this->PlayScene(scene, gate);
+  }
+
+  void HandIn(const std::string& quest) {
+    if (TopWindow() != "int_dialog_quest") Go(Concat("obj_int_panel_quests_quest_", quest), 2);
+    ASSERT_TRUE(this->WaitForWindow("int_dialog_quest"));
+    Go(Chapter::kQuestButton, 2.5);
+  }
+
+  // The raven's second quest has its task of that number done.
+  bool Searched(int task) {
+    if (this->State("qst_guide_2") == QuestState::kReadyToComplete) return true;
+    const Value quest = this->Query(DbQuery::Find("player/quests_current:name").Like("qst_guide_2"));
+    return GetObjectPrefix(CurrentRoom()) == "rm" && quest["tasks"].At(task - 1)["count"].Int() == 1;
   }
 
   void OpenSatchel() {
@@ -303,8 +332,37 @@ class WorkshopOn : public ChapterOn<Base> {
            if (this->State("tap_btn_laboratory") != QuestState::kCompleted) TapTip("tap_btn_laboratory");
          },
          Completed("tap_btn_laboratory")},
+        // The raven's next quest waits until the second is handed in: its scenes are found from the panel.
+        {"the carriage found",
+         [&] {
+           FindTask("qst_guide_2", 1);
+           EnterFound(Chapter::kCarriage, Chapter::kCarriageGate);
+         },
+         [&] { return Searched(1); }},
+        {"the hideout found",
+         [&] {
+           FindTask("qst_guide_2", 2);
+           EnterFound("ho_hidingplace", "obj_castlegate_ho_hidingplace_gate");
+         },
+         [&] { return Searched(2); }},
+        {"the guide's second quest handed in", [&] { HandIn("qst_guide_2"); }, Completed("qst_guide_2")},
         {"the raven's word on the workshop's secrets", [&] { HearTheRaven(); },
          [&] { return IsCurrent(this->State("qst_guide_3")); }},
+        {"to the workshop from the gate",
+         [&] {
+           // What the quest earned lies on the map, and its level and the raven's words come after it; a word may
+           // still stand in the way of a gate, which the next try takes.
+           PickUpRewards();
+           for (const char* gate :
+                {"obj_castlegate_rm_castlesquare_gate", "obj_castlesquare_rm_keymasterworkshop_gate"}) {
+             Calm();
+             if (const std::optional<Vec2> at = player.PointOn(gate)) {
+               player.TapAt(*at);
+               player.Wait(3);
+             }
+           }
+         },
+         [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
         // Trina's errand on the griffin asks for what the lessons above have done.
         {"Trina's errand on the griffin",
          [&] {
