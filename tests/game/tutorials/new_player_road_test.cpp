@@ -420,6 +420,25 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // What the room's quests earned lifts the player to the eighth level, which opens the monthly tasks: the button's
+  // lesson, then a tour of the dialog.
+  std::vector<Step> EighthLevelRoad() {
+    return {
+        {"the eighth level", [&] { PickUpRewards(); },
+         [&] {
+           return Query(DbQuery::Find("player/info:level"))["level"].Int() == 8 && TipShown("tap_btn_monthly_tasks1");
+         }},
+        {"the monthly tasks button", [&] { TapPointed("tap_btn_monthly_tasks1", kMonthlyButton); },
+         [&] { return Completed("tap_btn_monthly_tasks1")() && TopWindow() == kMonthly; }},
+        Beside("see_monthly_tasks_timer1", "the month's countdown"),
+        Beside("see_monthly_tasks_reward1", "the month's rewards"),
+        Beside("see_monthly_tasks_active_task1", "the task of the day"),
+        Beside("see_monthly_tasks_locked_task1", "a task still locked"),
+        {"the monthly tasks closed", [&] { Go("btn_int_dialog_monthly_tasks_top_exit", 1.5); },
+         [&] { return TopWindow() != kMonthly; }},
+    };
+  }
+
   std::vector<Step> Road() {
     return {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
@@ -584,6 +603,10 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   const std::vector<Step> griffin = GriffinRoad();
   road.insert(std::ranges::find(road, std::string_view("the key safe opened by the essence"), &Step::name),
               griffin.begin(), griffin.end());
+  const std::vector<Step> eighth = EighthLevelRoad();
+  road.insert(road.end(), eighth.begin(), eighth.end());
+  const std::vector<Step> events = EventsRoad();
+  road.insert(road.end(), events.begin(), events.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;
@@ -592,6 +615,9 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   // The lessons that wait for a deed of the player's own were met on Trina's errand.
   for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
     EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
+  // The monthly tasks' last two lessons wait for a tap on a locked task and for the dialog's next opening.
+  for (const char* aside : {"tap_monthly_tasks_locked_task1", "see_monthly_tasks_swap_reward"})
+    EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
 }
 
 // The daily quests, in sight on the map from the road's levels, send a player who follows them back to scenes played
