@@ -14,8 +14,8 @@ constexpr double kDescriptionHeight = 78;
 constexpr double kRewardHeight = 90;
 constexpr double kRewardRowY = 70;
 constexpr Vec2 kSparkleOffset{0, -8};
-// The first levels each have a word of their own; the later ones share one.
-constexpr int kLastLevelWithOwnWord = 5;
+// Each level of the pack has a word of its own; any level beyond them shares one.
+constexpr int kLastLevelWithOwnWord = 11;
 
 std::string DescriptionOf(int shown_level) {
   return shown_level <= kLastLevelWithOwnWord ? Concat("str_levelup_description_", shown_level)

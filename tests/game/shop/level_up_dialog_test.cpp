@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/economy/profile.h"
 #include "support/game_test.h"
 
@@ -27,6 +29,18 @@ TEST_F(LevelUpDialogTest, ShowsEachLevelGainedInAWindowOfItsOwn) {
 
   EXPECT_EQ(TopWindow(), "");
   EXPECT_EQ(closes.size(), 2u);
+}
+
+TEST_F(LevelUpDialogTest, EachLevelOfThePackHasAWordOfItsOwn) {
+  constexpr int kLastLevelOfThePack = 11;
+  std::set<std::string> words;
+  for (int shown = 2; shown <= kLastLevelOfThePack; ++shown) {
+    Send("Event_Logic_PlayerLevelUp", Record{{"level", shown - 1}});
+    ASSERT_TRUE(WaitForWindow(kDialog)) << shown;
+    ExpectNoRawTexts();
+    EXPECT_TRUE(words.insert(TextOf("txt_int_dialog_levelup_mid_description")).second) << "level " << shown;
+    player.Tap("btn_int_dialog_levelup_bot_close");
+  }
 }
 
 TEST_F(LevelUpDialogTest, ListsTheRewardsInOrderWithoutCreditingThem) {
