@@ -118,6 +118,33 @@ TEST(ContentPackTest, EveryTextCallsThePlayersBagTheSatchel) {
   for (const auto& [id, text] : texts) EXPECT_FALSE(std::regex_search(text, other)) << id << ": " << text;
 }
 
+// A tip that closes on a tap anywhere takes the player's next tap for itself, wherever it lands: the first tap that
+// its words ask for is that one, and the deed that it teaches comes after.
+TEST(ContentPackTest, ATipClosedByATapAnywhereAsksForThatTapFirst) {
+  const std::map<std::string, std::string> texts = ShippedTexts();
+  const std::regex asked(R"re(\b(?:[Tt]ap|[Ff]eed|[Pp]ress)\b(?! anywhere))re");
+  for (const char* tip :
+       {"str_btn_change_room", "str_btn_scroll_list_room", "str_dialog_open_room", "str_first_gen_quest",
+        "str_inventori_noactive_tab", "str_opn_int_player", "str_opn_int_player_achievements_chapters",
+        "str_playerroom_first_chest", "str_see_monthly_tasks_active_task", "str_set_pet", "str_tap_amulet_energy",
+        "str_tap_btn_craft", "str_tap_chest", "str_tutoria_first_postcard", "str_tutorial_opn_ho_1", "str_use_pet"}) {
+    ASSERT_TRUE(texts.contains(tip)) << tip;
+    const std::string& text = texts.at(tip);
+    const std::size_t anywhere = text.find("Tap anywhere");
+    std::smatch first;
+    if (!std::regex_search(text, first, asked)) continue;
+    EXPECT_LT(anywhere, static_cast<std::size_t>(first.position())) << tip << ": " << text;
+  }
+}
+
+// The troupe and the card table each throw one die.
+TEST(ContentPackTest, TheBuildingsThrowADie) {
+  const std::regex dice(R"re(\b[Dd]ice\b)re");
+  for (const auto& [id, text] : ShippedTexts()) {
+    EXPECT_FALSE(id.starts_with("str_bld_") && std::regex_search(text, dice)) << id << ": " << text;
+  }
+}
+
 TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLine) {
   const ScratchFolder folder;
   folder.Write("content/strings/texts.json", R"({"str_title": "Title"})");
