@@ -120,7 +120,8 @@ TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected)
 TEST_F(QuestDialogTest, EachGiverButTheRavenHasOneQuestOfThePackAtATime) {
   std::map<std::string, std::vector<std::string>> prior;
   std::map<std::string, std::vector<std::string>> by_giver;
-  for (const Value& quest : SharedPack().ReadCollection("assets/content/database/quests").value_or(List()).Items()) {
+  const Value quests = SharedPack().ReadCollection("assets/content/database/quests").value_or(List());
+  for (const Value& quest : quests.Items()) {
     const std::string name = quest["name"].Text();
     for (const Value& before : quest["requires"].Items()) prior[name].push_back(before.Text());
     if (quest.Has("character") && quest["character"].Text() != "guide") {

@@ -136,7 +136,8 @@ TEST_F(QuestsPanelTest, TheWidgetAcceptsAGeneratedQuestAndMarksItsProgress) {
 TEST_F(QuestsPanelTest, ThePackGivesTheRavenOneQuestAtATime) {
   std::map<std::string, Value, std::less<>> rules;
   std::vector<std::string> raven;
-  for (const Value& rule : content.Records("quests").Items()) {
+  const Value quests = content.Records("quests");
+  for (const Value& rule : quests.Items()) {
     rules[rule["name"].Text()] = rule;
     if (rule["character"] == "guide") raven.push_back(rule["name"].Text());
   }

@@ -148,7 +148,8 @@ TEST_F(SocialLessonsTest, TheMessageOnTheBotsFriendshipAgreesWithTheFriendsListe
   InSocialScreen();
   ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_adding_successfully_friend"); }));
   int friends = 0;
-  for (const Value& one : Query(DbQuery::FindAll("social/friends:userId")).Items()) {
+  const Value listed = Query(DbQuery::FindAll("social/friends:userId"));
+  for (const Value& one : listed.Items()) {
     if (one["state"] == "friend") ++friends;
   }
   ASSERT_GT(friends, 1);
