@@ -77,6 +77,26 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     RoomOn::FindTask(quest, task);
   }
 
+  // The quest that its giver offers in the window that stands, taken on at its button.
+  Step TakeOn(const char* quest, const char* name) {
+    return {name,
+            [this] {
+              ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+              Go(kQuestButton, 2.5);
+            },
+            [this, quest] { return IsCurrent(State(quest)); }};
+  }
+
+  // A quest handed in from the quests panel, out of whatever screen stands.
+  Step HandedIn(const char* quest, const char* name) {
+    return {name,
+            [this, quest] {
+              LeaveScreen();
+              HandIn(quest);
+            },
+            Completed(quest)};
+  }
+
   Step Beside(const char* lesson, const char* name) {
     return {name, [this, lesson] { TapBeside(lesson); }, Completed(lesson)};
   }
@@ -125,12 +145,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
                     [&] { return Completed("unlocked_player_room")() && TipShown("dialog_open_room"); }});
     road.push_back(Beside("dialog_open_room", "the room's button shown"));
     // The raven asks the player up to the room, and the quest's Find button leads there.
-    road.push_back({"the raven's word on the room",
-                    [&] {
-                      ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-                      Go(kQuestButton, 2.5);
-                    },
-                    [&] { return IsCurrent(State("qst_guide_home")); }});
+    road.push_back(TakeOn("qst_guide_home", "the raven's word on the room"));
     road.push_back({"the way home", [&] { FindTask("qst_guide_home", 1); }, [&] { return InRoom(); }});
     road.insert(road.end(), room.begin() + 9, room.begin() + 17);  // the room's lessons, the first chest
     return road;
@@ -145,18 +160,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          [&] { return Completed("see_panelfriends")() && Visiting(); }},
         Beside("see_btn_home", "the button home"),
         // The room screen has no quests panel: the player steps out to read the raven's quest, done since the start.
-        {"the raven's quest on the room handed in",
-         [&] {
-           LeaveScreen();
-           HandIn("qst_guide_home");
-         },
-         Completed("qst_guide_home")},
-        {"the raven's word on the rooms",
-         [&] {
-           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-           Go(kQuestButton, 2.5);
-         },
-         [&] { return IsCurrent(State("qst_guide_rooms")); }},
+        HandedIn("qst_guide_home", "the raven's quest on the room handed in"),
+        TakeOn("qst_guide_rooms", "the raven's word on the rooms"),
         {"home from the friend's", [&] { FindTask("qst_guide_rooms", 1); },
          [&] { return InRoom() && !Visiting() && TipShown("btn_change_room"); }},
         Beside("btn_change_room", "the rooms button"),
@@ -186,12 +191,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
   // lessons wait.
   std::vector<Step> CardRoad() {
     return {
-        {"the raven's word on the card",
-         [&] {
-           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-           Go(kQuestButton, 2.5);
-         },
-         [&] { return IsCurrent(State("qst_guide_card")); }},
+        TakeOn("qst_guide_card", "the raven's word on the card"),
         {"the card", [&] { FindTask("qst_guide_card", 1); },
          [&] { return CurrentRoom() == "int_player" && TipShown("opn_int_player"); }},
         Beside("opn_int_player", "the name and the likeness"),
@@ -204,12 +204,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          [&] { return TipShown("opn_int_player_achievements"); }},
         Beside("opn_int_player_achievements", "the deeds"),
         Beside("opn_int_player_achievements_chapters", "the deeds' chapters"),
-        {"the raven's card quest handed in",
-         [&] {
-           LeaveScreen();
-           HandIn("qst_guide_card");
-         },
-         Completed("qst_guide_card")},
+        HandedIn("qst_guide_card", "the raven's card quest handed in"),
     };
   }
 
@@ -351,12 +346,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
   std::vector<Step> EventsRoad() {
     return {
         Beside("tap_btn_tourney", "the tournament button"),
-        {"the raven's word on the tournament",
-         [&] {
-           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-           Go(kQuestButton, 2.5);
-         },
-         [&] { return IsCurrent(State("qst_guide_tourney")); }},
+        TakeOn("qst_guide_tourney", "the raven's word on the tournament"),
         {"the way to the tournament", [&] { FindTask("qst_guide_tourney", 1); },
          [&] { return CurrentRoom() == kHall && TipShown("tap_btn_participate"); }},
         Beside("tap_btn_participate", "the join button"),
@@ -387,18 +377,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          },
          [&] { return CurrentRoom() == kHall && TipShown("play_diamonds_tourney"); }},
         Beside("play_diamonds_tourney", "the play for diamonds"),
-        {"the raven's quest on the tournament handed in",
-         [&] {
-           LeaveScreen();
-           HandIn("qst_guide_tourney");
-         },
-         Completed("qst_guide_tourney")},
-        {"the raven's word on the amulets",
-         [&] {
-           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-           Go(kQuestButton, 2.5);
-         },
-         [&] { return IsCurrent(State("qst_guide_amulets")); }},
+        HandedIn("qst_guide_tourney", "the raven's quest on the tournament handed in"),
+        TakeOn("qst_guide_amulets", "the raven's word on the amulets"),
         {"the way to the amulets", [&] { FindTask("qst_guide_amulets", 1); },
          [&] { return TopWindow() == kAmuletsDialog && TipShown("tap_amulet_energy"); }},
         Beside("tap_amulet_energy", "the charge button"),
@@ -411,12 +391,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          [&] { return Completed("opn_puzzle_first")() && TopWindow() == kInfo; }},
         {"the puzzles' notes read", [&] { Go("btn_int_dialog_common_information_bot_close", 1.5); },
          [&] { return TopWindow() != kInfo; }},
-        {"the raven's quest on the amulets handed in",
-         [&] {
-           LeaveScreen();
-           HandIn("qst_guide_amulets");
-         },
-         Completed("qst_guide_amulets")},
+        HandedIn("qst_guide_amulets", "the raven's quest on the amulets handed in"),
     };
   }
 
@@ -493,12 +468,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the guide's second quest handed in", [&] { HandIn("qst_guide_2"); }, Completed("qst_guide_2")},
         {"the rewards picked up", [&] { PickUpRewards(); }, [&] { return Find("hub_int_reward").Children().empty(); }},
         Beside("tap_btn_laboratory", "the laboratory's button"),
-        {"the raven's word on the workshop's secrets",
-         [&] {
-           ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-           Go(kQuestButton, 2.5);
-         },
-         [&] { return IsCurrent(State("qst_guide_3")); }},
+        TakeOn("qst_guide_3", "the raven's word on the workshop's secrets"),
         {"the way to the lamp", [&] { FindTask("qst_guide_3", 1); }, [&] { return CurrentRoom() == "int_laboratory"; }},
         Beside("tap_btn_craft", "the craft button"),
         // The Find button has marked the lamp's recipe; what it needs is at hand.
