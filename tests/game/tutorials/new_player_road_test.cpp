@@ -12,6 +12,7 @@
 #include "game/ports/screens.h"
 #include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
+#include "game/ui/window_queue.h"
 
 namespace curio::test {
 namespace {
@@ -554,10 +555,12 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the room button", [&] { TapPointed("tap_btn_playerroom", kRoomButton); }, Completed("tap_btn_playerroom")},
     };
   }
+
+  std::vector<Step> WholeRoad();
 };
 
-TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAndTheirOwnRoom) {
-  Chapter::PlayRoad(/*restart=*/false);
+// The whole road of a new player, its stretches in the order in which they come.
+std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   std::vector<Step> road = Road();
   const std::vector<Step> home = HomeRoad();
   road.insert(road.end(), home.begin(), home.end());
@@ -577,7 +580,12 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   road.insert(road.end(), eighth.begin(), eighth.end());
   const std::vector<Step> events = EventsRoad();
   road.insert(road.end(), events.begin(), events.end());
-  for (const Step& step : road) {
+  return road;
+}
+
+TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAndTheirOwnRoom) {
+  Chapter::PlayRoad(/*restart=*/false);
+  for (const Step& step : WholeRoad()) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
@@ -588,6 +596,26 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
   // The monthly tasks' last two lessons wait for a tap on a locked task and for the dialog's next opening.
   for (const char* aside : {"tap_monthly_tasks_locked_task1", "see_monthly_tasks_swap_reward"})
     EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
+}
+
+// A player who plays the cat's errand, in sight since the map, before going home reaches the eighth level on the way
+// there. The level-up waits for the map, and the room's lessons come all the same.
+TEST_F(NewPlayerRoadTest, TheRoomsLessonsComeAlthoughALevelUpWaitsForThePlayerToLeaveTheRoom) {
+  Chapter::PlayRoad(/*restart=*/false);
+  std::vector<Step> road = WholeRoad();
+  const std::vector<Step> cat = CatsErrand();
+  road.insert(std::ranges::find(road, std::string_view("the way home"), &Step::name), cat.begin(), cat.end());
+  const auto end = std::ranges::find(road, std::string_view("the button home"), &Step::name) + 1;
+  for (auto step = road.begin(); step != end; ++step) {
+    if (std::string_view(step->name) == "the pet's bowl") {
+      EXPECT_EQ(Query(DbQuery::Find("player/info:level"))["level"].Int(), 8);
+      EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueReleased()) << "no level-up waits";
+    }
+    FollowRoad({*step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+  }
+  for (const char* lesson : {"see_pet_slot", "playerroom_first_chest", "see_btnfriends", "see_btn_home"})
+    EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
 }
 
 // The daily quests, in sight on the map from the road's levels, send a player who follows them back to scenes played

@@ -275,7 +275,9 @@ void ShowPetSlot(Tutorial& t) {
     if (t.screens().IsCustomPlayerRoomOpened()) return t.Execute("first");
     t.RunOn(kInstant, "int_plr:opn_custom_player_room", "first", Once::kYes);
   });
-  t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
+  // Inside the room the queue holds back what waits in it, a level-up met on the way home: that cannot show over the
+  // tip, and waiting for it would leave the slot untold, the room's later lessons with it.
+  t.Add("first", [&t] { AwaitWindowQueue(t, "next", QueueStuck::kGoOn); });
   t.Add("next", [&t] {
     if (!t.Find(kBowl).Exists()) return t.Complete();
     const double s = t.cmn().GetInterfaceScale();
