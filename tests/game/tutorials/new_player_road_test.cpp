@@ -580,6 +580,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   road.insert(road.end(), eighth.begin(), eighth.end());
   const std::vector<Step> events = EventsRoad();
   road.insert(road.end(), events.begin(), events.end());
+  // The cat's errand, in sight since the map, waits for a moment with no lesson on the screen.
+  const std::vector<Step> cat = CatsErrand();
+  road.insert(road.end(), cat.begin(), cat.end());
   return road;
 }
 
