@@ -38,7 +38,10 @@ TEST_F(SeasonsTest, TheDateDecidesEveryYear) {
                                    {2026, 1, 15, ""},
                                    {2028, 3, 20, "spring"},
                                    {2026, 4, 29, "spring"},
-                                   {2026, 6, 10, ""}}) {
+                                   {2026, 6, 10, ""},
+                                   {2027, 2, 1, "birthday"},
+                                   {2026, 2, 21, "birthday"},
+                                   {2026, 2, 22, ""}}) {
     StartOn(dated.year, dated.month, dated.day);
     EXPECT_EQ(ActiveEvent(), dated.event) << dated.year << "-" << dated.month << "-" << dated.day;
   }

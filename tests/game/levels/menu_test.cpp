@@ -1,3 +1,4 @@
+#include "engine/calendar.h"
 #include "engine/documents/db_query.h"
 #include "engine/network.h"
 #include "game/levels/application_test.h"
@@ -128,6 +129,17 @@ TEST_F(MenuTest, DressesForTheActiveEvent) {
     EXPECT_TRUE(Find("rm_menu").resource().ends_with(look.background));
     EXPECT_EQ(IsShown("spr_menu_logo"), look.logo);
     EXPECT_EQ(IsShown("pfx_menu_logo"), look.particles);
+  }
+}
+
+// The anniversary is an event of the calendar like the others: on its days the menu wears its look, and after them
+// the plain one.
+TEST_F(MenuTest, OnTheAnniversarysDaysTheMenuWearsItsLook) {
+  for (const auto& [day, background] : {std::pair{10, "/back5"}, {22, "/back"}}) {
+    setup.engine.start_time = ToTimestamp({.year = 2027, .month = 2, .day = day, .hour = 12});
+    LaunchIntoMenu();
+    EXPECT_TRUE(Find("rm_menu").resource().ends_with(background)) << day;
+    EXPECT_EQ(Find("anm_menu_static").resource().ends_with("rm_menu_20years_tw"), day == 10) << day;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/calendar.h"
 #include "game/quests/quests_fixture.h"
 #include "support/gallery.h"
 
@@ -111,6 +112,23 @@ TEST_F(QuestGallery, PanelAndGuide) {
   ASSERT_TRUE(player.WaitUntil([&] { return operations().IsGuideShow(); }, 200, 0.1));
   player.Wait(0.6);
   Snap("raven_guide");
+}
+
+// On a day of the anniversary, as the calendar has it: the raven's word on it, then its word on the scenery.
+TEST_F(QuestGallery, TheAnniversarysWords) {
+  setup.engine.start_time = ToTimestamp({.year = 2027, .month = 2, .day = 10, .hour = 12});
+  BeforeStart([this] {
+    SetLevel(3);
+    for (const char* tip : {"see_guide_birthday20", "see_guide_birthday", "see_guide_hidden_anims"})
+      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(tip));
+  });
+  StartFreePlay();
+  for (const char* page : {"raven_anniversary", "raven_anniversary_scenery"}) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_guide_background"); }, 10, 0.1)) << page;
+    player.Wait(0.6);
+    Snap(page);
+    player.TapWhenReady("obj_int_guide_background");
+  }
 }
 
 TEST_F(QuestGallery, Notices) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/strings.h"
 #include "game/quests/quests_fixture.h"
 
 namespace curio::test {
@@ -80,6 +83,58 @@ TEST_F(RavenGuideTest, SeasonalTipsComeOneByOneAndOnlyOnce) {
   EXPECT_EQ(quests().State("see_guide_ghost"), QuestState::kCompleted);
   EXPECT_EQ(quests().State("see_guide_hidden_anims"), QuestState::kCompleted);
 }
+
+// During the anniversary its word comes first and the word on the scenery after it; at any other time the word on the
+// scenery comes alone, and the anniversary's quests wait.
+struct TipsInTurn {
+  const char* season;
+  std::vector<const char*> unseen;
+  std::vector<const char*> words;
+};
+
+class RavenTipsInTurnTest : public RavenGuideTest, public testing::WithParamInterface<TipsInTurn> {};
+
+TEST_P(RavenTipsInTurnTest, TheAnniversarysWordComesBeforeTheWordOnTheScenery) {
+  UseSeason(GetParam().season);
+  BeforeStart([this] {
+    SetLevel(3);
+    for (const char* tip : GetParam().unseen) Query(DbQuery::DeleteAll("player/quests_completed:name").Like(tip));
+  });
+  StartFreePlay();
+  std::vector<std::string> words;
+  while (player.WaitUntil([&] { return player.CanTap(kCatcher); }, 10, 0.1)) {
+    words.push_back(TextOf(kText));
+    player.TapWhenReady(kCatcher);
+    player.Wait(0.5);
+  }
+  std::vector<std::string> expected;
+  for (const char* word : GetParam().words) expected.push_back(engine().strings().Get(word));
+  EXPECT_EQ(words, expected);
+  EXPECT_EQ(quests().State("see_guide_hidden_anims"), QuestState::kCompleted);
+  // Out of it, the anniversary's word waits unseen for its day.
+  const bool anniversary = std::string_view(GetParam().season) == "birthday";
+  const std::vector<const char*>& unseen = GetParam().unseen;
+  for (const std::string_view quest : {"see_guide_birthday20", "see_guide_birthday"}) {
+    const bool was_unseen = std::ranges::find(unseen, quest) != unseen.end();
+    EXPECT_EQ(quests().State(std::string(quest)) == QuestState::kCompleted, anniversary || !was_unseen) << quest;
+  }
+}
+
+constexpr const char* kAnniversaryTips[] = {"see_guide_birthday20", "see_guide_birthday", "see_guide_hidden_anims"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Seasons, RavenTipsInTurnTest,
+    testing::Values(
+        TipsInTurn{"birthday",
+                   {std::begin(kAnniversaryTips), std::end(kAnniversaryTips)},
+                   {"str_see_guide_birthday20", "str_see_guide_hidden_anims"}},
+        // A player who heard the anniversary's word in an earlier year.
+        TipsInTurn{"birthday", {"see_guide_hidden_anims"}, {"str_see_guide_hidden_anims"}},
+        TipsInTurn{"none", {std::begin(kAnniversaryTips), std::end(kAnniversaryTips)}, {"str_see_guide_hidden_anims"}},
+        TipsInTurn{"spring",
+                   {"see_guide_spring_eggs", "see_guide_birthday20", "see_guide_birthday", "see_guide_hidden_anims"},
+                   {"str_see_guide_spring_eggs", "str_see_guide_hidden_anims"}}),
+    [](const auto& info) { return Concat(info.param.season, info.param.unseen.size()); });
 
 TEST_F(RavenGuideTest, TheHintEndsWithTheChapter) {
   StartFreePlay();

@@ -715,7 +715,8 @@ TEST_P(SeasonRoadTest, TheRavenTellsOfTheSeasonsCatchableAfterTheFirstChapter) {
 INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoadTest,
                          testing::Values(SeasonTip{"halloween", "see_guide_ghost"},
                                          SeasonTip{"christmas", "see_guide_christmas_globe"},
-                                         SeasonTip{"spring", "see_guide_spring_eggs"}),
+                                         SeasonTip{"spring", "see_guide_spring_eggs"},
+                                         SeasonTip{"birthday", "see_guide_birthday20"}),
                          [](const auto& info) { return std::string(info.param.season); });
 
 // Played on from where the older roads reach the eighth level, with the monthly tasks and the tournament button's tip

@@ -62,7 +62,7 @@ TEST_F(OverlayGallery, Video) {
 }
 
 class SeasonGallery : public OverlayGallery, public testing::WithParamInterface<std::string> {};
-INSTANTIATE_TEST_SUITE_P(Overlay, SeasonGallery, testing::Values("halloween", "christmas", "spring"));
+INSTANTIATE_TEST_SUITE_P(Overlay, SeasonGallery, testing::Values("halloween", "christmas", "spring", "birthday"));
 
 TEST_P(SeasonGallery, DialogAndScreen) {
   RunEvent(GetParam());

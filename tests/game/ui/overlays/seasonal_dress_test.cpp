@@ -35,7 +35,7 @@ class SeasonTest : public OverlayTest, public testing::WithParamInterface<std::s
     EXPECT_TRUE(object.visible() && !object.input() && object.DrawnWidth() > 32) << object.name();
   }
 };
-INSTANTIATE_TEST_SUITE_P(Overlays, SeasonTest, testing::Values("halloween", "christmas", "spring"));
+INSTANTIATE_TEST_SUITE_P(Overlays, SeasonTest, testing::Values("halloween", "christmas", "spring", "birthday"));
 
 TEST_P(SeasonTest, DressesDialogsAndFrostsThemAtChristmasOnly) {
   for (const char* part : {"top", "mid", "lft"}) {
