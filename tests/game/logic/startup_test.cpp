@@ -1,3 +1,4 @@
+#include "engine/calendar.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/packets.h"
@@ -168,6 +169,27 @@ TEST_F(StartupTest, TheAnniversaryLetterNeedsItsDaysAndItsEventAndComesToThoseWi
   EXPECT_EQ(letters_at_next_start(), 1u);
   GiveItem("old_letter", 1);
   EXPECT_EQ(letters_at_next_start(), 0u);
+}
+
+// The pack's own letter comes on the days of the anniversary of its year, and reads as a letter in the mailbox.
+TEST_F(StartupTest, ThePacksAnniversaryLetterComesOnTheDaysOfItsYearsAnniversary) {
+  struct Day {
+    int year;
+    int month;
+    size_t letters;
+  };
+  for (const Day& day : {Day{2026, 2, 0}, Day{2027, 3, 0}, Day{2027, 2, 1}}) {
+    setup.engine.start_time = ToTimestamp({.year = day.year, .month = day.month, .day = 10, .hour = 12});
+    StartFreePlay();
+    EXPECT_EQ(LettersBy("package_birthday10").size(), day.letters) << day.year << "-" << day.month;
+  }
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_mail", 8));
+  ASSERT_TRUE(WaitForWindow("int_dialog_mail"));
+  player.Wait(1);
+  ASSERT_TRUE(player.Tap("obj_int_dialog_mail_mid_post_sender_local1"));
+  player.Wait(1);
+  EXPECT_EQ(TextOf("txt_int_dialog_mail_mid_description_subject"), "Happy anniversary!");
+  ExpectNoRawTexts();
 }
 
 }  // namespace
