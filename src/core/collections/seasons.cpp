@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kDecision = "player/season";
 constexpr std::string_view kNoEvent = "none";
+// How often a running game looks at the calendar.
+constexpr Timestamp kLookEvery = 60;
 
 // The span [begin, end) moved by whole years so that it begins in `year`.
 bool SpanHolds(Timestamp begin, Timestamp end, int year, Timestamp time) {
@@ -39,6 +41,23 @@ std::string Seasons::Current() const {
     if (event["isActive"].Flag()) return event["name"].Text();
   }
   return "";
+}
+
+void Seasons::Start() {
+  Decide();
+  watched_.reset();
+  if (device().ConfigurationValue("events.season").empty()) watched_ = Current();
+  next_look_ = clock().Now() + kLookEvery;
+}
+
+void Seasons::Tick(double /*seconds*/) {
+  if (!watched_ || clock().Now() < next_look_) return;
+  next_look_ = clock().Now() + kLookEvery;
+  const std::string now = EventAt(clock().LocalNow()).value_or("");
+  if (now == *watched_) return;
+  if (!watched_->empty()) SendLater("Event_Events_StateUpdated", Record{{"event_name", *watched_}, {"started", false}});
+  if (!now.empty()) SendLater("Event_Events_StateUpdated", Record{{"event_name", now}, {"started", true}});
+  watched_ = now;
 }
 
 void Seasons::Decide() {

@@ -7,6 +7,9 @@ namespace {
 
 class SeasonsTest : public GameTest {
  protected:
+  static constexpr char kClose[] = "btn_int_dialog_common_information_bot_close";
+  static constexpr char kDailyGiftClose[] = "btn_int_dialog_daily_bonus_bot_close";
+
   void StartOn(int year, int month, int day) {
     setup.engine.start_time = ToTimestamp({.year = year, .month = month, .day = day, .hour = 12});
     StartFreePlay();
@@ -67,6 +70,29 @@ TEST_F(SeasonsTest, ASeasonBeginsAtTheNextStartOnceItsDayHasCome) {
   Quit(/*away=*/30 * kSecondsPerDay);
   StartGame();
   EXPECT_EQ(ActiveEvent(), "");
+}
+
+// A season that begins or ends while the game runs is told at once, and the game starts again in the new one.
+TEST_F(SeasonsTest, TheDayThatBeginsOrEndsASeasonRestartsTheRunningGameIntoIt) {
+  setup.engine.start_time = ToTimestamp({.year = 2027, .month = 1, .day = 31, .hour = 23, .minute = 59});
+  StartFreePlay();
+  for (const char* after : {"birthday", ""}) {
+    SkipTime(after == std::string_view("") ? 21 * kSecondsPerDay : 120);
+    // A new day's gift comes first; the word waits for it.
+    ASSERT_TRUE(player.WaitUntil(
+        [this] {
+          if (player.CanTap(kDailyGiftClose)) player.Tap(kDailyGiftClose);
+          return player.CanTap(kClose);
+        },
+        10))
+        << after;
+    ExpectNoRawTexts();
+    player.Tap(kClose);
+    PlayThroughLoading();
+    EXPECT_EQ(ActiveEvent(), after);
+  }
+  SkipTime(kSecondsPerDay);
+  EXPECT_FALSE(player.WaitUntil([this] { return player.CanTap(kClose); }, 10)) << "told once";
 }
 
 }  // namespace
