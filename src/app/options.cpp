@@ -102,7 +102,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   app.add_flag("--decline-purchases", decline_purchases,
                "Have the sandbox store refuse every purchase, as a cancelled payment would");
   app.add_option("--season", season, "Make this seasonal event current whatever the date, or none (developer runs)")
-      ->check(CLI::IsMember({"halloween", "christmas", "spring", "none"}))
+      ->check(CLI::IsMember({"halloween", "christmas", "spring", "birthday", "none"}))
       ->needs(developer_flag)
       ->type_name("NAME");
   app.add_option_function<std::string>(
