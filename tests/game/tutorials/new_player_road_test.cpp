@@ -135,6 +135,42 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // The raven's way to the key safe, which wants more essence than the player holds: the find lesson points at the
+  // missing essence's find button, which leads to the card of a curio to spare with its disenchant button marked, and
+  // the quest's Find leads back to the safe.
+  std::vector<Step> KeySafeRoad() {
+    return {
+        {"the key safe short of essence",
+         [&] {
+           FindTask("qst_guide_3", 2);
+           TapMarked(kKeySafeGate);
+         },
+         [&] { return TopWindow() == "int_dialog_zz" && TipShown("tap_btn_find"); }},
+        Beside("tap_btn_find", "the find button's tip"),
+        // The disenchant button is marked, or its own lesson points at it while Trina's errand waits.
+        {"the find button", [&] { Go(kEssenceFind, 2); },
+         [&] {
+           return CurrentRoom() == "int_inventory" &&
+                  (player.CanTap("obj_logic_find") || TipShown("see_disenchant_button"));
+         }},
+        {"a curio disenchanted for the safe", [&] { TapMarked(kDisenchant); },
+         [&] { return !player.CanTap(kDisenchant); }},
+        // Where one curio was not enough, the safe's find button leads to the next.
+        {"back to the key safe",
+         [&] {
+           for (int curio = 0; curio < 3 && !SafeCanOpen(); ++curio) {
+             LeaveScreen();
+             OpenKeySafe();
+             Go(kEssenceFind, 2);
+             TapMarked(kDisenchant);
+           }
+           FindTask("qst_guide_3", 2);
+           PastMarker();
+         },
+         [&] { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }},
+    };
+  }
+
   // From the room button's first lesson to the first chest in the player's own room.
   std::vector<Step> HomeRoad() {
     const std::vector<Step> room = RoomRoad();
@@ -576,6 +612,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   const std::vector<Step> griffin = GriffinRoad();
   road.insert(std::ranges::find(road, std::string_view("the key safe opened by the essence"), &Step::name),
               griffin.begin(), griffin.end());
+  const std::vector<Step> safe = KeySafeRoad();
+  road.insert(std::ranges::find(road, std::string_view("the key safe opened by the essence"), &Step::name),
+              safe.begin(), safe.end());
   const std::vector<Step> eighth = EighthLevelRoad();
   road.insert(road.end(), eighth.begin(), eighth.end());
   const std::vector<Step> events = EventsRoad();
@@ -627,7 +666,10 @@ TEST_F(NewPlayerRoadTest, TheRoomsLessonsComeAlthoughALevelUpWaitsForThePlayerTo
 TEST_F(NewPlayerRoadTest, TheDailyQuestsLeadBackToACoolingSceneAndToScenesInANewMode) {
   // Into the chamber, the raven's next word taken; the ring deals one of its chains.
   Chapter::PlayRoad(/*restart=*/false);
-  const std::vector<Step> road = Road();
+  std::vector<Step> road = Road();
+  const std::vector<Step> safe = KeySafeRoad();
+  road.insert(std::ranges::find(road, std::string_view("the key safe opened by the essence"), &Step::name),
+              safe.begin(), safe.end());
   for (const Step& step : road) {
     FollowRoad({step}, /*restart=*/false, {});
     if (HasFatalFailure()) return;

@@ -142,6 +142,20 @@ class WorkshopOn : public ChapterOn<Base> {
     return GetObjectPrefix(CurrentRoom()) == "rm" && quest["tasks"].At(task - 1)["count"].Int() == 1;
   }
 
+  static constexpr char kKeySafeGate[] = "obj_keymasterworkshop_zz_keysafe_gate";
+  // The find button of the safe's one slot.
+  static constexpr char kEssenceFind[] = "btn_int_dialog_zz_bot_back_2_find";
+
+  void OpenKeySafe() {
+    if (TopWindow() != "int_dialog_zz") Go(kKeySafeGate, 2);
+    EXPECT_TRUE(this->WaitForWindow("int_dialog_zz"));
+  }
+  // The player holds the essence that the key safe wants.
+  bool SafeCanOpen() {
+    const Value safe = this->Query(DbQuery::Find("map:name").Like("zz_keysafe"));
+    return this->CountOf("essence") >= safe["required_items"].At(0)["count"].Int();
+  }
+
   void OpenSatchel() {
     if (CurrentRoom() != "int_inventory") Go(kSatchel, 2);
   }
@@ -389,10 +403,27 @@ class WorkshopOn : public ChapterOn<Base> {
          [&] { return this->CountOf("starlamp") == 1 && CurrentRoom() == "rm_keymasterworkshop"; }},
         {"the key safe mended", [&] { Mend("btn_keymasterworkshop_zz_keysafe_repair"); },
          [&] { return this->template Core<core::MapObjects>().IsOwned("zz_keysafe"); }},
+        // The safe wants more essence than the player holds: its find lesson points at the way to more.
+        {"the key safe short of essence", [&] { OpenKeySafe(); },
+         [&] { return player.CanTap("obj_int_tutorial_tap_btn_find_transparent"); }},
+        {"the find's tip",
+         [&] {
+           OpenKeySafe();
+           TapTip("tap_btn_find");
+         },
+         Completed("tap_btn_find")},
+        {"essence sought",
+         [&] {
+           OpenKeySafe();
+           Go(kEssenceFind, 2);
+           if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
+           Go(kDisenchant, 1);
+           CloseSatchel();
+         },
+         [&] { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop"; }},
         {"the key safe opened by the essence",
          [&] {
-           if (TopWindow() != "int_dialog_zz") Go("obj_keymasterworkshop_zz_keysafe_gate", 2);
-           EXPECT_TRUE(this->WaitForWindow("int_dialog_zz"));
+           OpenKeySafe();
            player.Drag("obj_int_dialog_zz_bot_required_essence", "obj_int_dialog_zz_mid_apply");
            EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_get_greatbook"); }, 10));
          },

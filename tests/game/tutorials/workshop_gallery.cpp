@@ -21,6 +21,7 @@ TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
       {"the satchel again", "lesson_see_disenchant_tap_btn_inventory"},
       {"the laboratory's button", "lesson_tap_btn_laboratory"},
       {"the craft button", "lesson_tap_btn_craft"},
+      {"the find's tip", "lesson_tap_btn_find"},
       {"the great book taken", "lesson_get_greatbook"},
       {"the way to the tower", "lesson_bld_wyverntower_goto"},
       {"the boxes to pack", "lesson_bld_wyverntower_pack"},

@@ -43,6 +43,8 @@ constexpr char kChargeLesson[] = "tap_amulet_energy";
 constexpr char kFirstCharge[] = "btn_int_amulet_charge_1";
 constexpr char kSecondCharge[] = "btn_int_amulet_charge_2";
 
+constexpr char kDisenchantLesson[] = "see_disenchant_button";
+
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
 
@@ -66,7 +68,7 @@ void Navigation::GotoObject(const std::optional<LocationInfo>& location) {
       return GotoLaboratory(target);
     case LocationType::kGetPostOrDust:
       if (target == "postcard") screens().SocialOpen();
-      if (target == "essence") screens().InventoryOpen();
+      if (target == "essence") GotoEssence();
       return;
     case LocationType::kSocial:
       return GotoSocial();
@@ -124,6 +126,22 @@ std::optional<std::string> Navigation::SpareItem() {
     }
   }
   return spare;
+}
+
+// Essence is what a disenchanted curio leaves. The inventory opens at the card of the curio that the player can best
+// spare, and its disenchant button is marked, unless the button's own lesson is still to point at it.
+void Navigation::GotoEssence() {
+  const std::optional<std::string> spare = SpareItem();
+  if (!spare) {
+    screens().InventoryOpen();
+    return;
+  }
+  if (logic().quests().IsQuestCompleted(kDisenchantLesson)) {
+    bus().AddSubscriber(
+        kInstant, "int_inventory:show_btn_disenchant", [this](const Value& button) { MarkControlNow(button.Text()); },
+        Once::kYes);
+  }
+  GotoItemCard(*spare);
 }
 
 void Navigation::GotoLaboratory(const std::string& recipe) {

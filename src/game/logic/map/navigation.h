@@ -37,6 +37,7 @@ class Navigation : public GameComponent {
   void GotoPuzzles();
 
  private:
+  void GotoEssence();
   void GotoLaboratory(const std::string& recipe);
   void GotoSocial();
   void GotoPet();

@@ -131,6 +131,31 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
   EXPECT_TRUE(player.CanTap("btn_int_inventory_popup_item_btn_disenchant"));
 }
 
+// Essence is what a disenchanted curio leaves: its way opens the satchel at a curio to spare, with the disenchant
+// button marked, or the bare satchel where there is nothing to spare.
+TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
+  constexpr char kDisenchant[] = "btn_int_inventory_popup_item_btn_disenchant";
+  StartFreePlay();
+  for (const char* item : {"phoenixkey", "feather", "old_letter", "trout"}) GiveItem(item, 0);
+  GiveItem("moonstone", 1);
+  const int essence = CountOf("essence");
+  Go(LocationInfo{LocationType::kGetPostOrDust, "essence"});
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_moonstone"));
+  EXPECT_TRUE(PointsAt(kDisenchant));
+  TapOutside();
+  ASSERT_TRUE(player.Tap(kDisenchant));
+  player.Wait(1);
+  EXPECT_EQ(CountOf("essence"), essence + 3);
+
+  ASSERT_TRUE(player.Tap("btn_int_button_exit"));
+  player.Wait(2);
+  Go(LocationInfo{LocationType::kGetPostOrDust, "essence"});
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+}
+
 TEST_F(NavigationTest, AnEffectGrowsWithItsGatesArea) {
   StartFreePlay();
   const Object gate = Find("obj_intersection_ho_carriage_gate").SetInputRect({0, -100, 400, 400});
