@@ -179,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Seasons, QuestDialogSeasonTest,
                                          SeasonOnScreen{"spring", "pc", {}},
                                          SeasonOnScreen{"christmas", "android", Size{2340, 1080}},
                                          SeasonOnScreen{"halloween", "android", Size{2340, 1080}},
-                                         SeasonOnScreen{"spring", "iphonex", {}}),
+                                         SeasonOnScreen{"spring", "iphonex", {}}, SeasonOnScreen{"birthday", "pc", {}},
+                                         SeasonOnScreen{"birthday", "android", Size{2340, 1080}}),
                          [](const testing::TestParamInfo<SeasonOnScreen>& info) {
                            return Concat(info.param.season, "On", info.param.device, info.param.screen ? "Wide" : "");
                          });

@@ -11,17 +11,17 @@
 
 namespace curio::test {
 
-// Christmas on a device, with the windows that its dress trims opened one at a time.
+// Christmas, or another season, on a device, with the windows that its dress trims opened one at a time.
 template <class Base>
 class InChristmasDress : public WithQuests<AtCloseUps<Base>> {
  protected:
-  void Dress(std::string_view device) {
+  void Dress(std::string_view device, std::string_view season = "christmas") {
     if (device == "android") {
       this->UseDevice(device, Size{2340, 1080});
     } else {
       this->UseDevice(device);
     }
-    this->UseSeason("christmas");
+    this->UseSeason(season);
   }
 
   void OpenTallestQuest() {

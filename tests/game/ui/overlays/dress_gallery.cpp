@@ -39,5 +39,20 @@ TEST_P(DressGallery, Raven) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, DressGallery, testing::Values("pc", "iphone", "iphonex", "android"));
 
+// The anniversary's bunting, balloons and presents on a tall quest and a zone.
+class AnniversaryDressGallery : public InChristmasDress<Gallery>, public testing::WithParamInterface<std::string> {
+ protected:
+  AnniversaryDressGallery() { Dress(GetParam(), "birthday"); }
+};
+
+TEST_P(AnniversaryDressGallery, QuestAndZone) {
+  OpenTallestQuest();
+  Snap(Concat("anniversary_quest_", GetParam()));
+  OpenZone();
+  Snap(Concat("anniversary_zone_", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AnniversaryDressGallery, testing::Values("pc", "android"));
+
 }  // namespace
 }  // namespace curio::test

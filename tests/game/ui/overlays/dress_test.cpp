@@ -7,12 +7,27 @@ namespace {
 
 using testing::IsEmpty;
 
-// At Christmas the trims of a window stay clear of its title, its text and its buttons, on every device.
-class DressTest : public InChristmasDress<GameTest>, public testing::WithParamInterface<std::string> {
- protected:
-  DressTest() { Dress(GetParam()); }
+struct DressedOn {
+  const char* season;
+  const char* device;
 };
-INSTANTIATE_TEST_SUITE_P(Devices, DressTest, testing::Values("pc", "iphone", "iphonex", "android"));
+
+// At Christmas and at the anniversary the trims of a window stay clear of its title, its text and its buttons, on
+// every device.
+class DressTest : public InChristmasDress<GameTest>, public testing::WithParamInterface<DressedOn> {
+ protected:
+  DressTest() { Dress(GetParam().device, GetParam().season); }
+};
+INSTANTIATE_TEST_SUITE_P(Devices, DressTest, testing::ValuesIn([] {
+                           std::vector<DressedOn> all;
+                           for (const char* season : {"christmas", "birthday"}) {
+                             for (const char* device : {"pc", "iphone", "iphonex", "android"}) {
+                               all.push_back({season, device});
+                             }
+                           }
+                           return all;
+                         }()),
+                         [](const auto& info) { return Concat(info.param.season, "On", info.param.device); });
 
 TEST_P(DressTest, KeepsClearOfAQuestsTitleAndFirstWords) {
   OpenTallestQuest();
