@@ -20,6 +20,7 @@ enum class DeedKind {
   kOpenSet,        // the collection set whose device is shown
   kPlaceSetPart,   // the part
   kUseSet,         // the finished set
+  kOwnRoom,        // the room of the player's own, just unlocked
 };
 
 // Something that the player has done.

@@ -101,6 +101,22 @@ TEST_F(QuestsTest, TutorialQuestsChainByData) {
   }
 }
 
+// A room of the player's counts once it is unlocked, whether that was before the task opened or while it stood.
+TEST_F(QuestsTest, ATaskForARoomOfThePlayersIsDoneOnceTheRoomIsUnlocked) {
+  LaunchWith(
+      List{Hidden("hall").Set("tasks", List{Task("t", "QTT_UnlockRoom", "pr3")}),
+           Hidden("attic").Set("requires", List{"hall"}).Set("tasks", List{Task("t", "QTT_UnlockRoom", "pr1")})});
+  Get<Economy>().Add("room_key", 7);
+  ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr1"}})["result"].Flag());
+  EXPECT_EQ(State("hall"), kStarted) << "another room";
+  Restart();
+  EXPECT_EQ(State("hall"), kStarted);
+
+  ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr3"}})["result"].Flag());
+  EXPECT_EQ(State("hall"), kCompleted);
+  EXPECT_EQ(State("attic"), kCompleted) << "the attic was unlocked before";
+}
+
 TEST_F(QuestsTest, ARequestFromInsideAnEventIsServedBeforeSuccessorsStart) {
   LaunchWith(List{Hidden("a"), Hidden("c").Set("requires", List{"b"}), Hidden("b").Set("requires", List{"a"})});
   messages().Subscribe("Event_Logic_QuestStarted", [this](const Value& params) {

@@ -5,6 +5,7 @@
 #include "core/actions.h"
 #include "core/economy/economy.h"
 #include "core/economy/rewards.h"
+#include "core/progress.h"
 #include "game/ports/item_records.h"
 
 namespace curio::core {
@@ -38,6 +39,7 @@ Value PlayerRooms::OnUnlockRoom(const Value& params) {
   if (!price || !Get<Economy>().Pay(*price)) return Refused();
 
   records().Put(kSaved, room, Record{{"current", false}, {"slots", List{}}});
+  Get<Progress>().Report({DeedKind::kOwnRoom, room});
   return Accepted();
 }
 

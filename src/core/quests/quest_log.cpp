@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kAvailable = "player/quests_available:name";
 constexpr std::string_view kCurrent = "player/quests_current:name";
 constexpr std::string_view kCompleted = "player/quests_completed:name";
+constexpr std::string_view kOwnRooms = "player/rooms_own:name";
 
 void Judge(std::vector<QuestTaskInfo>& tasks) {
   for (QuestTaskInfo& task : tasks) task.completed = task.count_current >= task.count_need;
@@ -90,6 +91,7 @@ std::optional<int> QuestLog::Measure(const QuestTaskInfo& task) const {
   if (type == "QTT_GetDiamonds") return Get<Economy>().Count("diamond");
   if (type == "QTT_GetLevel") return Get<Profile>().Level();
   if (type == "QTT_UnlockBuilding") return Get<MapObjects>().IsOwned(task.target) ? 1 : 0;
+  if (type == "QTT_UnlockRoom") return records().Find(kOwnRooms, task.target).IsSet() ? 1 : 0;
   if (type == "QTT_CompleteQuest" || type == "QTT_CompleteQuestList") {
     const std::vector<std::string> quests = Split(task.target, '-');
     return std::count_if(quests.begin(), quests.end(), [this](const std::string& quest) { return IsCompleted(quest); });

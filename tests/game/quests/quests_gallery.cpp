@@ -87,6 +87,47 @@ TEST_F(QuestGallery, GriffinErrand) {
   }
 }
 
+// Trina's quests for the player's next rooms, offered in the workshop, and where the first one's Find leads: the rooms
+// button of the player's room, then the winter hall in the list of rooms.
+TEST_F(QuestGallery, KeysToTheNextRooms) {
+  BeforeStart([this] {
+    for (const char* quest : {"qst_trina_hall", "qst_trina_parlour"})
+      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
+  });
+  StartFreePlay("rm_keymasterworkshop");
+  GiveItem("room_key", 7);
+  for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
+    ASSERT_TRUE(Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  CloseAllWindows();
+  OpenQuest("qst_trina_hall", true);
+  player.Wait(0.5);
+  ExpectNoRawTexts();
+  Snap("quest_trina_hall");
+  CloseWith("btn_int_dialog_quest_bot_close");
+  player.Wait(2);
+  CloseWith("obj_int_panel_quests_quest_qst_trina_hall");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  CloseWith("btn_int_dialog_quest_mid_task_1_find");
+  player.Wait(2);
+  Snap("quest_trina_hall_rooms_button");
+  CloseWith("obj_logic_find");
+  CloseWith("btn_int_prm_bot_lft_rooms");
+  player.Wait(1);
+  Snap("quest_trina_hall_rooms_list");
+  CloseWith("obj_logic_find");
+  CloseWith("btn_int_prm_panelrooms_room_pr3");
+  player.Wait(1);
+  EXPECT_EQ(quests().State("qst_trina_hall"), QuestState::kReadyToComplete);
+  CloseWith("btn_int_button_exit");
+  player.Wait(1);
+  quests().Complete("qst_trina_hall");
+  CloseAllWindows();
+  OpenQuest("qst_trina_parlour", true);
+  player.Wait(0.5);
+  ExpectNoRawTexts();
+  Snap("quest_trina_parlour");
+}
+
 // A quest of a short text, whose first line stands close under the dialog's top corner.
 class ShortQuestGallery : public QuestGallery, public testing::WithParamInterface<bool> {};
 

@@ -4,8 +4,10 @@
 // map, the player's room and the lessons of the later levels, with something to do next at every step.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "core/collections/seasons.h"
 #include "core/quests/daily_quests.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -195,6 +197,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the friends button", [&] { TapPointed("see_btnfriends", kFriendsButton); }, Completed("see_btnfriends")},
         {"a visit to John", [&] { TapPointed("see_panelfriends", kBotEntry); },
          [&] { return Completed("see_panelfriends")() && Visiting(); }},
+        InSeason("christmas", Beside("see_friend_firtree", "the friend's fir tree")),
         Beside("see_btn_home", "the button home"),
         // The room screen has no quests panel: the player steps out to read the raven's quest, done since the start.
         HandedIn("qst_guide_home", "the raven's quest on the room handed in"),
@@ -432,6 +435,62 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // Trina's keys for the player's next rooms: the winter hall, with the raven's keys, then the spring parlour, with
+  // hers. In its season each room brings its own lesson as the player comes in.
+  std::vector<Step> MoreRoomsRoad() {
+    std::vector<Step> road = RoomByKeys("qst_trina_hall", "pr3",
+                                        {"Trina's word on the winter hall", "the way to the rooms list",
+                                         "the winter hall unlocked", "the winter hall told to Trina"},
+                                        InSeason("christmas", Beside("see_player_firtree", "the fir tree at home")));
+    const std::vector<Step> parlour =
+        RoomByKeys("qst_trina_parlour", "pr4",
+                   {"Trina's word on the parlour", "the rooms list again", "the spring parlour unlocked",
+                    "the parlour told to Trina"},
+                   InSeason("spring", Beside("see_player_ho", "the parlour's spring flowers")));
+    road.insert(road.end(), parlour.begin(), parlour.end());
+    return road;
+  }
+
+  // A quest of Trina's for a room of the player's: its Find opens the player's room with a marker on the rooms button,
+  // then one on the room in the list, which the keys unlock and which the player is taken into, to meet `inside`.
+  // Trina hears of it.
+  std::vector<Step> RoomByKeys(const char* quest, const char* room, std::array<const char*, 4> names, Step inside) {
+    const std::string cell = Concat("btn_int_prm_panelrooms_room_", room);
+    return {
+        {names[0],
+         [this] {
+           LeaveScreen();
+           AtGiver(kTrina);
+         },
+         [this, quest] { return IsCurrent(State(quest)); }},
+        {names[1],
+         [this, quest] {
+           FindTask(quest, 1);
+           TapMarked(kRoomsButton);
+         },
+         [this] { return IsShown(kRoomsPanel) && player.CanTap("obj_logic_find"); }},
+        {names[2], [this, cell] { TapMarked(cell); },
+         [this, quest, room] { return AtHomeIn(room) && State(quest) == QuestState::kReadyToComplete; }},
+        std::move(inside),
+        {names[3],
+         [this, quest] {
+           LeaveScreen();
+           BackTo(quest, 2);
+         },
+         Completed(quest)},
+    };
+  }
+
+  // A step that only its season brings.
+  Step InSeason(const char* season, Step step) {
+    const auto in_season = [this, season] { return Core<core::Seasons>().Current() == season; };
+    return {step.name,
+            [in_season, play = step.play] {
+              if (in_season()) play();
+            },
+            [in_season, done = step.done] { return !in_season() || done(); }};
+  }
+
   // What the room's quests earned lifts the player to the eighth level, which opens the monthly tasks: the button's
   // lesson, then a tour of the dialog.
   std::vector<Step> EighthLevelRoad() {
@@ -619,6 +678,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   road.insert(road.end(), eighth.begin(), eighth.end());
   const std::vector<Step> events = EventsRoad();
   road.insert(road.end(), events.begin(), events.end());
+  // Trina offers her keys' rooms in the workshop, where the raven's last quest leaves the player.
+  const std::vector<Step> rooms = MoreRoomsRoad();
+  road.insert(road.end(), rooms.begin(), rooms.end());
   // The cat's errand, in sight since the map, waits for a moment with no lesson on the screen.
   const std::vector<Step> cat = CatsErrand();
   road.insert(road.end(), cat.begin(), cat.end());
@@ -759,6 +821,31 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoadTest,
                                          SeasonTip{"christmas", "see_guide_christmas_globe"},
                                          SeasonTip{"spring", "see_guide_spring_eggs"},
                                          SeasonTip{"birthday", "see_guide_birthday20"}),
+                         [](const auto& info) { return std::string(info.param.season); });
+
+// In its season a room of the player's own brings its lesson: the winter hall its fir tree at Christmas, the parlour
+// its flowers in spring. The road's keys open both, as Trina's quests lead the player there.
+struct SeasonRoom {
+  const char* season;
+  const char* lesson;
+};
+
+class SeasonRoomsTest : public NewPlayerRoadTest, public testing::WithParamInterface<SeasonRoom> {};
+
+TEST_P(SeasonRoomsTest, TheRoadLeadsIntoTheRoomThatShowsTheSeason) {
+  UseSeason(GetParam().season);
+  Chapter::PlayRoad(/*restart=*/false);
+  for (const Step& step : WholeRoad()) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    ExpectNoRawTexts();
+  }
+  EXPECT_EQ(State(GetParam().lesson), QuestState::kCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, SeasonRoomsTest,
+                         testing::Values(SeasonRoom{"christmas", "see_player_firtree"},
+                                         SeasonRoom{"spring", "see_player_ho"}),
                          [](const auto& info) { return std::string(info.param.season); });
 
 // Played on from where the older roads reach the eighth level, with the monthly tasks and the tournament button's tip

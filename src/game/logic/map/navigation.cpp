@@ -44,6 +44,7 @@ constexpr char kFirstCharge[] = "btn_int_amulet_charge_1";
 constexpr char kSecondCharge[] = "btn_int_amulet_charge_2";
 
 constexpr char kDisenchantLesson[] = "see_disenchant_button";
+constexpr char kRoomsButton[] = "btn_int_prm_bot_lft_rooms";
 
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
@@ -212,6 +213,16 @@ void Navigation::GotoAmulets() {
 }
 
 void Navigation::GotoPuzzles() { screens().PuzzleCollectionOpen(); }
+
+void Navigation::GotoRoomInList(const std::string& room) {
+  // On the room's picture, whose lock the keys open, clear of its name and price.
+  bus().AddSubscriber(
+      kInstant, "int_plr:panel_rooms_show", [this, room] { MarkControl(Concat("spr_int_prm_panelrooms_room_", room)); },
+      Once::kYes);
+  bus().AddSubscriber(
+      kInstant, "int_plr:opn_int_player_room", [this] { MarkControl(kRoomsButton); }, Once::kYes);
+  screens().PlayerRoomOpen();
+}
 
 // A marker waits for the lesson that points at the same control, and that a press anywhere closes.
 void Navigation::AfterLesson(std::string_view lesson, const Action& point) {

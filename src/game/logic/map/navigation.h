@@ -35,6 +35,9 @@ class Navigation : public GameComponent {
   // The amulets dialog, pointing at the charge button of the amulet that its lesson shows, once that lesson is done.
   void GotoAmulets();
   void GotoPuzzles();
+  // The list of the player's rooms, by the rooms button of the player's own room: each is marked once it is in sight,
+  // and then the cell of `room` in the list.
+  void GotoRoomInList(const std::string& room);
 
  private:
   void GotoEssence();

@@ -33,8 +33,9 @@ constexpr double kMinFindWidth = 80;
 
 constexpr std::string_view kItemTasks[] = {"QTT_GetItem", "GQTT_GetItem"};
 constexpr std::string_view kSearchTasks[] = {"QTT_CompleteHO", "GQTT_CompleteHo", "QTT_CompleteZZ", "GQTT_CompleteZz"};
-constexpr std::string_view kOtherTasksWithFind[] = {"QTT_EnterLocation", "QTT_UnlockBuilding", "QTT_MapObjectClick",
-                                                    "QTT_CompleteQuestList", "GQTT_GetAirshipScore"};
+constexpr std::string_view kOtherTasksWithFind[] = {"QTT_EnterLocation",    "QTT_UnlockBuilding",
+                                                    "QTT_MapObjectClick",   "QTT_CompleteQuestList",
+                                                    "GQTT_GetAirshipScore", "QTT_UnlockRoom"};
 
 bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges::count(types, task.type) > 0; }
 
@@ -186,6 +187,7 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
     return SlotLook(folder.empty() ? "" : Concat(folder, '/', target), target);
   }
   if (type == "QTT_CompleteQuestList") return QuestListLook(target);
+  if (type == "QTT_UnlockRoom") return RoomLook(target);
   if (type == "GQTT_GetAirshipScore") return SlotLook("assets/content/icons_quests/steering_wheel", "bld_wyverntower");
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
@@ -215,6 +217,12 @@ TaskRows::Look TaskRows::QuestListLook(const std::string& quests) {
   if (!first.Has("character")) return {first["icon_res"].Text(), true};
   const std::string giver = "chr_" + first["character"].Text();
   return SlotLook(Concat(MapIcon(giver), '/', giver), giver);
+}
+
+// A room of the player's is unlocked from the list of their rooms, where its picture is shown.
+TaskRows::Look TaskRows::RoomLook(const std::string& room) {
+  return {Concat("assets/content/player_room/rooms/", room), true,
+          [this, room] { logic().navigation().GotoRoomInList(room); }};
 }
 
 TaskRows::Look TaskRows::RandomZoneLook() {

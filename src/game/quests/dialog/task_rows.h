@@ -39,6 +39,7 @@ class TaskRows : public GameComponent {
   Look ItemLook(const QuestTaskInfo& task);
   Look QuestListLook(const std::string& quests);
   Look RandomZoneLook();
+  Look RoomLook(const std::string& room);
   Look SlotLook(std::string icon, const std::string& slot);
   Look PlaceLook(const LessonPlace& place);
   void OpenPortraits();
