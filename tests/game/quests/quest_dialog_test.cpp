@@ -211,6 +211,7 @@ struct LessonWay {
   const char* lesson;
   bool resting;       // the tournament's stage rests, and joining would cost
   const char* place;  // a screen, or a window over the map
+  // The control marked there; of the month's tasks, the first locked on the test clock's day, the eleventh: task 12.
   const char* marked = nullptr;
   // Where the marked control leads, and what is marked there.
   const char* then_place = nullptr;
@@ -234,23 +235,26 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, LessonWayTest,
     testing::Combine(
         testing::Bool(),
-        testing::Values(LessonWay{"qst_guide_tourney", 1, "win_all_doors_tourney", false, "int_tourney_top",
-                                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_door_1"},
-                        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", false, "int_tourney_top",
-                                  "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_wheel"},
-                        LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", true, "int_tourney",
-                                  "btn_int_tourney_mid_wheel"},
-                        LessonWay{"qst_guide_tourney", 3, "play_diamonds_tourney", true, "int_tourney_top"},
-                        LessonWay{"qst_guide_amulets", 1, "see_amulet_timer", false, "int_dialog_amulets",
-                                  "btn_int_amulet_charge_2"},
-                        LessonWay{.quest = "qst_guide_amulets",
-                                  .task = 1,
-                                  .lesson = "see_amulet_timer",
-                                  .resting = false,
-                                  .place = "int_dialog_amulets",
-                                  .marked = "btn_int_amulet_charge_1",
-                                  .one_amulet = true},
-                        LessonWay{"qst_guide_amulets", 2, "opn_puzzle_first", false, "int_puzzle_collection"})),
+        testing::Values(
+            LessonWay{"qst_guide_tourney", 1, "win_all_doors_tourney", false, "int_tourney_top",
+                      "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_door_1"},
+            LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", false, "int_tourney_top",
+                      "btn_int_tourney_top_details_join", "int_tourney", "btn_int_tourney_mid_wheel"},
+            LessonWay{"qst_guide_tourney", 2, "spin_wheel_tourney", true, "int_tourney", "btn_int_tourney_mid_wheel"},
+            LessonWay{"qst_guide_tourney", 3, "play_diamonds_tourney", true, "int_tourney_top"},
+            LessonWay{"qst_guide_amulets", 1, "see_amulet_timer", false, "int_dialog_amulets",
+                      "btn_int_amulet_charge_2"},
+            LessonWay{.quest = "qst_guide_amulets",
+                      .task = 1,
+                      .lesson = "see_amulet_timer",
+                      .resting = false,
+                      .place = "int_dialog_amulets",
+                      .marked = "btn_int_amulet_charge_1",
+                      .one_amulet = true},
+            LessonWay{"qst_guide_amulets", 2, "opn_puzzle_first", false, "int_puzzle_collection"},
+            LessonWay{"qst_guide_monthly", 1, "see_monthly_tasks_swap_reward", false, "int_dialog_monthly_tasks"},
+            LessonWay{"qst_guide_monthly", 2, "tap_monthly_tasks_locked_task1", false, "int_dialog_monthly_tasks",
+                      "obj_int_dialog_monthly_tasks_mid_task_4_2"})),
     [](const testing::TestParamInfo<std::tuple<bool, LessonWay>>& info) {
       const LessonWay& way = std::get<1>(info.param);
       return Concat(way.lesson, way.resting ? "WhileTheStageRests" : "", way.one_amulet ? "WithOneAmulet" : "",

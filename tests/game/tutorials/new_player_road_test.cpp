@@ -510,6 +510,34 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // After the amulets the raven sends the player back to the monthly tasks: the dialog's next opening shows the
+  // reward's swap button, and the opening after it marks a task whose day has not come, whose countdown is shown.
+  std::vector<Step> MonthlyLessonsRoad() {
+    static constexpr char kQuest[] = "qst_guide_monthly";
+    return {
+        TakeOn(kQuest, "the raven's word on the month"),
+        {"the way back to the monthly tasks", [&] { FindTask(kQuest, 1); },
+         [&] { return TopWindow() == kMonthly && TipShown("see_monthly_tasks_swap_reward"); }},
+        Beside("see_monthly_tasks_swap_reward", "the reward's swap button"),
+        {"the monthly tasks closed again", [&] { Go("btn_int_dialog_monthly_tasks_top_exit", 1.5); },
+         [&] { return TopWindow() != kMonthly; }},
+        {"the way to a locked task",
+         [&] {
+           FindTask(kQuest, 2);
+           TapMarked(Int<EventOperations>().MonthlyTasksGetLockedTaskObj().value_or("no locked task"));
+         },
+         [&] { return TopWindow() == kMonthly && TipShown("tap_monthly_tasks_locked_task1"); }},
+        Beside("tap_monthly_tasks_locked_task1", "the locked task's countdown"),
+        {"the monthly tasks closed at last",
+         [&] {
+           Go("obj_int_dialog_monthly_tasks_mid_popup_transparent", 1);
+           Go("btn_int_dialog_monthly_tasks_top_exit", 1.5);
+         },
+         [&] { return TopWindow() != kMonthly; }},
+        HandedIn(kQuest, "the raven's quest on the month handed in"),
+    };
+  }
+
   std::vector<Step> Road() {
     return {
         {"the chapter's rewards picked up", [&] { PickUpRewards(); },
@@ -678,6 +706,8 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   road.insert(road.end(), eighth.begin(), eighth.end());
   const std::vector<Step> events = EventsRoad();
   road.insert(road.end(), events.begin(), events.end());
+  const std::vector<Step> month = MonthlyLessonsRoad();
+  road.insert(road.end(), month.begin(), month.end());
   // Trina offers her keys' rooms in the workshop, where the raven's last quest leaves the player.
   const std::vector<Step> rooms = MoreRoomsRoad();
   road.insert(road.end(), rooms.begin(), rooms.end());
@@ -694,12 +724,10 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
   }
-  // The lessons that wait for a deed of the player's own were met on Trina's errand.
-  for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button"})
+  // The lessons that wait for a deed of the player's own were met on Trina's errand, and on the raven's last.
+  for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button", "tap_monthly_tasks_locked_task1",
+                             "see_monthly_tasks_swap_reward"})
     EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
-  // The monthly tasks' last two lessons wait for a tap on a locked task and for the dialog's next opening.
-  for (const char* aside : {"tap_monthly_tasks_locked_task1", "see_monthly_tasks_swap_reward"})
-    EXPECT_EQ(State(aside), QuestState::kStarted) << aside;
 }
 
 // A player who plays the cat's errand, in sight since the map, before going home reaches the eighth level on the way

@@ -18,6 +18,7 @@
 #include "game/logic/quests/quests.h"
 #include "game/logic/services/skins.h"
 #include "game/ports/collections.h"
+#include "game/ports/events.h"
 #include "game/ports/hud.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
@@ -45,6 +46,8 @@ constexpr char kSecondCharge[] = "btn_int_amulet_charge_2";
 
 constexpr char kDisenchantLesson[] = "see_disenchant_button";
 constexpr char kRoomsButton[] = "btn_int_prm_bot_lft_rooms";
+// The grid's show comes before its cells, which stand this much later.
+constexpr Seconds kMonthlyCellsDelay = 0.5;
 
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
@@ -222,6 +225,22 @@ void Navigation::GotoRoomInList(const std::string& room) {
   bus().AddSubscriber(
       kInstant, "int_plr:opn_int_player_room", [this] { MarkControl(kRoomsButton); }, Once::kYes);
   screens().PlayerRoomOpen();
+}
+
+void Navigation::GotoMonthlyTasks(bool mark_locked) {
+  if (mark_locked) {
+    bus().AddSubscriber(
+        kInstant, "interface:monthly_tasks_show",
+        [this] {
+          logic().Timer_Sleep(kMonthlyCellsDelay, [this] {
+            if (const std::optional<std::string> cell = Int<EventOperations>().MonthlyTasksGetLockedTaskObj()) {
+              MarkControlNow(*cell);
+            }
+          });
+        },
+        Once::kYes);
+  }
+  Int<EventOperations>().DialogMonthlyTasksShow();
 }
 
 // A marker waits for the lesson that points at the same control, and that a press anywhere closes.

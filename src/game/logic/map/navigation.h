@@ -38,6 +38,9 @@ class Navigation : public GameComponent {
   // The list of the player's rooms, by the rooms button of the player's own room: each is marked once it is in sight,
   // and then the cell of `room` in the list.
   void GotoRoomInList(const std::string& room);
+  // The monthly tasks dialog; with `mark_locked`, the first task whose day has not come is marked once the grid
+  // stands.
+  void GotoMonthlyTasks(bool mark_locked);
 
  private:
   void GotoEssence();

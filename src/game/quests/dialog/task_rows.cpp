@@ -44,7 +44,8 @@ bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges:
 // Lessons that are met in a place of the player's own: a task that waits for one of them leads there, and points at
 // the control that the lesson waits for, where the place does not bring the lesson by itself. The pet's lessons wait
 // for its card in the satchel, for the card of an item to disenchant, and for the pet at the player's side, whose
-// chest comes once it is sent off.
+// chest comes once it is sent off. The monthly tasks' last lessons wait for the dialog's next opening, and for a tap on
+// a task whose day has not come.
 struct LessonPlace {
   enum Where {
     kRoom,
@@ -57,7 +58,9 @@ struct LessonPlace {
     kPuzzles,
     kPetCard,
     kItemToSpare,
-    kPet
+    kPet,
+    kMonthlyTasks,
+    kLockedTask
   };
   std::string_view lesson;
   Where where;
@@ -83,6 +86,8 @@ constexpr LessonPlace kLessonPlaces[] = {
     {"tap_btn_set_pet", LessonPlace::kPetCard, "assets/content/items_pets/snowgriffin/icon"},
     {"see_disenchant_button", LessonPlace::kItemToSpare, "assets/content/items/essence"},
     {"tap_chest", LessonPlace::kPet, "assets/content/icons_quests/bag_food_pet"},
+    {"see_monthly_tasks_swap_reward", LessonPlace::kMonthlyTasks, "assets/content/icons_quests/avatars"},
+    {"tap_monthly_tasks_locked_task1", LessonPlace::kLockedTask, "assets/content/interface/hud/monthly_tasks"},
 };
 
 constexpr std::string_view kPet = "snowgriffin";
@@ -289,6 +294,12 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
       break;
     case LessonPlace::kPet:
       look.navigate = GoTo({LocationType::kPet});
+      break;
+    case LessonPlace::kMonthlyTasks:
+      look.navigate = [this] { logic().navigation().GotoMonthlyTasks(/*mark_locked=*/false); };
+      break;
+    case LessonPlace::kLockedTask:
+      look.navigate = [this] { logic().navigation().GotoMonthlyTasks(/*mark_locked=*/true); };
       break;
   }
   return look;
