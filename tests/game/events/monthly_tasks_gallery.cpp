@@ -42,5 +42,36 @@ TEST_P(MonthlyTasksGallery, AvatarChooser) {
   Snap(Page("avatar_chooser_obtaining"));
 }
 
+// The lessons' tour of the dialog, each tip where it stands beside what it points at.
+TEST_P(MonthlyTasksGallery, EveryTipOfTheLessons) {
+  StartOnDay(3, {"monthly_quest", "change_monthly_avatars"},
+             {"tap_btn_monthly_tasks1", "see_monthly_tasks_timer1", "see_monthly_tasks_reward1",
+              "see_monthly_tasks_active_task1", "see_monthly_tasks_locked_task1", "tap_monthly_tasks_locked_task1",
+              "see_monthly_tasks_swap_reward"});
+  const auto tip = [&](std::string_view lesson) {
+    const std::string catcher = Concat("obj_int_tutorial_", lesson, "_transparent");
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(catcher); }, 5)) << lesson;
+    player.Wait(0.5);
+    Snap(Page(Concat("lesson_", lesson)));
+    player.TapAt({5, 5});
+    player.Wait(0.5);
+  };
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_monthly_tasks1"); }, 5));
+  player.Wait(0.5);
+  Snap(Page("lesson_tap_btn_monthly_tasks1"));
+  player.Tap("btn_int_button_monthly_tasks");
+  ASSERT_TRUE(WaitForWindow(kMonthlyDialog));
+  for (const char* lesson : {"see_monthly_tasks_timer1", "see_monthly_tasks_reward1", "see_monthly_tasks_active_task1",
+                             "see_monthly_tasks_locked_task1"}) {
+    tip(lesson);
+  }
+  player.Tap("btn_int_dialog_monthly_tasks_top_exit");
+  player.Wait(1);
+  ASSERT_TRUE(OpenMonthlyTasks());
+  tip("see_monthly_tasks_swap_reward");
+  player.Tap(events().MonthlyTasksGetLockedTaskObj().value_or("no locked task"));
+  tip("tap_monthly_tasks_locked_task1");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -1,3 +1,4 @@
+#include "game/ports/events.h"
 #include "game/ports/quests.h"
 #include "game/tutorials/device_gallery.h"
 #include "game/tutorials/drawer_fixture.h"
@@ -60,6 +61,34 @@ TEST_P(DrawerGallery, TheRavensQuestsOnTheTournamentAndTheAmulets) {
     Go(icon, 2);
     Go(kQuestButton, 2.5);
   }
+}
+
+// The raven's quest that sends the player back to the monthly tasks: the offer, the quest taken on with its Find, the
+// swap button's tip at the dialog's next opening, the locked task marked, and the tip on its countdown.
+TEST_P(DrawerGallery, TheRavensQuestOnTheMonthlyTasks) {
+  static constexpr char kQuest[] = "qst_guide_monthly";
+  static constexpr char kMonthly[] = "int_dialog_monthly_tasks";
+  this->BeforeStart([this] { this->SetLevel(8); });
+  StartWithLessons({kQuest, "see_monthly_tasks_swap_reward", "tap_monthly_tasks_locked_task1"}, kWorkshop);
+  if (!WaitForWindow("int_dialog_quest")) this->template Int<QuestOperations>().DialogQuestShow(kQuest, false);
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(1);
+  Snap("quest_guide_monthly");
+  Go(kQuestButton, 2.5);
+  FindTask(kQuest, 1);
+  SnapTip("lesson_monthly_swap_reward", "see_monthly_tasks_swap_reward");
+  TapTip("see_monthly_tasks_swap_reward");
+  Go("btn_int_dialog_monthly_tasks_top_exit", 1.5);
+  Go(Concat("obj_int_panel_quests_quest_", kQuest), 2);
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(1);
+  Snap("quest_guide_monthly_taken");
+  Go("btn_int_dialog_quest_mid_task_2_find", 3);
+  ASSERT_TRUE(WaitForWindow(kMonthly));
+  SnapWhen("monthly_locked_task_marked", [&] { return player.CanTap("obj_logic_find"); });
+  Go("obj_logic_find", 1);
+  Go(this->template Int<EventOperations>().MonthlyTasksGetLockedTaskObj().value_or("no locked task"), 1);
+  SnapTip("lesson_monthly_locked_task_timer", "tap_monthly_tasks_locked_task1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DrawerGallery, testing::Values("pc", "phone"));
