@@ -21,6 +21,7 @@ enum class DeedKind {
   kPlaceSetPart,   // the part
   kUseSet,         // the finished set
   kOwnRoom,        // the room of the player's own, just unlocked
+  kOpenRoomChest,  // the room of the player's own whose chest was opened
 };
 
 // Something that the player has done.

@@ -1,5 +1,6 @@
 #include "core/quests/quests.h"
 
+#include "core/actions.h"
 #include "core/economy/profile.h"
 #include "core/map/map_objects.h"
 #include "core/rules_fixture.h"
@@ -101,13 +102,17 @@ TEST_F(QuestsTest, TutorialQuestsChainByData) {
   }
 }
 
-// A room of the player's counts once it is unlocked, whether that was before the task opened or while it stood.
-TEST_F(QuestsTest, ATaskForARoomOfThePlayersIsDoneOnceTheRoomIsUnlocked) {
+// A room of the player's counts once it is unlocked, whether that was before the task opened or while it stood; its
+// chest, once no chest waits there.
+TEST_F(QuestsTest, TasksForTheRoomsOfThePlayersAreDoneByTheRoomsThemselves) {
   LaunchWith(
       List{Hidden("hall").Set("tasks", List{Task("t", "QTT_UnlockRoom", "pr3")}),
-           Hidden("attic").Set("requires", List{"hall"}).Set("tasks", List{Task("t", "QTT_UnlockRoom", "pr1")})});
+           Hidden("attic").Set("requires", List{"hall"}).Set("tasks", List{Task("t", "QTT_UnlockRoom", "pr1")}),
+           Hidden("chest").Set("requires", List{"attic"}).Set("tasks", List{Task("t", "QTT_OpenRoomChest", "pr1")})});
   Get<Economy>().Add("room_key", 7);
-  ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr1"}})["result"].Flag());
+  for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
+    ASSERT_TRUE(Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  Get<Actions>().Run(Do("place_room_chest", "chest_wooden"));
   EXPECT_EQ(State("hall"), kStarted) << "another room";
   Restart();
   EXPECT_EQ(State("hall"), kStarted);
@@ -115,6 +120,9 @@ TEST_F(QuestsTest, ATaskForARoomOfThePlayersIsDoneOnceTheRoomIsUnlocked) {
   ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr3"}})["result"].Flag());
   EXPECT_EQ(State("hall"), kCompleted);
   EXPECT_EQ(State("attic"), kCompleted) << "the attic was unlocked before";
+  EXPECT_EQ(State("chest"), kStarted);
+  ASSERT_TRUE(Send("Request_Room_OpenChest")["result"].Flag());
+  EXPECT_EQ(State("chest"), kCompleted);
 }
 
 TEST_F(QuestsTest, ARequestFromInsideAnEventIsServedBeforeSuccessorsStart) {

@@ -83,6 +83,7 @@ Value PlayerRooms::OnOpenChest() {
 
   records().Put(kSaved, room["name"], Record{{"chest", ""}});
   Get<Rewards>().Grant(ParseItemCounts(chest["rewards"]), room["name"].TextView());
+  Get<Progress>().Report({DeedKind::kOpenRoomChest, room["name"].Text()});
   core().SaveSoon();
   return Accepted().Set("chest", chest["name"]);
 }

@@ -92,6 +92,10 @@ std::optional<int> QuestLog::Measure(const QuestTaskInfo& task) const {
   if (type == "QTT_GetLevel") return Get<Profile>().Level();
   if (type == "QTT_UnlockBuilding") return Get<MapObjects>().IsOwned(task.target) ? 1 : 0;
   if (type == "QTT_UnlockRoom") return records().Find(kOwnRooms, task.target).IsSet() ? 1 : 0;
+  if (type == "QTT_OpenRoomChest") {
+    const Value room = records().Find(kOwnRooms, task.target);
+    return room.IsSet() && room["chest"].TextView().empty() ? 1 : 0;
+  }
   if (type == "QTT_CompleteQuest" || type == "QTT_CompleteQuestList") {
     const std::vector<std::string> quests = Split(task.target, '-');
     return std::count_if(quests.begin(), quests.end(), [this](const std::string& quest) { return IsCompleted(quest); });

@@ -217,6 +217,22 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          },
          [&] { return IsShown(kRoomsPanel) && TipShown("btn_scroll_list_room"); }},
         Beside("btn_scroll_list_room", "the rooms further on"),
+        // Last, the chest that the friends' lessons came over before it could be opened.
+        {"the way to the chest",
+         [&] {
+           for (int press = 0; press < 3 && InRoom(); ++press) Go("btn_int_button_exit", 2);
+           FindTask("qst_guide_rooms", 3);
+         },
+         [&] { return AtHomeIn("pr1") && player.CanTap("obj_logic_find"); }},
+        {"the first chest opened",
+         [&] {
+           TapMarked(kChest);
+           PickUpRewards();
+         },
+         [&] {
+           return Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["chest"] == "" &&
+                  Find("hub_int_reward").Children().empty();
+         }},
         {"the raven's quest on the rooms handed in",
          [&] {
            // The exit puts the list away first.

@@ -85,6 +85,24 @@ TEST_P(RoomGallery, TheRavenShowsTheRooms) {
   SnapWhen("find_rooms_button", [&] { return player.CanTap("obj_logic_find"); });
 }
 
+// The raven's last task on the rooms, the chest left in the attic, and where its Find leads.
+TEST_P(RoomGallery, TheRavenAsksForTheChest) {
+  BeforeStart([this] {
+    Query(DbQuery::Insert(
+        "player/rooms_own",
+        Record{{"name", "pr1"}, {"current", true}, {"slots", List{"table"}}, {"chest", "chest_wooden"}}));
+  });
+  StartWithLessons({"qst_guide_rooms"}, "rm_keymasterworkshop");
+  Go("obj_int_panel_quests_quest_qst_guide_rooms", 2);
+  Go(this->kQuestButton, 2.5);
+  Go("obj_int_panel_quests_quest_qst_guide_rooms", 2);
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(1);
+  Snap("quest_guide_rooms_chest");
+  Go("btn_int_dialog_quest_mid_task_3_find", 3);
+  SnapWhen("find_room_chest", [&] { return player.CanTap("obj_logic_find"); });
+}
+
 // The rooms list and the seasonal places, for a player who has furnished the attic.
 TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
   const auto start = [&](const char* season, std::vector<std::string> rooms, std::vector<std::string> left) {

@@ -243,6 +243,17 @@ void Navigation::GotoMonthlyTasks(bool mark_locked) {
   Int<EventOperations>().DialogMonthlyTasksShow();
 }
 
+void Navigation::GotoRoomChest(const std::string& room) {
+  const std::string chest = Concat("spr_", room, "_chest");
+  bus().AddSubscriber(
+      kInstant, "int_plr:opn_int_player_room",
+      [this, chest] {
+        if (Find(chest).visible()) MarkControl(chest);
+      },
+      Once::kYes);
+  screens().PlayerRoomOpen();
+}
+
 // A marker waits for the lesson that points at the same control, and that a press anywhere closes.
 void Navigation::AfterLesson(std::string_view lesson, const Action& point) {
   if (lesson.empty() || logic().quests().IsQuestCompleted(lesson)) return point();

@@ -41,6 +41,8 @@ class Navigation : public GameComponent {
   // The monthly tasks dialog; with `mark_locked`, the first task whose day has not come is marked once the grid
   // stands.
   void GotoMonthlyTasks(bool mark_locked);
+  // The player's room, where the chest of `room` is marked once the room stands open with it.
+  void GotoRoomChest(const std::string& room);
 
  private:
   void GotoEssence();

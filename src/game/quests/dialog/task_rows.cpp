@@ -33,9 +33,9 @@ constexpr double kMinFindWidth = 80;
 
 constexpr std::string_view kItemTasks[] = {"QTT_GetItem", "GQTT_GetItem"};
 constexpr std::string_view kSearchTasks[] = {"QTT_CompleteHO", "GQTT_CompleteHo", "QTT_CompleteZZ", "GQTT_CompleteZz"};
-constexpr std::string_view kOtherTasksWithFind[] = {"QTT_EnterLocation",    "QTT_UnlockBuilding",
-                                                    "QTT_MapObjectClick",   "QTT_CompleteQuestList",
-                                                    "GQTT_GetAirshipScore", "QTT_UnlockRoom"};
+constexpr std::string_view kOtherTasksWithFind[] = {
+    "QTT_EnterLocation",    "QTT_UnlockBuilding", "QTT_MapObjectClick", "QTT_CompleteQuestList",
+    "GQTT_GetAirshipScore", "QTT_UnlockRoom",     "QTT_OpenRoomChest"};
 
 bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges::count(types, task.type) > 0; }
 
@@ -193,6 +193,7 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
   }
   if (type == "QTT_CompleteQuestList") return QuestListLook(target);
   if (type == "QTT_UnlockRoom") return RoomLook(target);
+  if (type == "QTT_OpenRoomChest") return RoomChestLook(target);
   if (type == "GQTT_GetAirshipScore") return SlotLook("assets/content/icons_quests/steering_wheel", "bld_wyverntower");
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
@@ -228,6 +229,11 @@ TaskRows::Look TaskRows::QuestListLook(const std::string& quests) {
 TaskRows::Look TaskRows::RoomLook(const std::string& room) {
   return {Concat("assets/content/player_room/rooms/", room), true,
           [this, room] { logic().navigation().GotoRoomInList(room); }};
+}
+
+// The chest waits in the room, where it is marked.
+TaskRows::Look TaskRows::RoomChestLook(const std::string& room) {
+  return {"assets/content/items_chests/wooden", true, [this, room] { logic().navigation().GotoRoomChest(room); }};
 }
 
 TaskRows::Look TaskRows::RandomZoneLook() {

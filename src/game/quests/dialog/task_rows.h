@@ -40,6 +40,7 @@ class TaskRows : public GameComponent {
   Look QuestListLook(const std::string& quests);
   Look RandomZoneLook();
   Look RoomLook(const std::string& room);
+  Look RoomChestLook(const std::string& room);
   Look SlotLook(std::string icon, const std::string& slot);
   Look PlaceLook(const LessonPlace& place);
   void OpenPortraits();
