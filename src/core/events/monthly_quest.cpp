@@ -86,7 +86,12 @@ int MonthlyQuest::DayOf(const Programme& programme) const {
 }
 
 void MonthlyQuest::Renew() {
-  const std::optional<Programme> running = Running();
+  std::optional<Programme> running = Running();
+  // A game that runs on past the round it was dealt at deals the next.
+  if (!running) {
+    ServeProgrammes();
+    running = Running();
+  }
   Value held = Held();
   if (!running) {
     due_ = clock().Now() + kSecondsPerDay;

@@ -50,6 +50,17 @@ TEST_F(MonthlyTasksTest, ShowsTheMonthInAGridThatLocksTheDaysToCome) {
   EXPECT_EQ(TopWindow(), "");
 }
 
+// The pack's three programmes follow one another and come round again: a game left running into the next round finds
+// its first programme begun, as a game started then would.
+TEST_F(MonthlyTasksTest, AGameLeftRunningPastThePacksLastProgrammeDealsTheFirstAgain) {
+  setup.engine.start_time = 1'774'958'400;  // 2026-03-31 12:00, the last day of the pack's first round
+  StartAtLevel(20, {"monthly_quest"});
+  EXPECT_EQ(Held()["name"], "month_lion");
+  SkipTime(kSecondsPerDay);
+  EXPECT_EQ(Held()["name"], "month_owl");
+  EXPECT_EQ(Held()["current_task"].Int(-1), 0);
+}
+
 // The programme begins at the start of the game whatever the player's level; its notice waits for the level.
 class MonthlyNoticeLevelTest : public MonthlyTasksTest, public testing::WithParamInterface<std::pair<int, bool>> {};
 
