@@ -83,19 +83,21 @@ void Tooltip::ReleaseCatcher() {
 }
 
 Vec2 Tooltip::PlaceBeside(Vec2 pointer, Size frame) const {
+  // The frame is drawn at the interface scale, so it is placed by the size it is drawn at.
   const double scale = cmn().GetInterfaceScale();
-  const double half = std::ceil(frame.w / 2);
+  const double half = std::ceil(frame.w / 2) * scale;
+  const double margin = kMargin * scale;
   const double clearance = device().IsMobile() ? kFingerClearance * scale : 0;
-  const double rise = std::ceil(frame.h / 2) + clearance;
+  const double rise = std::ceil(frame.h / 2) * scale + clearance;
 
-  const bool fits_above = pointer.y - clearance >= frame.h;
+  const bool fits_above = pointer.y - clearance >= frame.h * scale;
   if (!fits_above) {
-    const double aside = pointer.x < frame.w ? half + kMargin + kCursorWidth : -half - kMargin;
+    const double aside = pointer.x < frame.w * scale ? half + margin + kCursorWidth : -half - margin;
     return pointer + Vec2{aside, rise};
   }
   double x = pointer.x;
-  if (pointer.x < half * scale) x = (half + kMargin) * scale;
-  if (pointer.x > RightBound() - half * scale) x = RightBound() - (half + kMargin) * scale;
+  if (pointer.x < half) x = half + margin;
+  if (pointer.x > RightBound() - half) x = RightBound() - half - margin;
   return {x, pointer.y - rise};
 }
 

@@ -28,6 +28,44 @@ TEST_P(TooltipTest, StandsClearOfThePointerAndInsideTheScreen) {
   EXPECT_NEAR(FrameFor({500, 400}, {.params = {}, .pos = Vec2{3, 4}}).Center().x, 3, 0.01);
 }
 
+struct ScaledScreen {
+  const char* device;
+  Size screen;
+};
+
+class ScaledTooltipTest : public OverlayTest, public testing::WithParamInterface<ScaledScreen> {
+ protected:
+  void SetUp() override {
+    UseDevice(GetParam().device, GetParam().screen);
+    StartFreePlay();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Overlays, ScaledTooltipTest,
+                         testing::Values(ScaledScreen{"android", {2340, 1080}}, ScaledScreen{"ios", {2048, 1536}}),
+                         [](const testing::TestParamInfo<ScaledScreen>& info) {
+                           return Concat(info.param.device, info.param.screen.w);
+                         });
+
+// On a screen that draws the frame larger, the frame is placed by its drawn size: it leaves the pointer (and the
+// finger's clearance) free above or below it, and stands inside the screen.
+TEST_P(ScaledTooltipTest, StandsClearOfThePointerByTheSizeItIsDrawnAt) {
+  ASSERT_GT(scale(), 1.2);
+  Host("obj_floor", {}).SetInputRect({0, 0, screen().w, screen().h});
+  const double finger = 50 * scale();  // on a phone, clear of the finger
+  const Vec2 pointers[] = {{500, 400}, {5, 400}, {screen().w - 5, 400}, {500, 150}, {500, 10}, {30, 10}};
+  for (const Vec2 pointer : pointers) {
+    SCOPED_TRACE(testing::Message() << "at " << pointer.x << "," << pointer.y);
+    player.TapAt(pointer);
+    overlays().PopupShow("Brass lamp", {});
+    player.Wait(0.25);
+    const Rect frame = *Find("grd_int_popup").ScreenBounds();
+    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.Right() <= screen().w && frame.Bottom() <= screen().h)
+        << "the frame from " << frame.x << "," << frame.y << " to " << frame.Right() << "," << frame.Bottom();
+    EXPECT_TRUE(frame.Bottom() <= pointer.y - finger + 1 || frame.y >= pointer.y + finger - 1)
+        << "the frame from " << frame.y << " to " << frame.Bottom();
+  }
+}
+
 TEST_P(TooltipTest, ComesAndGoesWithThePointer) {
   const Object lamp = Host("obj_lamp", {400, 300}).SetInputRect({-20, -20, 40, 40});
   Service<Taps>().Wire(lamp, {.anim_type = TapAnimation::kPlain});
