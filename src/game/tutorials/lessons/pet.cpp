@@ -1,5 +1,6 @@
 // The pet: finding it in the satchel, taking it along, sending it off, and the chest that it brings.
 
+#include <cmath>
 #include <memory>
 
 #include "game/ports/screens.h"
@@ -15,6 +16,20 @@ namespace curio::tutorials {
 namespace {
 
 constexpr std::string_view kPet = "snowgriffin";
+constexpr std::string_view kSatchel = "int_inventory";
+
+// The box would stand over the arrow beside a cell of the satchel's middle rows: there it stands below the pet's row
+// instead, or above it at the screen's foot.
+Vec2 ClearOfTheArrow(const Tutorial& t, Vec2 pet) {
+  const double s = t.cmn().GetInterfaceScale();
+  const Vec2 box = t.OnField(512, 420);
+  const Vec2 arrow = pet + Vec2{130, 0} * s;
+  // Half the box with its edges, and half the arrow.
+  const Vec2 reach = Vec2{170 + 40, 85 + 40} * s;
+  if (std::abs(arrow.x - box.x) >= reach.x || std::abs(arrow.y - box.y) >= reach.y) return box;
+  const double below = pet.y + 140 * s;
+  return {box.x, below + 85 * s <= t.cmn().GetScreenSize().h ? below : pet.y - 140 * s};
+}
 
 // The lesson opens the satchel itself, and points at the pet when it has opened.
 void FindPet(Tutorial& t) {
@@ -28,8 +43,11 @@ void FindPet(Tutorial& t) {
   t.Add("next", [&t, cell] {
     ReleaseAndRun(t);
     if (cell->empty() || !t.Find(*cell).Exists()) return;
-    t.Show(
-        TapAnywhere(t, {.text = {{"str_set_pet", t.OnField(512, 420)}}, .arrows = {ArrowOn(*cell, {130, 0}, kLeft)}}));
+    // On the satchel itself, the arrow stands over the cells beside the pet's, which hide one drawn with the cell,
+    // and goes aside with the satchel under a window.
+    const Vec2 beside = t.Find(*cell).PositionIn(kSatchel) + Vec2{130, 0};
+    t.Show(TapAnywhere(t, {.text = {{"str_set_pet", ClearOfTheArrow(t, t.OnInterface(*cell))}},
+                           .arrows = {ArrowOn(kSatchel, beside, kLeft)}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }

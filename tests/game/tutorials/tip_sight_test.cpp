@@ -1,0 +1,111 @@
+// Tips beside what they point at, on each kind of screen: each stands whole on the screen and leaves in sight what
+// lies beside it, the arrows that a box would draw over among them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/ports/screens.h"
+#include "game/tutorials/room_fixture.h"
+
+namespace curio::test {
+namespace {
+
+struct Device {
+  const char* name;
+  std::optional<Size> screen;
+};
+
+class TipSightTest;
+
+struct Tip {
+  const char* lesson;
+  // Plays the road on from the start until the tip shows.
+  void (TipSightTest::*reach)();
+  // What stands beside it and stays in sight.
+  std::vector<std::string> (TipSightTest::*beside)();
+};
+
+struct Case {
+  Device device;
+  const Tip* tip;
+  friend void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.device.name;
+    if (c.device.screen) *out << " " << c.device.screen->w << "x" << c.device.screen->h;
+    *out << " " << c.tip->lesson;
+  }
+};
+
+// The box of the object, or of the first of its parts that has one.
+std::optional<Rect> BoxOf(Object object) {
+  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
+  for (const Object part : object.Children()) {
+    if (const std::optional<Rect> box = BoxOf(part)) return box;
+  }
+  return std::nullopt;
+}
+
+class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface<Case> {
+ public:
+  void ReachThePet() { PlayWorkshop(/*restart=*/false, "the pet's tip"); }
+  std::vector<std::string> ThePetsCell() {
+    return {Int<ScreenHooks>().Inventory_FindItem("snowgriffin").value_or("no cell")};
+  }
+};
+
+const Tip kTips[] = {
+    {"set_pet", &TipSightTest::ReachThePet, &TipSightTest::ThePetsCell},
+};
+
+TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
+  const auto& [device, tip] = GetParam();
+  UseDevice(device.name, device.screen);
+  (this->*tip->reach)();
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip(tip->lesson); }, 5)) << "no tip";
+  player.Wait(1);
+  const Size screen = engine().scene().screen_size();
+  const std::optional<Rect> box = Find(Concat("grd_int_tutorial_", tip->lesson, "_text_mid_bg")).ScreenBounds();
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
+      << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+  std::vector<std::string> beside = (this->*tip->beside)();
+  // Each arrow stands over what the screen holds, on the tip or on the screen itself, and not among the things that
+  // would hide one drawn with them.
+  for (int n = 1; Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n)).Exists(); ++n) {
+    const Object arrow = Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n));
+    EXPECT_THAT(arrow.Parent().name(), testing::AnyOf(Concat("obj_int_tutorial_", tip->lesson), CurrentRoom()))
+        << "arrow " << n;
+    beside.push_back(arrow.name());
+  }
+  for (const std::string& shown : beside) {
+    const std::optional<Rect> other = BoxOf(Find(shown));
+    ASSERT_TRUE(other) << shown;
+    EXPECT_FALSE(box->Intersects(*other))
+        << shown << " from " << other->x << "," << other->y << " to " << other->Right() << "," << other->Bottom()
+        << ", the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+  }
+}
+
+std::vector<Case> Cases() {
+  const Device devices[] = {{"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
+  std::vector<Case> cases;
+  for (const Device& device : devices) {
+    for (const Tip& tip : kTips) cases.push_back({device, &tip});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TipSightTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           const Device& device = info.param.device;
+                           return Concat(device.name, device.screen ? device.screen->w : 0, "_",
+                                         info.param.tip->lesson);
+                         });
+
+}  // namespace
+}  // namespace curio::test
