@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/documents/db_query.h"
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
 #include "game/tutorials/room_fixture.h"
@@ -56,10 +57,41 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
   std::vector<std::string> ThePetsCell() {
     return {Int<ScreenHooks>().Inventory_FindItem("snowgriffin").value_or("no cell")};
   }
+
+  // From the room's own lesson, which is closed, to the list of rooms, which the player has two of.
+  void ReachTheRooms() {
+    BeforeStart([this] {
+      for (const char* room : {"pr1", "pr4"}) {
+        Query(DbQuery::Insert("player/rooms_own",
+                              Record{{"name", room}, {"current", room == std::string_view("pr1")}, {"slots", List{}}}));
+      }
+    });
+    UseSeason("none");
+    StartWithLessons({"btn_change_room", "btn_scroll_list_room"}, "rm_keymasterworkshop");
+    OpenRoom();
+    ASSERT_TRUE(player.WaitUntil([&] { return Tip("btn_change_room"); }));
+    TapTip("btn_change_room");
+    Go(kRoomsButton, 1);
+  }
+  // The key prices, and the word on the room the player is in, of the rooms on the list's first page.
+  std::vector<std::string> TheRoomsPrices() {
+    std::vector<std::string> prices;
+    const Rect panel = *Find(kRoomsArrow).ScreenBounds();
+    for (const Object room : Find("obj_int_prm_panelrooms_mid_rooms_pages").Children()) {
+      if (room.ScreenPosition().x > panel.x) continue;
+      const std::string pr = room.name().substr(std::string_view("btn_int_prm_panelrooms_room_").size());
+      for (const std::string& word : {Concat("txt_int_prm_panelrooms_room_", pr, "_price"),
+                                      Concat("txt_int_prm_panelrooms_room_", pr, "_here")}) {
+        if (IsShown(word)) prices.push_back(word);
+      }
+    }
+    return prices;
+  }
 };
 
 const Tip kTips[] = {
     {"set_pet", &TipSightTest::ReachThePet, &TipSightTest::ThePetsCell},
+    {"btn_scroll_list_room", &TipSightTest::ReachTheRooms, &TipSightTest::TheRoomsPrices},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
@@ -74,13 +106,18 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
       << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
   std::vector<std::string> beside = (this->*tip->beside)();
+  ASSERT_FALSE(beside.empty());
   // Each arrow stands over what the screen holds, on the tip or on the screen itself, and not among the things that
-  // would hide one drawn with them.
+  // would hide one drawn with them. One on the tip is drawn over the box and may touch it; one on the screen, beneath
+  // the box, stays clear of it.
   for (int n = 1; Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n)).Exists(); ++n) {
     const Object arrow = Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n));
-    EXPECT_THAT(arrow.Parent().name(), testing::AnyOf(Concat("obj_int_tutorial_", tip->lesson), CurrentRoom()))
-        << "arrow " << n;
-    beside.push_back(arrow.name());
+    const bool on_tip = arrow.Parent().name() == Concat("obj_int_tutorial_", tip->lesson);
+    EXPECT_TRUE(on_tip || arrow.Parent().name() == CurrentRoom()) << "arrow " << n << " on " << arrow.Parent().name();
+    if (!on_tip) beside.push_back(arrow.name());
+    if (on_tip) {
+      EXPECT_FALSE(box->Contains(BoxOf(arrow)->Center())) << "arrow " << n << " within the tip";
+    }
   }
   for (const std::string& shown : beside) {
     const std::optional<Rect> other = BoxOf(Find(shown));
