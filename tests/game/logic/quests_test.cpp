@@ -1,6 +1,7 @@
 #include "game/logic/quests/quests.h"
 #include "game/logic/logic_test.h"
 #include "game/logic/quests/quest_states.h"
+#include "game/ports/boxes.h"
 #include "game/ports/quests.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
@@ -82,6 +83,40 @@ TEST_F(QuestLogicTest, TheReplayOnlyQueuesItsEventsAndAnOfferWinsTheMarker) {
   EXPECT_TRUE(dialogs.empty()) << "the raven waits for the first room";
   bus().CallInstantEventHandler("logic:room_opened");
   EXPECT_EQ(dialogs, std::vector<std::string>{"qst_raven"});
+}
+
+// Trina's marker and tap outlast a quest of hers, which the report of her next one may have come before; once she has
+// none left in hand, she has nothing to give.
+TEST_F(QuestLogicTest, TrinasMarkerAndTapOutlastHerQuestOnlyWhileAnotherOfHersIsInHand) {
+  AddQuest("qst_trina_a", "trina");
+  AddQuest("qst_trina_b", "trina");
+  StartFreePlay();
+  SpyOnDialog();
+  std::vector<std::string> boxes;
+  Int<BoxOperations>().DialogCommonShow = [&boxes](BoxKind, const std::string& subtype,
+                                                   const CommonDialogParams& params,
+                                                   auto...) { boxes.push_back(subtype + " " + params.character); };
+  const char* mark = "spr_keymasterworkshop_chr_trina_mark";
+  const auto marker = [this, mark] { return Find(mark).visible() ? Find(mark).clip() : ""; };
+  const auto tap_trina = [this] { Service<Taps>().GetTapTrigger("obj_keymasterworkshop_chr_trina_gate")(); };
+
+  Report("Event_Logic_QuestReadyToComplete", "qst_trina_a");
+  Query(DbQuery::Insert("player/quests_available", Record{{"name", "qst_trina_b"}}));
+  Report("Event_Logic_QuestAvailable", "qst_trina_b");
+  Report("Event_Logic_QuestCompleted", "qst_trina_a");
+  EXPECT_EQ(marker(), "quest_icon_available");
+  tap_trina();
+  EXPECT_EQ(dialogs, std::vector<std::string>{"qst_trina_b"});
+
+  Query(DbQuery::Delete("player/quests_available:name").Like("qst_trina_b"));
+  Query(DbQuery::Insert("player/quests_current", Record{{"name", "qst_trina_b"}, {"state", "QS_ReadyToComplete"}}));
+  Report("Event_Logic_QuestReadyToComplete", "qst_trina_b");
+  Query(DbQuery::DeleteAll("player/quests_current"));
+  Report("Event_Logic_QuestCompleted", "qst_trina_b");
+  EXPECT_EQ(marker(), "");
+  tap_trina();
+  EXPECT_EQ(dialogs.size(), 1u) << "the finished quest opened again";
+  EXPECT_EQ(boxes, std::vector<std::string>{"noquests trina"});
 }
 
 TEST_F(QuestLogicTest, OnlyALoudCompletionDropsTheWaitingRewards) {

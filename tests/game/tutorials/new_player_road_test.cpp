@@ -727,6 +727,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   // Trina offers her keys' rooms in the workshop, where the raven's last quest leaves the player.
   const std::vector<Step> rooms = MoreRoomsRoad();
   road.insert(road.end(), rooms.begin(), rooms.end());
+  // Her last errand told, nothing over Trina asks the player back.
+  road.push_back(
+      {"Trina with nothing more to give", [] {}, [this] { return !IsShown("spr_keymasterworkshop_chr_trina_mark"); }});
   // The cat's errand, in sight since the map, waits for a moment with no lesson on the screen.
   const std::vector<Step> cat = CatsErrand();
   road.insert(road.end(), cat.begin(), cat.end());

@@ -17,7 +17,8 @@ namespace curio {
 namespace {
 
 constexpr std::string_view kGuide = "guide";
-// Her marker and her tap outlast her quests.
+// Her marker and her tap outlast a quest of hers while another is on offer or in hand, whose report may have come
+// first.
 constexpr std::string_view kTrina = "trina";
 constexpr Color kGeneratedMarkColor{0, 0.82, 0.99};
 
@@ -110,7 +111,9 @@ void QuestStates::QuestReadyToComplete(const Report& report) {
 // Also serves a quest that is no longer available: whatever hangs on its completion must not wait for ever.
 void QuestStates::QuestCompleted(const Report& report) {
   const std::optional<Giver> giver = GiverOf(report.quest);
-  if (giver && report.quest.character != kTrina) {
+  // At boot her marker is still hidden and her tap unset, which is the reply of a character without quests.
+  const bool stays = report.quest.character == kTrina && (report.loading || HoldsQuestOf(report.quest.character));
+  if (giver && !stays) {
     MarkChrHide(*giver);
     taps().SetTapTrigger(GateName(giver->main_name),
                          [this, character = giver->map_object] { logic().object_states().CharNoQuests(character); });
@@ -129,6 +132,18 @@ void QuestStates::Announce(std::string_view prefix, const Report& report) {
   } else {
     bus().CallEventHandler(event, true);
   }
+}
+
+// Whether the player has a quest of this character on offer or in hand.
+bool QuestStates::HoldsQuestOf(std::string_view character) {
+  const QuestQueries& saved = database().quests();
+  for (const QuestList list : {QuestList::kAvailable, QuestList::kCurrent}) {
+    for (const SavedQuest& quest : saved.GetQuests(list)) {
+      const std::optional<QuestInfo> info = logic().quests().GetQuestInfo(quest.name);
+      if (info && info->character == character) return true;
+    }
+  }
+  return false;
 }
 
 std::optional<QuestStates::Giver> QuestStates::GiverOf(const QuestInfo& quest) {

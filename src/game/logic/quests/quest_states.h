@@ -44,6 +44,7 @@ class QuestStates : public GameComponent {
   void Announce(std::string_view prefix, const Report& report);
 
   std::optional<Giver> GiverOf(const QuestInfo& quest);
+  bool HoldsQuestOf(std::string_view character);
   void OpenDialogWhenAvailable(const Report& report);
   void SetQuestTap(const Giver& giver, const std::string& quest);
   void MarkChrShow(const Giver& giver, std::string_view state, std::string_view quest);
