@@ -48,6 +48,7 @@ constexpr char kDisenchantLesson[] = "see_disenchant_button";
 constexpr char kRoomsButton[] = "btn_int_prm_bot_lft_rooms";
 // The grid's show comes before its cells, which stand this much later.
 constexpr Seconds kMonthlyCellsDelay = 0.5;
+constexpr std::string_view kItemTasks[] = {"QTT_GetItem", "GQTT_GetItem", "DQTT_GetItem"};
 
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
@@ -112,12 +113,23 @@ void Navigation::GotoItemCard(const std::string& item) {
 }
 
 std::optional<std::string> Navigation::SpareItem() {
+  // What the player's current quests, errand and daily quest ask for is not to be spared.
   std::vector<std::string> asked;
-  for (const SavedQuest& quest : database().quests().GetQuests(QuestList::kCurrent)) {
-    const std::optional<QuestInfo> info = database().quests().GetQuestInfo(quest.name);
-    for (const QuestTaskInfo& task : info ? info->tasks : std::vector<QuestTaskInfo>{}) {
-      if (task.type == "QTT_GetItem") asked.push_back(task.target);
+  const auto ask = [&asked](const std::vector<QuestTaskInfo>& tasks) {
+    for (const QuestTaskInfo& task : tasks) {
+      if (std::ranges::count(kItemTasks, task.type) > 0) asked.push_back(task.target);
     }
+  };
+  for (const SavedQuest& quest : database().quests().GetQuests(QuestList::kCurrent)) {
+    if (const std::optional<QuestInfo> info = database().quests().GetQuestInfo(quest.name)) ask(info->tasks);
+  }
+  if (const std::optional<GeneratedQuestInfo> errand = logic().quests().GetGenerationQuestInfo();
+      errand && IsCurrent(errand->state)) {
+    ask(errand->tasks);
+  }
+  if (const std::optional<DailyQuestInfo> daily = logic().quests().GetDailyQuestInfo();
+      daily && IsCurrent(daily->state)) {
+    ask(daily->tasks);
   }
   std::optional<std::string> spare;
   int least = 0;

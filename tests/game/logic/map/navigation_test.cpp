@@ -104,23 +104,44 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
   content.Add(
       "quests",
       List{Record{{"name", "qst_letters"}, {"character", "vampire"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
+  const auto letters = [](const char* type) {
+    return List{Record{{"name", "find"}, {"type", type}, {"target", "old_letter"}, {"count", 1}}};
+  };
+  content.Add("daily_quests",
+              List{Record{{"name", "dq_letters"},
+                          {"quests", List{Record{{"name", "dq_letters_1"}, {"tasks", letters("DQTT_GetItem")}}}}}});
   StartFreePlay();
+  enum Asker { kNobody, kQuest, kErrand, kDailyQuest };
   struct Case {
     std::vector<const char*> held;
-    bool letters_asked;
+    Asker asker;
     const char* spare;
   };
   const Case cases[] = {
-      {{"moonstone", "old_letter"}, false, "old_letter"},  // the letter gives the least essence
-      {{"old_letter", "moonstone"}, true, "moonstone"},    // a current quest asks for the letter
-      {{"trout", "snowgriffin"}, false, ""},               // nothing to disenchant
+      {{"moonstone", "old_letter"}, kNobody, "old_letter"},     // the letter gives the least essence
+      {{"old_letter", "moonstone"}, kErrand, "moonstone"},      // the current errand asks for the letter
+      {{"old_letter", "moonstone"}, kDailyQuest, "moonstone"},  // so does the daily quest
+      {{"old_letter", "moonstone"}, kQuest, "moonstone"},       // and a current quest
+      {{"trout", "snowgriffin"}, kNobody, ""},                  // nothing to disenchant
   };
   for (const Case& test : cases) {
     for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "trout", "snowgriffin"})
       GiveItem(item, 0);
     for (const char* item : test.held) GiveItem(item, 1);
-    if (test.letters_asked) Core<core::Quests>().Accept("qst_letters");
-    EXPECT_EQ(logic().navigation().SpareItem().value_or(""), test.spare) << test.held.front();
+    Query(DbQuery::DeleteAll("player/generated_quest"));
+    Query(DbQuery::DeleteAll("player/daily_quest"));
+    if (test.asker == kQuest) Core<core::Quests>().Accept("qst_letters");
+    if (test.asker == kErrand) {
+      Query(DbQuery::Insert(
+          "player/generated_quest",
+          Record{{"name", "gen_qst_letters"}, {"state", "GQS_Started"}, {"tasks", letters("GQTT_GetItem")}}));
+    }
+    if (test.asker == kDailyQuest) {
+      Query(
+          DbQuery::Insert("player/daily_quest",
+                          Record{{"chain", "dq_letters"}, {"quest", 0}, {"state", "DQS_Started"}, {"tasks", List{}}}));
+    }
+    EXPECT_EQ(logic().navigation().SpareItem().value_or(""), test.spare) << test.held.front() << " " << test.asker;
   }
 
   GiveItem("moonstone", 1);
