@@ -145,6 +145,15 @@ TEST(ContentPackTest, TheBuildingsThrowADie) {
   }
 }
 
+// Only a scene's best play counts towards the tournament: a replay adds only what beats it.
+TEST(ContentPackTest, TheTournamentsTextsCountEachScenesBestPlay) {
+  const std::map<std::string, std::string> texts = ShippedTexts();
+  for (const char* id : {"str_int_tourney_info_description", "str_win_all_doors_tourney"}) {
+    ASSERT_TRUE(texts.contains(id)) << id;
+    EXPECT_THAT(texts.at(id), testing::HasSubstr("best play of each scene")) << id;
+  }
+}
+
 TEST(ContentPackTest, WhatALayoutOrACollectionNamesAndThePackLacksIsToldAtItsLine) {
   const ScratchFolder folder;
   folder.Write("content/strings/texts.json", R"({"str_title": "Title"})");
