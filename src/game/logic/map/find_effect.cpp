@@ -19,6 +19,11 @@ constexpr double kPulseGrowth = 0.1;
 
 }  // namespace
 
+void FindEffect::Init() {
+  state_ = State::kNone;
+  bus().AddSubscriber(kInstant, "cmn:switch_room", [this] { FindEffectHideImmediately(); });
+}
+
 void FindEffect::FindEffectShow(std::string_view target, std::string_view room,
                                 std::optional<EffectPlacement> placement) {
   window_queue().FreezeWindowQueue(true);

@@ -14,7 +14,8 @@ class FindEffect : public GameComponent {
  public:
   using GameComponent::GameComponent;
 
-  void Init() { state_ = State::kNone; }
+  // A marker points in the room where it shows: it goes when the player is moved to another.
+  void Init();
 
   // Without a placement, over the target's gate in that room. Fires "logic:find_effect_showen".
   void FindEffectShow(std::string_view target, std::string_view room, std::optional<EffectPlacement> placement = {});

@@ -4,6 +4,7 @@
 #include "engine/strings.h"
 #include "engine/time_events.h"
 #include "game/logic/map/gate_effects.h"
+#include "game/logic/map/map_rooms.h"
 #include "game/logic/map/map_test.h"
 #include "game/ui/window_queue.h"
 
@@ -41,6 +42,22 @@ TEST_F(NavigationTest, LeadsAsFarAsThePlayerOwnsAndPointsAtTheNextGate) {
   Go("ho_carriage");
   EXPECT_EQ(CurrentRoom(), "rm_intersection");
   EXPECT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+}
+
+// As when a lesson takes the player elsewhere: the marker went with the room that it pointed in, and the first press
+// in the new room is the player's.
+TEST_F(NavigationTest, AMarkerGoesWhenThePlayerIsMovedToAnotherRoom) {
+  StartFreePlay();
+  SetState({"rm_castlegate"}, kOwned);
+  Go("ho_carriage");
+  ASSERT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+  logic().map_rooms().GotoRm("rm_castlegate");
+  player.Wait(2);
+  ASSERT_EQ(CurrentRoom(), "rm_castlegate");
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+  EXPECT_FALSE(player.CanTap("obj_logic_find"));
+  EXPECT_TRUE(player.CanTap("btn_int_button_inventory"));
+  EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueFreezed());
 }
 
 TEST_F(NavigationTest, DoesNothingWhereThereIsNoWay) {
