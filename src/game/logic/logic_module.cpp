@@ -61,6 +61,7 @@ void LogicModule::InitMap() {
   logic().object_states().Init();
   logic().repairs().Init();
   logic().find_effect().Init();
+  logic().navigation().Init();
   logic().scene_entry().Init();
   logic().scene_cooldowns().Init();
 }

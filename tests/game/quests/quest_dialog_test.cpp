@@ -292,5 +292,26 @@ TEST_P(LessonWayTest, TheTasksFindLeadsWhereTheLessonShows) {
   ExpectMarked(way.then_marked);
 }
 
+// A Find whose way the player leaves marks nothing at a later visit of its place.
+TEST_F(QuestDialogTest, AFindThatThePlayerLeavesOnTheWayMarksNothingLater) {
+  setup.catalog.Remove("tutorial");
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({"qst_guide_tourney", "spin_wheel_tourney"});
+  quests().Accept("qst_guide_tourney");
+  OpenQuest("qst_guide_tourney", false);
+  CloseWith(kFind2);
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "int_tourney_top" && player.CanTap("obj_logic_find"); }));
+  player.Tap("obj_logic_find");
+  player.TapWhenReady("btn_int_button_exit");
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom().starts_with("rm_"); }));
+
+  player.TapWhenReady("btn_int_panel_buttons");
+  player.TapWhenReady("btn_int_button_tourney");
+  player.TapWhenReady("btn_int_tourney_top_details_join");
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "int_tourney"; }));
+  player.Wait(2);
+  EXPECT_FALSE(player.CanTap("obj_logic_find"));
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -61,6 +61,22 @@ bool IsInOwnedRoom(const MapObjectStatus& step) { return step.parent->state == M
 
 }  // namespace
 
+void Navigation::Init() {
+  on_the_way_.clear();
+  bus().AddSubscriber(kInstant, "logic:room_opened", [this] {
+    if (scene().rooms().current().starts_with("rm_")) LeaveTheWay();
+  });
+}
+
+void Navigation::OnTheWay(std::string_view event, EventHandler handler) {
+  on_the_way_.emplace_back(event, bus().AddSubscriber(kInstant, event, std::move(handler), Once::kYes));
+}
+
+void Navigation::LeaveTheWay() {
+  for (const auto& [event, token] : on_the_way_) bus().RemoveSubscriber(event, token);
+  on_the_way_.clear();
+}
+
 void Navigation::GotoObject(const std::optional<LocationInfo>& location) {
   if (!location) return;
   const std::string& target = location->target;
@@ -196,34 +212,27 @@ void Navigation::GotoPlayerRoom(const std::string& object) {
 void Navigation::GotoTourney(const std::string& control) {
   // The first door has a lesson of its own.
   const std::string_view lesson = control == kFirstDoor ? kDoorLesson : "";
-  bus().AddSubscriber(
-      kInstant, "interface:turney_door_animated",
-      [this, control, lesson] { AfterLesson(lesson, [this, control] { MarkControl(control); }); }, Once::kYes);
+  OnTheWay("interface:turney_door_animated",
+           [this, control, lesson] { AfterLesson(lesson, [this, control] { MarkControl(control); }); });
   if (time_events().Exists(kStageCooldown)) {
-    screens().TourneyOpen();
+    if (!screens().TourneyOpen()) LeaveTheWay();
     return;
   }
   // Between two tournaments the hall has no join button.
-  bus().AddSubscriber(
-      kInstant, "interface:update_turney_state",
-      [this](const Value& report) {
-        if (report["state"].TextView() == "current") AfterLesson(kJoinLesson, [this] { MarkControl(kTourneyJoin); });
-      },
-      Once::kYes);
-  screens().TourneyTopOpen();
+  OnTheWay("interface:update_turney_state", [this](const Value& report) {
+    if (report["state"].TextView() == "current") AfterLesson(kJoinLesson, [this] { MarkControl(kTourneyJoin); });
+  });
+  if (!screens().TourneyTopOpen()) LeaveTheWay();
 }
 
 void Navigation::GotoTourneyHall() { screens().TourneyTopOpen(); }
 
 void Navigation::GotoAmulets() {
-  bus().AddSubscriber(
-      kInstant, "interface:panel_amulet_show",
-      [this] {
-        // The lesson shows the second amulet's, where there is one.
-        if (Find(kSecondCharge).Exists()) return AfterLesson(kChargeLesson, [this] { MarkControlNow(kSecondCharge); });
-        if (Find(kFirstCharge).Exists()) MarkControlNow(kFirstCharge);
-      },
-      Once::kYes);
+  OnTheWay("interface:panel_amulet_show", [this] {
+    // The lesson shows the second amulet's, where there is one.
+    if (Find(kSecondCharge).Exists()) return AfterLesson(kChargeLesson, [this] { MarkControlNow(kSecondCharge); });
+    if (Find(kFirstCharge).Exists()) MarkControlNow(kFirstCharge);
+  });
   Int<CollectionOperations>().DialogAmuletsShow();
 }
 
@@ -269,7 +278,7 @@ void Navigation::GotoRoomChest(const std::string& room) {
 // A marker waits for the lesson that points at the same control, and that a press anywhere closes.
 void Navigation::AfterLesson(std::string_view lesson, const Action& point) {
   if (lesson.empty() || logic().quests().IsQuestCompleted(lesson)) return point();
-  bus().AddSubscriber(kInstant, Concat("qc:", lesson), point, Once::kYes);
+  OnTheWay(Concat("qc:", lesson), point);
 }
 
 void Navigation::GotoAnyScene() {

@@ -7,6 +7,7 @@
 
 #include "game/logic/access.h"
 #include "game/ports/location.h"
+#include "game/runtime/event_bus.h"
 
 namespace curio {
 
@@ -16,6 +17,9 @@ struct MapObjectStatus;
 class Navigation : public GameComponent {
  public:
   using GameComponent::GameComponent;
+
+  // At each level start.
+  void Init();
 
   // Opens the right screen, or walks to the deepest owned room on the way and points at the next gate. Does nothing
   // when it is given nothing or finds no way.
@@ -44,7 +48,12 @@ class Navigation : public GameComponent {
   // The player's room, where the chest of `room` is marked once the room stands open with it.
   void GotoRoomChest(const std::string& room);
 
+  // Once, on the way that a Find has opened to a screen: given up when the player is back on the map without having
+  // come there, so that a later visit marks nothing.
+  void OnTheWay(std::string_view event, EventHandler handler);
+
  private:
+  void LeaveTheWay();
   void GotoEssence();
   void GotoLaboratory(const std::string& recipe);
   void GotoSocial();
@@ -68,6 +77,8 @@ class Navigation : public GameComponent {
   Vec2 OnField(const Object& object) const;
   void PointAt(const std::string& object, Vec2 position, const std::string& room);
   void WhenQueueReleased(const std::string& room, const Action& action);
+
+  std::vector<std::pair<std::string, EventToken>> on_the_way_;
 };
 
 }  // namespace curio

@@ -262,7 +262,7 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
         // The control is pointed at once the room stands open.
         look.navigate = [this, open = look.navigate,
                          point = GoTo({LocationType::kPlayerRoom, std::string(place.control)})] {
-          bus().AddSubscriber(kInstant, "int_plr:opn_int_player_room", point, Once::kYes);
+          logic().navigation().OnTheWay("int_plr:opn_int_player_room", point);
           open();
         };
       }
