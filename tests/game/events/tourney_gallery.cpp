@@ -1,4 +1,5 @@
 #include "game/events/tourney_fixture.h"
+#include "game/runtime/event_bus.h"
 #include "support/gallery.h"
 
 namespace curio::test {
@@ -59,6 +60,21 @@ TEST_P(TourneyGallery, FirstDoorLesson) {
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_first_enter_hall_tourney"); }, 3));
   player.Wait(0.6);
   Snap(Page("lesson_first_enter_hall_tourney"));
+}
+
+// The word that follows a scene's result, back on the doors.
+TEST_P(TourneyGallery, WordAfterAScene) {
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({"win_all_doors_tourney"});
+  OpenDrawer();
+  player.TapWhenReady("btn_int_button_tourney");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  ASSERT_TRUE(JoinFromHall());
+  player.Wait(1.5);
+  bus().CallInstantEventHandler("interface:dialog_ho_tourney_closed");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_win_all_doors_tourney"); }, 3));
+  player.Wait(0.6);
+  Snap(Page("lesson_win_all_doors_tourney"));
 }
 
 TEST_P(TourneyGallery, DoorsAtChristmas) {
