@@ -285,9 +285,8 @@ TEST_P(LessonWayTest, TheTasksFindLeadsWhereTheLessonShows) {
   }
   ExpectMarked(way.marked);
   if (!way.then_place) return;
-  player.Tap("obj_logic_find");
-  player.Wait(1);
-  player.Tap(way.marked);
+  // One press where the marker stands works what it marks.
+  player.TapAt(Find(way.marked).ScreenBounds()->Center());
   ASSERT_TRUE(player.WaitUntil([&] { return At(way.then_place); }, 5)) << CurrentRoom() << " " << TopWindow();
   ExpectMarked(way.then_marked);
 }

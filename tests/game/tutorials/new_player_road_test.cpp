@@ -379,10 +379,12 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
 
   static constexpr char kWheel[] = "int_dialog_tourneywheel";
 
-  // A marker that a Find button has left goes at a press, and what it marked takes the next.
+  // What a marker that a Find button has left stands on takes the one press there.
   void TapMarked(const std::string& target) {
-    if (player.WaitUntil([&] { return player.CanTap("obj_logic_find"); }, 3)) Go("obj_logic_find", 1);
-    Go(target, 2);
+    if (!player.WaitUntil([&] { return player.CanTap("obj_logic_find"); }, 3)) return Go(target, 2);
+    Calm();
+    player.TapAt(Find(target).ScreenBounds()->Center());
+    player.Wait(2);
   }
 
   // A tournament scene: its chips picked up, as its lesson asks, then its items.

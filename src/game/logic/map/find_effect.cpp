@@ -1,5 +1,6 @@
 #include "game/logic/map/find_effect.h"
 
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/logic/map/map_objects.h"
 #include "game/runtime/cmn.h"
@@ -31,15 +32,29 @@ void FindEffect::FindEffectShow(std::string_view target, std::string_view room,
   const Size screen = cmn().GetScreenSize();
   Find(kCatcher)
       .SetInput(true)
-      .SetHandler(Trigger::kPress, [this] { FindEffectHide(); })
+      .SetHandler(Trigger::kPress, [this] { OnPress(); })
       .SetInputRect({0, 0, screen.w, screen.h})
       .AttachTo(scene().interface_layer());
-  if (!placement) placement = context().LevelService<GateEffects>().GetParamGate(GateName(MainName(room, target)));
+  marked_ = placement ? std::string(target) : GateName(MainName(room, target));
+  if (!placement) placement = context().LevelService<GateEffects>().GetParamGate(marked_);
   PlaceMarker(*placement);
 
   state_ = State::kShown;
   Find(kMarker).AnimateTo(Channel::kAlpha, 1, kFadeTime).StartParticles();
   bus().CallEventHandler("logic:find_effect_showen");
+}
+
+void FindEffect::OnPress() {
+  const Vec2 point = scene().input().pointer();
+  const std::optional<Rect> marked = Find(marked_).ScreenBounds();
+  Object pressed;
+  if (state_ == State::kShown && marked && marked->Contains(point)) {
+    // What the player pressed lies beneath the catcher. It is found before the window queue moves on.
+    Find(kCatcher).SetInput(false);
+    pressed = scene().input().HitTest(point);
+  }
+  FindEffectHide();
+  pressed.Fire(Trigger::kPress);
 }
 
 void FindEffect::PlaceMarker(const EffectPlacement& placement) {

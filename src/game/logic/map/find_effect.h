@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/logic/access.h"
@@ -9,7 +10,7 @@
 namespace curio {
 
 // logic().find_effect(): the pulsing marker that points the player at an object. While it shows the window queue is
-// frozen, and a press anywhere hides it.
+// frozen, and a press anywhere hides it; a press on what it marks goes on to that, which works at the first press.
 class FindEffect : public GameComponent {
  public:
   using GameComponent::GameComponent;
@@ -28,8 +29,11 @@ class FindEffect : public GameComponent {
   enum class State { kNone, kShown, kHidden };
 
   void PlaceMarker(const EffectPlacement& placement);
+  void OnPress();
 
   State state_ = State::kNone;
+  // A control, or the gate of a map object.
+  std::string marked_;
 };
 
 }  // namespace curio

@@ -60,6 +60,23 @@ TEST_F(NavigationTest, AMarkerGoesWhenThePlayerIsMovedToAnotherRoom) {
   EXPECT_FALSE(Service<WindowQueue>().IsWindowQueueFreezed());
 }
 
+// The press that puts the marker away works what it marks, where the player pressed; one beside it only hides it.
+TEST_F(NavigationTest, APressOnWhatTheMarkerMarksWorksItAtOnce) {
+  StartFreePlay();
+  const Vec2 gate = Find("obj_intersection_ho_carriage_gate").ScreenBounds()->Center();
+  Go("ho_carriage");
+  ASSERT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+  TapOutside();
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+
+  Go("ho_carriage");
+  ASSERT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
+  player.TapAt(gate);
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "ho_carriage"; }, 3));
+  EXPECT_EQ(Sent("Event_Logic_MapObjectClicked").size(), 1u);
+}
+
 TEST_F(NavigationTest, DoesNothingWhereThereIsNoWay) {
   content.Add("map", List{Record{{"name", "rm_here"}, {"type", "room"}, {"links", List{"rm_there"}}},
                           Record{{"name", "rm_there"}, {"type", "room"}, {"links", List{"rm_here"}}},
