@@ -169,9 +169,7 @@ void Navigation::GotoEssence() {
     return;
   }
   if (logic().quests().IsQuestCompleted(kDisenchantLesson)) {
-    bus().AddSubscriber(
-        kInstant, "int_inventory:show_btn_disenchant", [this](const Value& button) { MarkControlNow(button.Text()); },
-        Once::kYes);
+    OnTheWay("int_inventory:show_btn_disenchant", [this](const Value& button) { MarkControlNow(button.Text()); });
   }
   GotoItemCard(*spare);
 }
@@ -240,11 +238,8 @@ void Navigation::GotoPuzzles() { screens().PuzzleCollectionOpen(); }
 
 void Navigation::GotoRoomInList(const std::string& room) {
   // On the room's picture, whose lock the keys open, clear of its name and price.
-  bus().AddSubscriber(
-      kInstant, "int_plr:panel_rooms_show", [this, room] { MarkControl(Concat("spr_int_prm_panelrooms_room_", room)); },
-      Once::kYes);
-  bus().AddSubscriber(
-      kInstant, "int_plr:opn_int_player_room", [this] { MarkControl(kRoomsButton); }, Once::kYes);
+  OnTheWay("int_plr:panel_rooms_show", [this, room] { MarkControl(Concat("spr_int_prm_panelrooms_room_", room)); });
+  OnTheWay("int_plr:opn_int_player_room", [this] { MarkControl(kRoomsButton); });
   screens().PlayerRoomOpen();
 }
 
