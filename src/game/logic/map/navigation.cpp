@@ -261,12 +261,9 @@ void Navigation::GotoMonthlyTasks(bool mark_locked) {
 
 void Navigation::GotoRoomChest(const std::string& room) {
   const std::string chest = Concat("spr_", room, "_chest");
-  bus().AddSubscriber(
-      kInstant, "int_plr:opn_int_player_room",
-      [this, chest] {
-        if (Find(chest).visible()) MarkControl(chest);
-      },
-      Once::kYes);
+  OnTheWay("int_plr:opn_int_player_room", [this, chest] {
+    if (Find(chest).visible()) MarkControl(chest);
+  });
   screens().PlayerRoomOpen();
 }
 
