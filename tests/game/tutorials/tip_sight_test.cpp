@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,8 +30,10 @@ struct Tip {
   const char* lesson;
   // Plays the road on from the start until the tip shows.
   void (TipSightTest::*reach)();
-  // What stands beside it and stays in sight.
+  // What stands beside it and stays in sight, under neither the box nor an arrow.
   std::vector<std::string> (TipSightTest::*beside)();
+  // What the arrows point at, which the box leaves in sight.
+  std::vector<std::string> (TipSightTest::*pointed)() = nullptr;
 };
 
 struct Case {
@@ -49,6 +53,25 @@ std::optional<Rect> BoxOf(Object object) {
     if (const std::optional<Rect> box = BoxOf(part)) return box;
   }
   return std::nullopt;
+}
+
+// Whether an arrow covers any of the box: the arrow is taken as its shaft, from tail to point along the way it points,
+// and not as the wider box around its turned picture.
+bool Covers(Object arrow, const Rect& box) {
+  const Object picture = arrow.Children().front();
+  const std::optional<Rect> drawn = picture.ScreenBounds();
+  if (!drawn) return false;
+  // The picture is 96 long and 77 wide; its point goes along (sin, cos) of the arrow's angle.
+  const double ang = -picture.angle();
+  const Vec2 along{std::sin(ang), std::cos(ang)};
+  const double scale = drawn->w / (96 * std::abs(along.x) + 77 * std::abs(along.y));
+  const double half_width = 77 * scale * 0.35;
+  constexpr int kSteps = 12;
+  for (int step = 0; step <= kSteps; ++step) {
+    const Vec2 at = drawn->Center() + along * (96 * scale * (static_cast<double>(step) / kSteps - 0.5));
+    if (box.Intersects(Rect::Centered({2 * half_width, 2 * half_width}, at))) return true;
+  }
+  return false;
 }
 
 class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface<Case> {
@@ -87,11 +110,31 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     }
     return prices;
   }
+
+  // The friends panel's lesson, from the room, where the game's own friend has come.
+  void ReachTheFriends() {
+    BeforeStart([this] { Query(DbQuery::Update("social/friends:userId", Record{{"state", "friend"}}).Like(-2)); });
+    StartWithLessons({"see_panelfriends"}, "rm_keymasterworkshop");
+    OpenFriends();
+  }
+  // The level on each friend's likeness.
+  std::vector<std::string> TheFriendsLevels() {
+    std::vector<std::string> levels;
+    const std::function<void(Object)> walk = [&](Object object) {
+      if (object.name().starts_with("obj_") && object.name().ends_with("_level") && IsShown(object.name())) {
+        levels.push_back(object.name());
+      }
+      for (const Object part : object.Children()) walk(part);
+    };
+    walk(Find("obj_int_prm_panelfriends_mid_list"));
+    return levels;
+  }
 };
 
 const Tip kTips[] = {
-    {"set_pet", &TipSightTest::ReachThePet, &TipSightTest::ThePetsCell},
+    {"set_pet", &TipSightTest::ReachThePet, nullptr, &TipSightTest::ThePetsCell},
     {"btn_scroll_list_room", &TipSightTest::ReachTheRooms, &TipSightTest::TheRoomsPrices},
+    {"see_panelfriends", &TipSightTest::ReachTheFriends, &TipSightTest::TheFriendsLevels},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
@@ -105,26 +148,33 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
       << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
-  std::vector<std::string> beside = (this->*tip->beside)();
-  ASSERT_FALSE(beside.empty());
+  const std::vector<std::string> beside = tip->beside ? (this->*tip->beside)() : std::vector<std::string>{};
+  std::vector<std::string> in_sight = tip->pointed ? (this->*tip->pointed)() : std::vector<std::string>{};
+  in_sight.insert(in_sight.end(), beside.begin(), beside.end());
+  ASSERT_FALSE(in_sight.empty());
+  const auto expect_clear = [](const std::string& shown, const Rect& other, std::string_view what, const Rect& of) {
+    EXPECT_FALSE(of.Intersects(other)) << shown << " from " << other.x << "," << other.y << " to " << other.Right()
+                                       << "," << other.Bottom() << ", " << what << " from " << of.x << "," << of.y
+                                       << " to " << of.Right() << "," << of.Bottom();
+  };
   // Each arrow stands over what the screen holds, on the tip or on the screen itself, and not among the things that
-  // would hide one drawn with them. One on the tip is drawn over the box and may touch it; one on the screen, beneath
-  // the box, stays clear of it.
+  // would hide one drawn with them. One on the tip is drawn over the box and may stand on it; one on the screen,
+  // beneath the box, stays clear of it. Neither stands over what lies beside.
   for (int n = 1; Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n)).Exists(); ++n) {
-    const Object arrow = Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n));
+    const std::string name = Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n);
+    const Object arrow = Find(name);
     const bool on_tip = arrow.Parent().name() == Concat("obj_int_tutorial_", tip->lesson);
-    EXPECT_TRUE(on_tip || arrow.Parent().name() == CurrentRoom()) << "arrow " << n << " on " << arrow.Parent().name();
-    if (!on_tip) beside.push_back(arrow.name());
-    if (on_tip) {
-      EXPECT_FALSE(box->Contains(BoxOf(arrow)->Center())) << "arrow " << n << " within the tip";
-    }
+    EXPECT_TRUE(on_tip || arrow.Parent().name() == CurrentRoom()) << name << " on " << arrow.Parent().name();
+    const std::optional<Rect> drawn = BoxOf(arrow);
+    ASSERT_TRUE(drawn) << name;
+    if (!on_tip) expect_clear(name, *drawn, "the tip", *box);
+    for (const std::string& shown : beside)
+      EXPECT_FALSE(Covers(arrow, *BoxOf(Find(shown)))) << name << " over " << shown;
   }
-  for (const std::string& shown : beside) {
+  for (const std::string& shown : in_sight) {
     const std::optional<Rect> other = BoxOf(Find(shown));
     ASSERT_TRUE(other) << shown;
-    EXPECT_FALSE(box->Intersects(*other))
-        << shown << " from " << other->x << "," << other->y << " to " << other->Right() << "," << other->Bottom()
-        << ", the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+    expect_clear(shown, *other, "the tip", *box);
   }
 }
 
