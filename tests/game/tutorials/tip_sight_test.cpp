@@ -129,12 +129,30 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     walk(Find("obj_int_prm_panelfriends_mid_list"));
     return levels;
   }
+
+  // The tournament button's lesson at the eighth level leads into the hall.
+  void ReachTheHall() {
+    BeforeStart([this] { SetLevel(8); });
+    StartWithLessons({"tap_btn_tourney", "tap_btn_participate", "first_enter_hall_tourney"}, "rm_keymasterworkshop");
+    ASSERT_TRUE(player.WaitUntil([&] { return Tip("tap_btn_tourney"); }));
+    TapTip("tap_btn_tourney");
+    Go("btn_int_button_tourney", 2);
+  }
+  std::vector<std::string> TheJoinButton() { return {"btn_int_tourney_top_details_join"}; }
+  std::vector<std::string> TheHallsDetails() {
+    std::vector<std::string> details;
+    for (const char* detail : {"state", "time", "score", "chips"}) {
+      details.push_back(Concat("txt_int_tourney_top_details_", detail));
+    }
+    return details;
+  }
 };
 
 const Tip kTips[] = {
     {"set_pet", &TipSightTest::ReachThePet, nullptr, &TipSightTest::ThePetsCell},
     {"btn_scroll_list_room", &TipSightTest::ReachTheRooms, &TipSightTest::TheRoomsPrices},
     {"see_panelfriends", &TipSightTest::ReachTheFriends, &TipSightTest::TheFriendsLevels},
+    {"tap_btn_participate", &TipSightTest::ReachTheHall, &TipSightTest::TheHallsDetails, &TipSightTest::TheJoinButton},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {

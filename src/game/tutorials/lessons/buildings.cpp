@@ -1,7 +1,5 @@
 // The buildings of the map: the wyvern tower and its ship, the wandering troupe and the card table.
 
-#include <algorithm>
-
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/logic/map/map_rooms.h"
@@ -37,22 +35,13 @@ struct Tip {
   double ang = kRight;
 };
 
-// A tip box, 340 units wide and up to 200 high, stands whole on the screen: one whose place runs past an edge stands
-// against it, which beside the troupe's throw on a 4:3 screen still leaves the arrow clear.
-Vec2 OnScreen(const Tutorial& t, Vec2 centre) {
-  const double s = t.cmn().GetInterfaceScale();
-  const double half_w = 170 * s;
-  const double half_h = (100 + 8) * s;
-  const Size screen = t.cmn().GetScreenSize();
-  return {std::clamp(centre.x, half_w, std::max(half_w, screen.w - half_w)),
-          std::clamp(centre.y, half_h, std::max(half_h, screen.h - half_h))};
-}
-
 void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
   const double s = t.cmn().GetInterfaceScale();
   const Vec2 arrow = tip.arrow_scaled ? tip.arrow_offset * s : tip.arrow_offset;
-  t.Show(TapAnywhere(t, {.text = {{std::string(tip.text), OnScreen(t, anchor + tip.text_offset * s)}},
-                         .arrows = {{anchor + arrow, tip.ang}}}));
+  // The overlay keeps the box whole on the screen, which beside the troupe's throw on a 4:3 screen still leaves the
+  // arrow clear.
+  t.Show(TapAnywhere(
+      t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s}}, .arrows = {{anchor + arrow, tip.ang}}}));
 }
 
 // Opens the building's information once the building shows, and goes on to its first deed when the box closes.

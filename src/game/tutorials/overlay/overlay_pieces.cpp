@@ -16,6 +16,9 @@ constexpr double kBoxPadding = 50;
 constexpr double kLeastBoxHeight = 150;
 constexpr double kBoxTileHeight = 64;
 constexpr int kBoxColumns = 4;
+constexpr double kBoxWidth = 340;
+// How far the top and bottom edges stand out of the box.
+constexpr double kBoxEdge = 8;
 
 constexpr double kBobReach = 20;
 constexpr Seconds kBobTime = 0.7;
@@ -28,6 +31,15 @@ constexpr double kDimAlpha = 0.7;
 constexpr Vec2 kFullDimPosition{512, 384};
 
 }  // namespace
+
+// A box whose place runs past an edge of the screen stands against that edge, whole, as near its place as it can.
+Vec2 OverlayPieces::OnScreen(Vec2 centre, Size box) const {
+  const double s = cmn().GetInterfaceScale();
+  const Size screen = cmn().GetScreenSize();
+  const Vec2 half{box.w * s / 2, box.h * s / 2};
+  return {std::clamp(centre.x, half.x, std::max(half.x, screen.w - half.x)),
+          std::clamp(centre.y, half.y, std::max(half.y, screen.h - half.y))};
+}
 
 OverlayPieces::TextBox OverlayPieces::PatternBox() const {
   return {Find("obj_int_tutorial"),     Find("grd_int_tutorial_mid_tile"), Find("txt_int_tutorial_mid_description"),
@@ -55,6 +67,7 @@ void OverlayPieces::FillBox(const TextBox& box, const TutorialOverlay::Text& tex
   }
   box.top.SetY(-height / 2);
   box.bottom.SetY(height / 2);
+  box.hub.SetPosition(OnScreen(text.pos, {kBoxWidth, height + 2 * kBoxEdge}));
 
   box.button.SetShown(!button.IsEmpty());
   taps().SetTapTrigger(box.button, button);

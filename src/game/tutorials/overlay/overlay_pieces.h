@@ -42,6 +42,7 @@ class OverlayPieces : public UiComponent {
   void HideBack() const;
 
  private:
+  Vec2 OnScreen(Vec2 centre, Size box) const;
   void SetDimPress(const Handler& handler) const;
 };
 
