@@ -44,6 +44,24 @@ TEST_F(Gallery, SnowGlobeOnTheKeyRack) {
   Snap("catchable_christmas_workshop_caught");
 }
 
+// The raven's word on the snow globes, and the frost wands that it gives on their way to the satchel.
+TEST_F(Gallery, TheRavensWordOnTheSnowGlobes) {
+  for (Value quest : content.Records("quests").Items()) {
+    if (quest["name"].TextView() != "see_guide_christmas_globe") continue;
+    quest.Set("requires_level", 0);
+    content.Add("quests", List{quest});
+  }
+  UseSeason("christmas");
+  StartFreePlay("rm_castlegate");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_guide_background"); }, 5));
+  player.Wait(0.5);
+  Snap("raven_christmas_globes");
+  ASSERT_TRUE(player.Tap("obj_int_guide_background"));
+  ASSERT_TRUE(player.WaitUntil([&] { return !Find("hub_int_reward").Children().empty(); }, 5));
+  player.Wait(0.6);
+  Snap("raven_christmas_globes_wands");
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesGallery,
                          testing::Values(CatchableLook{"halloween", "halloween_ghost", "ghosttrap", 1.2},
                                          CatchableLook{"christmas", "christmas_globe", "christmas_magicwand", 1.8},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/collections/catchables.h"
@@ -24,12 +25,13 @@ struct SeasonCase {
   const char* kind;
   const char* tool;
   const char* catch_message;
+  const char* tip;
 };
 
 constexpr SeasonCase kSeasons[] = {
-    {"halloween", "halloween_ghost", "ghosttrap", "GhostCatched"},
-    {"christmas", "christmas_globe", "christmas_magicwand", "ChristmasGlobeCatched"},
-    {"spring", "spring_egg", "spring_carrot", "SpringEggCatched"},
+    {"halloween", "halloween_ghost", "ghosttrap", "GhostCatched", "see_guide_ghost"},
+    {"christmas", "christmas_globe", "christmas_magicwand", "ChristmasGlobeCatched", "see_guide_christmas_globe"},
+    {"spring", "spring_egg", "spring_carrot", "SpringEggCatched", "see_guide_spring_eggs"},
 };
 
 class CatchablesTest : public GameTest, public testing::WithParamInterface<SeasonCase> {
@@ -196,6 +198,39 @@ TEST_P(CatchablesTest, ARoomHoldsOneAndTheAmuletKeepsItShown) {
     EXPECT_TRUE(Find(animation).visible());
     player.Wait(1);
   }
+}
+
+// The raven's word that asks the player to tap the season's catchables brings the tool for it, so that the first tap
+// catches one, where it met a price.
+TEST_P(CatchablesTest, TheRavensWordBringsTheToolThatTheTapItAsksForNeeds) {
+  // The pack's own tip, at any level, so that it comes in free play.
+  for (Value quest : content.Records("quests").Items()) {
+    if (quest["name"].TextView() != season().tip) continue;
+    quest.Set("requires_level", 0);
+    content.Add("quests", List{quest});
+  }
+  StartInSeason();
+  const std::vector<Value>& drops = Watch("logic:reward_drop");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_guide"); }, 5));
+  ASSERT_TRUE(player.TapWhenReady("obj_int_guide_background"));
+  EXPECT_TRUE(
+      player.WaitUntil([&] { return CountOf(season().tool) > 0 && Find("hub_int_reward").Children().empty(); }, 20));
+  EXPECT_TRUE(std::ranges::any_of(drops, [&](const Value& drop) { return drop["name"].TextView() == season().tool; }))
+      << "the tools are seen to land";
+  const int tools = CountOf(season().tool);
+  const std::size_t dropped = drops.size();
+
+  // The next room entered holds one.
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_back"));
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
+  const Object root = Placed("rm_intersection");
+  ASSERT_TRUE(root.Exists());
+  TapWhenShown(root);
+  player.Wait(0.5);
+  EXPECT_NE(TopWindow(), "int_dialog_item") << "no price";
+  EXPECT_EQ(Caught(), 1);
+  EXPECT_EQ(CountOf(season().tool), tools - 1);
+  EXPECT_TRUE(player.WaitUntil([&] { return drops.size() > dropped; }, 10)) << "what it held falls and flies";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, CatchablesTest, testing::ValuesIn(kSeasons),

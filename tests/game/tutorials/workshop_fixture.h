@@ -370,6 +370,8 @@ class WorkshopOn : public ChapterOn<Base> {
            for (const char* gate :
                 {"obj_castlegate_rm_castlesquare_gate", "obj_castlesquare_rm_keymasterworkshop_gate"}) {
              Calm();
+             // What a word of the season gives lands where a tap on the gate would pick it up instead.
+             EXPECT_TRUE(player.WaitUntil([&] { return Find("hub_int_reward").Children().empty(); }, 40));
              if (const std::optional<Vec2> at = player.PointOn(gate)) {
                player.TapAt(*at);
                player.Wait(3);
