@@ -146,6 +146,22 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     }
     return details;
   }
+
+  // The pet's bowl in the customisation of an attic whose table holds its teapot.
+  void ReachTheBowl() {
+    BeforeStart([this] {
+      Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr1"}, {"current", true}, {"slots", List{"table"}}}));
+    });
+    StartWithLessons({"see_pet_slot"}, "rm_keymasterworkshop");
+    OpenRoom();
+    Go("btn_int_prm_bot_mid_customization", 1);
+  }
+  // The teapot on the table, and the buttons of each place that the customisation offers.
+  std::vector<std::string> ThePlaces() {
+    return {"spr_pr1_slot_table_item", "btn_pr1_slot_table_changeitem", "btn_pr1_slot_shelf_changeitem",
+            "btn_pr1_slot_window_changeitem"};
+  }
+  std::vector<std::string> TheBowl() { return {"btn_pr1_slot_petbowl_unlock"}; }
 };
 
 const Tip kTips[] = {
@@ -153,6 +169,7 @@ const Tip kTips[] = {
     {"btn_scroll_list_room", &TipSightTest::ReachTheRooms, &TipSightTest::TheRoomsPrices},
     {"see_panelfriends", &TipSightTest::ReachTheFriends, &TipSightTest::TheFriendsLevels},
     {"tap_btn_participate", &TipSightTest::ReachTheHall, &TipSightTest::TheHallsDetails, &TipSightTest::TheJoinButton},
+    {"see_pet_slot", &TipSightTest::ReachTheBowl, &TipSightTest::ThePlaces, &TipSightTest::TheBowl},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
