@@ -85,6 +85,40 @@ TEST_F(ToolsPanelTest, AWandUsedWhileAFoundItemFliesLeavesItsSuccessorToBeFound)
   EXPECT_TRUE(WaitForWindow("int_dialog_ho"));
 }
 
+// A window delivers a quick hand's move, press and release before the next frame, and a touch screen's first finger
+// comes as a pointer that moves and presses at once: the press that brings the hover, and with it the tooltip, works.
+TEST_F(ToolsPanelTest, APressThatArrivesWithThePointerWorksAtOnce) {
+  struct Case {
+    const char* device;
+    const char* mode;
+    const char* button;
+    const char* request;
+  };
+  const Case cases[] = {
+      {"pc", "default", kHint, "Request_Logic_TryUseHoHint"},
+      {"pc", "default", "obj_int_toolspanel_tool_1", "Request_Logic_TryUseHoTool"},
+      {"pc", "silhouette", "obj_int_toolspanel_tool_3", "Request_Logic_TryUseHoTool"},
+      {"android", "default", "obj_int_toolspanel_tool_1", "Request_Logic_TryUseHoTool"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Concat(c.device, ' ', c.mode, ' ', c.button));
+    UseDevice(c.device);
+    StartIn("ho_carriage", c.mode);
+    if (std::string_view(c.mode) != "default") DismissPopup();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(c.button); }));
+    Input& input = engine().scene().input();
+    input.PointerMove({700, 200});
+    player.Wait(1);
+    const std::size_t sent = Sent(c.request).size();
+    const Vec2 at = *player.PointOn(c.button);
+    input.PointerMove(at);
+    input.PointerDown(at);
+    input.PointerUp(at);
+    player.Wait(1);
+    EXPECT_EQ(Sent(c.request).size(), sent + 1);
+  }
+}
+
 TEST_F(ToolsPanelTest, AToolThatThePlayerNeverHadIsOfferedForSale) {
   StartFreePlay();
   engine().documents().Run(DbQuery::DeleteAll("player/items:name").Like("wand"));
