@@ -10,15 +10,11 @@
 #include "core/map/map_objects.h"
 #include "engine/scene/scene.h"
 #include "game/runtime/cmn.h"
+#include "game/tutorials/tip_devices.h"
 #include "support/game_test.h"
 
 namespace curio::test {
 namespace {
-
-struct Device {
-  const char* name;
-  std::optional<Size> screen;
-};
 
 // A building's window, opened from its gate, with the lessons that it shows one after another: each tip, and what its
 // arrow points at, which a press then takes.
@@ -66,11 +62,10 @@ const std::vector<std::string> kLessons = {
     "bld_personaltable_info", "bld_personaltable_select", "bld_personaltable_roll"};
 
 struct Case {
-  Device device;
+  TipDevice device;
   const Building* building;
   friend void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.device.name;
-    if (c.device.screen) *out << " " << c.device.screen->w << "x" << c.device.screen->h;
+    PrintTo(c.device, out);
     *out << " " << c.building->slot;
   }
 };
@@ -138,20 +133,11 @@ TEST_P(BuildingTipTest, StandsWholeOnTheScreenBesideWhatItPointsAt) {
   }
 }
 
-std::vector<Case> Cases() {
-  const Device devices[] = {{"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
-  std::vector<Case> cases;
-  for (const Device& device : devices) {
-    for (const Building& building : kBuildings) cases.push_back({device, &building});
-  }
-  return cases;
-}
+std::vector<Case> Cases() { return OnEveryTipDevice<Case>(kBuildings); }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BuildingTipTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                           const Device& device = info.param.device;
-                           return Concat(device.name, device.screen ? device.screen->w : 0, "_",
-                                         info.param.building->slot);
+                           return Concat(info.param.device.Label(), "_", info.param.building->slot);
                          });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/strings.h"
 #include "game/runtime/event_bus.h"
+#include "game/tutorials/tip_devices.h"
 #include "game/tutorials/workshop_fixture.h"
 
 namespace curio::test {
@@ -97,16 +98,7 @@ TEST_F(InventoryLessonsTest, TheCandleIsShownWhenItSlidesInAndTheTipWaitsForATap
 namespace curio::test {
 namespace {
 
-struct Device {
-  const char* name;
-  std::optional<Size> screen;
-  friend void PrintTo(const Device& device, std::ostream* out) {
-    *out << device.name;
-    if (device.screen) *out << " " << device.screen->w << "x" << device.screen->h;
-  }
-};
-
-class DisenchantTipTest : public Workshop, public testing::WithParamInterface<Device> {};
+class DisenchantTipTest : public Workshop, public testing::WithParamInterface<TipDevice> {};
 
 // The tip stands in the upper half, above the key's card: the satchel's title and the card's own name stay in sight.
 TEST_P(DisenchantTipTest, LeavesTheSatchelsTitleAndTheCardsNameInSight) {
@@ -131,12 +123,10 @@ TEST_P(DisenchantTipTest, LeavesTheSatchelsTitleAndTheCardsNameInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DisenchantTipTest,
-                         testing::Values(Device{"pc", {}}, Device{"pc", Size{1280, 960}},
-                                         Device{"ios", Size{2048, 1536}}, Device{"android", Size{2340, 1080}},
-                                         Device{"iphonex", {}}),
-                         [](const testing::TestParamInfo<Device>& info) {
-                           return Concat(info.param.name, info.param.screen ? info.param.screen->w : 0);
-                         });
+                         testing::Values(TipDevice{"pc", {}}, TipDevice{"pc", Size{1280, 960}},
+                                         TipDevice{"ios", Size{2048, 1536}}, TipDevice{"android", Size{2340, 1080}},
+                                         TipDevice{"iphonex", {}}),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
 }  // namespace
 }  // namespace curio::test

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/ports/shop.h"
 #include "game/runtime/cmn.h"
+#include "game/tutorials/tip_devices.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/window_queue.h"
 #include "support/game_test.h"
@@ -187,16 +188,7 @@ TEST_F(SocialLessonsTest, AWindowWaitingBehindTheSocialScreenHoldsNoLessonUp) {
   EXPECT_TRUE(WaitForWindow("int_dialog_levelup")) << "back on the map it comes out";
 }
 
-struct Device {
-  const char* name;
-  std::optional<Size> screen;
-  friend void PrintTo(const Device& device, std::ostream* out) {
-    *out << device.name;
-    if (device.screen) *out << " " << device.screen->w << "x" << device.screen->h;
-  }
-};
-
-class FriendSearchTipTest : public SocialLessonsTest, public testing::WithParamInterface<Device> {};
+class FriendSearchTipTest : public SocialLessonsTest, public testing::WithParamInterface<TipDevice> {};
 
 // The box of the object, or of the first of its parts that has one, as the login's copy has.
 std::optional<Rect> BoxOf(Object object) {
@@ -240,12 +232,10 @@ TEST_P(FriendSearchTipTest, LeavesTheButtonsAndTheirArrowsInSightOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FriendSearchTipTest,
-                         testing::Values(Device{"pc", {}}, Device{"pc", Size{1280, 960}},
-                                         Device{"ios", Size{2048, 1536}}, Device{"android", Size{2340, 1080}},
-                                         Device{"iphonex", {}}),
-                         [](const testing::TestParamInfo<Device>& info) {
-                           return Concat(info.param.name, info.param.screen ? info.param.screen->w : 0);
-                         });
+                         testing::Values(TipDevice{"pc", {}}, TipDevice{"pc", Size{1280, 960}},
+                                         TipDevice{"ios", Size{2048, 1536}}, TipDevice{"android", Size{2340, 1080}},
+                                         TipDevice{"iphonex", {}}),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
 TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   BeforeStart([this] { SetLevel(6); });

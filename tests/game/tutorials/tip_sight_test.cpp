@@ -15,14 +15,10 @@
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
 #include "game/tutorials/room_fixture.h"
+#include "game/tutorials/tip_devices.h"
 
 namespace curio::test {
 namespace {
-
-struct Device {
-  const char* name;
-  std::optional<Size> screen;
-};
 
 class TipSightTest;
 
@@ -37,11 +33,10 @@ struct Tip {
 };
 
 struct Case {
-  Device device;
+  TipDevice device;
   const Tip* tip;
   friend void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.device.name;
-    if (c.device.screen) *out << " " << c.device.screen->w << "x" << c.device.screen->h;
+    PrintTo(c.device, out);
     *out << " " << c.tip->lesson;
   }
 };
@@ -213,20 +208,11 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   }
 }
 
-std::vector<Case> Cases() {
-  const Device devices[] = {{"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
-  std::vector<Case> cases;
-  for (const Device& device : devices) {
-    for (const Tip& tip : kTips) cases.push_back({device, &tip});
-  }
-  return cases;
-}
+std::vector<Case> Cases() { return OnEveryTipDevice<Case>(kTips); }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TipSightTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                           const Device& device = info.param.device;
-                           return Concat(device.name, device.screen ? device.screen->w : 0, "_",
-                                         info.param.tip->lesson);
+                           return Concat(info.param.device.Label(), "_", info.param.tip->lesson);
                          });
 
 }  // namespace
