@@ -103,6 +103,22 @@ TEST_F(DailyQuestsTest, AChainIsPlayedQuestByQuestToItsChestAndRenewsTheNextDay)
   EXPECT_EQ(Sent("Event_Logic_DailyQuestAvailable").size(), 1u);
 }
 
+TEST_F(DailyQuestsTest, ItemsHeldWhenTheQuestIsAcceptedCountAsTheSatchelHoldsThem) {
+  Send("Event_Logic_DailyQuestStarted");
+  ASSERT_TRUE(Get<DailyQuests>().FinishTasks("dq_a"));
+  Send("Command_Logic_DailyQuestComplete");
+  ASSERT_EQ(Held()["quest"], 1);
+  Get<Economy>().Add("old_letter", 4);
+  sent_.clear();
+  Send("Event_Logic_DailyQuestStarted");
+  EXPECT_EQ(State(), kReadyToComplete) << "the letters were already held";
+  EXPECT_EQ(Held()["tasks"].At(0)["count"], 1);
+  EXPECT_EQ(Sent("Event_Logic_DailyQuestTaskCompleted").size(), 1u);
+  EXPECT_EQ(Sent("Event_Logic_DailyQuestCompleted").size(), 1u);
+  Send("Command_Logic_DailyQuestComplete");
+  EXPECT_EQ(State(), kCompleted);
+}
+
 TEST_F(DailyQuestsTest, AnUnfinishedChainIsReplacedWhenItsDaysRunOutAlsoAcrossARestart) {
   Send("Event_Logic_DailyQuestStarted");
   Report(DeedKind::kCompleteScene, "ho_carriage");

@@ -142,7 +142,12 @@ void DailyQuests::RenewIfDue() {
 std::int64_t DailyQuests::Today() const { return clock().Now() / kSecondsPerDay; }
 
 void DailyQuests::OnDeed(const Deed& deed) {
-  if (State() != QuestState::kStarted) return;
+  if (State() == QuestState::kStarted) Count(&deed);
+}
+
+// Items are counted as the satchel holds them, those held before the quest was accepted too; other tasks count the
+// deeds done since.
+void DailyQuests::Count(const Deed* deed) {
   const Value held = Held();
   const Value quest = CurrentQuest(held);
   std::vector<Value> tasks = held["tasks"].Items();
@@ -151,9 +156,17 @@ void DailyQuests::OnDeed(const Deed& deed) {
     const Value content = ContentTask(quest, task["name"].TextView());
     const int need = NeedOf(content);
     const std::string target = task.Has("target") ? task["target"].Text() : content["target"].Text();
-    if (task["count"].Int() >= need || !DeedCountsFor(deed, content["type"].TextView(), target)) continue;
-    task.Set("count", std::min(task["count"].Int() + deed.count, need));
-    if (task["count"].Int() >= need) completed.push_back(task["name"].Text());
+    if (task["count"].Int() >= need) continue;
+    int count = 0;
+    if (content["type"].TextView() == "DQTT_GetItem") {
+      count = Get<Economy>().Count(target);
+    } else if (deed != nullptr && DeedCountsFor(*deed, content["type"].TextView(), target)) {
+      count = task["count"].Int() + deed->count;
+    } else {
+      continue;
+    }
+    task.Set("count", std::min(count, need));
+    if (count >= need) completed.push_back(task["name"].Text());
   }
   if (completed.empty()) {
     if (tasks != held["tasks"].Items()) Write(Record{{"tasks", tasks}});
@@ -174,6 +187,7 @@ void DailyQuests::OnStarted() {
   const int unlock = records().Setting("daily_quests_unlock_level").Int();
   if (State() != QuestState::kAvailable || Get<Profile>().Level() < unlock) return;
   Write(Record{{"state", StateName(QuestState::kStarted)}});
+  Count(nullptr);
 }
 
 bool DailyQuests::FinishTasks(std::string_view quest_name) {

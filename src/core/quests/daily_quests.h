@@ -46,6 +46,8 @@ class DailyQuests : public Concern {
   std::int64_t Today() const;
 
   void OnDeed(const Deed& deed);
+  // Moves the started quest's tasks on: by the deed, where there is one, and by what the player holds.
+  void Count(const Deed* deed);
   void OnStarted();
   void OnComplete();
   void OnGiveReward();
