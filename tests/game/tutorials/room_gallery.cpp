@@ -151,6 +151,11 @@ TEST_P(RoomGallery, TheRoomsAndTheirSeasons) {
   SnapWhen("spring_scene", [&] { return CurrentRoom() == "ho_springparlour"; });
 }
 
+TEST_P(RoomGallery, TheHillsOpenButStillEmpty) {
+  PlayRoom(/*restart=*/false);
+  Snap("screen_map_east_later");
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, RoomGallery, testing::Values("pc", "phone"));
 
 }  // namespace
