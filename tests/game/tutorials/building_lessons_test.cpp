@@ -70,15 +70,6 @@ struct Case {
   }
 };
 
-// The box of the object, or of the first of its parts that has one.
-std::optional<Rect> BoxOf(Object object) {
-  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
-  for (const Object part : object.Children()) {
-    if (const std::optional<Rect> box = BoxOf(part)) return box;
-  }
-  return std::nullopt;
-}
-
 class BuildingTipTest : public GameTest, public testing::WithParamInterface<Case> {
  protected:
   bool Taught(std::string_view lesson) const { return IsShown(Concat("txt_int_tutorial_", lesson, "_text_mid_desc")); }

@@ -7,6 +7,7 @@
 
 #include "base/geometry.h"
 #include "base/text.h"
+#include "engine/scene/object.h"
 
 namespace curio::test {
 
@@ -35,6 +36,15 @@ std::vector<Case> OnEveryTipDevice(const Items& items) {
     for (const auto& item : items) cases.push_back({device, &item});
   }
   return cases;
+}
+
+// The box of the object on the screen, or of the first of its parts that has one.
+inline std::optional<Rect> BoxOf(Object object) {
+  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
+  for (const Object part : object.Children()) {
+    if (const std::optional<Rect> box = BoxOf(part)) return box;
+  }
+  return std::nullopt;
 }
 
 }  // namespace curio::test

@@ -41,15 +41,6 @@ struct Case {
   }
 };
 
-// The box of the object, or of the first of its parts that has one.
-std::optional<Rect> BoxOf(Object object) {
-  if (const std::optional<Rect> box = object.ScreenBounds()) return box;
-  for (const Object part : object.Children()) {
-    if (const std::optional<Rect> box = BoxOf(part)) return box;
-  }
-  return std::nullopt;
-}
-
 // Whether an arrow covers any of the box: the arrow is taken as its shaft, from tail to point along the way it points,
 // and not as the wider box around its turned picture.
 bool Covers(Object arrow, const Rect& box) {
