@@ -6,8 +6,6 @@
 #include "engine/documents/documents.h"
 #include "engine/sound.h"
 #include "game/database/item_queries.h"
-#include "game/logic/map/navigation.h"
-#include "game/ports/boxes.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
@@ -23,7 +21,6 @@ constexpr std::string_view kRightArrow = "obj_int_prm_panelrooms_mid_rooms_scrol
 constexpr int kPerPage = 3;
 constexpr double kPageWidth = 660;
 constexpr Seconds kSlideTime = 0.35;
-constexpr std::string_view kKeyGiver = "chr_trina";
 
 std::string Cell(std::string_view prefix, std::string_view room, std::string_view part = {}) {
   return Concat(prefix, "_int_prm_panelrooms_room_", room, part.empty() ? "" : "_", part);
@@ -97,24 +94,11 @@ void RoomsPanel::Choose(int index) {
   if (!affordable || !MessageSend("Request_Room_UnlockRoom", Record{{"room", room}})["result"].Flag()) {
     sound().PlayEffect("assets/content/audio/aud_no_buy");
     Find(Cell("spr", room, "lock")).Animate(Channel::kAngle, {{0, 0.0}, {0.1, 0.3}, {0.2, -0.3}, {0.3, 0.0}});
-    if (!affordable) AskFor(price["currency"].Text());
     return;
   }
   sound().PlayEffect("assets/content/audio/aud_unlocked");
   Hide();
   go_(room);
-}
-
-// The keys are lacking: the box says so, and its answer leads to the keymaster, who hands them out.
-void RoomsPanel::AskFor(const std::string& item) {
-  CommonDialogParams params;
-  params.item = item;
-  params.trg_accept = [this] {
-    Int<BoxOperations>().DialogCommonHide(BoxKind::kImpossible, "noitem");
-    Hide();
-    logic().navigation().GotoObject(LocationInfo{.target = std::string(kKeyGiver)});
-  };
-  Int<BoxOperations>().DialogCommonShow(BoxKind::kImpossible, "noitem", params);
 }
 
 int RoomsPanel::last_page() const {

@@ -23,7 +23,6 @@ class RoomsPanel : public GameComponent {
  private:
   void ShowRoom(int index);
   void Choose(int index);
-  void AskFor(const std::string& item);
   void Scroll(int pages);
   void ShowArrows() const;
   int last_page() const;

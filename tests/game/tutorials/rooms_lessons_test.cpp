@@ -87,27 +87,11 @@ TEST_F(RoomsLessonsTest, ARoomOfThePlayersIsEnteredAndALockedOneOpensOnlyForItsK
   Go("btn_int_prm_panelrooms_room_pr3", 1);
   EXPECT_TRUE(IsShown(kPanel)) << "three keys of four open nothing";
   EXPECT_EQ(CountOf("room_key"), 3);
-  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible")) << "the lack of keys is told";
-  EXPECT_THAT(TextOf("txt_int_dialog_common_impossible_mid_description"),
-              testing::HasSubstr(Text("str_item_room_key")));
-  Go("btn_int_dialog_common_impossible_top_exit", 1);
-  EXPECT_EQ(TopWindow(), "");
-  EXPECT_TRUE(IsShown(kPanel));
   GiveItem("room_key", 4);
   Go("btn_int_prm_panelrooms_room_pr3", 1);
   EXPECT_EQ(CountOf("room_key"), 0);
   EXPECT_TRUE(IsShown("obj_pr3"));
   EXPECT_EQ(TextOf("txt_int_prm_bot_title"), Text("str_int_prm_room_pr3"));
-
-  Go(kRoomsButton, 1);
-  while (!IsShown("btn_int_prm_panelrooms_room_pr16") && player.CanTap(kRightArrow)) Go(kRightArrow, 1);
-  Go("btn_int_prm_panelrooms_room_pr16", 1);
-  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible"));
-  Go("btn_int_dialog_common_impossible_bot_close", 1);
-  EXPECT_FALSE(IsShown(kPanel));
-  // Out of the player's room, on the way to the keymaster, which the find ring shows.
-  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_logic_find"); }));
-  EXPECT_EQ(GetObjectPrefix(CurrentRoom()), "rm");
 }
 
 // At Christmas each room's holiday place calls for the tip, which points at it with a text of its own.
