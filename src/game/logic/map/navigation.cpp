@@ -245,16 +245,13 @@ void Navigation::GotoRoomInList(const std::string& room) {
 
 void Navigation::GotoMonthlyTasks(bool mark_locked) {
   if (mark_locked) {
-    bus().AddSubscriber(
-        kInstant, "interface:monthly_tasks_show",
-        [this] {
-          logic().Timer_Sleep(kMonthlyCellsDelay, [this] {
-            if (const std::optional<std::string> cell = Int<EventOperations>().MonthlyTasksGetLockedTaskObj()) {
-              MarkControlNow(*cell);
-            }
-          });
-        },
-        Once::kYes);
+    OnTheWay("interface:monthly_tasks_show", [this] {
+      logic().Timer_Sleep(kMonthlyCellsDelay, [this] {
+        if (const std::optional<std::string> cell = Int<EventOperations>().MonthlyTasksGetLockedTaskObj()) {
+          MarkControlNow(*cell);
+        }
+      });
+    });
   }
   Int<EventOperations>().DialogMonthlyTasksShow();
 }
