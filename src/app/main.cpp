@@ -8,7 +8,6 @@
 #include "app/options.h"
 #include "app/play.h"
 #include "base/text.h"
-#include "core/account.h"
 #include "desktop/message_box.h"
 #include "desktop/presenter.h"
 #include "desktop/speaker.h"
@@ -16,9 +15,9 @@
 #include "engine/engine.h"
 #include "engine/misses.h"
 #include "run/game.h"
+#include "run/save_folder.h"
 #include "storage/content_pack.h"
 #include "storage/save/note_folder.h"
-#include "storage/save/sqlite_save_store.h"
 
 namespace curio {
 namespace {
@@ -47,7 +46,7 @@ bool Run(const Options& options) {
       {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots", true},
       pack.pictures());
   const auto speaker = desktop::Speaker::Open(pack.Recordings());
-  storage::SqliteSaveStore save_store(options.save_directory, Report, core::Account::IsGameState);
+  const auto save_store = OpenSaveFolder(options.save_directory, Report);
   storage::SaveFolderNotes notes(options.save_directory);
 
   GameSetup setup{.engine = {.content = &pack,
@@ -59,7 +58,7 @@ bool Run(const Options& options) {
                              .seed = options.seed,
                              .log_sink = Report},
                   .layouts = &pack,
-                  .save_store = &save_store};
+                  .save_store = save_store.get()};
   SetClock(setup.engine);
   // The editor's tools, such as its self-test level, tell their outcome in the trace.
   if (options.device.developer || options.device.editor) setup.engine.trace_sink = Report;
@@ -75,7 +74,7 @@ bool Run(const Options& options) {
   // The play since the last save would be lost with a silent close: the player decides.
   while (!game.Save()) {
     const std::string problem =
-        Concat("The game could not be saved in ", save_store.Location(), ": ", save_store.LastProblem(), ".");
+        Concat("The game could not be saved in ", save_store->Location(), ": ", save_store->LastProblem(), ".");
     if (!desktop::AskToTryAgain("Curio is not saved", problem, "Try again", "Quit without saving")) return false;
   }
   return true;

@@ -17,14 +17,15 @@ constexpr std::array<std::string_view, 3> kDevicesOwn = {"packets", "volumes", "
 
 bool IsDevicesOwn(std::string_view part) { return std::ranges::find(kDevicesOwn, part) != kDevicesOwn.end(); }
 
-// The state of a deletion holds no more than that: a record of collections, with at most the account's copy in it.
+// The state of a deletion holds no more than that: a record of collections with the account's copy alone in it. A
+// state with none, such as a bare record of collections, is no deletion's, but a damaged save.
 bool IsLeftByDeletion(const Value& saved_state) {
   const Value& collections = saved_state[kCollections];
-  if (!collections.IsRecord()) return false;
-  const auto is_account_copy = [](const Field& field) { return field.key == SocialLogin::kAccountSave; };
+  if (!collections.IsRecord() || collections.size() != 1 || !collections[SocialLogin::kAccountSave].IsList()) {
+    return false;
+  }
   const auto is_kept = [](const Field& field) { return field.key == kCollections || IsDevicesOwn(field.key); };
-  return std::ranges::all_of(collections.Fields(), is_account_copy) &&
-         std::ranges::all_of(saved_state.Fields(), is_kept);
+  return std::ranges::all_of(saved_state.Fields(), is_kept);
 }
 
 }  // namespace
@@ -39,11 +40,12 @@ void Account::Connect() {
 Value Account::StateToSave() const {
   const Value state = engine().Snapshot();
   if (!deleted_) return state;
-  // The social network's account keeps the copy of the save that was bound to it.
-  Record kept;
+  // The social network's account keeps the copy of the save that was bound to it; one that holds none keeps an empty
+  // collection for it, so that what is left tells a deletion from a damaged save.
   const Value account = state[kCollections][SocialLogin::kAccountSave];
-  if (account.IsSet()) kept.Set(SocialLogin::kAccountSave, account);
   Value left = Record{};
+  Value kept = Record{};
+  kept.Set(SocialLogin::kAccountSave, account.IsList() ? account : List{});
   left.Set(kCollections, kept);
   for (const std::string_view part : kDevicesOwn) left.Set(part, state[part]);
   return left;

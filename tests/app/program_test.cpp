@@ -20,6 +20,8 @@
 #include <thread>
 
 #include "base/text.h"
+#include "storage/json.h"
+#include "storage/save/save_file.h"
 #include "storage/save/sqlite_save_store.h"
 
 namespace curio {
@@ -453,6 +455,54 @@ TEST_F(ProgramTest, ASoundIndexLineLeftOutIsToldOnceInEveryRun) {
     const std::size_t told = output.find("no recording ../../../outside");
     EXPECT_NE(told, std::string::npos) << output;
     EXPECT_EQ(output.find("no recording ../../../outside", told + 1), std::string::npos) << output;
+  }
+}
+
+// The program's save beside a backup that holds a player: what a deletion of the account leaves starts a new game, and
+// a save that holds neither a player nor the account's copy is damaged, which the backup's player plays on from.
+TEST_F(ProgramTest, ASaveThatHoldsNoPlayerStartsANewGameOnlyIfADeletionLeftIt) {
+  Start({});
+  ASSERT_TRUE(AwaitSaveHeld()) << Output();
+  ASSERT_EQ(Stop(SIGTERM), 0) << Output();
+  Value player = storage::SqliteSaveStore(save).Load().state.value();
+  Value collections = player["collections"];
+  Value info = collections["player/info"].At(0);
+  ASSERT_TRUE(info.IsRecord()) << player.Describe();
+  collections.Set("player/info", List{info.Set("name", "The backup's player")});
+  player.Set("collections", collections);
+  const auto name_played = [&] {
+    return storage::SqliteSaveStore(save).Load().state.value()["collections"]["player/info"].At(0)["name"].Text();
+  };
+  const auto set_aside = [&] {
+    return std::ranges::count_if(fs::directory_iterator(save), [](const fs::directory_entry& file) {
+      return file.path().filename().string().starts_with("save.db.damaged-");
+    });
+  };
+
+  const Value account_copy = List{Record{{"name", "The account's player"}, {"level", 3}, {"collections", Record{}}}};
+  const struct {
+    const char* what;
+    Value state;
+    bool played_from_backup;
+  } cases[] = {
+      {"a deletion's, with the account's copy",
+       Record{{"collections", Record{{"social/facebook_save", account_copy}}}, {"volumes", Record{}}}, false},
+      {"a deletion's, with an account that kept none",
+       Record{{"collections", Record{{"social/facebook_save", List{}}}}}, false},
+      {"empty collections", Record{{"collections", Record{}}}, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (const fs::directory_entry& file : fs::directory_iterator(save)) {
+      if (file.path().filename().string().starts_with("save.db.damaged-")) fs::remove(file);
+    }
+    storage::SaveFile((save / "backup.db").string()).Write(storage::EncodeValue(player));
+    storage::SaveFile((save / "save.db").string()).Write(storage::EncodeValue(test.state));
+    Start({});
+    ASSERT_TRUE(AwaitSaveHeld()) << Output();
+    ASSERT_EQ(Stop(SIGTERM), 0) << Output();
+    EXPECT_EQ(name_played() == "The backup's player", test.played_from_backup) << name_played();
+    EXPECT_EQ(set_aside(), test.played_from_backup ? 1 : 0);
   }
 }
 

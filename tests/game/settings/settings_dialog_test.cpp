@@ -6,7 +6,9 @@
 #include "game/ports/settings.h"
 #include "game/runtime/cmn.h"
 #include "game/settings/settings_fixture.h"
-#include "storage/save/sqlite_save_store.h"
+#include "run/save_folder.h"
+#include "storage/json.h"
+#include "storage/save/save_file.h"
 #include "storage/scratch_folder.h"
 
 namespace curio::test {
@@ -154,7 +156,7 @@ TEST_F(SettingsTest, DeletingTheAccountTakesTwoYesesAndKeepsOnlyTheDevicesSettin
 // A save on disk, as the program keeps it, which must outlive the game: hence a base of its own, made first.
 struct DiskSave {
   storage::ScratchFolder folder;
-  std::optional<storage::SqliteSaveStore> store;
+  std::unique_ptr<storage::SqliteSaveStore> store;
 };
 
 class SettingsOnDiskTest : protected DiskSave, public WithSettings<GameTest> {
@@ -162,8 +164,15 @@ class SettingsOnDiskTest : protected DiskSave, public WithSettings<GameTest> {
   // As the program opens its save at each start.
   void OpenSave() {
     store.reset();
-    store.emplace(folder.path(), storage::SqliteSaveStore::Reporter(), core::Account::IsGameState);
-    setup.save_store = &*store;
+    store = OpenSaveFolder(folder.path());
+    setup.save_store = store.get();
+  }
+  void DeleteTheAccount() {
+    OpenSettings();
+    TapButton("deleteaccount");
+    AnswerBox("choose", "bot_yes");
+    AnswerBox("choose", "bot_yes");
+    ASSERT_TRUE(WaitForWindow(kInformation));
   }
   std::vector<std::string> FilesSetAside() const {
     std::vector<std::string> aside;
@@ -182,11 +191,7 @@ TEST_F(SettingsOnDiskTest, AfterTheAccountIsDeletedTheNextStartIsANewGameAndTheA
   GiveItem("wand", 77);
   Send("Request_Social_LoginFacebook");
   player.Wait(0.5);
-  OpenSettings();
-  TapButton("deleteaccount");
-  AnswerBox("choose", "bot_yes");
-  AnswerBox("choose", "bot_yes");
-  ASSERT_TRUE(WaitForWindow(kInformation));
+  DeleteTheAccount();
   Quit();
   ASSERT_FALSE(core::Account::HoldsPlayer(store->Load().state.value())) << "what the deletion wrote";
 
@@ -205,6 +210,44 @@ TEST_F(SettingsOnDiskTest, AfterTheAccountIsDeletedTheNextStartIsANewGameAndTheA
     player.Wait(0.5);
     if (start == 0) Quit();
   }
+}
+
+// With no account to keep a copy, and killed between the writes of the save and of its backup, which still holds the
+// player.
+TEST_F(SettingsOnDiskTest, WhatADeletionWritesStartsANewGameBesideABackupThatHoldsThePlayer) {
+  OpenSave();
+  UseDevice("ios");
+  StartFreePlay();
+  GiveItem("wand", 77);
+  ASSERT_TRUE(game().Save());
+  const std::filesystem::path player_backup = folder / "player-backup";
+  std::filesystem::copy_file(folder / "backup.db", player_backup);
+  DeleteTheAccount();
+  Quit();
+  std::filesystem::copy_file(player_backup, folder / "backup.db", std::filesystem::copy_options::overwrite_existing);
+
+  OpenSave();
+  StartGame();
+  EXPECT_TRUE(game().core().IsNewPlayer());
+  EXPECT_FALSE(game().core().WasSaveDamaged());
+  EXPECT_THAT(FilesSetAside(), testing::IsEmpty());
+  EXPECT_NE(CountOf("wand"), 77);
+}
+
+// A save that holds neither a player nor the account's copy is not what a deletion leaves, but a damaged one.
+TEST_F(SettingsOnDiskTest, ASaveOfNothingButEmptyCollectionsIsDamagedAndTheBackupsPlayerPlays) {
+  OpenSave();
+  StartFreePlay();
+  GiveItem("wand", 77);
+  Quit();
+  storage::SaveFile(folder / "save.db").Write(storage::EncodeValue(Record{{"collections", Record{}}}));
+
+  OpenSave();
+  StartGame();
+  EXPECT_FALSE(game().core().IsNewPlayer());
+  EXPECT_TRUE(game().core().WasSaveDamaged());
+  EXPECT_THAT(FilesSetAside(), testing::SizeIs(1));
+  EXPECT_EQ(CountOf("wand"), 77);
 }
 
 TEST_F(SettingsTest, CreditsRollAtOneSpeedAndWrapAroundUnderADrag) {
