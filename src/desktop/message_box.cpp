@@ -30,8 +30,6 @@ std::size_t WordBreak(std::string_view word, std::size_t columns) {
   return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits.size();
 }
 
-// The exit status of the box's program when the answer is to try again; any other gives up.
-constexpr int kTriedAgain = 10;
 // How often the game looks at the box while it waits for an answer.
 constexpr auto kLook = std::chrono::milliseconds(20);
 constexpr int kClosingSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -40,11 +38,11 @@ volatile std::sig_atomic_t closing_asked = 0;
 void OnClosingAsked(int /*signal*/) { closing_asked = 1; }
 
 // While it lives, the signals that ask the game to close are noted here rather than where the window notes them,
-// which nobody looks at while the box is up; then they go back to the window.
+// which nobody looks at while the box is up; then they go back to the window. One noted too late for its box to answer
+// is kept for the next box.
 class ClosingSignals {
  public:
   ClosingSignals() {
-    closing_asked = 0;
     struct sigaction noting {};
     noting.sa_handler = OnClosingAsked;
     sigemptyset(&noting.sa_mask);
@@ -56,7 +54,12 @@ class ClosingSignals {
   ClosingSignals(const ClosingSignals&) = delete;
   ClosingSignals& operator=(const ClosingSignals&) = delete;
 
-  bool Asked() const { return closing_asked != 0; }
+  // Whether the game was asked to close; the request is then answered.
+  bool TakeRequest() const {
+    if (closing_asked == 0) return false;
+    closing_asked = 0;
+    return true;
+  }
 
  private:
   struct sigaction before_[std::size(kClosingSignals)]{};
@@ -67,8 +70,7 @@ class ClosingSignals {
 void EndTheBox(int /*signal*/) { kill(0, SIGKILL); }
 
 // The program that shows the box, in a process group of its own, with no handler or mask of the game's; or 0.
-pid_t StartTheBox(std::vector<std::string> arguments) {
-  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+pid_t StartTheBox(std::string program, std::vector<std::string> arguments) {
   std::vector<std::string> environment{Concat(kMessageBoxVariable, "=", getpid())};
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
   arguments.insert(arguments.begin(), program);
@@ -96,19 +98,21 @@ pid_t StartTheBox(std::vector<std::string> arguments) {
   return started ? box : 0;
 }
 
-// The box's exit status, or -1 if a signal ended it.
+// The box's exit status, or -1 if a signal ended it or the game was asked to close.
 int AwaitTheBox(pid_t box, const ClosingSignals& signals) {
   int status = 0;
   for (;;) {
     const pid_t ended = waitpid(box, &status, WNOHANG);
-    if (ended == box) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (ended < 0 && errno != EINTR) return -1;
-    if (signals.Asked()) {
-      kill(box, SIGTERM);
-      while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    // Looked at after the box is seen to end, so that a request to close that came as the player answered outweighs
+    // the answer.
+    if (signals.TakeRequest()) {
+      if (ended != box) kill(box, SIGTERM);
+      while (ended != box && waitpid(box, &status, 0) < 0 && errno == EINTR) {
       }
       return -1;
     }
+    if (ended == box) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0 && errno != EINTR) return -1;
     std::this_thread::sleep_for(kLook);
   }
 }
@@ -146,10 +150,15 @@ void ShowRefusal(const std::string& reason) {
 
 bool AskToTryAgain(const std::string& title, const std::string& problem, const std::string& try_again,
                    const std::string& give_up) {
+  return AskInBox(std::filesystem::read_symlink("/proc/self/exe").string(),
+                  {title, WrapLines(problem, kBoxColumns), try_again, give_up});
+}
+
+bool AskInBox(const std::string& program, const std::vector<std::string>& arguments) {
   const ClosingSignals signals;
   // A request to close that came while the game tried, before the box could be shown.
   if (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested()) return false;
-  const pid_t box = StartTheBox({title, WrapLines(problem, kBoxColumns), try_again, give_up});
+  const pid_t box = StartTheBox(program, arguments);
   return box != 0 && AwaitTheBox(box, signals) == kTriedAgain;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace curio::desktop {
 
@@ -20,6 +21,11 @@ void ShowRefusal(const std::string& reason);
 // game ends.
 bool AskToTryAgain(const std::string& title, const std::string& problem, const std::string& try_again,
                    const std::string& give_up);
+
+// The exit status of the box's program when the answer is to try again; any other gives up.
+inline constexpr int kTriedAgain = 10;
+// What `AskToTryAgain` does, with the box's program and its arguments given: a test's program stands in for the box.
+bool AskInBox(const std::string& program, const std::vector<std::string>& arguments);
 
 // In the program started to show the box of `AskToTryAgain`, which has this variable in its environment, set to the
 // game's process id: shows the box and answers the exit status that tells the answer.

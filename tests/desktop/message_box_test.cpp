@@ -20,5 +20,14 @@ TEST(MessageBoxTest, ALongReasonIsWrappedBetweenWordsAndAPathAfterItsSlashes) {
             Concat(std::string(10, 'x'), "\n", std::string(10, 'x'), "\n", std::string(5, 'x')));
 }
 
+// A program stands in for the box: it answers "Try again", and the game is asked to close just before.
+TEST(MessageBoxTest, ARequestToCloseThatComesAsThePlayerTriesAgainGivesUp) {
+  const std::string tries_again = Concat("exit ", kTriedAgain);
+  EXPECT_TRUE(AskInBox("/bin/sh", {"-c", tries_again}));
+  for (const char* signal : {"INT", "TERM", "HUP"}) {
+    EXPECT_FALSE(AskInBox("/bin/sh", {"-c", Concat("kill -", signal, " $PPID; ", tries_again)})) << signal;
+  }
+}
+
 }  // namespace
 }  // namespace curio::desktop
