@@ -59,16 +59,27 @@ class ProgramTest : public testing::Test {
     posix_spawn_file_actions_destroy(&output);
   }
 
-  // The exit status, or -1 if a signal ended it. Signal 0 lets it end by itself.
+  // What `Stop` answers for a program that had not ended after `stop_looks` looks, 10 ms apart. It is then killed.
+  static constexpr int kNotEnded = -2;
+
+  // The exit status, or -1 if a signal ended it, or `kNotEnded`. Signal 0 lets it end by itself.
   int Stop(int signal) {
     if (process_ == 0) return -1;
     kill(process_, signal);
+    const pid_t process = std::exchange(process_, 0);
     int status = 0;
-    waitpid(std::exchange(process_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (int i = 0; i < stop_looks; ++i) {
+      if (waitpid(process, &status, WNOHANG) == process) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    return kNotEnded;
   }
 
   void Signal(int signal) const { kill(process_, signal); }
+  // 0 once it is stopped.
+  pid_t process() const { return process_; }
 
   int Run(const Words& arguments, const Words& environment = kDummyDisplay) {
     Start(arguments, environment);
@@ -196,6 +207,9 @@ class ProgramTest : public testing::Test {
   fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("curio");
   const fs::path pack = fs::read_symlink("/proc/self/exe").replace_filename("assets");
   int ended_with = -1;
+  // Far more than a game takes to save and end, even one built with checks that slow it: the bound only keeps a test
+  // that fails from hanging.
+  int stop_looks = 12000;
   const fs::path folder = testing::TempDir() + "curio_program_" + std::to_string(getpid());
   const fs::path save = folder / "curio";
 
@@ -279,6 +293,19 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
   EXPECT_THAT(Output(), HasSubstr("--save-dir"));
   EXPECT_EQ(Run({"--version"}, {}), 0);
   EXPECT_THAT(Output(), testing::MatchesRegex("curio [0-9.]+\n"));
+}
+
+// A program that does not end when asked to fails the test that stops it, and is killed, instead of hanging the test.
+TEST_F(ProgramTest, AProgramThatDoesNotEndFailsItsStopInsteadOfHangingIt) {
+  program = "/bin/sh";
+  // It would never end: a short bound tells as much as a long one.
+  stop_looks = 10;
+  const fs::path deaf = folder / "deaf";
+  Start({"-c", Concat("trap '' TERM; : > ", deaf.string(), "; exec sleep 3600")});
+  ASSERT_TRUE(AwaitFile(deaf));
+  const pid_t started = process();
+  EXPECT_EQ(Stop(SIGTERM), kNotEnded);
+  EXPECT_EQ(kill(started, 0), -1) << "it is killed";
 }
 
 TEST_F(ProgramTest, BadOptionIsNamedAndTouchesNoSave) {
