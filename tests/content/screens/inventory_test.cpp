@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/collections/sets.h"
+#include "engine/documents/db_query.h"
 #include "game/ports/screens.h"
 #include "support/game_test.h"
 
@@ -174,6 +176,35 @@ TEST_F(InventoryTest, ThePopupTellsTheNumberOfItsDescription) {
     player.Tap(*CellOf(c.item));
     player.Wait(0.5);
     EXPECT_THAT(TextOf("txt_int_inventory_popup_item_description"), testing::EndsWith(c.told));
+    player.Tap("btn_int_inventory_popup_item_exit");
+    player.Wait(0.5);
+  }
+}
+
+// Once the story is behind the player, each item's description tells what is true of it then: the compass has its
+// needle, and the Great Book came from the Key Safe.
+TEST_F(InventoryTest, ThePopupTellsWhatIsTrueOfTheItemOnceTheStoryIsBehind) {
+  const struct {
+    const char* item;
+    const char* says;
+    const char* never_says;
+  } cases[] = {{"compass", "hums in your hand", "needle is gone"}, {"greatbook", "Key Safe", "standing stones"}};
+  StartFreePlay();
+  for (const auto& c : cases) GiveItem(c.item, 1);
+  // The needle is fitted.
+  Core<core::Sets>().Begin("mtg_compass");
+  GiveItem("compass_arrow", 1);
+  ASSERT_TRUE(Core<core::Sets>().PlacePart("mtg_compass", "compass_arrow"));
+  ASSERT_EQ(Query(DbQuery::FindAll("player/mtgs:name").Like("mtg_compass")).At(0)["state"].Text(), "MTGS_Collected");
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(CellOf(c.item));
+    player.Tap(*CellOf(c.item));
+    player.Wait(0.5);
+    const std::string told = TextOf("txt_int_inventory_popup_item_description");
+    EXPECT_THAT(told, testing::HasSubstr(c.says));
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr(c.never_says)));
     player.Tap("btn_int_inventory_popup_item_exit");
     player.Wait(0.5);
   }
