@@ -71,6 +71,19 @@ TEST(ContentPackTest, NoPictureOfTheShippedPackShowsAFixedDate) {
   }
 }
 
+// The tools that a player holds to play look each unlike the others: the scenes' tools and the seasons' catching
+// tools, which the satchel and the shop show side by side.
+TEST(ContentPackTest, EachToolHasAPictureOfItsOwn) {
+  const ContentPack pack(std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"));
+  std::map<std::string, std::string> tool_of;
+  for (const char* tool : {"wand", "crystalball", "homodifier", "ghosttrap", "christmas_magicwand", "spring_carrot"}) {
+    const Picture* picture = pack.pictures().FindPicture(Concat("assets/content/items/", tool));
+    ASSERT_NE(picture, nullptr) << tool;
+    const auto [first, added] = tool_of.try_emplace(picture->source, tool);
+    EXPECT_TRUE(added) << tool << " looks like " << first->second;
+  }
+}
+
 // Every display string of the shipped pack, by its id.
 std::map<std::string, std::string> ShippedTexts() {
   const std::filesystem::path folder =

@@ -58,6 +58,18 @@ TEST_F(ScreensGallery, InventoryAtChristmas) {
   Snap("screen_inventory_christmas");
 }
 
+// The scenes' magic wand beside the season's frost wand, and what the Great Book tells of itself.
+TEST_F(ScreensGallery, InventoryOfTheWandsAndTheGreatBook) {
+  UseSeason("christmas");
+  StartFreePlay();
+  for (const char* item : {"wand", "christmas_magicwand", "greatbook"}) GiveItem(item, 1);
+  OpenInventory();
+  Snap("screen_inventory_wands");
+  player.Tap(Int<ScreenHooks>().Inventory_FindItem("greatbook").value_or(""));
+  player.Wait(1);
+  Snap("screen_inventory_greatbook");
+}
+
 TEST_F(ScreensGallery, Laboratory) {
   BeforeStart([this] { SetLevel(6); });
   StartFreePlay();
