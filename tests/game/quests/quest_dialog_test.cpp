@@ -115,6 +115,24 @@ TEST_F(QuestDialogTest, EveryStoryQuestFitsTheScreenAndItsRewardsCanBeInspected)
   EXPECT_TRUE(TopWindow().starts_with("int_dialog_item"));
 }
 
+// A reward of more than one of an item shows how many, as the satchel does; one alone shows no count.
+TEST_F(QuestDialogTest, AQuestsRewardTellsHowManyOfAnItemItGives) {
+  const struct {
+    const char* quest;
+    const char* item;
+    const char* count;
+  } cases[] = {{"qst_trina_first", "room_key", "3"}, {"qst_trina_games", "trout", ""}};
+  StartFreePlay();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quest);
+    CloseAllWindows();
+    OpenQuest(c.quest, false);
+    const std::string cell = Concat("int_dialog_quest_mid_reward_items_", c.item);
+    ASSERT_TRUE(IsShown("obj_" + cell));
+    EXPECT_EQ(IsShown("txt_" + cell + "_count") ? TextOf("txt_" + cell + "_count") : "", c.count);
+  }
+}
+
 // A giver has one mark and one tap, so of any two quests of one giver the pack makes one wait for the other. The
 // raven's quests are told by himself, not at a mark.
 TEST_F(QuestDialogTest, EachGiverButTheRavenHasOneQuestOfThePackAtATime) {

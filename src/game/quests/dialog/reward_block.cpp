@@ -61,6 +61,8 @@ void RewardBlock::ShowItems(const std::vector<QuestRewardItem>& items) {
     const std::string id = "int_dialog_quest_mid_reward_items_" + item.name;
     const Object cell = items_.AddCell("obj_int_dialog_quest_default_item", id);
     Find(Concat("spr_", id, "_icon")).SetResource(database().items().GetItemRes(item.name).value_or(item.res));
+    // As the satchel's cells do: a reward of three keys is not one key.
+    Find(Concat("txt_", id, "_count")).SetNumber(item.count).SetVisible(item.count > 1);
     taps().SetTapTrigger(
         cell, [this, name = item.name] { Int<BoxOperations>().DialogItemShow(ItemDialogMode::kInfo, name); });
   }
