@@ -38,6 +38,20 @@ TEST_F(RoomRoadTest, AtChristmasAndInSpringThePlayerIsLedToTheHolidayPlacesOnAWi
 
 TEST_F(RoomRoadTest, APlayerWhoQuitsAfterEveryHolidayStepIsLedOnAllTheSame) { PlaySeasons(/*restart=*/true); }
 
+// Trina gives three keys, and the key's tip says so; the room takes the three as it opens, and its tip says that too.
+TEST_F(RoomRoadTest, TheKeysTipsCountTheKeysThatTrinaGivesAndTheRoomTakes) {
+  PlayRoom(/*restart=*/false, "the first room key");
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("get_first_room_key"); }));
+  const std::string given = TextOf("txt_int_tutorial_get_first_room_key_text_mid_desc");
+  EXPECT_THAT(given, testing::StartsWith("Three room keys"));
+  TakeReward("room_key");
+  PickUpRewards();
+  UnlockRoom();
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("dialog_open_room"); }));
+  EXPECT_EQ(CountOf("room_key"), 0);
+  EXPECT_THAT(TextOf("txt_int_tutorial_dialog_open_room_text_mid_desc"), testing::HasSubstr("three keys"));
+}
+
 struct Screen {
   const char* device;
   std::optional<Size> size;
