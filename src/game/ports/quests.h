@@ -53,6 +53,8 @@ struct QuestOperations : OperationGroup {
       GuideShow{this, "int_guide", "GuideShow"};
   Operation<void(Action done)> GuideHide{this, "int_guide", "GuideHide"};
   Operation<bool()> IsGuideShow{this, "int_guide", "IsGuideShow"};
+  // Does what a tap on the text on show does: the back key's way to close it.
+  Operation<void()> GuideTap{this, "int_guide", "GuideTap"};
 };
 
 }  // namespace curio

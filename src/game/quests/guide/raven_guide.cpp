@@ -55,6 +55,9 @@ void RavenGuide::Init() {
   };
   operations.GuideHide = [this](Action done) { Hide(std::move(done)); };
   operations.IsGuideShow = [this] { return open_; };
+  operations.GuideTap = [this] {
+    if (open_) Tap();
+  };
   Int<OverlayOperations>().EventChangeDialog("int_guide_text");
 }
 

@@ -37,7 +37,11 @@ void BackKey::AndroidBackPressed() {
   // The menu level has no game logic.
   if (auto* logic = modules().Find<LogicPort>("logic")) logic->FindEffectHideImmediately();
 
-  if (!window.empty()) {
+  // The guide's text stands over the windows and the room, and the key ends it as a tap does.
+  const QuestOperations& guide = Int<QuestOperations>();
+  if (guide.IsGuideShow.IsPublished() && guide.IsGuideShow()) {
+    guide.GuideTap();
+  } else if (!window.empty()) {
     LeaveWindow(window);
   } else if (prefix == "int") {
     LeaveScreen(room);

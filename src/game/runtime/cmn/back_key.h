@@ -6,7 +6,8 @@
 
 namespace curio {
 
-// Android's back key: closes the top window, or else leaves the screen, scene or room on show.
+// Android's back key: ends the guide's text as a tap would, else closes the top window, or else leaves the screen,
+// scene or room on show.
 class BackKey : public Component {
  public:
   using Component::Component;
