@@ -70,6 +70,30 @@ TEST_F(TourneyWheelTest, TheBackKeyOnTheResultAlsoTakesTheWheelBack) {
   EXPECT_TRUE(player.CanTap(kRotate));
 }
 
+// The phone's back key leaves the wheel as its leave button does: the stage is completed and the hall opens again.
+class TourneyWheelLeftTest : public TourneyWheelTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TourneyWheelLeftTest, TheStageIsCompletedAndTheHallOpens) {
+  const bool by_key = GetParam();
+  UseDevice("android", Size{2340, 1080});
+  StartTournament(200, 2);
+  ASSERT_TRUE(OpenWheel());
+  if (by_key) {
+    player.PressBack();
+  } else {
+    ASSERT_TRUE(player.Tap("btn_int_dialog_tourneywheel_interface_mid_leave"));
+  }
+  player.Wait(1);
+  EXPECT_FALSE(game().IsQuitRequested());
+  EXPECT_EQ(TopWindow(), "");
+  EXPECT_EQ(Sent("Request_Tournament_TryCompleteStage").size(), 1u);
+  EXPECT_EQ(CurrentRoom(), "int_tourney_top");
+  EXPECT_TRUE(Find("int_panel_topleft_tourney").IsInside(Find("hub_int_panel_topleft_tourney")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TourneyWheelLeftTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheBackKey" : "ByItsLeaveButton"; });
+
 TEST_F(TourneyWheelTest, ASpinWhoseTextNoSectorCarriesGoesBackToTheSmallWheel) {
   StartTournament(200, 2);
   ASSERT_TRUE(OpenWheel());

@@ -42,7 +42,6 @@ const std::map<std::string, std::string, std::less<>> kKeptOpen = {
     {"int_dialog_puzzle_settings_reward", "a puzzle's reward is seen through to its end"},
     {"int_dialog_app_maintenance", "the game waits under it, and the key waits with it"},
     {"int_dialog_video", "a film, no window"},
-    {"int_dialog_tourneywheel", "no close button: it is left by its own button"},
 };
 
 class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamInterface<std::string> {
@@ -182,6 +181,12 @@ class BackKeyWindowsTest : public InScene<GameTest>, public testing::WithParamIn
     openings["int_dialog_tourney_info"] = {op([](auto& t) {
       t.template Int<EventOperations>().DialogTourneyInfoShow({"Rules", "Short."});
     })};
+    // The wheel has no close button: the key leaves it as its leave button does.
+    openings["int_dialog_tourneywheel"] = {
+        op([](auto& t) { t.template Int<EventOperations>().DialogTourneywheelShow(); }), "", [t] {
+          t->SetLevel(20);
+          t->engine().packets().SetFeature("tournaments", true);
+        }};
     openings["int_dialog_zz"] = {[t] {
       t->Core<core::MapObjects>().SetState("zz_cromlech", MapObjectState::kOwned);
       LogicOf(t->context()).map_rooms().GotoRm("rm_castlegate");

@@ -95,7 +95,8 @@ bool TourneyWheelDialog::HasEnoughChips() const {
 
 void TourneyWheelDialog::DialogTourneywheelShow() {
   if (!logic().features().IsTournamentsEnabled()) return;
-  windows().WindowShow(kWindow, {.trigger_show = [this] { Show(); }}, scene().input().pointer(), Vec2{0, 0});
+  windows().WindowShow(kWindow, {.trigger_show = [this] { Show(); }, .trigger_hide = [this] { Hide(/*force=*/false); }},
+                       scene().input().pointer(), Vec2{0, 0});
 }
 
 void TourneyWheelDialog::Show() {

@@ -13,7 +13,7 @@ namespace curio::events {
 // score by a share. The core decides each spin; the dialog turns the wheel onto a sector of the answer's text and says
 // what came of it. Leaving completes the stage and opens the tournament hall again.
 //
-// It has no hide action of its own on the window stack, so the back key quits the game there.
+// The back key leaves it as its leave button does.
 class TourneyWheelDialog : public GameModule {
  public:
   static constexpr Seconds kSpinTime = 4.5;
