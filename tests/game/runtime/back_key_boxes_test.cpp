@@ -146,6 +146,23 @@ TEST_P(BackKeyBoxesTest, TheBackKeyDoesWhatATapOnTheBoxDoes) {
 INSTANTIATE_TEST_SUITE_P(, BackKeyBoxesTest, testing::ValuesIn(BackKeyBoxesTest::Names()),
                          [](const auto& info) { return info.param; });
 
+// With no box and no window up, the key walks back room by room as before, and at the Crossroads ends the game.
+using BackKeyWithoutABoxTest = GameTest;
+
+TEST_F(BackKeyWithoutABoxTest, WalksBackToTheCrossroadsAndQuitsThere) {
+  UseDevice("android", Size{2340, 1080});
+  StartFreePlay("rm_castlesquare");
+  for (const char* room : {"rm_castlegate", "rm_intersection"}) {
+    player.PressBack();
+    ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == room; }, 5)) << room;
+    player.Wait(1);
+    EXPECT_FALSE(game().IsQuitRequested());
+  }
+  player.PressBack();
+  player.Wait(0.5);
+  EXPECT_TRUE(game().IsQuitRequested());
+}
+
 // The lessons' tips that close by their OK button. While a tip is on show the key rests, as it does over every tip,
 // and leaves the player where they are; the button still closes the tip.
 class BackKeyTipsTest : public WithTournament<GameTest>, public testing::WithParamInterface<std::string> {
