@@ -125,6 +125,49 @@ TEST_F(QuestsTest, TasksForTheRoomsOfThePlayersAreDoneByTheRoomsThemselves) {
   EXPECT_EQ(State("chest"), kCompleted);
 }
 
+// What was done once for good before a quest was given counts when it is: a zone opened, a part placed, a set used,
+// and a lamp made and handed to another quest, which a quest that only asks to see it takes for made. A quest that
+// takes the lamp in its turn needs one in hand; a room is entered again.
+TEST_F(QuestsTest, WhatWasDoneOnceForGoodBeforeAQuestWasGivenCountsWhenItIs) {
+  const Value lamp = Task("lamp", "QTT_GetItem", "starlamp");
+  LaunchWith(List{Record{{"name", "keeper"},
+                         {"auto_start", true},
+                         {"tasks", List{lamp}},
+                         {"on_complete", Do("take_item", "starlamp")}},
+                  Hidden("gate"),
+                  Hidden("later")
+                      .Set("requires", List{"gate"})
+                      .Set("tasks", List{lamp, Task("safe", "QTT_CompleteZZ", "zz_keysafe"),
+                                         Task("room", "QTT_EnterLocation", "rm_mysterychamber").Set("previous", "safe"),
+                                         Task("part", "QTT_PlaceMTGPart", "compass_arrow"),
+                                         Task("set", "QTT_UseMTG", "mtg_compass")}),
+                  Record{{"name", "another_keeper"},
+                         {"requires", List{"gate"}},
+                         {"auto_start", true},
+                         {"tasks", List{lamp}},
+                         {"on_complete", Do("take_item", "starlamp")}}});
+  Get<MapObjects>().SetState("zz_keysafe", MapObjectState::kOwned);
+  Get<Economy>().Add("essence", 8);
+  ASSERT_TRUE(Send("Request_Logic_TryCompleteZZ", Record{{"zz_name", "zz_keysafe"}})["result"].Flag());
+  for (const char* room : {"rm_mysterychamber", "rm_castlesquare"}) SendName("Event_Logic_RoomEntered", room);
+  Get<Actions>().Run(Do("start_set", "mtg_compass"));
+  Get<Economy>().Add("compass_arrow", 1);
+  ASSERT_TRUE(
+      Send("Request_Logic_TrySetMTGComp", Record{{"name", "mtg_compass"}, {"comp", "compass_arrow"}})["result"].Flag());
+  ASSERT_TRUE(Send("Request_Logic_TryUseMTG", Record{{"name", "mtg_compass"}})["result"].Flag());
+  Get<Economy>().Add("starlamp", 1);
+  SendName("Event_Logic_QuestCompleteConfirmed", "keeper");
+  ASSERT_EQ(State("keeper"), kCompleted);
+  ASSERT_EQ(Count("starlamp"), 0);
+  Restart();
+
+  SendName("Command_Logic_TryCompleteQuest", "gate");
+  EXPECT_EQ(State("later"), kStartedProgress);
+  EXPECT_EQ(State("another_keeper"), kStarted);
+  SendName("Event_Logic_RoomEntered", "rm_mysterychamber");
+  EXPECT_EQ(State("later"), kCompleted);
+}
+
 TEST_F(QuestsTest, ARequestFromInsideAnEventIsServedBeforeSuccessorsStart) {
   LaunchWith(List{Hidden("a"), Hidden("c").Set("requires", List{"b"}), Hidden("b").Set("requires", List{"a"})});
   messages().Subscribe("Event_Logic_QuestStarted", [this](const Value& params) {

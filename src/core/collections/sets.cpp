@@ -15,7 +15,6 @@ constexpr std::string_view kRules = "mtgs:name";
 constexpr std::string_view kSaved = "player/mtgs:name";
 constexpr std::string_view kCurrent = "MTGS_Current";
 constexpr std::string_view kCollected = "MTGS_Collected";
-constexpr std::string_view kClosed = "MTGS_Closed";
 
 bool IsPlaced(const Value& part) { return part["setted"].Flag(); }
 
@@ -62,6 +61,15 @@ bool Sets::Use(std::string_view set) {
   Get<Rewards>().Grant(ParseItemCounts(rule["reward_items"]), set);
   Get<Progress>().Report({DeedKind::kUseSet, std::string(set)});
   return true;
+}
+
+int Sets::PlacedCount(std::string_view part) const {
+  int placed = 0;
+  for (const Value& set : records().All("player/mtgs")) {
+    placed += static_cast<int>(std::ranges::count_if(
+        set["comps"].Items(), [part](const Value& each) { return each["name"].TextView() == part && IsPlaced(each); }));
+  }
+  return placed;
 }
 
 void Sets::OnOpened(const Value& params) {

@@ -17,6 +17,8 @@ namespace curio::core {
 //   "Request_Logic_TryUseMTG" {name}                   at its location: "MTGS_Closed", and its rewards drop
 class Sets : public Concern {
  public:
+  static constexpr std::string_view kClosed = "MTGS_Closed";
+
   using Concern::Concern;
 
   void Connect() override;
@@ -25,6 +27,10 @@ class Sets : public Concern {
   void Begin(std::string_view set);
   [[nodiscard]] bool PlacePart(std::string_view set, std::string_view part);
   [[nodiscard]] bool Use(std::string_view set);
+
+  // How many parts of that name stand placed, in any set.
+  int PlacedCount(std::string_view part) const;
+  bool IsUsed(std::string_view set) const { return IsIn(set, kClosed); }
 
  private:
   void OnOpened(const Value& params);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/collections/sets.h"
 #include "core/economy/economy.h"
 #include "core/economy/profile.h"
 #include "core/map/map_objects.h"
+#include "core/quests/task_rules.h"
+#include "core/scenes/zones.h"
 
 namespace curio::core {
 namespace {
@@ -20,6 +23,21 @@ void Judge(std::vector<QuestTaskInfo>& tasks) {
 
 bool HasFollower(const QuestTaskInfo& task, const std::vector<QuestTaskInfo>& tasks) {
   return std::any_of(tasks.begin(), tasks.end(), [&task](const auto& other) { return other.previous == task.name; });
+}
+
+// How many of the item the quest takes as it is handed in.
+int Takes(const QuestRule& quest, std::string_view item) {
+  int taken = 0;
+  for (const Value& action : quest.on_complete.Items()) {
+    if (action["action"].TextView() == "take_item" && action["name"].TextView() == item)
+      taken += action["count"].Int(1);
+  }
+  return taken;
+}
+
+bool AsksFor(const QuestRule& quest, std::string_view item) {
+  return std::any_of(quest.tasks.begin(), quest.tasks.end(),
+                     [item](const auto& task) { return task.type == "QTT_GetItem" && task.target == item; });
 }
 }  // namespace
 
@@ -73,20 +91,37 @@ std::vector<QuestTaskInfo> QuestLog::SavedTasks(const QuestRule& quest) const {
   return tasks;
 }
 
-std::vector<QuestTaskInfo> QuestLog::MeasuredTasks(const QuestRule& quest) const {
+std::vector<QuestTaskInfo> QuestLog::MeasuredTasks(const QuestRule& quest, std::span<const QuestRule> pack) const {
   std::vector<QuestTaskInfo> tasks = SavedTasks(quest);
   for (QuestTaskInfo& task : tasks) {
     // "Find the key" stays done while "use the key" takes it away.
     if (task.completed && HasFollower(task, tasks)) continue;
-    if (const std::optional<int> measured = Measure(task)) task.count_current = std::min(*measured, task.count_need);
+    if (const std::optional<int> measured = Measure(task, quest, pack))
+      task.count_current = std::min(*measured, task.count_need);
   }
   Judge(tasks);
   return tasks;
 }
 
-std::optional<int> QuestLog::Measure(const QuestTaskInfo& task) const {
+int QuestLog::HandedIn(std::string_view item, std::span<const QuestRule> pack) const {
+  int handed = 0;
+  for (const QuestRule& other : pack) {
+    if (IsCompleted(other.name) && AsksFor(other, item)) handed += Takes(other, item);
+  }
+  return handed;
+}
+
+// A deed that is done once for good counts however long before the quest it was done: a zone opened, a part placed, a
+// set used. So does an item that another quest took as its due, for a quest that only asks to see it
+// made; one that takes the item needs it in hand.
+std::optional<int> QuestLog::Measure(const QuestTaskInfo& task, const QuestRule& quest,
+                                     std::span<const QuestRule> pack) const {
   const std::string& type = task.type;
-  if (type == "QTT_GetItem") return Get<Economy>().Count(task.target);
+  if (type == "QTT_GetItem") {
+    const int held = Get<Economy>().Count(task.target);
+    if (held >= task.count_need || Takes(quest, task.target) > 0) return held;
+    return held + HandedIn(task.target, pack);
+  }
   if (type == "QTT_GetGold") return Get<Economy>().Count("coin");
   if (type == "QTT_GetDiamonds") return Get<Economy>().Count("diamond");
   if (type == "QTT_GetLevel") return Get<Profile>().Level();
@@ -100,9 +135,14 @@ std::optional<int> QuestLog::Measure(const QuestTaskInfo& task) const {
     const std::vector<std::string> quests = Split(task.target, '-');
     return std::count_if(quests.begin(), quests.end(), [this](const std::string& quest) { return IsCompleted(quest); });
   }
-  // A player who stands in the room need not leave it and come back.
+  // A player who stands in the room need not leave it and come back. An earlier visit does not count: a room is entered
+  // again as often as asked, and a lesson that waits for the next visit shows its tip there.
   if (type == "QTT_EnterLocation" && !task.locked && task.target == Get<MapObjects>().CurrentRoom())
     return std::max(task.count_current, 1);
+  if (!CountsFromState(type, task.target)) return std::nullopt;
+  if (type == "QTT_CompleteZZ") return std::max(task.count_current, Get<Zones>().Completions(task.target));
+  if (type == "QTT_PlaceMTGPart") return std::max(task.count_current, Get<Sets>().PlacedCount(task.target));
+  if (type == "QTT_UseMTG" && Get<Sets>().IsUsed(task.target)) return std::max(task.count_current, 1);
   return std::nullopt;
 }
 

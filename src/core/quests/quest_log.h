@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/concern.h"
@@ -23,12 +24,15 @@ class QuestLog : public Concern {
 
   // The rule's tasks with their saved counts.
   std::vector<QuestTaskInfo> SavedTasks(const QuestRule& quest) const;
-  // The same, with the tasks that ask for a state of affairs (an item held, an object owned) brought up to date.
-  std::vector<QuestTaskInfo> MeasuredTasks(const QuestRule& quest) const;
+  // The same, with the tasks that ask for a state of affairs (an item held, an object owned, a zone opened) brought up
+  // to date, so that what was done before the quest was given counts. `pack` holds all quests.
+  std::vector<QuestTaskInfo> MeasuredTasks(const QuestRule& quest, std::span<const QuestRule> pack) const;
 
  private:
-  // Nothing for a task that counts deeds.
-  std::optional<int> Measure(const QuestTaskInfo& task) const;
+  // Nothing for a task that counts deeds since it opened.
+  std::optional<int> Measure(const QuestTaskInfo& task, const QuestRule& quest, std::span<const QuestRule> pack) const;
+  // What the completed quests of the pack took of the item for their own tasks, as it was handed in.
+  int HandedIn(std::string_view item, std::span<const QuestRule> pack) const;
 };
 
 }  // namespace curio::core

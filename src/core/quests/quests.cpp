@@ -88,7 +88,7 @@ void Quests::OnCompleteConfirmed(const Value& params) {
 void Quests::OnTryCompleteQuest(const Value& params) {
   const QuestRule* quest = FindRule(params["name"].TextView());
   if (!quest || !IsCurrent(State(quest->name))) return;
-  if (quest->hidden || StateByTasks(*quest, log().MeasuredTasks(*quest)) == QuestState::kReadyToComplete)
+  if (quest->hidden || StateByTasks(*quest, log().MeasuredTasks(*quest, rules_)) == QuestState::kReadyToComplete)
     Complete(quest->name);
 }
 
@@ -119,7 +119,7 @@ bool Quests::Advance(const QuestRule& quest) {
   } else if (state == QuestState::kReadyToComplete && quest.auto_complete) {
     Finish(quest);
   } else {
-    return IsCurrent(state) && UpdateTasks(quest, log().MeasuredTasks(quest));
+    return IsCurrent(state) && UpdateTasks(quest, log().MeasuredTasks(quest, rules_));
   }
   return true;
 }

@@ -1,5 +1,8 @@
 #include "core/quests/task_rules.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/progress.h"
 
 namespace curio::core {
@@ -33,7 +36,18 @@ constexpr CountedType kCountedTypes[] = {
     {"MET_CollectItem", DeedKind::kGainItem},
 };
 
+constexpr std::string_view kStateTypes[] = {"QTT_GetItem",       "QTT_GetGold",        "QTT_GetDiamonds",
+                                            "QTT_GetLevel",      "QTT_UnlockBuilding", "QTT_UnlockRoom",
+                                            "QTT_OpenRoomChest", "QTT_CompleteQuest",  "QTT_CompleteQuestList"};
+// Done once for good, so that the state keeps it: with a target only, since any deed of the kind counts without one.
+constexpr std::string_view kDoneForGoodTypes[] = {"QTT_CompleteZZ", "QTT_PlaceMTGPart", "QTT_UseMTG"};
+
 }  // namespace
+
+bool CountsFromState(std::string_view task_type, std::string_view target) {
+  if (std::ranges::find(kStateTypes, task_type) != std::end(kStateTypes)) return true;
+  return !target.empty() && std::ranges::find(kDoneForGoodTypes, task_type) != std::end(kDoneForGoodTypes);
+}
 
 bool DeedCountsFor(const Deed& deed, std::string_view task_type, std::string_view target) {
   for (const CountedType& counted : kCountedTypes) {

@@ -17,6 +17,8 @@ void Zones::Connect() {
   Answer("Request_Logic_CheatCompleteZz", &Zones::OnCheatComplete);
 }
 
+int Zones::Completions(std::string_view zone) const { return records().Find(kSaved, zone)["completed"].Int(); }
+
 Value Zones::OnTryComplete(const Value& params) {
   const std::string zone = params["zz_name"].Text();
   const Value rule = records().Find("map:name", zone);
@@ -34,7 +36,7 @@ Value Zones::OnCheatComplete(const Value& params) {
 }
 
 Value Zones::Win(std::string_view zone, const Value& rule) {
-  records().Put(kSaved, zone, Record{{"completed", records().Find(kSaved, zone)["completed"].Int() + 1}});
+  records().Put(kSaved, zone, Record{{"completed", Completions(zone) + 1}});
   Get<Rewards>().Grant("coin", rule["reward_coins"].Int(), zone);
   for (const auto& [item, count] : ParseItemCounts(rule["reward_items"])) {
     if (Get<Economy>().IsUnlocked(item)) Get<Rewards>().Grant(item, count, zone);

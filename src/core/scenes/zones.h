@@ -13,6 +13,9 @@ class Zones : public Concern {
 
   void Connect() override;
 
+  // How often the player has opened the zone.
+  int Completions(std::string_view zone) const;
+
  private:
   Value OnTryComplete(const Value& params);
   Value OnCheatComplete(const Value& params);
