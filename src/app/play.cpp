@@ -1,9 +1,7 @@
 #include "app/play.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include "desktop/controls.h"
 #include "desktop/window.h"
@@ -11,29 +9,12 @@
 #include "engine/messages.h"
 #include "engine/scene/scene.h"
 #include "run/game.h"
+#include "run/stopwatch.h"
 
 namespace curio {
 namespace {
 
 using Duration = std::chrono::duration<Seconds>;
-
-// A hitch, as when a room is first painted, must not swallow the animation that follows it.
-constexpr Seconds kLongestStep = 0.1;
-// A gap this long means that the machine slept, and cooldowns run on through that.
-constexpr Seconds kShortestSleep = 10;
-
-// How far the game moves on at each frame. It follows the wall clock, as the steady one stands still during sleep.
-class Stopwatch {
- public:
-  Seconds Lap() {
-    const auto now = std::chrono::system_clock::now();
-    const Seconds elapsed = Duration(now - std::exchange(last_, now)).count();
-    return elapsed >= kShortestSleep ? elapsed : std::clamp(elapsed, 0.0, kLongestStep);
-  }
-
- private:
-  std::chrono::system_clock::time_point last_ = std::chrono::system_clock::now();
-};
 
 void Obey(const desktop::Requests& requests, Game& game) {
   Device& device = game.engine().device();
@@ -62,7 +43,8 @@ void Play(Game& game, desktop::Window& window) {
     Obey(controls.Poll(game.engine().scene().input()), game);
     if (game.IsQuitRequested()) break;
     if (window.TakeFullScreenFailure()) ReportFullScreenFailure(game.engine(), window);
-    game.Tick(stopwatch.Lap());
+    const Lap lap = stopwatch.Take();
+    game.Tick(lap.played, lap.away);
     game.engine().scene().Draw(list);
     const bool waited = window.Show(list);
     game.engine().device().ReportDrawCalls(window.draw_calls());

@@ -2,6 +2,8 @@
 
 namespace curio {
 
-Timestamp Clock::Now() const { return start_ + debug_offset_ + static_cast<Timestamp>(uptime_ + kTimeTolerance); }
+Timestamp Clock::Now() const {
+  return start_ + debug_offset_ + static_cast<Timestamp>(skipped_ + uptime_ + kTimeTolerance);
+}
 
 }  // namespace curio

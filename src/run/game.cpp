@@ -48,7 +48,8 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) { StartRun(); }
 
 Game::~Game() = default;
 
-void Game::Tick(double seconds) {
+void Game::Tick(double seconds, double away) {
+  engine().clock().Skip(away);
   engine().Tick(seconds);
   core().Tick(seconds);
 

@@ -38,8 +38,9 @@ class Game {
   explicit Game(GameSetup setup);
   ~Game();
 
-  // Advances everything, then makes the level switch or the restart that was asked for.
-  void Tick(double seconds);
+  // Advances everything by `seconds` of play, and the time of day by `away` more, then makes the level switch or the
+  // restart that was asked for.
+  void Tick(double seconds, double away = 0);
   // The back key of an Android device; nothing on any other.
   void PressBack();
 
