@@ -4,6 +4,7 @@
 #include "core/economy/rewards.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
+#include "game/ports/overlays.h"
 #include "game/quests/quests_fixture.h"
 
 namespace curio::test {
@@ -24,20 +25,22 @@ class CountsOverWindowsTest : public QuestsTest {
     return counts;
   }
 
-  // The buttons and texts of the window, shown on the screen.
-  std::vector<Object> ButtonsAndTexts(const Object& root) {
+  // The buttons and texts of the window, shown on the screen, but for those under `source`.
+  std::vector<Object> ButtonsAndTexts(const Object& root, std::string_view source = {}) {
     std::vector<Object> found;
     for (const Object& child : root.Children()) {
+      if (!source.empty() && child.name() == source) continue;
       const bool wanted = child.name().starts_with("btn_") || child.name().starts_with("txt_");
       if (wanted && child.IsOnScreen() && child.ScreenBounds()) found.push_back(child);
-      for (const Object& deeper : ButtonsAndTexts(child)) found.push_back(deeper);
+      for (const Object& deeper : ButtonsAndTexts(child, source)) found.push_back(deeper);
     }
     return found;
   }
 
-  // Watches for three seconds, the life of a count, that none crosses a button or a text of the window.
-  void ExpectNoCountOver(const std::string& window) {
-    const std::vector<Object> parts = ButtonsAndTexts(Find(window));
+  // Watches for three seconds, the life of a count, that none crosses a button or a text of the window but what it
+  // tells of, the `source` at which it is told.
+  void ExpectNoCountOver(const std::string& window, std::string_view source = {}) {
+    const std::vector<Object> parts = ButtonsAndTexts(Find(window), source);
     ASSERT_FALSE(parts.empty());
     for (int step = 0; step < 30; ++step) {
       for (const Object& count : Counts()) {
@@ -48,6 +51,47 @@ class CountsOverWindowsTest : public QuestsTest {
       }
       player.Wait(0.1);
     }
+  }
+
+  // The whole of each count on the screen now, plate and all.
+  std::vector<std::pair<std::string, Rect>> CountBoxes() {
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const Object& message : Find("int_system_message").Children()) {
+      if (!message.name().starts_with("obj_int_system_message_default_extended_") || !message.IsOnScreen()) continue;
+      std::optional<Rect> whole;
+      for (const Object& part : message.Children()) {
+        const std::optional<Rect> box = part.ScreenBounds();
+        if (!box || box->IsEmpty()) continue;
+        whole = whole ? Rect{std::min(whole->x, box->x), std::min(whole->y, box->y),
+                             std::max(whole->Right(), box->Right()) - std::min(whole->x, box->x),
+                             std::max(whole->Bottom(), box->Bottom()) - std::min(whole->y, box->y)}
+                      : *box;
+      }
+      if (whole) boxes.emplace_back(message.name(), *whole);
+    }
+    return boxes;
+  }
+
+  // Watches for the life of the counts that no two of them meet.
+  void ExpectNoCountOverAnother() {
+    int seen = 0;
+    for (int step = 0; step < 45; ++step) {
+      const std::vector<std::pair<std::string, Rect>> boxes = CountBoxes();
+      seen = std::max(seen, static_cast<int>(boxes.size()));
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          EXPECT_FALSE(boxes[i].second.Intersects(boxes[j].second))
+              << boxes[i].first << " over " << boxes[j].first << " after " << step * 0.1 << " s";
+        }
+      }
+      player.Wait(0.1);
+    }
+    EXPECT_GE(seen, 2);
+  }
+
+  // Tells the count at that point of the screen.
+  void TellAt(Vec2 screen, const PopupItem& item) {
+    Int<OverlayOperations>().ExtendedShow(Find("int_system_message").FromScreen(screen), item);
   }
 
   // Waits for a count whose text holds that.
@@ -127,6 +171,91 @@ TEST_F(CountsOverWindowsTest, TheRewardsThatABuildingCollectsAsItOpensAreToldWhe
   ASSERT_TRUE(player.Tap("btn_bld_personaltable_top_exit"));
   player.Wait(0.5);
   EXPECT_TRUE(CountShows("+ 60"));
+}
+
+// Counts told at one place, or at places close together, rise side by side or one after the other, never one over the
+// other: the coins of two rewards that lie together, and a book beside the coins of the zone that gave it.
+TEST_F(CountsOverWindowsTest, CountsToldTogetherNeverRunIntoEachOther) {
+  StartFreePlay();
+  player.Wait(2);
+  CloseAllWindows();
+  TellAt({500, 400}, {"coin", 200, {}});
+  TellAt({530, 404}, {"coin", 150, {}});
+  TellAt({700, 400}, {"coin", 100, {}});
+  TellAt({720, 400}, {"greatbook", 1, {}});
+  for (const int essence : {15, 120, 50}) TellAt({300, 500}, {"essence", essence, {}});
+  ExpectNoCountOverAnother();
+}
+
+// A count told while a window or a screen is in front of the map passes beside the window, or else beside its buttons,
+// texts and icons: the level-up's coins and diamonds, what the satchel gives, and the curio that a box of the tower
+// packs.
+TEST_F(CountsOverWindowsTest, ACountToldOverAWindowOrAScreenLeavesItsButtonsAndTextsInSight) {
+  UseDevice("ios");
+  StartFreePlay();
+  player.Wait(2);
+  CloseAllWindows();
+  const std::string experience = Grant("experience", 400);
+  LogicOf(context()).rewards().ExecuteRewardQueue();
+  player.Wait(1);
+  ASSERT_TRUE(player.Tap(experience));
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  player.Wait(0.4);
+  const Vec2 middle = Find("txt_int_dialog_levelup_top_header").ScreenPosition();
+  TellAt(middle, {"coin", 200, {}});
+  TellAt(middle, {"diamond", 3, {}});
+  ExpectNoCountOver("int_dialog_levelup");
+  CloseAllWindows();
+
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+  player.Wait(1.5);
+  ASSERT_EQ(CurrentRoom(), "int_inventory");
+  const Vec2 cell = Find("obj_int_inventory_mid_cell_2").ScreenPosition();
+  for (const int essence : {15, 120, 50}) TellAt(cell, {"essence", essence, {}});
+  ExpectNoCountOver("int_inventory", "obj_int_inventory_mid_cell_2");
+}
+
+TEST_F(CountsOverWindowsTest, TheCurioThatATowersBoxTakesIsToldBesideTheTowersTexts) {
+  StartFreePlay();
+  Own("bld_wyverntower");
+  for (const char* item : {"crystalball", "wand", "homodifier", "feather", "old_letter", "moonstone"})
+    GiveItem(item, 9);
+  player.Wait(2);
+  CloseAllWindows();
+  ASSERT_TRUE(player.TapWhenReady("obj_intersection_bld_wyverntower_gate"));
+  player.Wait(2);
+  const std::string front = TopWindow().empty() ? CurrentRoom() : TopWindow();
+  ASSERT_TRUE(player.Tap("btn_bld_wyverntower_ship_mid_boxes_box_1_pack"));
+  player.Wait(0.2);
+  EXPECT_TRUE(CountShows("- "));
+  ExpectNoCountOver(front, "btn_bld_wyverntower_ship_mid_boxes_box_1_pack");
+}
+
+// Every count stands on a dark plate of its own, so that its light letters read over parchment, snow and the seasons'
+// trims alike.
+TEST_F(CountsOverWindowsTest, EachCountReadsOnItsOwnPlate) {
+  StartFreePlay();
+  player.Wait(2);
+  CloseAllWindows();
+  TellAt({400, 400}, {"moonstone", -1, {}});
+  TellAt({700, 400}, {"coin", 200, {}});
+  player.Wait(1);
+  int plates = 0;
+  for (const Object& message : Find("int_system_message").Children()) {
+    if (!message.name().starts_with("obj_int_system_message_default_extended_")) continue;
+    const std::string kind = Contains(message.name(), "_anim_") ? "anim" : "spr";
+    const std::string ending = message.name().substr(message.name().rfind('_'));
+    const Object plate = Find(Concat("spr_int_system_message_default_extended_", kind, "_plate", ending));
+    const Object label = Find(Concat("txt_int_system_message_default_extended_", kind, ending));
+    ASSERT_TRUE(plate.IsOnScreen()) << message.name();
+    const Rect text = *label.ScreenBounds();
+    const Rect under = *plate.ScreenBounds();
+    EXPECT_TRUE(under.x <= text.x && under.y <= text.y && text.Right() <= under.Right() + 1e-6 &&
+                text.Bottom() <= under.Bottom() + 1e-6)
+        << label.DisplayedText() << " off its plate";
+    ++plates;
+  }
+  EXPECT_EQ(plates, 2);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/clock.h"
+#include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "engine/strings.h"
 #include "engine/trace.h"
 #include "game/database/item_queries.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
+#include "game/runtime/names.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/window_queue.h"
 #include "game/ui/windows.h"
@@ -33,6 +36,12 @@ constexpr double kCountTravel = 150;
 constexpr double kCountIconWidth = 32;
 constexpr Seconds kPutAwayTime = 0.3;  // as long as a window takes to come in
 constexpr std::string_view kCountPrefix = "obj_int_system_message_default_extended_";
+constexpr double kPlatePadding = 28;
+constexpr double kPlateHeight = 44;
+constexpr double kClearance = 6;     // screen units between a count and what it passes
+constexpr int kPlacesAcross = 8;     // tried on each side, half a count's width apart
+constexpr int kPlacesUpAndDown = 6;  // tried above and below, half a count's height apart
+constexpr Seconds kLookAhead = 0.1;  // the step at which two counts' ways are compared
 
 constexpr std::string_view kUnannounced[] = {"postcard", "cornucopia", "ghosthalloween", "ghostchristmas",
                                              "ghostspring"};
@@ -64,20 +73,81 @@ void Float(const Object& message, Keys path) {
       .Animate(Channel::kScale, {at(0, 0.6), at(0.2, 1), at(0.4, 1), at(1, 0.8)});
 }
 
+Rect Moved(const Rect& box, Vec2 by) { return {box.x + by.x, box.y + by.y, box.w, box.h}; }
+
+Rect Grown(const Rect& box, double by) { return {box.x - by, box.y - by, box.w + 2 * by, box.h + 2 * by}; }
+
+Rect Joined(const Rect& a, const Rect& b) {
+  const double x = std::min(a.x, b.x);
+  const double y = std::min(a.y, b.y);
+  return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+// Where a count that began at `start` stands after `age` of its life.
+Rect AlongTheWay(const Rect& start, double travel, Seconds age) {
+  return Moved(start, {0, travel * Eased(Ease::kInOut, std::clamp(age / kRowLife, 0.0, 1.0))});
+}
+
+// What a count must leave in sight: the buttons, texts and icons shown under `root`, in screen units.
+void CollectParts(const Object& root, std::vector<std::pair<Object, Rect>>& parts) {
+  for (const Object& child : root.Children()) {
+    if (!child.visible()) continue;
+    const std::string_view name = child.name();
+    const bool part =
+        name.starts_with("btn_") || name.starts_with("txt_") || (name.starts_with("spr_") && name.ends_with("_icon"));
+    if (part) {
+      if (const std::optional<Rect> box = child.ScreenBounds(); box && !box->IsEmpty()) parts.emplace_back(child, *box);
+    }
+    CollectParts(child, parts);
+  }
+}
+
+bool HoldsAButton(const Object& group) {
+  return std::ranges::any_of(
+      group.Children(), [](const Object& child) { return child.name().starts_with("btn_") || HoldsAButton(child); });
+}
+
+bool IsWithin(Object object, const Object& group, const Object& root) {
+  for (; object.Exists() && !(object == root); object = object.Parent()) {
+    if (object == group) return true;
+  }
+  return false;
+}
+
+// What the count tells of, which it may start over: the part at the point where it is told, or, when that part stands
+// in a group without buttons, such as an amount's icon and number or a cell's picture and count, the whole group.
+std::vector<Object> SourcesAt(Vec2 point, const std::vector<std::pair<Object, Rect>>& parts, const Object& root) {
+  std::vector<Object> sources;
+  for (const auto& [part, box] : parts) {
+    if (!box.Contains(point)) continue;
+    const Object group = part.Parent();
+    const bool grouped = group.Exists() && !(group == root) && group.name().starts_with("obj_") && !HoldsAButton(group);
+    sources.push_back(grouped ? group : part);
+  }
+  return sources;
+}
+
 }  // namespace
 
 void SystemMessages::Init() {
   number_ = 0;
   queues_.clear();
+  flights_.clear();
   Find(kLayer).SetScale(cmn().GetInterfaceScale());
 
   OverlayOperations& operations = Int<OverlayOperations>();
   operations.SystemMessageShow = [this](const std::string& text, bool /*raw*/) {
-    Enqueue(kPlainTimer, [this, text] { ShowPlain(text); });
+    Enqueue(kPlainTimer, [this, text] {
+      ShowPlain(text);
+      return true;
+    });
   };
   operations.SystemMessageCompositeShow = [this](const std::string& part1, const std::string& part2,
                                                  const std::string& icon) {
-    Enqueue(kCompositeTimer, [this, part1, part2, icon] { ShowComposite(part1, part2, icon); });
+    Enqueue(kCompositeTimer, [this, part1, part2, icon] {
+      ShowComposite(part1, part2, icon);
+      return true;
+    });
   };
   operations.ExtendedShow = [this](std::optional<Vec2> position, const PopupItem& item) {
     ExtendedShow(position, item);
@@ -97,6 +167,7 @@ bool SystemMessages::IsWindowComing() const {
 }
 
 void SystemMessages::PutAwayCounts() {
+  flights_.clear();
   for (const Object& message : Find(kLayer).Children()) {
     if (!message.name().starts_with(kCountPrefix)) continue;
     message.StopAnimations().AnimateTo(Channel::kAlpha, 0, kPutAwayTime, Ease::kOut, [message] { message.Delete(); });
@@ -116,11 +187,11 @@ bool SystemMessages::ExtendedShow(std::optional<Vec2> position, const PopupItem&
   }
   const Vec2 point = position.value_or(cmn().CorrectCoords(kGameField.Center()));
   const Object timer = scene().Create(Kind::kTimer, Concat(kCountTimer, "_p", point.x, 'x', point.y), kCountTimer);
-  Enqueue(timer.name(), [this, point, item] { ShowCount(point, item); });
+  Enqueue(timer.name(), [this, point, item] { return ShowCount(point, item); });
   return true;
 }
 
-void SystemMessages::Enqueue(const std::string& timer, Action show) {
+void SystemMessages::Enqueue(const std::string& timer, Callback<bool()> show) {
   const auto [queue, was_idle] = queues_.try_emplace(timer);
   queue->second.push_back(std::move(show));
   if (was_idle) ShowNext(timer);
@@ -128,17 +199,17 @@ void SystemMessages::Enqueue(const std::string& timer, Action show) {
 
 void SystemMessages::ShowNext(const std::string& timer) {
   if (timer == kPlainTimer) trace().Write("ShowNext");
-  std::deque<Action>& queue = queues_[timer];
+  std::deque<Callback<bool()>>& queue = queues_[timer];
   if (queue.empty()) {
     queues_.erase(timer);
     // Counts show wherever the pointer is, so their timers would pile up.
     if (timer.starts_with(kCountTimer)) Find(timer).Delete();
     return;
   }
-  const Action show = queue.front();
-  queue.pop_front();
+  const Callback<bool()> show = queue.front();
   ++number_;
-  show();
+  // A count that finds no clear place yet keeps the head of its queue and tries again after the pause.
+  if (show()) queue.pop_front();
   Find(timer).StartTimer(kPause, [this, timer] { ShowNext(timer); });
 }
 
@@ -164,12 +235,13 @@ void SystemMessages::ShowComposite(const std::string& part1, const std::string& 
   Float(message, {{0, kStartY}, {kRowLife, Ease::kInOut, kEndY}});
 }
 
-void SystemMessages::ShowCount(Vec2 position, const PopupItem& item) {
+bool SystemMessages::ShowCount(Vec2 position, const PopupItem& item) {
   const auto* style = std::ranges::find(kCountStyles, item.name, &CountStyle::name);
   const bool is_currency = style != std::end(kCountStyles);
   const std::string base = Concat("int_system_message_default_extended_", is_currency ? "anim" : "spr");
   const std::string ending = '_' + item.id.value_or(Concat(number_));
   const Object message = Copy("obj_" + base, ending);
+  const Object plate = Find(Concat("spr_", base, "_plate", ending));
   const Object icon = Find(Concat("spr_", base, ending));
   const Object label = Find(Concat("txt_", base, ending));
 
@@ -186,9 +258,88 @@ void SystemMessages::ShowCount(Vec2 position, const PopupItem& item) {
   }
 
   const double width = layout().IconTextForm({{icon, kCountIconWidth}, {label}});
-  message.SetX(std::min(position.x, cmn().GetScreenSize().w - width / 2));
+  plate.SetSize(width + kPlatePadding, kPlateHeight);
+  message.SetPosition(std::min(position.x, cmn().GetScreenSize().w - width / 2), position.y);
   const double travel = item.count > 0 ? -kCountTravel : kCountTravel;
-  Float(message, {{0, position.y}, {kRowLife, Ease::kInOut, position.y + travel}});
+
+  // The whole count, at its full size, on the screen.
+  std::optional<Rect> box;
+  for (const Object& part : {plate, icon, label}) {
+    if (const std::optional<Rect> bounds = part.ScreenBounds(); bounds && !bounds->IsEmpty()) {
+      box = box ? Joined(*box, *bounds) : *bounds;
+    }
+  }
+  std::erase_if(flights_, [now = clock().uptime()](const Flight& flight) { return now - flight.began >= kRowLife; });
+  const double scale = cmn().GetInterfaceScale();
+  const Vec2 told = Find(kLayer).ToScreen(message.position());
+  const std::optional<Vec2> shift = box ? FindClearPlace(*box, travel * scale, told) : Vec2{};
+  if (!shift) {
+    message.Delete();
+    return false;
+  }
+  const Vec2 start = message.position() + Vec2{shift->x / scale, shift->y / scale};
+  message.SetPosition(start);
+  if (box) flights_.push_back({Moved(*box, *shift), travel * scale, clock().uptime()});
+  Float(message, {{0, start.y}, {kRowLife, Ease::kInOut, start.y + travel}});
+  return true;
+}
+
+std::optional<Vec2> SystemMessages::FindClearPlace(const Rect& box, double travel, Vec2 told) const {
+  const Seconds now = clock().uptime();
+
+  // In front of the map: the top window, else the screen that is open. A count told outside the window passes beside
+  // it as a whole where it can; any count passes beside its buttons, texts and icons, but for what it tells of.
+  Object front;
+  if (const std::string window = windows().GetWindowShown(); !window.empty()) {
+    front = Find(window);
+  } else if (const std::string room = scene().rooms().current(); GetObjectPrefix(room) == "int") {
+    front = Find(room);
+  }
+  std::vector<std::pair<Object, Rect>> found;
+  if (front.Exists()) CollectParts(front, found);
+  const std::vector<Object> sources = SourcesAt(told, found, front);
+  std::vector<Rect> parts;
+  std::optional<Rect> whole;
+  for (const auto& [part, bounds] : found) {
+    whole = whole ? Joined(*whole, bounds) : bounds;
+    if (std::ranges::none_of(sources, [&](const Object& source) { return IsWithin(part, source, front); }))
+      parts.push_back(bounds);
+  }
+  std::vector<std::vector<Rect>> tiers;
+  if (whole && front.name() == windows().GetWindowShown() && !whole->Contains(told)) tiers.push_back({*whole});
+  tiers.push_back(parts);
+
+  const Size screen = cmn().GetScreenSize();
+  const auto is_clear = [&](Vec2 shift, const std::vector<Rect>& obstacles) {
+    const Rect moved = Moved(box, shift);
+    // It starts whole on the screen, and may leave it on its way up or down.
+    if (moved.x < 0 || moved.y < 0 || moved.Right() > screen.w || moved.Bottom() > screen.h) return false;
+    const Rect way = Joined(moved, Moved(moved, {0, travel}));
+    const Rect kept = Grown(way, kClearance);
+    if (std::ranges::any_of(obstacles, [&kept](const Rect& part) { return part.Intersects(kept); })) return false;
+    for (const Flight& flight : flights_) {
+      for (Seconds age = 0; now - flight.began + age < kRowLife; age += kLookAhead) {
+        const Rect mine = Grown(AlongTheWay(moved, travel, age), kClearance);
+        if (mine.Intersects(AlongTheWay(flight.start, flight.travel, now - flight.began + age))) return false;
+      }
+    }
+    return true;
+  };
+
+  // The places near the one asked for, nearest first; a step aside costs less than one up or down.
+  std::vector<Vec2> places;
+  for (int across = -kPlacesAcross; across <= kPlacesAcross; ++across) {
+    for (int up = -kPlacesUpAndDown; up <= kPlacesUpAndDown; ++up) {
+      places.push_back({across * (box.w / 2 + kClearance), up * (box.h / 2 + kClearance)});
+    }
+  }
+  std::ranges::stable_sort(places, {}, [](Vec2 place) { return place.x * place.x + 2.25 * place.y * place.y; });
+  for (const std::vector<Rect>& obstacles : tiers) {
+    for (const Vec2 place : places) {
+      if (is_clear(place, obstacles)) return place;
+    }
+  }
+  return std::nullopt;
 }
 
 Object SystemMessages::Copy(std::string_view original, std::string_view ending) const {

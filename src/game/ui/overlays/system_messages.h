@@ -27,21 +27,34 @@ class SystemMessages : public UiModule {
   bool ExtendedShow(std::optional<Vec2> position, const PopupItem& item);
 
  private:
+  // A count on its way, in screen units: its box where it began, how far it goes along y, and when it began.
+  struct Flight {
+    Rect start;
+    double travel = 0;
+    Seconds began = 0;
+  };
+
   bool IsWindowComing() const;
   void PutAwayCounts();
   void ShowHeldCounts();
-  void Enqueue(const std::string& timer, Action show);
+  void Enqueue(const std::string& timer, Callback<bool()> show);
   void ShowNext(const std::string& timer);
 
   void ShowPlain(const std::string& text);
   void ShowComposite(const std::string& part1, const std::string& part2, const std::string& icon);
-  void ShowCount(Vec2 position, const PopupItem& item);
+  // False, with nothing shown, while no place near `position` is clear for the count.
+  bool ShowCount(Vec2 position, const PopupItem& item);
+  // How far to move a count told at `told` that starts in `box` and goes `travel` along y, so that it starts on the
+  // screen and on its whole way meets no other count and no part of the window or screen in front but what it tells
+  // of; nothing when no place near is clear.
+  std::optional<Vec2> FindClearPlace(const Rect& box, double travel, Vec2 told) const;
   Object Copy(std::string_view original, std::string_view ending) const;
 
   int number_ = 0;
-  std::map<std::string, std::deque<Action>> queues_;
-  std::vector<std::pair<std::optional<Vec2>, PopupItem>>
-      held_;  // told while a window was coming over the map  // the busy ones, by the name of the timer that paces them
+  // The busy queues, by the name of the timer that paces them.
+  std::map<std::string, std::deque<Callback<bool()>>> queues_;
+  std::vector<std::pair<std::optional<Vec2>, PopupItem>> held_;  // told while a window was coming over the map
+  std::vector<Flight> flights_;                                  // the counts on the screen now
 };
 
 }  // namespace curio

@@ -42,6 +42,31 @@ TEST_F(OverlayGallery, Widgets) {
   Snap("overlay_ticker");
 }
 
+// Counts told together: two rewards' coins side by side over the map, then what the satchel gives over its cells and
+// a curio spent by the season's trim in its corner, each count on its plate.
+TEST_F(OverlayGallery, CountsToldTogether) {
+  UseSeason("christmas");
+  StartFreePlay();
+  player.Wait(2);
+  const auto tell_at = [this](Vec2 screen, const PopupItem& item) {
+    overlays().ExtendedShow(Find("int_system_message").FromScreen(screen), item);
+  };
+  tell_at({500, 400}, {"coin", 200, {}});
+  tell_at({530, 404}, {"coin", 150, {}});
+  tell_at({700, 420}, {"coin", 100, {}});
+  tell_at({720, 420}, {"greatbook", 1, {}});
+  player.Wait(0.9);
+  Snap("overlay_counts_map");
+  player.Wait(3);
+  player.TapWhenReady("btn_int_button_inventory");
+  player.Wait(2);
+  const Vec2 cell = Find("obj_int_inventory_mid_cell_2").ScreenPosition();
+  for (const int essence : {15, 120, 50}) tell_at(cell, {"essence", essence, {}});
+  tell_at({90, 700}, {"moonstone", -1, {}});
+  player.Wait(1.2);
+  Snap("overlay_counts_satchel");
+}
+
 TEST_F(OverlayGallery, Keyboard) {
   UseDevice("android", Size{1366, 768});
   BeforeStart([this] { engine().packets().SetFeature("system_keyboard", false); });
