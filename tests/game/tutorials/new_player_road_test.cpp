@@ -366,6 +366,24 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     AtGiver(kTrina);
   }
 
+  // Through the gates of the first chapter's rooms into the workshop, as a player walks who follows no Find. The square
+  // entered after the laboratory's first recipe sends the player off to the tower's place, and the player closes its
+  // tip and walks on.
+  void WalkToWorkshop() {
+    static constexpr std::pair<std::string_view, const char*> kWay[] = {
+        {"rm_intersection", "obj_intersection_rm_castlegate_gate"},
+        {"rm_castlegate", "obj_castlegate_rm_castlesquare_gate"},
+        {"rm_castlesquare", "obj_castlesquare_rm_keymasterworkshop_gate"}};
+    LeaveScreen();
+    for (int gate = 0; gate < 6 && CurrentRoom() != "rm_keymasterworkshop"; ++gate) {
+      Calm();
+      if (TipShown("bld_wyverntower_goto")) TapBeside("bld_wyverntower_goto");
+      const auto way = std::ranges::find(kWay, CurrentRoom(), &std::pair<std::string_view, const char*>::first);
+      if (way == std::end(kWay)) return;
+      Go(way->second, 3);
+    }
+  }
+
   // Where the Find button has marked a thing, the marker goes at a press, and the thing takes the next.
   void PastMarker() {
     if (player.CanTap("obj_logic_find")) Go("obj_logic_find", 1);
@@ -697,7 +715,27 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // Where every road ends: each lesson that it leads to met, each quest in sight completed. What is left open waits
+  // for a season, for a scene's cooldown or for the generated quests' level, which no road brings.
+  void ExpectTheRoadsEnd() {
+    static constexpr std::string_view kWaiting[] = {
+        "tap_ho_cooldown",       "tap_ho_cooldown_1st",  "first_gen_quest",
+        "see_guide_gen_quest",   "see_guide_ghost",      "see_guide_christmas_globe",
+        "see_guide_spring_eggs", "see_guide_birthday20", "see_friend_firtree",
+        "see_player_ho",         "see_player_firtree"};
+    for (const char* open : {"player/quests_available", "player/quests_current"}) {
+      const Value quests = Query(DbQuery::FindAll(open));
+      for (const Value& quest : quests.Items())
+        EXPECT_THAT(kWaiting, testing::Contains(quest["name"].TextView())) << quest["name"].Text() << " left undone";
+    }
+    // The lessons that wait for a deed of the player's own were met on Trina's errand, and on the raven's last.
+    for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button",
+                               "tap_monthly_tasks_locked_task1", "see_monthly_tasks_swap_reward"})
+      EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
+  }
+
   std::vector<Step> WholeRoad();
+  std::vector<Step> LateRoad();
 };
 
 // The whole road of a new player, its stretches in the order in which they come.
@@ -738,6 +776,90 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   return road;
 }
 
+// The whole road of a player who holds the raven's quests back: the raven's word on the chapter's end stays unsaid
+// while the player walks to the laboratory, the key safe and the chamber without its Finds, and gives the lamp to the
+// keeper. Only once the map and the room button are behind does the raven hear of it all, and its quest on the
+// workshop's secrets asks for no more than the chamber entered again, which its Find leads to.
+std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
+  std::vector<Step> road = WholeRoad();
+  const auto at = [&road](std::string_view name) { return std::ranges::find(road, name, &Step::name); };
+  const auto replace = [&](std::string_view name, Step step) {
+    if (const auto place = at(name); place != road.end()) *place = std::move(step);
+  };
+  const auto drop = [&](std::string_view name) {
+    if (const auto place = at(name); place != road.end()) road.erase(place);
+  };
+  drop("the guide's second quest handed in");
+  drop("the raven's word on the workshop's secrets");
+  drop("the raven's quest handed in");
+  replace("the way to the lamp", {"into the laboratory", [&] { Go("btn_int_button_laboratory", 2); },
+                                  [&] { return CurrentRoom() == "int_laboratory"; }});
+  replace("the way to the key safe", {"back to the workshop", [&] { WalkToWorkshop(); },
+                                      [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }});
+  replace("the key safe short of essence",
+          {"the key safe short of essence", [&] { OpenKeySafe(); },
+           [&] { return TopWindow() == "int_dialog_zz" && TipShown("tap_btn_find"); }});
+  replace("back to the key safe",
+          {"back to the key safe",
+           [&] {
+             for (int curio = 0; curio < 3 && !SafeCanOpen(); ++curio) {
+               LeaveScreen();
+               OpenKeySafe();
+               Go(kEssenceFind, 2);
+               TapMarked(kDisenchant);
+             }
+             WalkToWorkshop();
+           },
+           [&] { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }});
+  replace("the way to the chamber", {"the chamber's door", [&] { LeaveScreen(); },
+                                     [&] { return player.CanTap("btn_keymasterworkshop_rm_mysterychamber_repair"); }});
+  replace("into the chamber", {"into the chamber", [&] { Go("obj_keymasterworkshop_rm_mysterychamber_gate", 3); },
+                               Completed("opn_rm_mysterychamber")});
+  // The tower's place was shown on the walk; Trina's errand there asks only for the square entered.
+  drop("the tower's place");
+  replace(
+      "out to the square",
+      {"out to the square", [&] { FindTask("qst_trina_tower", 1); },
+       [&] {
+         return Query(DbQuery::Find("player/quests_current:name").Like("qst_trina_tower"))["tasks"].At(0)["count"] == 1;
+       }});
+  // The raven's card quest, which waits for the workshop's secrets, comes with them.
+  std::vector<Step> raven = {
+      HandedIn("qst_guide_2", "the raven's word on the chapter's end, at last"),
+      {"the rewards of the chapter's end", [&] { PickUpRewards(); },
+       [&] { return Find("hub_int_reward").Children().empty() && State("qst_guide_3") == QuestState::kAvailable; }},
+      TakeOn("qst_guide_3", "the raven's word on the workshop's secrets, all but done"),
+      {"the lamp and the safe counted", [] {},
+       [&] {
+         const Value tasks = Query(DbQuery::Find("player/quests_current:name").Like("qst_guide_3"))["tasks"];
+         return tasks.At(0)["count"].Int() == 1 && tasks.At(1)["count"].Int() == 1;
+       }},
+      // Where the player stands in the chamber, it counts at once.
+      {"into the chamber again",
+       [&] {
+         if (State("qst_guide_3") == QuestState::kReadyToComplete) return;
+         FindTask("qst_guide_3", 3);
+         PastMarker();
+         if (CurrentRoom() != "rm_mysterychamber") Go("obj_keymasterworkshop_rm_mysterychamber_gate", 3);
+       },
+       [&] { return State("qst_guide_3") == QuestState::kReadyToComplete; }},
+      HandedIn("qst_guide_3", "the raven's quest on the workshop's secrets handed in"),
+  };
+  const Step back = {"back to Trina's workshop",
+                     [&] {
+                       LeaveScreen();
+                       if (CurrentRoom() != "rm_keymasterworkshop") Go("btn_int_button_back", 3);
+                     },
+                     [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }};
+  const auto card = at("the raven's word on the card");
+  const std::vector<Step> card_road(card, card + static_cast<std::ptrdiff_t>(CardRoad().size()));
+  road.erase(card, card + static_cast<std::ptrdiff_t>(card_road.size()));
+  raven.insert(raven.end(), card_road.begin(), card_road.end());
+  raven.push_back(back);
+  road.insert(at("the way to Trina") + 1, raven.begin(), raven.end());
+  return road;
+}
+
 TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAndTheirOwnRoom) {
   Chapter::PlayRoad(/*restart=*/false);
   for (const Step& step : WholeRoad()) {
@@ -745,10 +867,19 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAn
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
   }
-  // The lessons that wait for a deed of the player's own were met on Trina's errand, and on the raven's last.
-  for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button", "tap_monthly_tasks_locked_task1",
-                             "see_monthly_tasks_swap_reward"})
-    EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
+  ExpectTheRoadsEnd();
+}
+
+// A player who leaves the raven's quests for later reaches the same end as the road test: every lesson of the road
+// met, every quest in sight completed.
+TEST_F(NewPlayerRoadTest, APlayerWhoHoldsTheRavensQuestsBackMeetsEveryLessonOfTheRoadAllTheSame) {
+  Chapter::PlayRoad(/*restart=*/false);
+  for (const Step& step : LateRoad()) {
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+    ExpectNoRawTexts();
+  }
+  ExpectTheRoadsEnd();
 }
 
 // A player who plays the cat's errand, in sight since the map, before going home reaches the eighth level on the way
