@@ -12,6 +12,10 @@ class ShortfallRoadTest : public Chapter {};
 TEST_F(ShortfallRoadTest, ARepairThatThePlayerCannotPayForIsPaidFromTheBank) {
   content.Replace("bank_wheel", List{Record{{"name", "coin"}, {"count", 50}, {"chance", 1}}});
   PlayRoad(false, "the hideout repaired");
+  // What the scenes dropped lands first, so that only the purse's own coins are counted.
+  ASSERT_TRUE(player.WaitUntil([&] { return Find("hub_int_reward").Children().empty(); }, 40));
+  player.Wait(1);
+  if (TopWindow() == "int_dialog_levelup") Tap("btn_int_dialog_levelup_bot_close", 1);
   GiveItem("coin", 20);
   ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kRepair); }));
   Tap(kRepair, 1);

@@ -1,6 +1,7 @@
 #include "game/logic/map/navigation.h"
 
 #include <algorithm>
+#include <set>
 
 #include "base/random.h"
 #include "engine/documents/documents.h"
@@ -20,6 +21,7 @@
 #include "game/ports/collections.h"
 #include "game/ports/events.h"
 #include "game/ports/hud.h"
+#include "game/ports/item_records.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
@@ -49,6 +51,7 @@ constexpr char kRoomsButton[] = "btn_int_prm_bot_lft_rooms";
 // The grid's show comes before its cells, which stand this much later.
 constexpr Seconds kMonthlyCellsDelay = 0.5;
 constexpr std::string_view kItemTasks[] = {"QTT_GetItem", "GQTT_GetItem", "DQTT_GetItem"};
+constexpr std::string_view kZoneTasks[] = {"QTT_CompleteZZ", "GQTT_CompleteZz", "DQTT_CompleteZz"};
 
 constexpr double kControlMarkerScale = 0.5;
 constexpr double kControlMarkerStartScale = 2;
@@ -103,6 +106,11 @@ void Navigation::GotoObject(const std::optional<LocationInfo>& location) {
 }
 
 std::optional<LocationInfo> Navigation::FindItemLocation(std::string_view item) {
+  std::vector<std::string> sought;
+  return FindItemLocation(item, sought);
+}
+
+std::optional<LocationInfo> Navigation::FindItemLocation(std::string_view item, std::vector<std::string>& sought) {
   const std::string name(item);
   const std::string type = database().items().GetItemInfo(item).value_or(ItemInfo{}).type;
   if (type == "IT_Airship" || type == "IT_Event") return LocationInfo{LocationType::kHo, name};
@@ -110,17 +118,40 @@ std::optional<LocationInfo> Navigation::FindItemLocation(std::string_view item) 
   if (item == "essence" || item == "postcard") return LocationInfo{LocationType::kGetPostOrDust, name};
   if (type == "IT_Ship") return LocationInfo{LocationType::kSlot, "bld_wyverntower"};
 
+  const auto gives = [item](const Value& rewards) {
+    return std::ranges::any_of(rewards.Items(),
+                               [item](const Value& reward) { return reward["name"].TextView() == item; });
+  };
   for (const char* source_type : {"zz", "ho"}) {
     const Value sources = documents().Run(DbQuery::FindAll("map:type").Like(source_type)).result;
     for (const Value& source : sources.Items()) {
-      for (const Value& reward : source["reward_items"].Items()) {
-        if (reward["name"].TextView() == item) return LocationInfo{LocationType::kSlot, source["name"].Text()};
-      }
+      if (gives(source["reward_items"])) return LocationInfo{LocationType::kSlot, source["name"].Text()};
     }
   }
+  const Value recipe = documents().Run(DbQuery::Find("recipies:name").Like(item)).result;
+  if (!recipe.IsNothing()) {
+    // While an ingredient is lacking, the way leads to where it is found, not to the laboratory that asks for it.
+    sought.push_back(name);
+    for (const ItemCount& ingredient : ParseItemCounts(recipe["ingredients"])) {
+      if (database().items().GetItemCount(ingredient.name) >= ingredient.count) continue;
+      if (std::ranges::count(sought, ingredient.name) > 0) continue;
+      if (std::optional<LocationInfo> place = FindItemLocation(ingredient.name, sought)) return place;
+    }
+    return LocationInfo{LocationType::kLaboratory, name};
+  }
 
-  if (documents().Run(DbQuery::Find("recipies:name").Like(item)).result.IsNothing()) return std::nullopt;
-  return LocationInfo{LocationType::kLaboratory, name};
+  // Else a collection set that hands it out, or a game of the map that deals it, where they stand.
+  const Value sets = documents().Run(DbQuery::FindAll("mtgs")).result;
+  for (const Value& set : sets.Items()) {
+    if (gives(set["reward_items"])) return LocationInfo{LocationType::kSlot, set["name"].Text()};
+  }
+  const Value buildings = documents().Run(DbQuery::FindAll("buildings")).result;
+  for (const Value& building : buildings.Items()) {
+    if (gives(building["faces"]) || gives(building["prizes"])) {
+      return LocationInfo{LocationType::kSlot, building["name"].Text()};
+    }
+  }
+  return std::nullopt;
 }
 
 void Navigation::GotoItemCard(const std::string& item) {
@@ -128,30 +159,59 @@ void Navigation::GotoItemCard(const std::string& item) {
   Int<ScreenHooks>().Inventory_ShowItem(item);
 }
 
-std::optional<std::string> Navigation::SpareItem() {
-  // What the player's current quests, errand and daily quest ask for is not to be spared.
-  std::vector<std::string> asked;
-  const auto ask = [&asked](const std::vector<QuestTaskInfo>& tasks) {
-    for (const QuestTaskInfo& task : tasks) {
-      if (std::ranges::count(kItemTasks, task.type) > 0) asked.push_back(task.target);
-    }
+// What the road still needs: what a quest in hand or one still to come asks for, what the recipes take, and what
+// opens a zone that gives any of these or that such a quest sends the player to.
+std::set<std::string> Navigation::NeededItems() {
+  std::set<std::string> needed;
+  std::set<std::string> zones;
+  const auto ask = [&](std::string_view type, const std::string& target) {
+    if (target.empty()) return;
+    if (std::ranges::count(kItemTasks, type) > 0) needed.insert(target);
+    if (std::ranges::count(kZoneTasks, type) > 0) zones.insert(target);
   };
-  for (const SavedQuest& quest : database().quests().GetQuests(QuestList::kCurrent)) {
-    if (const std::optional<QuestInfo> info = database().quests().GetQuestInfo(quest.name)) ask(info->tasks);
+  const auto ask_all = [&](const std::vector<QuestTaskInfo>& tasks) {
+    for (const QuestTaskInfo& task : tasks) ask(task.type, task.target);
+  };
+  const Value quests = documents().Run(DbQuery::FindAll("quests")).result;
+  for (const Value& quest : quests.Items()) {
+    if (logic().quests().IsQuestCompleted(quest["name"].TextView())) continue;
+    for (const Value& task : quest["tasks"].Items()) ask(task["type"].TextView(), task["target"].Text());
   }
   if (const std::optional<GeneratedQuestInfo> errand = logic().quests().GetGenerationQuestInfo();
       errand && IsCurrent(errand->state)) {
-    ask(errand->tasks);
+    ask_all(errand->tasks);
   }
   if (const std::optional<DailyQuestInfo> daily = logic().quests().GetDailyQuestInfo();
       daily && IsCurrent(daily->state)) {
-    ask(daily->tasks);
+    ask_all(daily->tasks);
   }
+  const Value recipes = documents().Run(DbQuery::FindAll("recipies")).result;
+  for (const Value& recipe : recipes.Items()) {
+    for (const ItemCount& ingredient : ParseItemCounts(recipe["ingredients"])) needed.insert(ingredient.name);
+  }
+  const Value all_zones = documents().Run(DbQuery::FindAll("map:type").Like("zz")).result;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Value& zone : all_zones.Items()) {
+      const bool wanted = zones.contains(zone["name"].Text()) ||
+                          std::ranges::any_of(zone["reward_items"].Items(), [&needed](const Value& reward) {
+                            return needed.contains(reward["name"].Text());
+                          });
+      if (!wanted) continue;
+      for (const ItemCount& required : ParseItemCounts(zone["required_items"]))
+        grew |= needed.insert(required.name).second;
+    }
+  }
+  return needed;
+}
+
+std::optional<std::string> Navigation::SpareItem() {
+  const std::set<std::string> needed = NeededItems();
   std::optional<std::string> spare;
   int least = 0;
   for (const ItemInfo& item : database().items().GetPlayerItems()) {
     const int essence = database().items().GetItemEssences(item.name)["count"].Int();
-    if (item.count.value_or(0) < 1 || essence < 1 || std::ranges::count(asked, item.name) > 0) continue;
+    if (item.count.value_or(0) < 1 || essence < 1 || needed.contains(item.name)) continue;
     if (!spare || essence < least) {
       spare = item.name;
       least = essence;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,13 @@ class Navigation : public GameComponent {
   // Opens the right screen, or walks to the deepest owned room on the way and points at the next gate. Does nothing
   // when it is given nothing or finds no way.
   void GotoObject(const std::optional<LocationInfo>& location);
-  // Where the item can be got.
+  // Where the item can be got: for an item that the laboratory makes, where a lacking ingredient is found, as long as
+  // one is lacking.
   std::optional<LocationInfo> FindItemLocation(std::string_view item);
   // Opens the inventory and tells about the item there.
   void GotoItemCard(const std::string& item);
-  // Of the items held that can be disenchanted, the one that gives the least essence and that no current quest asks
-  // for; the first of the pack's order among equals.
+  // Of the items held that can be disenchanted, the one that gives the least essence and that the road does not need
+  // (`NeededItems`); the first of the pack's order among equals.
   std::optional<std::string> SpareItem();
 
   // The ways to the places of the later lessons. The tournament's doors screen: by the hall and its join button, or
@@ -54,6 +56,8 @@ class Navigation : public GameComponent {
 
  private:
   void LeaveTheWay();
+  std::optional<LocationInfo> FindItemLocation(std::string_view item, std::vector<std::string>& sought);
+  std::set<std::string> NeededItems();
   void GotoEssence();
   void GotoLaboratory(const std::string& recipe);
   void GotoSocial();

@@ -1,5 +1,8 @@
 #include "game/logic/map/navigation.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/quests/quests.h"
 #include "engine/strings.h"
 #include "engine/time_events.h"
@@ -133,17 +136,19 @@ TEST_F(NavigationTest, TheLaboratoryIsPointedAtUntilItsLevelIsReached) {
   EXPECT_EQ(CurrentRoom(), "int_laboratory");
 }
 
+// Without the pack's recipes, which take all of these.
 TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
+  content.Replace("recipies", List{});
   const Value task = Record{{"name", "find"}, {"type", "QTT_GetItem"}, {"target", "old_letter"}};
   content.Add(
       "quests",
       List{Record{{"name", "qst_letters"}, {"character", "vampire"}, {"character_res_idx", 1}, {"tasks", List{task}}}});
-  const auto letters = [](const char* type) {
-    return List{Record{{"name", "find"}, {"type", type}, {"target", "old_letter"}, {"count", 1}}};
+  const auto feathers = [](const char* type) {
+    return List{Record{{"name", "find"}, {"type", type}, {"target", "feather"}, {"count", 1}}};
   };
   content.Add("daily_quests",
-              List{Record{{"name", "dq_letters"},
-                          {"quests", List{Record{{"name", "dq_letters_1"}, {"tasks", letters("DQTT_GetItem")}}}}}});
+              List{Record{{"name", "dq_feathers"},
+                          {"quests", List{Record{{"name", "dq_feathers_1"}, {"tasks", feathers("DQTT_GetItem")}}}}}});
   StartFreePlay();
   enum Asker { kNobody, kQuest, kErrand, kDailyQuest };
   struct Case {
@@ -152,11 +157,12 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
     const char* spare;
   };
   const Case cases[] = {
-      {{"moonstone", "old_letter"}, kNobody, "old_letter"},     // the letter gives the least essence
-      {{"old_letter", "moonstone"}, kErrand, "moonstone"},      // the current errand asks for the letter
-      {{"old_letter", "moonstone"}, kDailyQuest, "moonstone"},  // so does the daily quest
-      {{"old_letter", "moonstone"}, kQuest, "moonstone"},       // and a current quest
-      {{"trout", "snowgriffin"}, kNobody, ""},                  // nothing to disenchant
+      {{"moonstone", "feather"}, kNobody, "feather"},        // the feather gives the least essence
+      {{"feather", "moonstone"}, kErrand, "moonstone"},      // the current errand asks for the feather
+      {{"feather", "moonstone"}, kDailyQuest, "moonstone"},  // so does the daily quest
+      {{"old_letter", "moonstone"}, kNobody, "moonstone"},   // a quest still to come asks for the letter
+      {{"old_letter", "moonstone"}, kQuest, "moonstone"},    // as it does once it is given
+      {{"trout", "snowgriffin"}, kNobody, ""},               // nothing to disenchant
   };
   for (const Case& test : cases) {
     for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "trout", "snowgriffin"})
@@ -168,12 +174,12 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
     if (test.asker == kErrand) {
       Query(DbQuery::Insert(
           "player/generated_quest",
-          Record{{"name", "gen_qst_letters"}, {"state", "GQS_Started"}, {"tasks", letters("GQTT_GetItem")}}));
+          Record{{"name", "gen_qst_feathers"}, {"state", "GQS_Started"}, {"tasks", feathers("GQTT_GetItem")}}));
     }
     if (test.asker == kDailyQuest) {
       Query(
           DbQuery::Insert("player/daily_quest",
-                          Record{{"chain", "dq_letters"}, {"quest", 0}, {"state", "DQS_Started"}, {"tasks", List{}}}));
+                          Record{{"chain", "dq_feathers"}, {"quest", 0}, {"state", "DQS_Started"}, {"tasks", List{}}}));
     }
     EXPECT_EQ(logic().navigation().SpareItem().value_or(""), test.spare) << test.held.front() << " " << test.asker;
   }
@@ -186,6 +192,17 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
   EXPECT_TRUE(player.CanTap("btn_int_inventory_popup_item_btn_disenchant"));
 }
 
+// The pack's curios but the bell go into the star lamp, the wand and the trout, and the key opens the standing stones,
+// which give the moonstone: none of them is to be spared, though nothing asks for it now.
+TEST_F(NavigationTest, WhatARecipeOrTheZoneOfAnIngredientTakesIsNotToBeSpared) {
+  StartFreePlay();
+  for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter"}) GiveItem(item, 1);
+  GiveItem("carriage_bell", 0);
+  EXPECT_EQ(logic().navigation().SpareItem().value_or(""), "");
+  GiveItem("carriage_bell", 2);
+  EXPECT_EQ(logic().navigation().SpareItem().value_or(""), "carriage_bell");
+}
+
 // Essence is what a disenchanted curio leaves: its way opens the satchel at a curio to spare, with the disenchant
 // button marked, or the bare satchel where there is nothing to spare.
 TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
@@ -193,15 +210,16 @@ TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
   StartFreePlay();
   for (const char* item : {"phoenixkey", "feather", "old_letter", "trout"}) GiveItem(item, 0);
   GiveItem("moonstone", 1);
+  GiveItem("carriage_bell", 1);
   const int essence = CountOf("essence");
   Go(LocationInfo{LocationType::kGetPostOrDust, "essence"});
   EXPECT_EQ(CurrentRoom(), "int_inventory");
-  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_moonstone"));
+  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_carriage_bell"));
   EXPECT_TRUE(PointsAt(kDisenchant));
   TapOutside();
   ASSERT_TRUE(player.Tap(kDisenchant));
   player.Wait(1);
-  EXPECT_EQ(CountOf("essence"), essence + 3);
+  EXPECT_EQ(CountOf("essence"), essence + 2);
 
   ASSERT_TRUE(player.Tap("btn_int_button_exit"));
   player.Wait(2);
@@ -209,6 +227,79 @@ TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
   EXPECT_EQ(CurrentRoom(), "int_inventory");
   EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
   EXPECT_FALSE(IsShown("pfx_logic_find"));
+  EXPECT_EQ(CountOf("moonstone"), 1);
+}
+
+// The star lamp is made in the laboratory, which is where its way leads once its moonstone and crystal ball are at
+// hand; until then it leads to where the one lacking is found.
+TEST_F(NavigationTest, ALackingIngredientIsSoughtWhereItIsFound) {
+  StartFreePlay();
+  SetState({"rm_castlegate"}, kOwned);
+  Navigation& navigation = logic().navigation();
+  struct Case {
+    int moonstones;
+    int crystal_balls;
+    LocationType type;
+    const char* target;
+  };
+  const Case cases[] = {
+      {1, 1, LocationType::kLaboratory, "starlamp"},
+      {0, 1, LocationType::kSlot, "zz_cromlech"},          // the standing stones give the moonstone
+      {1, 0, LocationType::kSlot, "bld_wanderingtroupe"},  // and the troupe's die the crystal ball
+  };
+  for (const Case& test : cases) {
+    GiveItem("moonstone", test.moonstones);
+    GiveItem("crystalball", test.crystal_balls);
+    const std::optional<LocationInfo> place = navigation.FindItemLocation("starlamp");
+    ASSERT_TRUE(place) << test.target;
+    EXPECT_EQ(place->type, test.type) << test.target;
+    EXPECT_EQ(place->target, test.target);
+  }
+  EXPECT_EQ(navigation.FindItemLocation("keyring")->target, "mtg_compass");  // the compass's set hands out the keys
+
+  GiveItem("moonstone", 0);
+  Go(navigation.FindItemLocation("starlamp"));
+  EXPECT_EQ(CurrentRoom(), "rm_castlegate");
+  EXPECT_TRUE(PointsAt("obj_castlegate_zz_cromlech_gate"));
+}
+
+// Whatever a recipe takes, and whatever a quest's row with a Find asks for, is found in a place that a Find leads to.
+// The hidden quests show no rows, and the map piece that Trina asks for has no Find: the Keeper gives it.
+TEST_F(NavigationTest, EveryItemThatARecipeOrAQuestAsksForIsFoundSomewhere) {
+  StartFreePlay();
+  std::map<std::string, std::string> asked;  // the item, and who asks for it
+  for (const Value& recipe : content.Records("recipies").Items()) {
+    for (const Value& ingredient : recipe["ingredients"].Items())
+      asked[ingredient["name"].Text()] = recipe["name"].Text();
+  }
+  const auto ask = [&asked](const Value& quest) {
+    for (const Value& task : quest["tasks"].Items()) {
+      const std::string_view type = task["type"].TextView();
+      if (type == "QTT_GetItem" || type == "GQTT_GetItem" || type == "DQTT_GetItem")
+        asked[task["target"].Text()] = quest["name"].Text();
+    }
+  };
+  for (const Value& quest : content.Records("quests").Items()) {
+    if (!quest["hidden"].Flag() && quest["name"].TextView() != "qst_trina_first") ask(quest);
+  }
+  for (const Value& errand : content.Records("generated_quest").Items()) ask(errand);
+  for (const Value& chain : content.Records("daily_quests").Items()) {
+    for (const Value& quest : chain["quests"].Items()) ask(quest);
+  }
+  ASSERT_GT(asked.size(), 5u);
+  const Value map = content.Records("map");
+  const auto stands = [&map](const std::string& object) {
+    return std::ranges::any_of(
+        map.Items(), [&object](const Value& room) { return std::ranges::count(room["links"].Texts(), object) > 0; });
+  };
+  for (const auto& [item, asker] : asked) {
+    GiveItem(item, 0);
+    const std::optional<LocationInfo> place = logic().navigation().FindItemLocation(item);
+    ASSERT_TRUE(place) << item << ", for " << asker;
+    if (place->type == LocationType::kSlot) {
+      EXPECT_TRUE(stands(place->target)) << item << " in " << place->target;
+    }
+  }
 }
 
 TEST_F(NavigationTest, AnEffectGrowsWithItsGatesArea) {
