@@ -1,5 +1,7 @@
 #include "game/database/pet_queries.h"
 
+#include <algorithm>
+
 #include "game/database/item_queries.h"
 
 namespace curio {
@@ -20,6 +22,15 @@ std::optional<PetData> PetQueries::GetPetData(std::string_view name) const {
                    .chance_chests = pet["chance_chests"],
                    .event = pet["event"].AsText()};
   });
+}
+
+std::optional<std::string> PetQueries::GetHeldPetName() const {
+  const std::vector<Value> pets = GetAllPets();
+  if (pets.empty()) return std::nullopt;
+  const ItemQueries items(engine());
+  const auto held =
+      std::ranges::find_if(pets, [&items](const Value& pet) { return items.GetItemCount(pet["name"].TextView()) > 0; });
+  return (held == pets.end() ? pets.front() : *held)["name"].Text();
 }
 
 std::vector<Value> PetQueries::GetAllPets() const { return ItemQueries(engine()).GetItemsByType("IT_Pet"); }

@@ -27,6 +27,8 @@ class PetQueries : public QueryFamily {
   using QueryFamily::QueryFamily;
 
   std::optional<std::string> GetCurrentPetName() const;
+  // The pet that the player holds, or else the first of the pack's.
+  std::optional<std::string> GetHeldPetName() const;
   std::optional<PetData> GetPetData(std::string_view name) const;
   // Whole records of the content.
   std::vector<Value> GetAllPets() const;

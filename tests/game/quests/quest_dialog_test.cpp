@@ -309,6 +309,39 @@ TEST_P(LessonWayTest, TheTasksFindLeadsWhereTheLessonShows) {
   ExpectMarked(way.then_marked);
 }
 
+// Where a lesson is met is the pack's word, on the lesson's record: a task that waits for it leads there, with the
+// lesson's icon, or the map's for a place of the map. A lesson that says nothing gives its task no Find.
+TEST_F(QuestDialogTest, TheFindOfATaskThatWaitsForALessonGoesWhereTheLessonsRecordSays) {
+  const auto lesson = [](const char* name, const Value& find) {
+    Value record = Record{{"name", name}, {"hidden", true}};
+    if (find.IsSet()) record.Set("find", find);
+    return record;
+  };
+  const auto wait = [](const char* name, const char* target) {
+    return Record{{"name", name}, {"type", "QTT_CompleteQuest"}, {"target", target}};
+  };
+  // The raven's quest on the tournament, with its texts, waits for these lessons instead.
+  const Value tasks =
+      List{wait("scene", "lesson_pieces"), wait("wheel", "lesson_dice"), wait("hall", "lesson_nowhere")};
+  content.Add(
+      "quests",
+      List{lesson("lesson_pieces", Record{{"place", "puzzles"}, {"icon", "assets/content/icons_quests/avatars"}}),
+           lesson("lesson_dice", Record{{"place", "slot"}, {"target", "bld_wanderingtroupe"}}),
+           lesson("lesson_nowhere", Value()),
+           Record{{"name", "qst_guide_tourney"}, {"character", "guide"}, {"character_res_idx", 1}, {"tasks", tasks}}});
+  setup.catalog.Remove("tutorial");
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({"qst_guide_tourney", "lesson_pieces", "lesson_dice", "lesson_nowhere"});
+  quests().Accept("qst_guide_tourney");
+  OpenQuest("qst_guide_tourney", false);
+  EXPECT_EQ(Find("spr_int_dialog_quest_mid_task_1_icon").resource(), "assets/content/icons_quests/avatars");
+  EXPECT_EQ(Find("spr_int_dialog_quest_mid_task_2_icon").resource(), "assets/content/map_icons/bld_wanderingtroupe");
+  EXPECT_TRUE(player.CanTap(kFind2));
+  EXPECT_FALSE(player.CanTap("btn_int_dialog_quest_mid_task_3_find"));
+  CloseWith(kFind1);
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "int_puzzle_collection"; }, 5)) << CurrentRoom();
+}
+
 // A Find whose way the player leaves marks nothing at a later visit of its place.
 TEST_F(QuestDialogTest, AFindThatThePlayerLeavesOnTheWayMarksNothingLater) {
   setup.catalog.Remove("tutorial");

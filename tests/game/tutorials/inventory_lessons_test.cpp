@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/strings.h"
@@ -28,6 +29,27 @@ TEST_F(InventoryLessonsTest, WithoutTheSpareKeyTheSatchelOpensFreeAtEveryOpening
     EXPECT_EQ(CurrentRoom(), "rm_keymasterworkshop");
   }
   EXPECT_EQ(State("tap_btn_item_key"), QuestState::kStarted);
+}
+
+// In a pack whose griffin goes by another name, the pet's lesson finds it in the satchel all the same.
+TEST_F(InventoryLessonsTest, ThePetsLessonPointsBesideThePetWhateverThePackCallsIt) {
+  Value items = List{};
+  for (Value item : content.Records("items").Items()) {
+    if (item["name"].TextView() == "snowgriffin") item.Set("name", "emberfox");
+    items.Append(item);
+  }
+  content.Replace("items", items);
+  const List gifts{Record{{"action", "give_item"}, {"name", "emberfox"}},
+                   Record{{"action", "give_item"}, {"name", "trout"}, {"count", 3}}};
+  for (Value quest : content.Records("quests").Items()) {
+    if (quest["name"].TextView() == "get_pet") content.Add("quests", List{quest.Set("on_complete", gifts)});
+  }
+  PlayWorkshop(false, "the pet's tip");
+  ASSERT_FALSE(HasFatalFailure());
+  const Object cell = Find(CellOf("emberfox"));
+  const Object arrow = Find("spr_int_tutorial_set_pet_arrow_1");
+  ASSERT_TRUE(IsShown(arrow.name()));
+  EXPECT_LT(std::abs(arrow.ScreenPosition().y - cell.ScreenPosition().y), 40);
 }
 
 TEST_F(InventoryLessonsTest, TheDisenchantTipNamesTheItemThatTheLessonPointsAt) {

@@ -10,6 +10,7 @@
 #include "engine/time_events.h"
 #include "game/database/item_queries.h"
 #include "game/database/map_queries.h"
+#include "game/database/pet_queries.h"
 #include "game/database/player_queries.h"
 #include "game/database/quest_queries.h"
 #include "game/database/settings_queries.h"
@@ -251,7 +252,7 @@ void Navigation::GotoPet() {
     return PointAt(pet.name(), pet.ScreenPosition() / cmn().GetInterfaceScale(), scene().rooms().current());
   }
   screens().InventoryOpen();
-  Int<ScreenHooks>().Inventory_FindItem("snowgriffin");
+  Int<ScreenHooks>().Inventory_FindItem(database().pets().GetHeldPetName().value_or(""));
 }
 
 void Navigation::GotoPlayerRoom(const std::string& object) {

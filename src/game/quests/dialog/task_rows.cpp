@@ -41,81 +41,56 @@ bool IsAmong(const QuestTaskInfo& task, const auto& types) { return std::ranges:
 
 }  // namespace
 
-// Lessons that are met in a place of the player's own: a task that waits for one of them leads there, and points at
-// the control that the lesson waits for, where the place does not bring the lesson by itself. The pet's lessons wait
-// for its card in the satchel, for the card of an item to disenchant, and for the pet at the player's side, whose
-// chest comes once it is sent off. The monthly tasks' last lessons wait for the dialog's next opening, and for a tap on
-// a task whose day has not come.
+// A lesson's record may say where it is met (`find`): a task that waits for it leads there.
 struct LessonPlace {
   enum Where {
+    kSlot,
     kRoom,
     kCard,
     kPortraits,
-    kTourneyDoor,
-    kTourneyWheel,
+    kTourney,
     kTourneyHall,
     kAmulets,
     kPuzzles,
-    kPetCard,
+    kItemCard,
     kItemToSpare,
     kPet,
     kMonthlyTasks,
     kLockedTask
   };
-  std::string_view lesson;
   Where where;
-  std::string_view icon;
-  std::string_view control = {};
+  std::string target;
+  std::string icon;
 };
 
 namespace {
 
-constexpr LessonPlace kLessonPlaces[] = {
-    {"first_go_to_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room"},
-    {"btn_change_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room"},
-    {"btn_scroll_list_room", LessonPlace::kRoom, "assets/content/icons_quests/player_room",
-     "btn_int_prm_bot_lft_rooms"},
-    {"opn_int_player", LessonPlace::kCard, "assets/content/icons_quests/player_card"},
-    {"opn_int_player_achievements_chapters", LessonPlace::kCard, "assets/content/icons_quests/achievements"},
-    {"opn_int_dialog_player_avatars_sort", LessonPlace::kPortraits, "assets/content/icons_quests/avatars"},
-    {"win_all_doors_tourney", LessonPlace::kTourneyDoor, "assets/content/interface/screens/int_tourney"},
-    {"spin_wheel_tourney", LessonPlace::kTourneyWheel, "assets/content/interface/screens/int_tourney"},
-    {"play_diamonds_tourney", LessonPlace::kTourneyHall, "assets/content/interface/screens/int_tourney_top"},
-    {"see_amulet_timer", LessonPlace::kAmulets, "assets/content/items/amulet_ho_cooldown_dec"},
-    {"opn_puzzle_first", LessonPlace::kPuzzles, "assets/content/interface/screens/int_puzzle_collection"},
-    {"tap_btn_set_pet", LessonPlace::kPetCard, "assets/content/items_pets/snowgriffin/icon"},
-    {"see_disenchant_button", LessonPlace::kItemToSpare, "assets/content/items/essence"},
-    {"tap_chest", LessonPlace::kPet, "assets/content/icons_quests/bag_food_pet"},
-    {"see_monthly_tasks_swap_reward", LessonPlace::kMonthlyTasks, "assets/content/icons_quests/avatars"},
-    {"tap_monthly_tasks_locked_task1", LessonPlace::kLockedTask, "assets/content/interface/hud/monthly_tasks"},
+using Place = std::pair<std::string_view, LessonPlace::Where>;
+constexpr Place kPlaces[] = {
+    {"slot", LessonPlace::kSlot},
+    {"player_room", LessonPlace::kRoom},
+    {"player_card", LessonPlace::kCard},
+    {"portraits", LessonPlace::kPortraits},
+    {"tourney", LessonPlace::kTourney},
+    {"tourney_hall", LessonPlace::kTourneyHall},
+    {"amulets", LessonPlace::kAmulets},
+    {"puzzles", LessonPlace::kPuzzles},
+    {"item_card", LessonPlace::kItemCard},
+    {"spare_item", LessonPlace::kItemToSpare},
+    {"pet", LessonPlace::kPet},
+    {"monthly_tasks", LessonPlace::kMonthlyTasks},
+    {"monthly_locked_task", LessonPlace::kLockedTask},
 };
-
-constexpr std::string_view kPet = "snowgriffin";
-
-const LessonPlace* PlaceOf(const QuestTaskInfo& task) {
-  if (task.type != "QTT_CompleteQuest") return nullptr;
-  const auto* place = std::ranges::find(kLessonPlaces, task.target, &LessonPlace::lesson);
-  return place == std::end(kLessonPlaces) ? nullptr : place;
-}
-
-// The lessons of a map building are met in its window: a task that waits for one of them leads to the building.
-struct BuildingLessons {
-  std::string_view prefix;
-  std::string_view building;
-};
-constexpr BuildingLessons kBuildingLessons[] = {{"bld_personaltable_", "bld_personaltable"},
-                                                {"bld_wandertroupe_", "bld_wanderingtroupe"},
-                                                {"bld_wyverntower_", "bld_wyverntower"}};
-
-std::optional<std::string> BuildingOfLesson(const QuestTaskInfo& task) {
-  if (task.type != "QTT_CompleteQuest") return std::nullopt;
-  for (const auto& [prefix, building] : kBuildingLessons) {
-    if (task.target.starts_with(prefix)) return std::string(building);
-  }
-  return std::nullopt;
-}
 
 }  // namespace
+
+std::optional<LessonPlace> TaskRows::PlaceOf(const QuestTaskInfo& task) {
+  if (task.type != "QTT_CompleteQuest") return std::nullopt;
+  const Value find = documents().Run(DbQuery::Find("quests:name").Like(task.target).Select("find")).result;
+  const auto* place = std::ranges::find(kPlaces, find["place"].TextView(), &Place::first);
+  if (place == std::end(kPlaces)) return std::nullopt;
+  return LessonPlace{place->second, find["target"].Text(), find["icon"].Text()};
+}
 
 bool TaskRows::IsCounted(const QuestTaskInfo& task) {
   return IsAmong(task, kItemTasks) || task.type == "QTT_GetGold" || task.type == "QTT_GetDiamonds";
@@ -167,8 +142,7 @@ std::string TaskRows::TextOf(const QuestSheet& quest, std::size_t index) {
 
 bool TaskRows::OffersFind(const std::string& quest, const QuestTaskInfo& task, int count) {
   if (!IsAmong(task, kItemTasks)) {
-    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task) != nullptr ||
-           BuildingOfLesson(task);
+    return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task).has_value();
   }
   if (count >= task.count_need) return false;
   // In these quests a tutorial shows the way first.
@@ -197,10 +171,7 @@ TaskRows::Look TaskRows::LookOf(const QuestTaskInfo& task) {
   if (type == "GQTT_GetAirshipScore") return SlotLook("assets/content/icons_quests/steering_wheel", "bld_wyverntower");
   if (type == "QTT_GetGold") return {"assets/content/items_cmn/coins"};
   if (type == "QTT_GetDiamonds") return {"assets/content/items_cmn/diamonds"};
-  if (const LessonPlace* place = PlaceOf(task)) return PlaceLook(*place);
-  if (const std::optional<std::string> building = BuildingOfLesson(task)) {
-    return SlotLook(MapIcon(*building), *building);
-  }
+  if (const std::optional<LessonPlace> place = PlaceOf(task)) return PlaceLook(*place);
   if (type == "QTT_CompleteQuest") {
     return {documents().Run(DbQuery::Find("quests:name").Like(target).Select("icon_res")).result.Text()};
   }
@@ -254,14 +225,16 @@ TaskRows::Look TaskRows::RandomZoneLook() {
 }
 
 TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
-  Look look{std::string(place.icon), true};
+  Look look{place.icon, true};
   switch (place.where) {
+    case LessonPlace::kSlot:
+      // A building's lessons are met in its window, and a map object's look is its own unless the lesson gives one.
+      return SlotLook(place.icon.empty() ? MapIcon(place.target) : place.icon, place.target);
     case LessonPlace::kRoom:
       look.navigate = GoTo({LocationType::kPlayerRoom, ""});
-      if (!place.control.empty()) {
+      if (!place.target.empty()) {
         // The control is pointed at once the room stands open.
-        look.navigate = [this, open = look.navigate,
-                         point = GoTo({LocationType::kPlayerRoom, std::string(place.control)})] {
+        look.navigate = [this, open = look.navigate, point = GoTo({LocationType::kPlayerRoom, place.target})] {
           logic().navigation().OnTheWay("int_plr:opn_int_player_room", point);
           open();
         };
@@ -273,11 +246,8 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
     case LessonPlace::kPortraits:
       look.navigate = [this] { OpenPortraits(); };
       break;
-    case LessonPlace::kTourneyDoor:
-      look.navigate = [this] { logic().navigation().GotoTourney("btn_int_tourney_mid_door_1"); };
-      break;
-    case LessonPlace::kTourneyWheel:
-      look.navigate = [this] { logic().navigation().GotoTourney("btn_int_tourney_mid_wheel"); };
+    case LessonPlace::kTourney:
+      look.navigate = [this, control = place.target] { logic().navigation().GotoTourney(control); };
       break;
     case LessonPlace::kTourneyHall:
       look.navigate = [this] { logic().navigation().GotoTourneyHall(); };
@@ -288,8 +258,8 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
     case LessonPlace::kPuzzles:
       look.navigate = [this] { logic().navigation().GotoPuzzles(); };
       break;
-    case LessonPlace::kPetCard:
-      look.navigate = [this] { logic().navigation().GotoItemCard(std::string(kPet)); };
+    case LessonPlace::kItemCard:
+      look.navigate = [this, item = place.target] { logic().navigation().GotoItemCard(item); };
       break;
     case LessonPlace::kItemToSpare:
       look.navigate = [this] {

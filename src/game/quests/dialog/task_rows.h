@@ -42,6 +42,7 @@ class TaskRows : public GameComponent {
   Look RoomLook(const std::string& room);
   Look RoomChestLook(const std::string& room);
   Look SlotLook(std::string icon, const std::string& slot);
+  std::optional<LessonPlace> PlaceOf(const QuestTaskInfo& task);
   Look PlaceLook(const LessonPlace& place);
   void OpenPortraits();
   Action GoTo(LocationInfo location);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/database/pet_queries.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
@@ -15,7 +16,6 @@
 namespace curio::tutorials {
 namespace {
 
-constexpr std::string_view kPet = "snowgriffin";
 constexpr std::string_view kSatchel = "int_inventory";
 
 // The box would stand over the arrow beside a cell of the satchel's middle rows: there it stands below the pet's row
@@ -37,7 +37,7 @@ void FindPet(Tutorial& t) {
   t.StartOnce("first");
   t.Add("first", [&t, cell] {
     t.screens().InventoryOpen();
-    *cell = t.Int<ScreenHooks>().Inventory_FindItem(std::string(kPet)).value_or("");
+    *cell = t.Int<ScreenHooks>().Inventory_FindItem(t.database().pets().GetHeldPetName().value_or("")).value_or("");
     HookOpening(t, "int_inventory", "next");
   });
   t.Add("next", [&t, cell] {

@@ -302,6 +302,42 @@ TEST_F(NavigationTest, EveryItemThatARecipeOrAQuestAsksForIsFoundSomewhere) {
   }
 }
 
+// Without a pet at their side, the player is shown the pack's pet in the satchel, whatever the pack calls it: the
+// satchel turns to its page.
+TEST_F(NavigationTest, WithoutAPetAtTheirSideThePlayerIsShownTheirPetInTheSatchel) {
+  Value items = List{};
+  Value pet;
+  for (Value item : content.Records("items").Items()) {
+    if (item["name"].TextView() == "snowgriffin") {
+      pet = item.Set("name", "emberfox");
+    } else {
+      items.Append(item);
+    }
+  }
+  items.Append(pet);  // last of all
+  content.Replace("items", items);
+  StartFreePlay();
+  for (const Value& item : items.Items()) GiveItem(item["name"].TextView(), 1);
+  const auto pet_in_sight = [&] {
+    for (int cell = 1; cell <= 21; ++cell) {
+      const Object icon = Find(Concat("spr_int_inventory_mid_cell_", cell, "_icon"));
+      if (IsShown(icon.name()) && icon.resource() == "assets/content/items_pets/snowgriffin/icon") return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(player.Tap("btn_int_button_inventory"));
+  player.Wait(1.5);
+  ASSERT_EQ(CurrentRoom(), "int_inventory");
+  ASSERT_FALSE(pet_in_sight()) << "the pet is on the first page";
+  ASSERT_TRUE(player.Tap("btn_int_button_exit"));
+  player.Wait(2);
+
+  Go(LocationInfo{LocationType::kPet});
+  player.Wait(0.5);
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  EXPECT_TRUE(pet_in_sight());
+}
+
 TEST_F(NavigationTest, AnEffectGrowsWithItsGatesArea) {
   StartFreePlay();
   const Object gate = Find("obj_intersection_ho_carriage_gate").SetInputRect({0, -100, 400, 400});
