@@ -6,8 +6,10 @@
 #include "engine/documents/documents.h"
 #include "engine/sound.h"
 #include "game/database/item_queries.h"
+#include "game/logic/map/navigation.h"
 #include "game/ports/overlays.h"
 #include "game/runtime/cmn.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/screens.h"
 #include "game/ui/taps.h"
 
@@ -27,6 +29,8 @@ constexpr Color kTooFew{0.65, 0.17, 0.16};
 std::string Row(int row, std::string_view part = {}) {
   return Concat("int_laboratory_recipe_", row + 1, part.empty() ? "" : "_", part);
 }
+
+std::string FindButton(int slot) { return Concat("btn_int_laboratory_mid_ingredient_", slot + 1, "_find"); }
 
 }  // namespace
 
@@ -56,6 +60,9 @@ void LaboratoryScreen::Init() {
       });
   for (int row = 0; row < kRows; ++row) taps().SetTapTrigger("btn_" + Row(row), [this, row] { Choose(row); });
   taps().SetTapTrigger(kCraftButton, [this] { Craft(); });
+  for (int slot = 0; slot < kIngredientSlots; ++slot) {
+    taps().SetTapTrigger(FindButton(slot), [this, slot] { FindIngredient(slot); });
+  }
   SubscribeToMessage("Event_Logic_PlayerItemCountChanged", [this] {
     if (opened_) Refresh();
   });
@@ -123,12 +130,28 @@ void LaboratoryScreen::Refresh() {
         .SetParam(0, held)
         .SetParam(1, ingredient.count)
         .SetTextColor(held >= ingredient.count ? Color::Grey(1) : Color{1, 0.55, 0.5});
+    Find(FindButton(slot)).SetShown(held < ingredient.count && PlaceOf(ingredient.name).has_value());
   }
   const bool ready = CanCraft(recipe);
   Find(kCraftButton).SetInput(ready);
   Find("grd_int_laboratory_mid_craft_bg")
       .SetResource(ready ? "assets/content/interface/common/button_green"
                          : "assets/content/interface/common/button_grey");
+}
+
+std::optional<LocationInfo> LaboratoryScreen::PlaceOf(const std::string& ingredient) {
+  return logic().navigation().FindItemLocation(ingredient);
+}
+
+// An ingredient that is made here shows its own recipe; any other is sought once the laboratory has closed.
+void LaboratoryScreen::FindIngredient(int slot) {
+  if (recipes_.empty() || slot >= static_cast<int>(recipes_[chosen_].ingredients.size())) return;
+  const std::optional<LocationInfo> place = PlaceOf(recipes_[chosen_].ingredients[slot].name);
+  if (!place) return;
+  if (place->type == LocationType::kLaboratory) return MarkRecipe(place->target);
+  bus().AddSubscriber(
+      kInstant, "logic:room_opened", [this, place = *place] { logic().navigation().GotoObject(place); }, Once::kYes);
+  screens().LaboratoryClose();
 }
 
 bool LaboratoryScreen::CanCraft(const Recipe& recipe) const {

@@ -1,3 +1,4 @@
+#include "core/map/map_objects.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "support/game_test.h"
@@ -37,6 +38,33 @@ TEST_F(LaboratoryTest, ARecipeIsMadeOnceThePlayerHoldsAllThatItTakes) {
   player.Tap("btn_int_button_exit");
   player.Wait(1.5);
   EXPECT_EQ(CurrentRoom(), "rm_intersection");
+}
+
+// What the chosen recipe lacks has a Find to where it is found: out of the laboratory to the standing stones, which
+// give the moonstone.
+TEST_F(LaboratoryTest, ALackingIngredientsFindLeadsToWhereItIsFound) {
+  constexpr char kMoonstoneFind[] = "btn_int_laboratory_mid_ingredient_1_find";
+  BeforeStart([this] { SetLevel(6); });
+  StartFreePlay();
+  Core<core::MapObjects>().SetState("rm_castlegate", MapObjectState::kOwned);
+  GiveItem("moonstone", 1);
+  GiveItem("crystalball", 1);
+  Open();
+  EXPECT_FALSE(player.CanTap(kMoonstoneFind));
+  EXPECT_FALSE(player.CanTap("btn_int_laboratory_mid_ingredient_2_find"));
+  GiveItem("moonstone", 0);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.CanTap("btn_int_laboratory_mid_ingredient_2_find")) << "the crystal ball is at hand";
+  ASSERT_TRUE(player.Tap(kMoonstoneFind));
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_castlegate"; }, 5)) << CurrentRoom();
+  EXPECT_TRUE(player.WaitUntil(
+      [&] {
+        return IsShown("pfx_logic_find") && Find("obj_castlegate_zz_cromlech_gate")
+                                                .ScreenBounds()
+                                                ->Contains(Find("pfx_logic_find").ScreenPosition());
+      },
+      5));
+  EXPECT_TRUE(IsShown("btn_int_button_laboratory")) << "the heads-up display is back";
 }
 
 TEST_F(LaboratoryTest, TheCraftButtonStandsAtItsPlaceOfTheFieldOnAWidePhone) {

@@ -8,7 +8,8 @@ namespace {
 class ScreensGallery : public Gallery {
  protected:
   void OpenInventory() {
-    for (const char* item : {"phoenixkey", "feather", "old_letter", "moonstone", "snowgriffin", "trout", "compass"})
+    for (const char* item :
+         {"phoenixkey", "feather", "old_letter", "moonstone", "snowgriffin", "trout", "compass", "carriage_bell"})
       GiveItem(item, 2);
     player.TapWhenReady("btn_int_button_inventory");
     player.Wait(2);
@@ -73,7 +74,7 @@ TEST_F(ScreensGallery, InventoryOfTheWandsAndTheGreatBook) {
 TEST_F(ScreensGallery, Laboratory) {
   BeforeStart([this] { SetLevel(6); });
   StartFreePlay();
-  GiveItem("moonstone", 1);
+  GiveItem("moonstone", 0);
   player.TapWhenReady("btn_int_button_laboratory");
   player.Wait(2);
   Snap("screen_laboratory");
