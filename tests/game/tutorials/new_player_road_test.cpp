@@ -715,6 +715,17 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // The first chapter, then the road to its end.
+  void PlayToTheEnd(const std::vector<Step>& road) {
+    Chapter::PlayRoad(/*restart=*/false);
+    for (const Step& step : road) {
+      FollowRoad({step}, /*restart=*/false, {});
+      if (HasFatalFailure()) return;
+      ExpectNoRawTexts();
+    }
+    ExpectTheRoadsEnd();
+  }
+
   // Where every road ends: each lesson that it leads to met, each quest in sight completed. What is left open waits
   // for a season, for a scene's cooldown or for the generated quests' level, which no road brings.
   void ExpectTheRoadsEnd() {
@@ -861,25 +872,13 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
 }
 
 TEST_F(NewPlayerRoadTest, ANewPlayerIsLedPastTheFirstChapterToTheChamberTheMapAndTheirOwnRoom) {
-  Chapter::PlayRoad(/*restart=*/false);
-  for (const Step& step : WholeRoad()) {
-    FollowRoad({step}, /*restart=*/false, {});
-    if (HasFatalFailure()) return;
-    ExpectNoRawTexts();
-  }
-  ExpectTheRoadsEnd();
+  PlayToTheEnd(WholeRoad());
 }
 
 // A player who leaves the raven's quests for later reaches the same end as the road test: every lesson of the road
 // met, every quest in sight completed.
 TEST_F(NewPlayerRoadTest, APlayerWhoHoldsTheRavensQuestsBackMeetsEveryLessonOfTheRoadAllTheSame) {
-  Chapter::PlayRoad(/*restart=*/false);
-  for (const Step& step : LateRoad()) {
-    FollowRoad({step}, /*restart=*/false, {});
-    if (HasFatalFailure()) return;
-    ExpectNoRawTexts();
-  }
-  ExpectTheRoadsEnd();
+  PlayToTheEnd(LateRoad());
 }
 
 // A player who plays the cat's errand, in sight since the map, before going home reaches the eighth level on the way
