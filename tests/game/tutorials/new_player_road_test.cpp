@@ -137,6 +137,17 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     };
   }
 
+  // Where one curio was not enough, the safe's find button leads to the next.
+  void SpareCuriosForTheSafe() {
+    for (int curio = 0; curio < 3 && !SafeCanOpen(); ++curio) {
+      LeaveScreen();
+      OpenKeySafe();
+      Go(kEssenceFind, 2);
+      TapMarked(kDisenchant);
+    }
+  }
+  bool ReadyAtTheSafe() { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }
+
   // The raven's way to the key safe, which wants more essence than the player holds: the find lesson points at the
   // missing essence's find button, which leads to the card of a curio to spare with its disenchant button marked, and
   // the quest's Find leads back to the safe.
@@ -157,19 +168,13 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          }},
         {"a curio disenchanted for the safe", [&] { TapMarked(kDisenchant); },
          [&] { return !player.CanTap(kDisenchant); }},
-        // Where one curio was not enough, the safe's find button leads to the next.
         {"back to the key safe",
          [&] {
-           for (int curio = 0; curio < 3 && !SafeCanOpen(); ++curio) {
-             LeaveScreen();
-             OpenKeySafe();
-             Go(kEssenceFind, 2);
-             TapMarked(kDisenchant);
-           }
+           SpareCuriosForTheSafe();
            FindTask("qst_guide_3", 2);
            PastMarker();
          },
-         [&] { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }},
+         [&] { return ReadyAtTheSafe(); }},
     };
   }
 
@@ -810,18 +815,12 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   replace("the key safe short of essence",
           {"the key safe short of essence", [&] { OpenKeySafe(); },
            [&] { return TopWindow() == "int_dialog_zz" && TipShown("tap_btn_find"); }});
-  replace("back to the key safe",
-          {"back to the key safe",
-           [&] {
-             for (int curio = 0; curio < 3 && !SafeCanOpen(); ++curio) {
-               LeaveScreen();
-               OpenKeySafe();
-               Go(kEssenceFind, 2);
-               TapMarked(kDisenchant);
-             }
-             WalkToWorkshop();
-           },
-           [&] { return SafeCanOpen() && CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }});
+  replace("back to the key safe", {"back to the key safe",
+                                   [&] {
+                                     SpareCuriosForTheSafe();
+                                     WalkToWorkshop();
+                                   },
+                                   [&] { return ReadyAtTheSafe(); }});
   replace("the way to the chamber", {"the chamber's door", [&] { LeaveScreen(); },
                                      [&] { return player.CanTap("btn_keymasterworkshop_rm_mysterychamber_repair"); }});
   replace("into the chamber", {"into the chamber", [&] { Go("obj_keymasterworkshop_rm_mysterychamber_gate", 3); },
