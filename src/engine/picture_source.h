@@ -26,6 +26,8 @@ struct Picture {
   // In layout units. A file is stretched to it; a glyph is fitted into it.
   Size size;
   std::map<std::string, PictureClip, std::less<>> clips;
+  // A file that would cost too much to draw, which is shown blank at its size.
+  bool blank = false;
 };
 
 class PictureSource {

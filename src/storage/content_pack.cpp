@@ -137,7 +137,7 @@ std::vector<std::string> ImpliedStrings(std::string_view collection, const Value
 }  // namespace
 
 ContentPack::ContentPack(const std::string& assets_directory)
-    : assets_(assets_directory), pictures_(assets_, warnings_) {
+    : assets_(assets_directory), pictures_(assets_, warnings_, left_out_) {
   for (const std::string& path : assets_.List(kTemplatesFolder, ".xml")) {
     Element file = ParseXml(SourceFile(*assets_.Locate(path)), "templates");
     for (Element& definition : file.children) templates_.Define(std::move(definition));

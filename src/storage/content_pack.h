@@ -41,7 +41,8 @@ class ContentPack final : public ContentSource, public LayoutSource {
   const std::vector<SoundRecording>& Recordings();
   // The strings and pictures, among those read so far, that two files define.
   const std::vector<std::string>& warnings() const { return warnings_; }
-  // The lines of the pack that were left out, each at its place once: every run tells them, not only a developer's.
+  // What of the pack was left out, each at its place once: the lines that name nothing, and the pictures left blank
+  // as they would cost too much to draw. Every run tells them, not only a developer's.
   const std::vector<std::string>& left_out() const { return left_out_; }
 
  private:

@@ -100,11 +100,14 @@ void ReadIndexFile(const SourceFile& file, Definitions& definitions, Entries& en
   }
 }
 
-void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Kind kind, Pictures& pictures) {
+void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Kind kind, Pictures& pictures,
+              std::vector<std::string>& left_blank) {
   for (const std::string& path : assets.List(kContentPrefix, extension)) {
     const SourceFile file(*assets.Locate(path));
-    const Size size = kind == Picture::Kind::kSvg ? SvgSize(file) : PngSize(file);
-    pictures.try_emplace(path.substr(0, path.size() - extension.size()), Picture{kind, file.name(), size, {}});
+    const PictureFile read = kind == Picture::Kind::kSvg ? ReadSvg(file) : ReadPng(file);
+    if (!read.too_costly.empty()) left_blank.push_back(read.too_costly);
+    pictures.try_emplace(path.substr(0, path.size() - extension.size()),
+                         Picture{kind, file.name(), read.size, {}, !read.too_costly.empty()});
   }
 }
 
@@ -136,9 +139,10 @@ void Resolve(Entries::iterator which, Entries& pending, Pictures& pictures, int 
 
 }  // namespace
 
-PictureIndex::PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings) {
-  AddFiles(assets, ".svg", Picture::Kind::kSvg, pictures_);
-  AddFiles(assets, ".png", Picture::Kind::kPng, pictures_);
+PictureIndex::PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings,
+                           std::vector<std::string>& left_blank) {
+  AddFiles(assets, ".svg", Picture::Kind::kSvg, pictures_, left_blank);
+  AddFiles(assets, ".png", Picture::Kind::kPng, pictures_, left_blank);
   Entries pending;
   Definitions definitions(warnings);
   for (const std::string& path : assets.List(kFolder, ".json")) {

@@ -16,8 +16,9 @@ class PictureIndex final : public PictureSource {
  public:
   static constexpr std::string_view kFolder = "assets/content/pictures/";
 
-  // Reads all of them at once, adding to `warnings` for each name defined twice. Throws ContentError.
-  PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings);
+  // Reads all of them at once, adding to `warnings` for each name defined twice, and to `left_blank` for each file that
+  // would cost too much to draw, at its place. Throws ContentError.
+  PictureIndex(const AssetFolder& assets, std::vector<std::string>& warnings, std::vector<std::string>& left_blank);
   // A copy would look its pictures up in the original.
   PictureIndex(const PictureIndex&) = delete;
   PictureIndex& operator=(const PictureIndex&) = delete;

@@ -152,6 +152,27 @@ class ProgramTest : public testing::Test {
     return std::accumulate(times.begin(), times.end(), 0.0);
   }
 
+  // Whether every thread that draws pictures runs only where no other thread wants the processor: by the scheduler's
+  // idle policy, which the kernel tells as the 41st field of the thread's status.
+  bool DrawingsGiveWay() const {
+    constexpr int kIdlePolicy = 5;
+    std::error_code gone;
+    for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
+      std::string name;
+      std::getline(std::ifstream(task.path() / "comm"), name);
+      if (name != "curio-drawing") continue;
+      std::string stat;
+      std::getline(std::ifstream(task.path() / "stat"), stat);
+      std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+      std::string skipped;
+      for (int i = 0; i < 38; ++i) fields >> skipped;
+      int policy = -1;
+      fields >> policy;
+      if (policy != kIdlePolicy) return false;
+    }
+    return true;
+  }
+
   // Waits until `done` holds, while the program runs and none of its drawings has spent more than `most` seconds of
   // processor time. The program having ended counts as done if `done` is null; its status is then in `ended_with`.
   bool AwaitWhileDrawingWithin(double most, const std::function<bool()>& done = {}) {
@@ -423,8 +444,9 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 }
 
-// Pictures of the pack that would take minutes to draw, as a figure of endless strokes of absurd width: the intro's
-// first and the menu's back.
+// Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
+// width, which is known as it is read and never drawn; the menu's back is one within the bounds of what is read, as
+// a hostile file may be, which is given up as it draws.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
@@ -432,30 +454,33 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   std::string figure =
       "<svg width='2' height='2' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
       "stroke-width='1e30' d='M0 0";
-  for (int i = 0; i < 600'000; ++i) figure += " L2 2 L0 2";
+  for (int i = 0; i < 150'000; ++i) figure += " L2 2 L0 2";
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
+  // Thin curves across the whole screen, in one shape of fewer segments than any bound.
+  std::string curves =
+      "<svg width='1024' height='768' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
+      "stroke-width='0.01' d='M0 0";
+  for (int i = 0; i < 4'999; ++i) curves += " C2 2 0 2 1 1 C0 0 2 0 1 1";
+  curves += "'/></svg>";
   for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
-    if (back.filename().string().starts_with("back")) std::ofstream(back) << figure;
+    if (back.filename().string().starts_with("back")) std::ofstream(back) << curves;
   }
   // So large that the two pictures cannot be drawn side by side.
   const Words arguments = {"--assets", folder / "pack", "--size", "2048x1536"};
   const Words environment = display.Environment();
-  // Drawn on for longer than the limit, each is left blank with a warning, and the game goes on.
+  // Drawn on for longer than the limit, the menu's back is left blank with a warning, and the game goes on.
   constexpr double kFarPastTheLimit = 30;
   Start(arguments, environment);
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
-    const std::string output = Output();
-    return Contains(output, "logo_tarnwickgames_bg.svg takes too long to draw") &&
-           std::regex_search(output, std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
+    return std::regex_search(Output(), std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
   })) << Output();
-  // And a drawing given up soon takes next to nothing of the processor, though it is not over.
-  const auto settled = [&] {
-    const double before = AllDrawing();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return AllDrawing() - before < 0.05;
-  };
-  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, settled)) << Output();
+  // And a drawing given up gives way to every other thread from then on, though it is not over.
+  EXPECT_TRUE(DrawingsGiveWay());
+  const std::string output = Output();
+  EXPECT_THAT(output, HasSubstr("rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
+                                "blank"));
+  EXPECT_THAT(output, testing::Not(HasSubstr("logo_tarnwickgames_bg.svg takes too long to draw")));
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 
   // Asked to close while it draws, it closes then.

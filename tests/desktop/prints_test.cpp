@@ -1,9 +1,14 @@
 #include "desktop/draw/prints.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -26,7 +31,7 @@ struct Shared {
   std::atomic<bool> spinning = false;
   std::atomic<bool> stop = false;
   std::atomic<int> reads = 0;
-  clockid_t clock{};
+  std::atomic<pid_t> thread = 0;
 
   void Open() {
     {
@@ -42,6 +47,22 @@ struct Shared {
 };
 
 bool IsInked(const Bitmap& bitmap) { return !bitmap.empty() && bitmap.Row(7)[7] == kInk; }
+
+// A drawing that never ends by itself, as a picture library's might, with no point where it could be paused safely.
+std::function<void()> Endless(const std::shared_ptr<Shared>& shared) {
+  return [shared] {
+    shared->thread = gettid();
+    shared->spinning = true;
+    while (!shared->stop) {
+    }
+  };
+}
+
+// Whether the thread runs only where no other thread wants the processor.
+bool GivesWay(pid_t thread) {
+  errno = 0;
+  return sched_getscheduler(thread) == SCHED_IDLE && getpriority(PRIO_PROCESS, static_cast<id_t>(thread)) == 19;
+}
 
 Artwork Inked(const std::string& id, std::function<void()> first) {
   return {id, Rect{0, 0, 8, 8},
@@ -67,6 +88,7 @@ TEST(PrintsTest, AClockThatReadsAWeekAheadGivesUpNoDrawing) {
   EXPECT_TRUE(IsInked(*print)) << "left blank";
 }
 
+// It is never paused where it stands, as it may hold a lock that others need, but gives way by the scheduler's means.
 TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
   const auto shared = std::make_shared<Shared>();
   // Past the limit as soon as the drawing has begun its endless work.
@@ -74,32 +96,39 @@ TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
     const bool later = shared->reads++ > 0;
     return Prints::ReadProcessorClock(clock) + (later && shared->spinning ? 1h : 0h);
   });
-  const auto endless = [shared] {
-    pthread_getcpuclockid(pthread_self(), &shared->clock);
-    shared->spinning = true;
-    while (!shared->stop) {
-    }
-  };
   testing::internal::CaptureStderr();
   prints.BeginFrame({100, 100});
-  const auto print = prints.Exact(Inked("file:endless.svg", endless), kSize, {1, 1});
+  const auto print = prints.Exact(Inked("file:endless.svg", Endless(shared)), kSize, {1, 1});
   prints.EndFrame();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("endless.svg takes too long to draw"));
   EXPECT_FALSE(IsInked(*print));
-
-  bool resting = false;
-  for (int look = 0; look < 120 && !resting; ++look) {
-    const auto before = Prints::ReadProcessorClock(shared->clock);
-    std::this_thread::sleep_for(500ms);
-    resting = Prints::ReadProcessorClock(shared->clock) - before < 50ms;
-  }
-  EXPECT_TRUE(resting) << "the drawing still takes the processor";
+  EXPECT_TRUE(GivesWay(shared->thread)) << "the drawing still takes the processor as any other thread";
   shared->stop = true;
 
   // Others are drawn as before.
   prints.BeginFrame({100, 100});
   EXPECT_TRUE(IsInked(*prints.Exact(Inked("file:other.svg", [] {}), kSize, {1, 1})));
   prints.EndFrame();
+}
+
+// As the window closes, the large pictures still being drawn are left behind, and give way as those given up do.
+TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesGivesWay) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const auto shared = std::make_shared<Shared>();
+  {
+    Prints prints;
+    prints.BeginFrame({1000, 1000});
+    const auto print = prints.Exact(Inked("file:endless.svg", Endless(shared)), {512, 512}, {64, 64});
+    while (!shared->spinning) std::this_thread::yield();
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    prints.EndFrame();
+    EXPECT_FALSE(IsInked(*print));
+    EXPECT_TRUE(GivesWay(shared->thread)) << "the drawing left behind takes the processor as any other thread";
+    shared->stop = true;
+  }
+  SDL_FlushEvent(SDL_QUIT);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -289,6 +289,57 @@ TEST(ContentPackTest, MeasuresFilesGlyphsAliasesAndClips) {
   EXPECT_FALSE(metrics.Clip("assets/content/plate", "close"));
 }
 
+std::string Repeated(std::string_view part, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// Measured as it is read, by its segments, its shapes and its bytes, a picture that would take too long to draw is left
+// blank at its size, and told at the line where it passes a bound; one just within them all is drawn.
+TEST(ContentPackTest, APictureThatWouldCostTooMuchToDrawIsLeftBlankAndToldAtItsLine) {
+  const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>\n<g>\n";
+  const auto path = [](std::size_t segments) {
+    return Concat("<path d='M0 0", Repeated(" L40 30 0 30", segments / 2), "'/>\n");
+  };
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const struct {
+    std::string text;
+    const char* told;
+  } cases[] = {
+      {Concat(start, path(9'998), "</g></svg>"), nullptr},
+      {Concat(start, Repeated(path(9'998), 10), "</g></svg>"), nullptr},
+      {Concat(start, Repeated("<rect width='40' height='30'/>", 4'000), "</g></svg>"), nullptr},
+      {Concat(start, path(10'000), "</g></svg>"), ":3: a shape of more than 10000 segments"},
+      {Concat(start, "<polyline points='", Repeated("0,0 40,30 ", 5'000), "'/></g></svg>"),
+       ":3: a shape of more than 10000 segments"},
+      {Concat(start, Repeated(path(9'998), 10), "\n", path(10), "</g></svg>"),
+       ":14: a picture of more than 100000 segments"},
+      {Concat(start, Repeated("<circle r='9'/>\n", 4'001), "</g></svg>"), ":4003: a picture of more than 4000 shapes"},
+      {Concat(start, "</g><!--", std::string(4 << 20, ' '), "--></svg>"), ": a picture of more than 4194304 bytes"},
+      {png + std::string("\0\0\x10\0\0\0\x10\0", 8), nullptr},
+      {png + std::string("\0\0\x10\x01\0\0\x10\0", 8), ": a picture of more than 16777216 pixels"},
+  };
+  for (const auto& picture : cases) {
+    const ScratchFolder folder;
+    const std::string name = picture.text.starts_with(png) ? "content/photo.png" : "content/photo.svg";
+    folder.Write(name, picture.text);
+    ContentPack pack(folder.path());
+    pack.Validate();
+    const Picture& read = *pack.pictures().FindPicture("assets/content/photo");
+    SCOPED_TRACE(picture.told ? picture.told : "drawn");
+    if (picture.told == nullptr) {
+      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
+      EXPECT_FALSE(read.blank);
+      continue;
+    }
+    EXPECT_THAT(pack.left_out(),
+                testing::ElementsAre(Concat((folder / name).string(), picture.told, " is left blank")));
+    EXPECT_TRUE(read.blank);
+    EXPECT_GT(read.size.w, 0);
+  }
+}
+
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {
   const ScratchFolder folder;
   folder.Write("content/database/fields.json",

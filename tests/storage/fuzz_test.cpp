@@ -243,22 +243,23 @@ const Target kTargets[] = {
      [](const std::string& input, const ScratchFolder& folder) {
        folder.Write("content/pictures/index.json", input);
        std::vector<std::string> warnings;
+       std::vector<std::string> left_blank;
        const AssetFolder assets(folder.path());
-       const PictureIndex index(assets, warnings);
+       const PictureIndex index(assets, warnings, left_blank);
      },
      [](std::size_t chain) {
        std::string text = "{";
        for (std::size_t i = 0; i < chain; ++i) text += Concat("\"p/", i, "\": \"p/", i + 1, "\", ");
        return Concat(text, "\"p/", chain, "\": \"🧭\"}");
      }},
-    {"SvgSizes", [] { return Seeds("content", ".svg"); },
-     [](const std::string& input, const ScratchFolder&) { SvgSize(SourceFile("fuzz.svg", input)); }, HugeFigure},
-    {"PngSizes",
+    {"SvgFiles", [] { return Seeds("content", ".svg"); },
+     [](const std::string& input, const ScratchFolder&) { ReadSvg(SourceFile("fuzz.svg", input)); }, HugeFigure},
+    {"PngFiles",
      [] {
        const std::string start("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\0\x80\x08\x06\0\0\0", 29);
        return std::vector<std::string>{start, start + "\x1f\x15\xc4\x89\0\0\0\x0dIDAT"};
      },
-     [](const std::string& input, const ScratchFolder&) { PngSize(SourceFile("fuzz.png", input)); }},
+     [](const std::string& input, const ScratchFolder&) { ReadPng(SourceFile("fuzz.png", input)); }},
     {"AudioIndex", [] { return Seeds("content/audio", ".txt"); },
      [](const std::string& input, const ScratchFolder& folder) {
        folder.Write("content/audio/click.ogg", "");

@@ -91,6 +91,10 @@ Bitmap DrawParticle(ParticleShape shape, PixelSize size) {
 }  // namespace
 
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts) {
+  if (picture.blank) {
+    return {"blank", rect, [](PixelSize size, Vec2) { return Bitmap(size); }, false,
+            [](PixelSize size, const Rect&) { return Bitmap(size); }};
+  }
   if (picture.kind != Picture::Kind::kGlyph) {
     return {"file:" + picture.source, rect, [&](PixelSize size, Vec2) { return LoadPictureFile(picture.source, size); },
             true, [&](PixelSize size, const Rect& part) { return LoadPictureFile(picture.source, size, part); }};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <time.h>
+#include <sys/types.h>
 
 #include <memory>
 #include <mutex>
@@ -8,9 +8,11 @@
 
 namespace curio::desktop {
 
-// The threads that draw one picture. Once the picture is given up they are held back: each sleeps for a second after
-// every millisecond of the processor that it takes, so that a drawing that would never end takes next to nothing of
-// the machine, and yet goes on to its end and lets go of what it holds.
+// The threads that draw one picture. Once the picture is given up they give way to every other thread of the machine,
+// by the scheduler's own means: they run only on a processor that nothing else wants, and so keep no other thread
+// waiting long for what they hold. None is ever paused where it stands, which could be while it holds a lock that
+// others need. Each ends at the next point where the drawing's own code takes over again, between its bands; what
+// the picture library draws meanwhile, the measures of the pack's pictures keep within bounds.
 class DrawingThreads {
  public:
   static constexpr char kName[] = "curio-drawing";
@@ -30,19 +32,19 @@ class DrawingThreads {
    private:
     std::shared_ptr<DrawingThreads> threads_;
     std::shared_ptr<DrawingThreads> before_;
-    timer_t timer_{};
-    bool timed_ = false;
+    pid_t thread_ = 0;
   };
 
-  // Holds back each of the threads, and those that join later.
+  // Lets each of the threads give way, and those that join later.
   void GiveUp();
+  // Whether the drawing has been given up, and is to end at the next point where it can.
   bool given_up() const;
 
  private:
   mutable std::mutex mutex_;
   bool given_up_ = false;
-  // One for each member, on its own processor time.
-  std::vector<timer_t> timers_;
+  // The kernel's ids of the members.
+  std::vector<pid_t> threads_;
 };
 
 }  // namespace curio::desktop

@@ -36,6 +36,13 @@ constexpr std::size_t kMostPixelsDrawing = 8'000'000;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
+// Whether the drawing that the calling thread draws for has been given up, which it then ends, wherever its own code
+// takes over again from the picture library.
+bool GivenUp() {
+  const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
+  return threads && threads->given_up();
+}
+
 // Holds room for the pixels of a drawing among those of the pictures being drawn at once, waiting until there is
 // room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
 // the way together. One drawing goes ahead alone, whatever it holds; and a drawing given up holds no room, as it may
@@ -148,12 +155,12 @@ class Svg {
     for (int band = 1; band < bands; ++band) {
       others.push_back(std::async(std::launch::async, [&, band, threads = DrawingThreads::OfThisThread()] {
         const DrawingThreads::Member member(threads);
-        return DrawRows(box, rows(band), rows(band + 1), whole);
+        return !GivenUp() && DrawRows(box, rows(band), rows(band + 1), whole);
       }));
     }
     bool drawn = DrawRows(box, 0, rows(1), whole);
     for (std::future<bool>& other : others) drawn = other.get() && drawn;
-    return drawn ? std::move(whole).Resized(size) : Bitmap();
+    return drawn && !GivenUp() ? std::move(whole).Resized(size) : Bitmap();
   }
 
  private:

@@ -38,8 +38,10 @@ constexpr double kMostWindowsPerPrint = 4;
 // A picture of fewer pixels is waited for at once, where a larger one is drawn beside the others of its frame.
 constexpr double kLeastPixelsAside = 256 * 256;
 // Any picture of the pack draws in a small part of this, in the processor time of the thread that draws it; one that
-// takes longer is hostile or broken, and is given up. Processor time, as the wall clock's would run out on a busy
-// machine; and counted from the drawing's start, so that a clock whose readings are moved, as a whole, moves nothing.
+// takes longer is hostile or broken, and is given up. The pack's pictures are measured as they are read, and those
+// that would cost too much are never drawn, so that this is only the last guard. Processor time, as the wall clock's
+// would run out on a busy machine; and counted from the drawing's start, so that a clock whose readings are moved, as a
+// whole, moves nothing.
 constexpr auto kMostDrawingTime = std::chrono::seconds(10);
 // How often a drawing is looked at while it is waited for.
 constexpr auto kLook = std::chrono::milliseconds(10);
@@ -179,9 +181,7 @@ void Prints::EndFrame() {
     if (!closing_) {
       Await(drawing);
     } else {
-      const std::lock_guard lock(board_->mutex);
-      drawing.job->abandoned = true;
-      left_.push_back(std::move(drawing));
+      Abandon(std::move(drawing));
     }
   }
 }
@@ -227,13 +227,23 @@ void Prints::Await(const Drawing& drawing) {
     closing_ = ClosingAsked();
     lock.lock();
     if (closing_ && !drawing.job->done) {
-      drawing.job->abandoned = true;
-      left_.push_back(drawing);
+      lock.unlock();
+      Abandon(drawing);
       return;
     }
   }
   lock.unlock();
   if (drawing.notes_opacity) NoteOpacity(drawing.id, *drawing.bitmap);
+}
+
+// What the drawing goes on to draw is never shown, so it gives way to the rest of the program, as the game closes.
+void Prints::Abandon(Drawing drawing) {
+  {
+    const std::lock_guard lock(board_->mutex);
+    drawing.job->abandoned = true;
+  }
+  drawing.job->threads->GiveUp();
+  left_.push_back(std::move(drawing));
 }
 
 std::chrono::nanoseconds Prints::DrawnFor(const Job& job) const { return clock_(job.clock) - job.started; }

@@ -127,6 +127,8 @@ class Prints {
   Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin);
   // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window.
   void Await(const Drawing& drawing);
+  // Leaves the drawing behind, no longer waited for, as the window closes.
+  void Abandon(Drawing drawing);
   // How long the drawing's thread has drawn, in its processor time.
   std::chrono::nanoseconds DrawnFor(const Job& job) const;
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
