@@ -67,7 +67,7 @@ Window::Window(const Setup& setup, const PictureSource& pictures)
     : screen_(setup.screen),
       screenshots_(setup.screenshots),
       metrics_(pictures, fonts_),
-      painter_(pictures, fonts_),
+      painter_(pictures, fonts_, Prints::kLongestWait),
       window_(OpenWindow(setup.size.value_or(FittedToDesktop(setup.screen)))),
       presenter_(Presenter::For(*window_, setup.probe_card_apart)),
       cursors_(setup.assets) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <regex>
 #include <sstream>
@@ -152,9 +153,10 @@ class ProgramTest : public testing::Test {
     return std::accumulate(times.begin(), times.end(), 0.0);
   }
 
-  // Whether every thread that draws pictures runs only where no other thread wants the processor: by the scheduler's
-  // idle policy, which the kernel tells as the 41st field of the thread's status.
-  bool DrawingsGiveWay() const {
+  // Whether each thread that has drawn pictures for more than `seconds` of processor time runs only where no other
+  // thread wants the processor: by the scheduler's idle policy, which the kernel tells as the 41st field of the
+  // thread's status, after the processor times in the 14th and 15th.
+  bool DrawingsGiveWayPast(double seconds) const {
     constexpr int kIdlePolicy = 5;
     std::error_code gone;
     for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
@@ -163,12 +165,11 @@ class ProgramTest : public testing::Test {
       if (name != "curio-drawing") continue;
       std::string stat;
       std::getline(std::ifstream(task.path() / "stat"), stat);
-      std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-      std::string skipped;
-      for (int i = 0; i < 38; ++i) fields >> skipped;
-      int policy = -1;
-      fields >> policy;
-      if (policy != kIdlePolicy) return false;
+      std::istringstream read(stat.substr(stat.rfind(')') + 1));
+      const std::vector<std::string> fields{std::istream_iterator<std::string>(read), {}};
+      if (fields.size() < 39) continue;
+      const double spent = (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+      if (spent > seconds && std::stoi(fields[38]) != kIdlePolicy) return false;
     }
     return true;
   }
@@ -475,8 +476,9 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
     return std::regex_search(Output(), std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
   })) << Output();
-  // And a drawing given up gives way to every other thread from then on, though it is not over.
-  EXPECT_TRUE(DrawingsGiveWay());
+  // And a drawing given up gives way to every other thread from then on, though it is not over; the others of the
+  // screen, which had waited for room beside it, go on as before.
+  EXPECT_TRUE(DrawingsGiveWayPast(kFarPastTheLimit / 6));
   const std::string output = Output();
   EXPECT_THAT(output, HasSubstr("rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
                                 "blank"));

@@ -44,6 +44,11 @@ struct Shared {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return open; });
   }
+  // Only so that a frame that waits for it fails its test rather than hangs.
+  void AwaitOpenAWhile() {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, 20s, [&] { return open; });
+  }
 };
 
 bool IsInked(const Bitmap& bitmap) { return !bitmap.empty() && bitmap.Row(7)[7] == kInk; }
@@ -109,6 +114,29 @@ TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
   prints.BeginFrame({100, 100});
   EXPECT_TRUE(IsInked(*prints.Exact(Inked("file:other.svg", [] {}), kSize, {1, 1})));
   prints.EndFrame();
+}
+
+// A frame that may wait no longer shows a picture still being drawn blank, and the next frames show it once it is done.
+TEST(PrintsTest, APictureNotDrawnInTimeHoldsNoFrameBackAndShowsOnceDrawn) {
+  const auto shared = std::make_shared<Shared>();
+  Prints prints(Prints::ReadProcessorClock, 0s);
+  const Artwork slow = Inked("file:slow.svg", [shared] { shared->AwaitOpenAWhile(); });
+  prints.BeginFrame({1000, 1000});
+  const auto blank = prints.Exact(slow, {512, 512}, {64, 64});
+  prints.EndFrame();
+  EXPECT_FALSE(IsInked(*blank)) << "the frame waited for the picture";
+
+  shared->Open();
+  std::shared_ptr<const Bitmap> later;
+  for (int frame = 0; frame < 20'000 && !(later && IsInked(*later)); ++frame) {
+    prints.BeginFrame({1000, 1000});
+    later = prints.Exact(slow, {512, 512}, {64, 64});
+    prints.EndFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(IsInked(*later));
+  EXPECT_FALSE(IsInked(*blank)) << "a bitmap that a frame showed was drawn on";
+  EXPECT_TRUE(prints.IsOpaque(slow));
 }
 
 // As the window closes, the large pictures still being drawn are left behind, and give way as those given up do.

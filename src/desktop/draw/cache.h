@@ -59,6 +59,17 @@ class BitmapCache {
     return Put(key, std::make_shared<const Bitmap>(make()));
   }
 
+  // Keeps `bitmap` under `key` instead of what is kept there, if anything still is.
+  void Replace(const Key& key, std::shared_ptr<const Bitmap> bitmap) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return;
+    Entry& entry = *found->second;
+    bytes_ -= entry.cost;
+    entry.bitmap = std::move(bitmap);
+    entry.cost = Cost(*entry.bitmap);
+    bytes_ += entry.cost;
+  }
+
   // Keeps `bitmap` under `key`, which must not be kept yet.
   std::shared_ptr<const Bitmap> Put(const Key& key, std::shared_ptr<const Bitmap> bitmap) {
     entries_.push_front({key, bitmap, frame_, Cost(*bitmap)});

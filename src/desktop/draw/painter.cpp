@@ -98,8 +98,8 @@ std::shared_ptr<const Bitmap> WhitePixel() {
 
 }  // namespace
 
-Painter::Painter(const PictureSource& pictures, const Fonts& fonts)
-    : pictures_(pictures), fonts_(fonts), white_(WhitePixel()) {}
+Painter::Painter(const PictureSource& pictures, const Fonts& fonts, std::chrono::nanoseconds longest_wait)
+    : pictures_(pictures), fonts_(fonts), prints_(Prints::ReadProcessorClock, longest_wait), white_(WhitePixel()) {}
 
 Frame Painter::Paint(const DrawList& list, PixelSize window) {
   const Viewport viewport(list.screen, window);

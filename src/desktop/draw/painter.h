@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,10 @@ class Viewport;
 // bitmaps, and knows what is moving.
 class Painter {
  public:
-  Painter(const PictureSource& pictures, const Fonts& fonts);
+  // `longest_wait` is how long a frame may wait for the pictures that it draws (see `Prints`); by default until they
+  // are done, as a picture of the window would be incomplete without them.
+  Painter(const PictureSource& pictures, const Fonts& fonts,
+          std::chrono::nanoseconds longest_wait = Prints::kUntilDone);
 
   Frame Paint(const DrawList& list, PixelSize window);
 

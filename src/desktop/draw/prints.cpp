@@ -89,8 +89,10 @@ bool ClosingAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitReques
 // What a drawing's thread hands over. It outlives the prints if the drawing does.
 struct Prints::Job {
   bool done = false;
-  // Once the drawing is no longer waited for, it leaves its bitmap alone, which frames may be showing.
+  // Once the drawing is no longer waited for, it keeps nothing of what it drew.
   bool abandoned = false;
+  // What it drew, for the prints to take once it is done.
+  Bitmap drawn;
   clockid_t clock{};
   // What the clock read as the drawing began.
   std::chrono::nanoseconds started{};
@@ -108,8 +110,8 @@ struct Prints::Board {
   std::condition_variable changed;
 };
 
-Prints::Prints(ProcessorClock clock)
-    : clock_(std::move(clock)), cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
+Prints::Prints(ProcessorClock clock, std::chrono::nanoseconds longest_wait)
+    : clock_(std::move(clock)), longest_wait_(longest_wait), cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
 
 // A frame cut short by an error or by a request to close leaves drawings behind. A drawing that outlasts the wait
 // runs on by itself until the process ends; it holds nothing of these prints.
@@ -176,12 +178,20 @@ void Prints::BeginFrame(PixelSize window) {
   cache_.SetBudget(kBudgetWindows * sizeof(Pixel) * window.width * window.height);
 }
 
+std::chrono::steady_clock::time_point Prints::WaitEnd() const {
+  const auto now = std::chrono::steady_clock::now();
+  return longest_wait_ == kUntilDone ? std::chrono::steady_clock::time_point::max() : now + longest_wait_;
+}
+
 void Prints::EndFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  const auto end = WaitEnd();
   for (Drawing& drawing : std::exchange(drawing_, {})) {
-    if (!closing_) {
-      Await(drawing);
-    } else {
+    if (closing_) {
       Abandon(std::move(drawing));
+    } else if (!Await(drawing, drawing.shown ? now : end)) {
+      drawing.shown = true;
+      drawing_.push_back(std::move(drawing));
     }
   }
 }
@@ -192,27 +202,26 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
   Drawing drawing{artwork.id,
                   std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
                   std::make_shared<Job>(), margin == 0};
-  std::thread thread(
-      [board = board_, job = drawing.job, bitmap = drawing.bitmap, make = artwork.draw, allowed, reduced, margin] {
-        const DrawingThreads::Member member(job->threads);
-        Bitmap drawn = Finished(make(allowed, reduced), margin);
-        {
-          const std::lock_guard lock(board->mutex);
-          if (!job->abandoned && drawn.size() == bitmap->size()) *bitmap = std::move(drawn);
-          job->done = true;
-        }
-        board->changed.notify_all();
-      });
+  std::thread thread([board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin] {
+    const DrawingThreads::Member member(job->threads);
+    Bitmap drawn = Finished(make(allowed, reduced), margin);
+    {
+      const std::lock_guard lock(board->mutex);
+      if (!job->abandoned) job->drawn = std::move(drawn);
+      job->done = true;
+    }
+    board->changed.notify_all();
+  });
   pthread_getcpuclockid(thread.native_handle(), &drawing.job->clock);
   drawing.job->started = clock_(drawing.job->clock);
   thread.detach();
   return drawing;
 }
 
-void Prints::Await(const Drawing& drawing) {
+bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) {
   std::unique_lock lock(board_->mutex);
   while (!drawing.job->done) {
-    board_->changed.wait_for(lock, kLook);
+    board_->changed.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + kLook));
     if (drawing.job->done) break;
     if (DrawnFor(*drawing.job) > kMostDrawingTime) {
       drawing.job->abandoned = true;
@@ -221,19 +230,29 @@ void Prints::Await(const Drawing& drawing) {
       const std::string_view what = std::string_view(drawing.id).substr(drawing.id.starts_with("file:") ? 5 : 0);
       std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank\n", static_cast<int>(what.size()),
                    what.data());
-      return;
+      return true;
     }
     lock.unlock();
     closing_ = ClosingAsked();
-    lock.lock();
-    if (closing_ && !drawing.job->done) {
-      lock.unlock();
+    if (closing_) {
       Abandon(drawing);
-      return;
+      return true;
     }
+    if (std::chrono::steady_clock::now() >= end) return false;
+    lock.lock();
   }
+  Bitmap drawn = std::move(drawing.job->drawn);
   lock.unlock();
+  if (drawn.size() != drawing.bitmap->size()) return true;
+  // A bitmap that a frame has shown blank is not drawn on: the print is kept anew, which later frames tell apart.
+  if (drawing.shown) {
+    drawing.bitmap = std::make_shared<Bitmap>(std::move(drawn));
+    cache_.Replace(drawing.key, drawing.bitmap);
+  } else {
+    *drawing.bitmap = std::move(drawn);
+  }
   if (drawing.notes_opacity) NoteOpacity(drawing.id, *drawing.bitmap);
+  return true;
 }
 
 // What the drawing goes on to draw is never shown, so it gives way to the rest of the program, as the game closes.
@@ -320,11 +339,12 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   // A picture file is drawn on a thread of its own, which can be left behind if it never ends. The frame's large
   // pictures are drawn side by side, and waited for at its end; a small one is waited for at once, and kept drawn.
   Drawing drawing = Start(artwork, allowed, reduced, margin);
-  if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_) {
-    Await(drawing);
-    return cache_.Put(key, std::move(drawing.bitmap));
+  drawing.key = key;
+  cache_.Put(key, drawing.bitmap);
+  if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_ && Await(drawing, WaitEnd())) {
+    return drawing.bitmap;
   }
-  auto bitmap = cache_.Put(key, drawing.bitmap);
+  auto bitmap = drawing.bitmap;
   drawing_.push_back(std::move(drawing));
   return bitmap;
 }

@@ -27,15 +27,21 @@ class Prints {
   using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
   static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
 
-  explicit Prints(ProcessorClock clock = ReadProcessorClock);
+  // How long a window's frame waits, at most, for the pictures that it began to draw; those still unfinished then are
+  // shown blank until they are done, so that no picture holds the rest of the window back. Frames that nobody watches
+  // being drawn, as a test's or the gallery's, wait until their pictures are done.
+  static constexpr std::chrono::nanoseconds kLongestWait = std::chrono::milliseconds(500);
+  static constexpr std::chrono::nanoseconds kUntilDone = std::chrono::nanoseconds::max();
+
+  explicit Prints(ProcessorClock clock = ReadProcessorClock, std::chrono::nanoseconds longest_wait = kUntilDone);
   ~Prints();
 
   // For a window of that size.
   void BeginFrame(PixelSize window);
-  // Waits for the bitmaps that other threads are drawing. Until then their pixels are not to be read, nor may what
-  // their artworks were made from change. A picture that takes far longer to draw than any should is left blank for
-  // good, with a warning; and the wait ends at once when the user asks to close the window, leaving the pictures
-  // still being drawn blank.
+  // Waits for the bitmaps that other threads are drawing, for as long as the frame may, and notes those that were
+  // drawn since. Until then their pixels are not to be read. What their artworks were made from must stand until they
+  // are done. A picture that takes far longer to draw than any should is left blank for good, with a warning; and
+  // the wait ends at once when the user asks to close the window, leaving the pictures still being drawn blank.
   void EndFrame();
   // Notes that the artwork is shown so in this frame. True if it has been for some frames, or has just appeared.
   bool StandsStill(const Artwork& artwork, const Transform& transform);
@@ -121,12 +127,18 @@ class Prints {
     std::shared_ptr<Bitmap> bitmap;
     std::shared_ptr<Job> job;
     bool notes_opacity;
+    Key key = {};
+    // Whether a frame has shown it blank, as it was not done in time.
+    bool shown = false;
   };
 
   std::shared_ptr<const Bitmap> Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin);
   Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin);
-  // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window.
-  void Await(const Drawing& drawing);
+  // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window, and false if
+  // none of these came by `end`. The drawing's bitmap is then what it drew.
+  bool Await(Drawing& drawing, std::chrono::steady_clock::time_point end);
+  // Until when a frame waits for the pictures that it begins to draw.
+  std::chrono::steady_clock::time_point WaitEnd() const;
   // Leaves the drawing behind, no longer waited for, as the window closes.
   void Abandon(Drawing drawing);
   // How long the drawing's thread has drawn, in its processor time.
@@ -134,12 +146,14 @@ class Prints {
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
   ProcessorClock clock_;
+  std::chrono::nanoseconds longest_wait_;
   BitmapCache<Key, KeyOrder> cache_;
   Shown now_;
   Shown before_;
   int made_ = 0;
   double most_pixels_ = std::numeric_limits<double>::infinity();
   std::shared_ptr<Board> board_;
+  // Those begun in this frame, and those that earlier frames showed blank.
   std::vector<Drawing> drawing_;
   // Whether the user asked to close the window while this frame's pictures were drawn.
   bool closing_ = false;
