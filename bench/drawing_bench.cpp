@@ -1,5 +1,5 @@
-// What a picture given up still takes of a machine whose every processor is wanted, and how long a frame waits for a
-// picture that never ends: ratios and limits, as a busy machine moves the times themselves.
+// What a picture given up still takes of a machine whose every processor is wanted, and how long a frame waits for
+// pictures that never end: ratios and limits, as a busy machine moves the times themselves.
 
 #include <pthread.h>
 #include <time.h>
@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/text.h"
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/prints.h"
 #include "limit.h"
@@ -20,10 +21,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A given-up drawing has at most this share of the processor time that one of the busy threads beside it has.
-constexpr double kMostShareOfBusy = 0.05;
+// A given-up drawing has at most this share of the processor time that each of the busy threads beside it has, on the
+// average: a tenth, where one that did not give way would have as much as they.
+constexpr double kMostShareOfBusy = 0.1;
 constexpr auto kBusyFor = 1s;
-// A frame over a picture that never ends is shown in this many times the wait that it is allowed, at most.
+// A frame over pictures that never end is shown in this many times the wait that it is allowed, at most.
 constexpr double kMostOverWait = 1.5;
 
 double SecondsOf(clockid_t clock) {
@@ -46,40 +48,58 @@ void GivenUpDrawingBesideBusyThreads(benchmark::State& state) {
       const desktop::DrawingThreads::Member member(threads);
       spin();
     });
+    // Twice as many as the processors, so that none is ever left idle by them.
     std::vector<std::thread> busy;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) busy.emplace_back(spin);
-    clockid_t drawing_clock{};
-    clockid_t busy_clock{};
-    pthread_getcpuclockid(drawing.native_handle(), &drawing_clock);
-    pthread_getcpuclockid(busy.front().native_handle(), &busy_clock);
-    const double drawing_before = SecondsOf(drawing_clock);
-    const double busy_before = SecondsOf(busy_clock);
+    for (unsigned i = 0; i < 2 * std::max(1u, std::thread::hardware_concurrency()); ++i) busy.emplace_back(spin);
+    const auto spent = [&] {
+      std::vector<double> seconds;
+      for (std::thread& thread : busy) {
+        clockid_t clock{};
+        pthread_getcpuclockid(thread.native_handle(), &clock);
+        seconds.push_back(SecondsOf(clock));
+      }
+      clockid_t clock{};
+      pthread_getcpuclockid(drawing.native_handle(), &clock);
+      seconds.push_back(SecondsOf(clock));
+      return seconds;
+    };
+    const std::vector<double> before = spent();
     std::this_thread::sleep_for(kBusyFor);
-    const double drawn = SecondsOf(drawing_clock) - drawing_before;
-    const double worked = SecondsOf(busy_clock) - busy_before;
+    const std::vector<double> after = spent();
     stop = true;
     drawing.join();
     for (std::thread& thread : busy) thread.join();
+    const double drawn = after.back() - before.back();
+    double worked = 0;
+    for (std::size_t i = 0; i < busy.size(); ++i) worked += (after[i] - before[i]) / static_cast<double>(busy.size());
     LimitCount(state, "drawing_of_busy", worked > 0 ? drawn / worked : 1, kMostShareOfBusy);
   }
 }
 BENCHMARK(GivenUpDrawingBesideBusyThreads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A large picture whose drawing waits for ever, in a window's frame.
-void FrameOverAPictureThatNeverEnds(benchmark::State& state) {
+// Small pictures, which a frame waits for at once, and large ones, which it waits for at its end, whose drawings wait
+// for ever, in a window's frame: it waits for them all together.
+void FrameOverPicturesThatNeverEnd(benchmark::State& state) {
+  constexpr int kPictures = 6;
   const auto release = std::make_shared<std::atomic<bool>>(false);
   desktop::Prints prints(desktop::Prints::ReadProcessorClock, desktop::Prints::kLongestWait);
-  const desktop::Artwork endless{"file:endless.svg", Rect{0, 0, 8, 8},
-                                 [release](desktop::PixelSize size, Vec2) {
-                                   while (!*release) std::this_thread::sleep_for(1ms);
-                                   return desktop::Bitmap(size);
-                                 },
-                                 true};
+  std::vector<desktop::Artwork> endless;
+  for (int i = 0; i < kPictures; ++i) {
+    endless.push_back({Concat("file:endless", i, ".svg"), Rect{0, 0, 8, 8},
+                       [release](desktop::PixelSize size, Vec2) {
+                         while (!*release) std::this_thread::sleep_for(1ms);
+                         return desktop::Bitmap(size);
+                       },
+                       true});
+  }
   double longest = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     prints.BeginFrame({1000, 1000});
-    prints.Exact(endless, {512, 512}, {64, 64});
+    for (int i = 0; i < kPictures; ++i) {
+      const int side = i % 2 == 0 ? 128 : 512;
+      prints.Exact(endless[i], {side, side}, {side / 8.0, side / 8.0});
+    }
     prints.EndFrame();
     longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
@@ -87,7 +107,7 @@ void FrameOverAPictureThatNeverEnds(benchmark::State& state) {
   const double allowed = std::chrono::duration<double>(desktop::Prints::kLongestWait).count();
   LimitCount(state, "frame_of_wait", longest / allowed, kMostOverWait);
 }
-BENCHMARK(FrameOverAPictureThatNeverEnds)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOverPicturesThatNeverEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curio::bench

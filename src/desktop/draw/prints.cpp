@@ -171,6 +171,8 @@ void Prints::Shown::Clear() {
 
 void Prints::BeginFrame(PixelSize window) {
   closing_ = false;
+  wait_end_ = longest_wait_ == kUntilDone ? std::chrono::steady_clock::time_point::max()
+                                          : std::chrono::steady_clock::now() + longest_wait_;
   std::swap(before_, now_);
   now_.Clear();
   cache_.NextFrame();
@@ -178,18 +180,12 @@ void Prints::BeginFrame(PixelSize window) {
   cache_.SetBudget(kBudgetWindows * sizeof(Pixel) * window.width * window.height);
 }
 
-std::chrono::steady_clock::time_point Prints::WaitEnd() const {
-  const auto now = std::chrono::steady_clock::now();
-  return longest_wait_ == kUntilDone ? std::chrono::steady_clock::time_point::max() : now + longest_wait_;
-}
-
 void Prints::EndFrame() {
   const auto now = std::chrono::steady_clock::now();
-  const auto end = WaitEnd();
   for (Drawing& drawing : std::exchange(drawing_, {})) {
     if (closing_) {
       Abandon(std::move(drawing));
-    } else if (!Await(drawing, drawing.shown ? now : end)) {
+    } else if (!Await(drawing, drawing.shown ? now : wait_end_)) {
       drawing.shown = true;
       drawing_.push_back(std::move(drawing));
     }
@@ -341,7 +337,7 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   Drawing drawing = Start(artwork, allowed, reduced, margin);
   drawing.key = key;
   cache_.Put(key, drawing.bitmap);
-  if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_ && Await(drawing, WaitEnd())) {
+  if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_ && Await(drawing, wait_end_)) {
     return drawing.bitmap;
   }
   auto bitmap = drawing.bitmap;

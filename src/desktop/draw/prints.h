@@ -137,8 +137,6 @@ class Prints {
   // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window, and false if
   // none of these came by `end`. The drawing's bitmap is then what it drew.
   bool Await(Drawing& drawing, std::chrono::steady_clock::time_point end);
-  // Until when a frame waits for the pictures that it begins to draw.
-  std::chrono::steady_clock::time_point WaitEnd() const;
   // Leaves the drawing behind, no longer waited for, as the window closes.
   void Abandon(Drawing drawing);
   // How long the drawing's thread has drawn, in its processor time.
@@ -147,6 +145,8 @@ class Prints {
 
   ProcessorClock clock_;
   std::chrono::nanoseconds longest_wait_;
+  // Until when this frame waits for the pictures that it begins to draw, all of them together.
+  std::chrono::steady_clock::time_point wait_end_;
   BitmapCache<Key, KeyOrder> cache_;
   Shown now_;
   Shown before_;
