@@ -108,6 +108,16 @@ TEST_F(PainterTest, MirrorsTurnsCropsAndTints) {
   EXPECT_EQ(Colors({0, 50, 100, 100}), (std::map<Pixel, int>{{kBlack, 4900}, {0xff008000, 100}}));
 }
 
+// A file that would cost too much to draw, as the pack's index tells, is never drawn, and covers nothing.
+TEST_F(PainterTest, APictureLeftBlankIsShownAsNothingAtItsSize) {
+  AddPicture("red_blue", {0, 0, 100, 100});
+  pictures["white"].blank = true;
+  AddPicture("white", {0, 0, 50, 100});
+  Draw();
+  EXPECT_EQ(At(25, 50), kRed);
+  EXPECT_EQ(At(75, 50), kBlue);
+}
+
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {
   for (const std::string end : {"y2='1'", "y2='100%'", "y2='20' gradientUnits='userSpaceOnUse'"}) {
     AddSvg("dusk", "<linearGradient id='g' x2='0' " + end +
