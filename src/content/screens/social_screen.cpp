@@ -68,6 +68,7 @@ void SocialScreen::Init() {
   SetButton("btn_int_social_lft_requests", [this] { PanelRequestShow(); });
   SetButton("btn_int_social_lft_requests_panel_close", [this] { PanelRequestHide(); });
   SetButton("btn_int_social_mid_tab_friends_letter", [this] { WriteLetter(); });
+  SetButton(kPostcard, [this] { ReadPostcard(); });
   SetButton("btn_int_social_mid_tab_friends_gift", [this] { SendGift(); });
   SetButton("btn_int_social_mid_tab_friends_item", [this] { SendItem(); });
   SetButton("btn_int_social_mid_tab_friends_trade", [this] { Trade(); });
@@ -263,6 +264,12 @@ void SocialScreen::WriteLetter() {
   if (!friend_info.IsRecord()) return;
   Int<SocialOperations>().DialogLetterShow(
       Record{{"to_userId", friend_info["userId"]}, {"to_userName", friend_info["name"]}});
+}
+
+// What the chosen friend wrote on the card from the road.
+void SocialScreen::ReadPostcard() const {
+  const Value friend_info = database().social().GetFriendInfo(chosen_.Int64());
+  if (friend_info.IsRecord()) ShowNote("str_int_social_postcard_read", friend_info["name"]);
 }
 
 // One of the player's gifts, or diamonds when there is none left.

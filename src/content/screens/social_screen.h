@@ -39,6 +39,7 @@ class SocialScreen : public GameModule, public ScreenModule, public Updatable {
   void PanelRequestHide();
   void Accept(const Value& user_id);
   void WriteLetter();
+  void ReadPostcard() const;
   void SendGift();
   void SendItem();
   void Trade();

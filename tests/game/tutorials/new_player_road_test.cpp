@@ -673,13 +673,13 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the bot's friendship",
          [&] { TapPointed("tap_btn_add_friend", "btn_int_social_lft_requests_panel_list_-2_requests_accept"); },
          Completed("tap_btn_add_friend")},
-        Beside("first_postcard", "the new friend's postcard"),
         Beside("tap_adding_successfully_friend", "a friend now"),
         {"the search for friends",
          [&] { TapPointed("tap_btn_found", "btn_int_social_mid_tab_friends_open_friends_add"); },
          [&] { return TopWindow() == "int_dialog_friend"; }},
         {"the search closed", [&] { Go("btn_int_dialog_friend_top_exit", 1); }, Completed("tap_btn_found")},
         Beside("tap_btn_facebook", "the login"),
+        Beside("first_postcard", "the new friend's postcard"),
         {"the way to the chamber", [&] { FindTask("qst_guide_3", 3); },
          [&] {
            return player.CanTap("btn_keymasterworkshop_rm_mysterychamber_repair") || player.CanTap("obj_logic_find");

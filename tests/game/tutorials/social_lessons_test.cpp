@@ -86,16 +86,6 @@ class SocialLessonsTest : public GameTest {
            InSocialScreen();
            TapWhenTaught("tap_btn_add_friend", kBotAccept);
          }},
-        {"first_postcard",
-         [&] {
-           InSocialScreen();
-           // The new friend's card shows the postcard that the friend has sent; a screen that opens shows one at once.
-           player.Wait(0.5);
-           if (!Lesson("first_postcard")) {
-             ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_20417"));
-           }
-           TapAnywhereWhenTaught("first_postcard");
-         }},
         {"tap_adding_successfully_friend",
          [&] {
            InSocialScreen();
@@ -119,6 +109,17 @@ class SocialLessonsTest : public GameTest {
          [&] {
            InSocialScreen();
            TapAnywhereWhenTaught("tap_btn_facebook");
+         }},
+        {"first_postcard",
+         [&] {
+           InSocialScreen();
+           // Last, the new friend's card shows the postcard that the friend has sent; a screen that opens shows one at
+           // once.
+           player.Wait(0.5);
+           if (!Lesson("first_postcard")) {
+             ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_20417"));
+           }
+           TapAnywhereWhenTaught("first_postcard");
          }},
     };
   }
@@ -145,7 +146,7 @@ TEST_F(SocialLessonsTest, LeadFromThePanelToTheBotsFriendshipTheSearchAndTheLogi
 // friends from the start stand in it beside the bot.
 TEST_F(SocialLessonsTest, TheMessageOnTheBotsFriendshipAgreesWithTheFriendsListed) {
   Start();
-  Play(0, 4);
+  Play(0, 3);
   InSocialScreen();
   ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_adding_successfully_friend"); }));
   int friends = 0;
@@ -204,7 +205,7 @@ std::optional<Rect> BoxOf(Object object) {
 TEST_P(FriendSearchTipTest, LeavesTheButtonsAndTheirArrowsInSightOnTheScreen) {
   UseDevice(GetParam().name, GetParam().screen);
   Start();
-  Play(0, 5);
+  Play(0, 4);
   InSocialScreen();
   const Size screen = engine().scene().screen_size();
   for (const auto& [lesson, button] : {std::pair{"tap_btn_found", kFindMore}, {"tap_btn_facebook", kLogin}}) {
@@ -251,13 +252,29 @@ TEST_F(SocialLessonsTest, WithTheBotAFriendAlreadyItsLessonEndsWithoutAnOverlay)
   TapWhenTaught("tap_btn_social", kSocialButton);
   ASSERT_TRUE(player.WaitUntil([this] { return State("tap_btn_add_friend") == QuestState::kCompleted; }));
   EXPECT_FALSE(Lesson("tap_btn_add_friend"));
-  // The friend's postcard shows when the player picks the friend's card.
+  // The lessons after it come all the same, the friend's postcard last.
+  Play(3, Road().size());
+}
+
+// The postcard's tip asks for a tap anywhere, which it takes, then for one on the card: that one reads the card, and
+// no lesson after it stands in the way.
+TEST_F(SocialLessonsTest, TheNewFriendsPostcardIsReadAtTheSecondTapOnIt) {
+  constexpr char kPostcard[] = "obj_int_social_mid_tab_friends_postcard";
+  Start();
+  Play(0, Road().size() - 1);
+  InSocialScreen();
+  ASSERT_TRUE(player.WaitUntil([&] { return Lesson("first_postcard") && IsShown(kPostcard); }));
+  player.Wait(0.4);
+  const Vec2 card = Find(kPostcard).ScreenBounds()->Center();
+  player.TapAt(card);
   player.Wait(0.5);
-  if (!Lesson("first_postcard")) {
-    ASSERT_TRUE(player.TapWhenReady("obj_int_social_lft_friends_list_-2"));
-  }
-  TapAnywhereWhenTaught("first_postcard");
-  TapAnywhereWhenTaught("tap_adding_successfully_friend");
+  EXPECT_EQ(State("first_postcard"), QuestState::kCompleted);
+  EXPECT_EQ(TopWindow(), "") << "the tip took the first tap";
+  player.TapAt(card);
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"),
+              testing::HasSubstr(TextOf("tad_int_social_mid_tab_friends_name")))
+      << "it is the card of the friend chosen";
 }
 
 }  // namespace

@@ -196,15 +196,6 @@ class WorkshopOn : public ChapterOn<Base> {
            Go("btn_int_social_lft_requests_panel_list_-2_requests_accept", 1);
          },
          Completed("tap_btn_add_friend")},
-        // The new friend's card shows the postcard that the friend has sent.
-        {"the first postcard",
-         [&] {
-           InSocialScreen();
-           player.Wait(0.5);
-           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
-           TapTip("first_postcard");
-         },
-         Completed("first_postcard")},
         {"a friend now",
          [&] {
            InSocialScreen();
@@ -224,6 +215,15 @@ class WorkshopOn : public ChapterOn<Base> {
            TapTip("tap_btn_facebook");
          },
          Completed("tap_btn_facebook")},
+        // Last, the new friend's card shows the postcard that the friend has sent.
+        {"the first postcard",
+         [&] {
+           InSocialScreen();
+           player.Wait(0.5);
+           if (!IsShown("obj_int_tutorial_first_postcard_transparent")) Go("obj_int_social_lft_friends_list_20417", 1);
+           TapTip("first_postcard");
+         },
+         Completed("first_postcard")},
         {"back to the workshop",
          [&] {
            if (CurrentRoom() == "int_social") Go("btn_int_button_exit", 2);
@@ -478,9 +478,18 @@ class WorkshopOn : public ChapterOn<Base> {
          Completed("bld_wyverntower_send")},
         {"back to the square",
          [&] {
+           // The level that the ship earned brings the raven's word on the tournaments, which comes on the way.
            PickUpRewards();
-           Go("obj_intersection_rm_castlegate_gate", 3);
-           Go("obj_castlegate_rm_castlesquare_gate", 3);
+           for (const char* gate : {"obj_intersection_rm_castlegate_gate", "obj_castlegate_rm_castlesquare_gate"}) {
+             EXPECT_TRUE(player.WaitUntil(
+                 [&] {
+                   Calm();
+                   return player.CanTap(gate);
+                 },
+                 10))
+                 << gate;
+             Go(gate, 3);
+           }
          },
          [&] { return CurrentRoom() == "rm_castlesquare"; }},
         {"the troupe mended", [&] { Mend("btn_castlesquare_bld_wanderingtroupe_repair"); },

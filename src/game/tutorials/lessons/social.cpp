@@ -237,8 +237,11 @@ void SocialLogin(Tutorial& t) {
 void FirstPostcard(Tutorial& t) {
   t.StartOnce("prep");
   t.Add("prep", [&t] { WithSocialScreen(t, "next"); });
+  // Last of the screen's lessons, it comes while the card of the new friend may stand already.
   t.Add("next", [&t] {
-    if (!t.IsCompleted()) t.RunOn(kInstant, "social:showed_postcard", "first", Once::kYes);
+    if (t.IsCompleted()) return;
+    if (t.Int<ScreenHooks>().SocialGetCurrentPostcardObj()) return t.Execute("first");
+    t.RunOn(kInstant, "social:showed_postcard", "first", Once::kYes);
   });
   t.Add("first", [&t] {
     const std::optional<std::string> postcard = t.Int<ScreenHooks>().SocialGetCurrentPostcardObj();
