@@ -8,7 +8,9 @@
 #include "game/database/settings_queries.h"
 #include "game/models/feature_model.h"
 #include "game/ports/overlays.h"
+#include "game/ports/tutorials.h"
 #include "game/runtime/cmn.h"
+#include "game/runtime/modules.h"
 #include "game/scenes/play/ho_play.h"
 #include "game/scenes/play/panels/task_panel.h"
 
@@ -76,6 +78,14 @@ void Modifications::Announce(const std::string& mode) {
   OverlayOperations& overlays = Int<OverlayOperations>();
   const Vec2 position = Vec2{cmn().GetScreenSize().w / 2, 0} + kPopupFromTopCentre;
   overlays.PopupShow(Concat("str_pop_homodification_", mode), {.params = {}, .pos = position});
+  // A lesson's tip that has come with the tool takes the next press, as a tip does, and the note goes with the tip: a
+  // catcher of the note's own over it would take that press, and the tip the next.
+  const auto* tip = modules().Find<TutorialOverlayPort>("int_tutorial");
+  if (tip && tip->IsShown()) {
+    tip_token_ = bus().AddSubscriber(
+        "tutorial:hide", [this] { Int<OverlayOperations>().PopupHide(); }, Once::kYes);
+    return;
+  }
   overlays.PopupTransparent([this] { Int<OverlayOperations>().PopupHide(); });
 }
 
@@ -93,6 +103,7 @@ void Modifications::ModificationReset(bool use_tool) {
   }
   room_.clear();
   bus().RemoveSubscriber("int_toolspanel:show_tool_3", std::exchange(popup_token_, {}));
+  bus().RemoveSubscriber("tutorial:hide", std::exchange(tip_token_, {}));
 }
 
 void Modifications::ShowFrame() {

@@ -53,6 +53,7 @@ class Modifications : public PlayComponent {
   std::optional<std::string> current_;
   std::string room_;  // empty outside a play of the map
   EventToken popup_token_;
+  EventToken tip_token_;  // the note waits for a lesson's tip to go
 };
 
 }  // namespace curio::scenes
