@@ -44,10 +44,12 @@ void FindPet(Tutorial& t) {
     ReleaseAndRun(t);
     if (cell->empty() || !t.Find(*cell).Exists()) return;
     // On the satchel itself, the arrow stands over the cells beside the pet's, which hide one drawn with the cell,
-    // and goes aside with the satchel under a window.
-    const Vec2 beside = t.Find(*cell).PositionIn(kSatchel) + Vec2{130, 0};
+    // and goes aside with the satchel under a window. The satchel spans the game field, which a wide screen stretches:
+    // the arrow keeps to the cells' own measure, as they are drawn.
+    const Vec2 beside =
+        t.Find(kSatchel).FromScreen(t.Find(*cell).ScreenPosition() + Vec2{130, 0} * t.cmn().GetInterfaceScale());
     t.Show(TapAnywhere(t, {.text = {{"str_set_pet", ClearOfTheArrow(t, t.OnInterface(*cell))}},
-                           .arrows = {ArrowOn(kSatchel, beside, kLeft)}}));
+                           .arrows = {LevelArrowOn(kSatchel, beside, kLeft)}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }
