@@ -59,5 +59,48 @@ TEST_P(GriffinInTheSatchelTest, TheArrowPointsAtTheGriffinAndNotAtTheCellBesideI
 INSTANTIATE_TEST_SUITE_P(Devices, GriffinInTheSatchelTest, testing::ValuesIn(kTipDevices),
                          [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
+
+using SatchelLessonTest = Workshop;
+
+// "Open your satchel" to disenchant a curio: the satchel opens at the card of one that the player can spare, and the
+// next lesson points at its disenchant button, which turns it into essence.
+TEST_F(SatchelLessonTest, OpensAtACurioToSpareWhoseDisenchantButtonIsPointedAt) {
+  PlayWorkshop(false, "the satchel again");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"); }));
+  Go(kSatchel, 2);
+  ASSERT_EQ(CurrentRoom(), "int_inventory");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }, 3))
+      << "nothing points at a curio";
+  const int essence = CountOf("essence");
+  Go(kDisenchant, 1);
+  EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+  EXPECT_GT(CountOf("essence"), essence);
+}
+
+
+using GriffinAndSatchelTest = Workshop;
+
+// The player feeds the griffin as its lesson says, while the satchel's lesson has come: the chest that the griffin
+// brings has no lesson of its own to push over the satchel's, and one tap on the satchel, once the chest is opened,
+// opens it at a curio whose disenchant button is pointed at.
+TEST_F(GriffinAndSatchelTest, TheChestBroughtAtTheGriffinsLessonLeavesTheSatchelsLessonAlone) {
+  UseDevice("pc", Size{1280, 960});
+  PlayWorkshop(false, "the pet sent off");
+  TapTip("use_pet");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"); }));
+  Go("btn_int_pet_active", 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("spr_int_pet_chest"); }, 8));
+  player.Wait(1);
+  EXPECT_FALSE(Find("obj_int_tutorial_tap_chest").Exists()) << "one lesson at a time";
+  EXPECT_TRUE(IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"));
+
+  Go("spr_int_pet_chest", 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return !IsShown("obj_int_pet_chest"); }, 8));
+  Go(kSatchel, 2);
+  EXPECT_EQ(CurrentRoom(), "int_inventory");
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }, 3));
+  EXPECT_FALSE(Find("obj_int_tutorial_tap_chest").Exists());
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -74,7 +74,8 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   UseDevice("android", Size{2340, 1080});
   PlayWorkshop(false, "a letter disenchanted");
   OpenSatchel();
-  Go(CellOf("old_letter"), 1);
+  // The satchel's lesson has opened it at the card of a curio to spare.
+  if (!player.CanTap(kDisenchant)) Go(CellOf("old_letter"), 1);
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
   CloseSatchel();
   player.Wait(1);
@@ -82,9 +83,11 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kStarted);
   Calm();
-  // Out of the satchel, the laboratory's lesson has come meanwhile, and the raven's word after it.
-  TapTip("tap_btn_laboratory");
-  HearTheRaven();
+  // Out of the satchel, the laboratory's lesson may have come meanwhile, and the raven's word after it.
+  if (player.CanTap("obj_int_tutorial_tap_btn_laboratory_transparent")) {
+    TapTip("tap_btn_laboratory");
+    HearTheRaven();
+  }
   player.PressBack();
   player.Wait(2);
   EXPECT_EQ(CurrentRoom(), "rm_castlesquare") << "the back key works again";

@@ -297,6 +297,8 @@ class WorkshopOn : public ChapterOn<Base> {
            // After a restart the pet at the player's side slides in first, with its lesson.
            if (player.CanTap("obj_int_tutorial_use_pet_transparent")) TapTip("use_pet");
            OpenSatchel();
+           // Then the satchel's own lesson may have opened it at the card of a curio to spare, which is put away.
+           if (player.CanTap("btn_int_inventory_popup_item_exit")) Go("btn_int_inventory_popup_item_exit", 1);
            Go(CellOf("snowgriffin"), 1);
            TapTip("tap_btn_set_pet");
          },
@@ -308,23 +310,19 @@ class WorkshopOn : public ChapterOn<Base> {
            CloseSatchel();
          },
          [&] { return CurrentRoom() == "rm_keymasterworkshop" && IsShown("btn_int_pet_active"); }},
+        // The chest that the pet brings before the satchel's lesson is done has no lesson of its own yet.
         {"the pet sent off",
          [&] {
            if (this->State("use_pet") != QuestState::kCompleted) TapTip("use_pet");
-           FeedPet();
-         },
-         Completed("use_pet")},
-        {"the pet's chest",
-         [&] {
-           // After a restart the chest is gone, with what it held; the pet fetches another once it has slept.
-           if (!IsShown("spr_int_pet_chest")) {
-             this->SkipTime(kPetSleep);
-             FeedPet();
+           if (!IsShown("spr_int_pet_chest")) FeedPet();
+           // After a restart the satchel's lesson may be done already, and the chest's own lesson points at it.
+           if (player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_tap_chest_transparent"); }, 3)) {
+             TapTip("tap_chest");
            }
-           TapTip("tap_chest");
-           Go("spr_int_pet_chest", 3);
+           Go("spr_int_pet_chest", 1);
+           EXPECT_TRUE(player.WaitUntil([&] { return !IsShown("obj_int_pet_chest"); }, 8));
          },
-         Completed("tap_chest")},
+         [&] { return Completed("use_pet")() && !IsShown("obj_int_pet_chest"); }},
         {"the satchel again", [&] { Go(kSatchel, 2); }, Completed("see_disenchant_tap_btn_inventory")},
         {"a letter disenchanted",
          [&] {
@@ -339,6 +337,29 @@ class WorkshopOn : public ChapterOn<Base> {
            CloseSatchel();
          },
          Completed("see_disenchant_button")},
+        // The pet fetches another chest once it has slept, and the chest's lesson points at it.
+        {"the pet fed again",
+         [&] {
+           if (Completed("tap_chest")()) return;
+           if (!IsShown("spr_int_pet_chest")) {
+             this->SkipTime(kPetSleep);
+             FeedPet();
+           }
+           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_tap_chest_transparent"); }));
+         },
+         [&] { return Completed("tap_chest")() || player.CanTap("obj_int_tutorial_tap_chest_transparent"); }},
+        {"the pet's chest",
+         [&] {
+           if (Completed("tap_chest")()) return;
+           // After a restart the chest is gone, with what it held.
+           if (!IsShown("spr_int_pet_chest")) {
+             this->SkipTime(kPetSleep);
+             FeedPet();
+           }
+           TapTip("tap_chest");
+           Go("spr_int_pet_chest", 3);
+         },
+         Completed("tap_chest")},
         {"the laboratory's button",
          [&] {
            // What the lessons earned lies on the map, and its level opens the laboratory.

@@ -1,7 +1,13 @@
 // Disenchanting, taught again from the heads-up display: the satchel's button, then the popup's.
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/scene.h"
+#include "game/logic/logic.h"
+#include "game/logic/map/navigation.h"
 #include "game/ports/hud.h"
+#include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
@@ -30,10 +36,15 @@ void TapInventoryButton(Tutorial& t) {
             .arrows = {{button + Vec2{-70, -70}, kDownRight}},
             .func_open = [&t] { t.Block(false); }});
   });
+  // The satchel opens at the card of a curio that the player can spare, whose disenchant button the next lesson points
+  // at: in the satchel alone nothing would say which curio to open.
   t.Add("last", [&t] {
     ReleaseAndRun(t);
     t.Complete();
     t.Hide();
+    if (const std::optional<std::string> spare = t.logic().navigation().SpareItem()) {
+      t.Int<ScreenHooks>().Inventory_ShowItem(*spare);
+    }
   });
 }
 
