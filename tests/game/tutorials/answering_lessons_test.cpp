@@ -59,7 +59,6 @@ TEST_P(GriffinInTheSatchelTest, TheArrowPointsAtTheGriffinAndNotAtTheCellBesideI
 INSTANTIATE_TEST_SUITE_P(Devices, GriffinInTheSatchelTest, testing::ValuesIn(kTipDevices),
                          [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
-
 using SatchelLessonTest = Workshop;
 
 // "Open your satchel" to disenchant a curio: the satchel opens at the card of one that the player can spare, and the
@@ -76,7 +75,6 @@ TEST_F(SatchelLessonTest, OpensAtACurioToSpareWhoseDisenchantButtonIsPointedAt) 
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
   EXPECT_GT(CountOf("essence"), essence);
 }
-
 
 using GriffinAndSatchelTest = Workshop;
 
@@ -100,6 +98,26 @@ TEST_F(GriffinAndSatchelTest, TheChestBroughtAtTheGriffinsLessonLeavesTheSatchel
   EXPECT_EQ(CurrentRoom(), "int_inventory");
   EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }, 3));
   EXPECT_FALSE(Find("obj_int_tutorial_tap_chest").Exists());
+}
+
+class AmuletsWordTest : public GameTest {
+ protected:
+  bool RavenSaysCharge() const {
+    return player.CanTap("obj_int_guide_background") &&
+           Find("txt_int_guide_text_mid_description").DisplayedText().find("Charge one") != std::string::npos;
+  }
+};
+
+// The raven's word on the amulets asks the player to charge one: it waits until the lesson on the amulets' button has
+// shown where they are, and does not come at a level where nothing leads to them.
+TEST_F(AmuletsWordTest, WaitsForTheLessonThatShowsWhereTheAmuletsAre) {
+  BeforeStart([this] { SetLevel(5); });
+  StartWithLessons(
+      {"see_guide_amulets", "tap_amulet_first", "tap_amulet_energy", "see_amulet_timer", "tap_btn_puzzle_first"},
+      "rm_keymasterworkshop");
+  EXPECT_FALSE(player.WaitUntil([&] { return RavenSaysCharge(); }, 10)) << "a word that points at nothing";
+  ASSERT_TRUE(player.TapWhenReady("obj_int_tutorial_tap_amulet_first_transparent"));
+  EXPECT_TRUE(player.WaitUntil([&] { return RavenSaysCharge(); }, 10));
 }
 
 }  // namespace
