@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/quests/quests.h"
 #include "game/scenes/play/play_fixture.h"
@@ -118,6 +120,36 @@ TEST_F(AmuletsWordTest, WaitsForTheLessonThatShowsWhereTheAmuletsAre) {
   EXPECT_FALSE(player.WaitUntil([&] { return RavenSaysCharge(); }, 10)) << "a word that points at nothing";
   ASSERT_TRUE(player.TapWhenReady("obj_int_tutorial_tap_amulet_first_transparent"));
   EXPECT_TRUE(player.WaitUntil([&] { return RavenSaysCharge(); }, 10));
+}
+
+class GateLockTest : public Chapter {
+ protected:
+  static constexpr char kLock[] = "btn_intersection_rm_castlegate_repair";
+  static constexpr char kUnlock[] = "btn_intersection_rm_castlegate_repair_required";
+  // The lesson's arrow is on show, a little off the object.
+  bool Points(std::string_view object) const {
+    const Object arrow = Find("spr_int_tutorial_tap_rm_2_repair_arrow_1");
+    if (!IsShown(arrow.name())) return false;
+    const Vec2 gap = arrow.ScreenPosition() - Find(object).ScreenPosition();
+    return std::hypot(gap.x, gap.y) < 120;
+  }
+};
+
+// The lesson on the castle gate's lock points at the lock, then, once its tap has unfolded the panel, at the panel's
+// Unlock button; folded, the panel leaves the arrow at the lock again, and the unlocking puts it away.
+TEST_F(GateLockTest, PointsAtTheUnlockButtonWhileTheLocksPanelIsOpen) {
+  PlayRoad(/*restart=*/false, "the castle gate repaired");
+  ASSERT_TRUE(player.WaitUntil([&] { return Points(kLock); }));
+  Tap(kLock, 1);
+  ASSERT_TRUE(IsShown(kUnlock));
+  EXPECT_TRUE(player.WaitUntil([&] { return Points(kUnlock); }, 2)) << "the arrow stays at the lock";
+  player.TapAt({900, 150});
+  EXPECT_TRUE(player.WaitUntil([&] { return Points(kLock); }, 2));
+  Tap(kLock, 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return Points(kUnlock); }, 2));
+  Tap(kUnlock, 3);
+  EXPECT_EQ(State("rm_castlegate_owned"), QuestState::kCompleted);
+  EXPECT_FALSE(Find("spr_int_tutorial_tap_rm_2_repair_arrow_1").Exists());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/logic/map/map_objects.h"
 #include "game/logic/map/navigation.h"
 #include "game/logic/services/items.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/taps.h"
 #include "game/ui/templates.h"
 
@@ -209,9 +210,10 @@ void RequirementPanel::Unfold() {
   hub.Animate(Channel::kCropHeight, {{0, kFoldedHeight}, {kFootTime, kFoldedHeight}, {end, size.crop_height}});
   Part("grd", "_required_bot").Animate(Channel::kY, {{0, kFoldedBottomY}, {kFootTime, kFootY}, {end, size.bottom_y}});
   Part("btn", "_required")
-      .Animate(Channel::kY, {{0, kFoldedUnlockY}, {kFootTime, kFootY}, {end, size.unlock_y}}, [hub, foot] {
+      .Animate(Channel::kY, {{0, kFoldedUnlockY}, {kFootTime, kFootY}, {end, size.unlock_y}}, [this, hub, foot] {
         hub.SetInput(true);
         foot.SetInput(true);
+        bus().CallInstantEventHandler("logic:repair_panel_unfolded", object_);
       });
 }
 
@@ -222,6 +224,7 @@ void RequirementPanel::FoldAtNextTapOutside() {
 void RequirementPanel::HideRequiredTargetLoc() {
   // The room may have been unlocked in some other way meanwhile.
   if (!Part("btn").Exists()) return;
+  bus().CallInstantEventHandler("logic:repair_panel_folded", object_);
   const Seconds time = SizeFor(rows_).time;
   const auto tuck_in = [time](const Object& part, double folded_y) {
     part.Animate(Channel::kY, {{0, part.y()}, {time, kFootY}, {time + kFootTime, folded_y}});

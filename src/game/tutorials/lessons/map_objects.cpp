@@ -42,20 +42,35 @@ void AddPointedTap(Tutorial& t, const PointedTap& tap) {
   });
 }
 
+// The lock's tap unfolds its panel, and the arrow moves to the panel's Unlock button while the panel is open.
 void RepairTheWay(Tutorial& t) {
+  static constexpr std::string_view kRoom = "rm_castlegate";
+  static constexpr std::string_view kLock = "btn_intersection_rm_castlegate_repair";
   const auto waiting = std::make_shared<EventToken>();
+  const auto point = [&t](std::string_view at, Vec2 offset, double ang) {
+    t.Hide();
+    t.Show({.arrows = {LevelArrowBeside(t.Find(at), kIntersection, offset, ang)}});
+  };
   t.RunOn(kIntersection, "qs:qst_guide_1", "first");
   t.RunOn(kInstant, "qc:rm_castlegate_owned", "last");
-  t.Add("first", [&t, waiting] {
+  t.RunOn(kInstant, "logic:repair_panel_unfolded", "next");
+  t.RunOn(kInstant, "logic:repair_panel_folded", "first1");
+  t.Add("first", [&t, waiting, point] {
     if (t.IsCompleted("rm_castlegate_owned")) return;
-    const Object button = t.Find("btn_intersection_rm_castlegate_repair");
+    const Object button = t.Find(kLock);
     if (!button.Exists()) {
       t.bus().RemoveSubscriber("logic:btn_repair_add", *waiting);
       *waiting = t.RunOn(kInstant, "logic:btn_repair_add", "first", Once::kYes);
       return;
     }
     KeepTap(t, button.name());
-    t.Show({.arrows = {LevelArrowBeside(button, kIntersection, {-60, -60}, kDownRight)}});
+    point(kLock, {-60, -60}, kDownRight);
+  });
+  t.Add("next", [&t, point](const Value& room) {
+    if (room.TextView() == kRoom && t.HasBackup()) point(Concat(kLock, "_required"), {-90, 0}, kRight);
+  });
+  t.Add("first1", [&t, point](const Value& room) {
+    if (room.TextView() == kRoom && t.HasBackup()) point(kLock, {-60, -60}, kDownRight);
   });
   t.Add("last", OnlyLive([&t] {
           t.Hide();
