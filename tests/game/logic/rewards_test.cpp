@@ -288,11 +288,12 @@ TEST_F(RewardsTest, AFingerThatSweepsUpARewardFromAButtonDoesNotPressIt) {
 
 TEST_F(RewardsTest, EachKindOfRewardFliesToItsOwnPlace) {
   StartFreePlay();
-  const std::pair<const char*, const char*> cases[] = {{"compass_arrow", "btn_int_button_mtg"},
-                                                       {"man", "btn_int_panel_top_lft_player"},
-                                                       {"experience", "obj_int_panel_top_lft_level"},
-                                                       {"diamond", "obj_int_panel_top_rgt_diamonds"},
-                                                       {"keyring", "btn_int_button_inventory"}};
+  // The Great Book is of a set's kind but of no set: a treasure for the satchel.
+  const std::pair<const char*, const char*> cases[] = {
+      {"compass_arrow", "btn_int_button_mtg"},       {"compass", "btn_int_button_mtg"},
+      {"greatbook", "btn_int_button_inventory"},     {"man", "btn_int_panel_top_lft_player"},
+      {"experience", "obj_int_panel_top_lft_level"}, {"diamond", "obj_int_panel_top_rgt_diamonds"},
+      {"keyring", "btn_int_button_inventory"}};
   for (const auto& [item, target] : cases) {
     TapActionOf(Drop(item, 1))();
     EXPECT_EQ(Sent("Command_Transporter_MoveObject").back()["toobj_name"], target) << item;

@@ -79,6 +79,18 @@ TEST_F(ArtifactLessonsTest, TheBookInTheSafesWindowIsTakenByItsTapAndTheScreenWa
   EXPECT_EQ(CountOf("greatbook"), 1);
 }
 
+// The book is a treasure for the satchel, not a collection set's device: no empty frame of a set's button slides into
+// the bottom bar for it.
+TEST_F(ArtifactLessonsTest, TheBookLeavesNoEmptyButtonInTheBottomBar) {
+  WinTheBook();
+  EXPECT_TRUE(player.Tap(BookSprite()));
+  ASSERT_TRUE(player.WaitUntil([&] { return State("get_greatbook") == QuestState::kCompleted; }, 10));
+  ASSERT_TRUE(player.WaitUntil([&] { return TopWindow().empty(); }, 10));
+  player.Wait(2);
+  EXPECT_FALSE(IsShown("btn_int_button_mtg") && !IsShown("spr_int_button_mtg_icon"))
+      << "a round button without a picture stands in the bar";
+}
+
 TEST_F(ArtifactLessonsTest, ABookCollectedQuietlyTakesItsSpotlightAlong) {
   WinTheBook();
   LogicOf(context()).rewards().AutoLoot();

@@ -1,6 +1,8 @@
 #include "game/logic/rewards/reward_flights.h"
 
 #include "base/text.h"
+#include "engine/documents/db_query.h"
+#include "engine/documents/documents.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "engine/sound.h"
@@ -45,7 +47,11 @@ std::string RewardFlights::GetRewardFlyTarget(const RewardData& reward) {
   const std::string& name = reward.name;
   const std::string& type = reward.type;
 
-  if (type == "IT_MTG" || type == "IT_MTGPart") return "btn_int_button_mtg";
+  // A device of no set of the pack, such as the Great Book, is a treasure of the satchel: the set's button would slide
+  // in as an empty frame that no set ever fills.
+  const bool is_device =
+      type == "IT_MTG" && documents().Run(DbQuery::Find("mtgs:name").Like("mtg_" + name)).result.Has("name");
+  if (is_device || type == "IT_MTGPart") return "btn_int_button_mtg";
   if (type == "IT_Avatar") return "btn_int_panel_top_lft_player";
   if (name == "experience") return "obj_int_panel_top_lft_level";
   if (name == "coin") return "obj_int_panel_top_rgt_gold";
