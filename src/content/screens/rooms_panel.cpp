@@ -44,10 +44,6 @@ void RoomsPanel::Init(std::vector<std::string> rooms, Go go) {
   }
   taps().SetTapTrigger(kLeftArrow, [this] { Scroll(-1); });
   taps().SetTapTrigger(kRightArrow, [this] { Scroll(1); });
-  taps().SetTapTrigger("btn_int_prm_panelrooms_top_exit", [this] {
-    sound().PlayEffect("assets/content/audio/aud_click");
-    Hide();
-  });
 }
 
 void RoomsPanel::Show(const std::string& current) {

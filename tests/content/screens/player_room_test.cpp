@@ -164,6 +164,33 @@ TEST_F(PlayerRoomTest, WithTheRoomsListOpenThePaletteOnlyPutsTheListAway) {
   EXPECT_TRUE(hooks().IsCustomPROpened());
 }
 
+// The open list of rooms shows one cross, which puts the list away and leaves the player in the room, on every
+// screen: two side by side closed the same list.
+class RoomsListCrossTest : public PlayerRoomTest, public testing::WithParamInterface<std::pair<const char*, Size>> {};
+
+TEST_P(RoomsListCrossTest, TheOpenListShowsOneCrossWhichPutsItAway) {
+  UseDevice(GetParam().first, GetParam().second);
+  StartPlayer();
+  OpenRoom();
+  ASSERT_TRUE(player.Tap("btn_int_prm_bot_lft_rooms"));
+  player.Wait(1);
+  ASSERT_TRUE(hooks().PanelRoomsOpened());
+  std::vector<std::string> shown;
+  for (const char* cross : {"btn_int_prm_panelrooms_top_exit", "btn_int_button_exit"}) {
+    if (IsShown(cross)) shown.emplace_back(cross);
+  }
+  ASSERT_EQ(shown.size(), 1u) << Join(shown, " and ");
+  ASSERT_TRUE(player.Tap(shown.front()));
+  player.Wait(0.5);
+  EXPECT_FALSE(hooks().PanelRoomsOpened());
+  EXPECT_EQ(CurrentRoom(), "int_player_room");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoomsListCrossTest,
+                         testing::Values(std::pair{"pc", Size{1280, 960}}, std::pair{"iphonex", Size{2436, 1125}},
+                                         std::pair{"android", Size{2340, 1080}}),
+                         [](const auto& info) { return Concat(info.param.first, info.param.second.w); });
+
 // In the customisation, the button that changes a slot's curio stands above the curio, or where an empty slot's curio
 // would stand on its table rather than in the air above it.
 class SlotButtonTest : public PlayerRoomTest, public testing::WithParamInterface<const char*> {};

@@ -303,7 +303,7 @@ class RoomOn : public ChamberOn<Base> {
         {"the rooms list closed",
          [&] {
            OpenRoom();
-           if (IsShown(kRoomsPanel)) Go("btn_int_prm_panelrooms_top_exit", 1);
+           if (IsShown(kRoomsPanel)) Go("btn_int_button_exit", 1);
          },
          [&] { return InRoom() && !IsShown(kRoomsPanel); }},
         {"the chest opened",
