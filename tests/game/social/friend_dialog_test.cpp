@@ -115,6 +115,10 @@ TEST_F(FriendDialogTest, RefusesTheOwnIdAndTextsThatNameNobody) {
                                   Concat("0", OwnId()), Concat("i", OwnId()), Concat("a", OwnId())}) {
     Search(text);
     ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information")) << text;
+    // A name is refused as an id is: the box speaks of both.
+    const std::string told = TextOf("txt_int_dialog_common_information_mid_description");
+    EXPECT_THAT(told, testing::HasSubstr("name")) << text;
+    EXPECT_THAT(told, testing::HasSubstr("ID")) << text;
     ASSERT_TRUE(player.Tap("btn_int_dialog_common_information_bot_close")) << text;
     ASSERT_TRUE(WaitForWindow(kDialog)) << text;
   }
