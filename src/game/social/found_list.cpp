@@ -36,7 +36,6 @@ constexpr char kRow[] = "int_dialog_friend_default";
 constexpr int kPlayersAtPage = 5;
 constexpr double kHiddenY = -470;
 constexpr double kRowStep = 76;
-constexpr Vec2 kEmptyPlace{0, 50};
 constexpr Seconds kSlide = 0.2;
 constexpr Seconds kFadeIn = 0.3;
 constexpr Seconds kForcedFade = 0.2;
@@ -210,8 +209,9 @@ void FoundList::LFStructurePagesCreate(const SearchResult& result, std::optional
     });
   } else {
     templates().CreateFrom("tad_int_dialog_friend_default_player_name", kEmpty, kHub);
+    // Where the first player would stand: higher up, the dialog's foot covers it.
     Find(kEmpty)
-        .SetPosition(kEmptyPlace)
+        .SetPosition({0, Find("obj_int_dialog_friend_mid_list_found_players_list").y() + (1 - 3) * kRowStep})
         .SetAlign(Align::kCenter)
         .SetRaw(false)
         .SetText("str_int_dialog_friend_list_found_empty");

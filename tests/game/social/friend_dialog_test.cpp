@@ -236,6 +236,28 @@ TEST_P(FoundListFrameTest, TheListsFrameIsClosedAboveTheScreensEdge) {
   EXPECT_LT(pages->Bottom(), screen().h);
 }
 
+// The word that a search found nobody stands in the list, clear of the dialog's foot and its Done button.
+class EmptySearchTest : public WithSocial<GameTest>, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptySearchTest, TheWordThatNobodyWasFoundIsClearOfTheDialogsFoot) {
+  StartSocial(GetParam());
+  OpenSearch();
+  player.Type("Nobody Here");
+  player.PressEnter();
+  Settle();
+  constexpr char kEmpty[] = "txt_int_dialog_friend_mid_list_found_players_empty";
+  ASSERT_TRUE(IsShown(kEmpty));
+  const Rect word = Find(kEmpty).ScreenBounds().value();
+  for (const char* foot : {"spr_int_dialog_friend_bot_beam", "btn_int_dialog_friend_bot_close"}) {
+    EXPECT_FALSE(word.Intersects(Find(foot).ScreenBounds().value())) << foot;
+  }
+  const Rect list = Find("grd_int_dialog_friend_mid_list_found_players_bg").ScreenBounds().value();
+  EXPECT_TRUE(list.x <= word.x && list.y <= word.y && word.Right() <= list.Right() && word.Bottom() <= list.Bottom())
+      << "the word stands in the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EmptySearchTest, testing::Values("pc", "ios", "android"));
+
 class PhoneFriendSearchTest : public WithSocial<GameTest> {
  protected:
   PhoneFriendSearchTest() {

@@ -31,5 +31,19 @@ TEST_F(FriendGallery, FriendSearchOnAWidePhone) {
   Snap("friend_search_android");
 }
 
+// A search that finds nobody, on a tablet, where the keyboard's bar stands over the dialog's foot.
+TEST_F(FriendGallery, FriendSearchEmptyOnATablet) {
+  SearchFor("ios", "Nobody Here");
+  Snap("friend_search_empty_ios");
+}
+
+// A single letter is refused with a word for names as for ids.
+TEST_F(FriendGallery, FriendSearchRefused) {
+  SearchFor("pc", "a");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_information"));
+  player.Wait(0.5);
+  Snap("friend_search_refused");
+}
+
 }  // namespace
 }  // namespace curio::test
