@@ -16,6 +16,16 @@ class InventoryTest : public GameTest {
     ASSERT_EQ(CurrentRoom(), "int_inventory");
   }
   std::optional<std::string> CellOf(const std::string& item) { return Int<ScreenHooks>().Inventory_FindItem(item); }
+  // What the item's popup says of it; the popup is closed again.
+  std::string DescriptionOf(const std::string& item) {
+    if (!CellOf(item)) return "no cell of " + item;
+    player.Tap(*CellOf(item));
+    player.Wait(0.5);
+    const std::string told = TextOf("txt_int_inventory_popup_item_description");
+    player.Tap("btn_int_inventory_popup_item_exit");
+    player.Wait(0.5);
+    return told;
+  }
   int ShownCells() {
     int shown = 0;
     for (int cell = 1; cell <= 21; ++cell) shown += IsShown(Concat("obj_int_inventory_mid_cell_", cell));
@@ -170,15 +180,7 @@ TEST_F(InventoryTest, ThePopupTellsTheNumberOfItsDescription) {
   StartFreePlay();
   for (const auto& c : cases) GiveItem(c.item, 1);
   Open();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.item);
-    ASSERT_TRUE(CellOf(c.item));
-    player.Tap(*CellOf(c.item));
-    player.Wait(0.5);
-    EXPECT_THAT(TextOf("txt_int_inventory_popup_item_description"), testing::EndsWith(c.told));
-    player.Tap("btn_int_inventory_popup_item_exit");
-    player.Wait(0.5);
-  }
+  for (const auto& c : cases) EXPECT_THAT(DescriptionOf(c.item), testing::EndsWith(c.told)) << c.item;
 }
 
 // Once the story is behind the player, each item's description tells what is true of it then: the compass has its
@@ -198,15 +200,9 @@ TEST_F(InventoryTest, ThePopupTellsWhatIsTrueOfTheItemOnceTheStoryIsBehind) {
   ASSERT_EQ(Query(DbQuery::FindAll("player/mtgs:name").Like("mtg_compass")).At(0)["state"].Text(), "MTGS_Collected");
   Open();
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.item);
-    ASSERT_TRUE(CellOf(c.item));
-    player.Tap(*CellOf(c.item));
-    player.Wait(0.5);
-    const std::string told = TextOf("txt_int_inventory_popup_item_description");
-    EXPECT_THAT(told, testing::HasSubstr(c.says));
-    EXPECT_THAT(told, testing::Not(testing::HasSubstr(c.never_says)));
-    player.Tap("btn_int_inventory_popup_item_exit");
-    player.Wait(0.5);
+    const std::string told = DescriptionOf(c.item);
+    EXPECT_THAT(told, testing::HasSubstr(c.says)) << c.item;
+    EXPECT_THAT(told, testing::Not(testing::HasSubstr(c.never_says))) << c.item;
   }
 }
 
