@@ -30,6 +30,7 @@ class WorkshopOn : public ChapterOn<Base> {
   static constexpr char kSatchel[] = "btn_int_button_inventory";
   static constexpr char kDisenchant[] = "btn_int_inventory_popup_item_btn_disenchant";
   static constexpr Seconds kPetSleep = 901;
+  static constexpr char kChestTip[] = "obj_int_tutorial_tap_chest_transparent";
 
   // Besides the level-up and the raven, the daily gift and a scene's own level-up come when they come.
   // A lesson's tip may stand over them for a while.
@@ -95,6 +96,13 @@ class WorkshopOn : public ChapterOn<Base> {
     if (player.CanTap("obj_int_pet_active_food_price")) Go("obj_int_pet_active_food_price", 1);
     Go("btn_int_pet_active", 2);
     EXPECT_TRUE(player.WaitUntil([&] { return IsShown("spr_int_pet_chest"); }, 8));
+  }
+
+  // Without a chest on show, the pet fetches another once it has slept.
+  void FeedWhenRested() {
+    if (IsShown("spr_int_pet_chest")) return;
+    this->SkipTime(kPetSleep);
+    FeedPet();
   }
 
   // Ends the tip of that lesson, which a press anywhere closes.
@@ -316,7 +324,7 @@ class WorkshopOn : public ChapterOn<Base> {
            if (this->State("use_pet") != QuestState::kCompleted) TapTip("use_pet");
            if (!IsShown("spr_int_pet_chest")) FeedPet();
            // After a restart the satchel's lesson may be done already, and the chest's own lesson points at it.
-           if (player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_tap_chest_transparent"); }, 3)) {
+           if (player.WaitUntil([&] { return player.CanTap(kChestTip); }, 3)) {
              TapTip("tap_chest");
            }
            Go("spr_int_pet_chest", 1);
@@ -341,21 +349,15 @@ class WorkshopOn : public ChapterOn<Base> {
         {"the pet fed again",
          [&] {
            if (Completed("tap_chest")()) return;
-           if (!IsShown("spr_int_pet_chest")) {
-             this->SkipTime(kPetSleep);
-             FeedPet();
-           }
-           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_tap_chest_transparent"); }));
+           FeedWhenRested();
+           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(kChestTip); }));
          },
-         [&] { return Completed("tap_chest")() || player.CanTap("obj_int_tutorial_tap_chest_transparent"); }},
+         [&] { return Completed("tap_chest")() || player.CanTap(kChestTip); }},
         {"the pet's chest",
          [&] {
            if (Completed("tap_chest")()) return;
            // After a restart the chest is gone, with what it held.
-           if (!IsShown("spr_int_pet_chest")) {
-             this->SkipTime(kPetSleep);
-             FeedPet();
-           }
+           FeedWhenRested();
            TapTip("tap_chest");
            Go("spr_int_pet_chest", 3);
          },
