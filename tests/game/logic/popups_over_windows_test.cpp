@@ -43,10 +43,10 @@ class CountsOverWindowsTest : public QuestsTest {
     const std::vector<Object> parts = ButtonsAndTexts(Find(window), source);
     ASSERT_FALSE(parts.empty());
     for (int step = 0; step < 30; ++step) {
-      for (const Object& count : Counts()) {
+      for (const auto& [count, box] : CountBoxes()) {
         for (const Object& part : parts) {
-          EXPECT_FALSE(count.ScreenBounds()->Intersects(*part.ScreenBounds()))
-              << count.text() << " over " << part.name() << " after " << step * 0.1 << " s";
+          EXPECT_FALSE(box.Intersects(*part.ScreenBounds()))
+              << count << " over " << part.name() << " after " << step * 0.1 << " s";
         }
       }
       player.Wait(0.1);

@@ -114,14 +114,16 @@ bool IsWithin(Object object, const Object& group, const Object& root) {
   return false;
 }
 
-// What the count tells of, which it may start over: the part at the point where it is told, or, when that part stands
-// in a group without buttons, such as an amount's icon and number or a cell's picture and count, the whole group.
+// What the count tells of, which it may start over: the button pressed or the picture at the point where it is told,
+// and a picture with the group that it stands in when the group has no buttons, such as an amount's icon and number
+// or a cell's picture and count. A text there is no source: the count passes beside it.
 std::vector<Object> SourcesAt(Vec2 point, const std::vector<std::pair<Object, Rect>>& parts, const Object& root) {
   std::vector<Object> sources;
   for (const auto& [part, box] : parts) {
-    if (!box.Contains(point)) continue;
+    if (part.name().starts_with("txt_") || !box.Contains(point)) continue;
     const Object group = part.Parent();
-    const bool grouped = group.Exists() && !(group == root) && group.name().starts_with("obj_") && !HoldsAButton(group);
+    const bool grouped = part.name().starts_with("spr_") && group.Exists() && !(group == root) &&
+                         group.name().starts_with("obj_") && !HoldsAButton(group);
     sources.push_back(grouped ? group : part);
   }
   return sources;
