@@ -401,6 +401,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
   }
 
   static constexpr char kWheel[] = "int_dialog_tourneywheel";
+  static constexpr char kCardButton[] = "btn_int_panel_top_lft_player";
 
   // What a marker that a Find button has left stands on takes the one press there.
   void TapMarked(const std::string& target) {
@@ -792,10 +793,14 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
   return road;
 }
 
-// The whole road of a player who holds the raven's quests back: the raven's word on the chapter's end stays unsaid
-// while the player walks to the laboratory, the key safe and the chamber without its Finds, and gives the lamp to the
-// keeper. Only once the map and the room button are behind does the raven hear of it all, and its quest on the
-// workshop's secrets asks for no more than the chamber entered again, which its Find leads to.
+// The whole road of a player who holds back every quest that can wait: the raven's word on the chapter's end stays
+// unsaid while the player walks to the laboratory, the key safe and the chamber without its Finds, gives the lamp to
+// the keeper and opens the card and the likenesses by their own buttons. Only once the map and the room button are
+// behind does the raven hear of it all, and its quest on the workshop's secrets asks for no more than the chamber
+// entered again, which its Find leads to; its card quest, done as it is taken on, then waits in turn. Trina's errand
+// on the griffin waits, offered, until her keys need it. The player goes home, visits the friend and opens the rooms
+// list and the first chest by the room's own buttons before the raven is told of the card, which brings its quests on
+// the room and on the rooms, each done as it is taken on.
 std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   std::vector<Step> road = WholeRoad();
   const auto at = [&road](std::string_view name) { return std::ranges::find(road, name, &Step::name); };
@@ -833,7 +838,8 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
        [&] {
          return Query(DbQuery::Find("player/quests_current:name").Like("qst_trina_tower"))["tasks"].At(0)["count"] == 1;
        }});
-  // The raven's card quest, which waits for the workshop's secrets, comes with them.
+  // The raven's card quest, which waits for the workshop's secrets, is taken on with them and held back in turn, its
+  // lessons met long before: the player opens the card and the likenesses by their own buttons on the walk.
   std::vector<Step> raven = {
       HandedIn("qst_guide_2", "the raven's word on the chapter's end, at last"),
       {"the rewards of the chapter's end", [&] { PickUpRewards(); },
@@ -854,19 +860,67 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
        },
        [&] { return State("qst_guide_3") == QuestState::kReadyToComplete; }},
       HandedIn("qst_guide_3", "the raven's quest on the workshop's secrets handed in"),
+      TakeOn("qst_guide_card", "the raven's word on the card"),
+      {"the card counted", [] {}, [&] { return State("qst_guide_card") == QuestState::kReadyToComplete; }},
+      {"back to Trina's workshop",
+       [&] {
+         LeaveScreen();
+         if (CurrentRoom() != "rm_keymasterworkshop") Go("btn_int_button_back", 3);
+       },
+       [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }},
   };
-  const Step back = {"back to Trina's workshop",
-                     [&] {
-                       LeaveScreen();
-                       if (CurrentRoom() != "rm_keymasterworkshop") Go("btn_int_button_back", 3);
-                     },
-                     [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }};
   const auto card = at("the raven's word on the card");
-  const std::vector<Step> card_road(card, card + static_cast<std::ptrdiff_t>(CardRoad().size()));
-  road.erase(card, card + static_cast<std::ptrdiff_t>(card_road.size()));
-  raven.insert(raven.end(), card_road.begin(), card_road.end());
-  raven.push_back(back);
+  std::vector<Step> by_hand(card + 1, card + static_cast<std::ptrdiff_t>(CardRoad().size()) - 1);
+  road.erase(card, card + static_cast<std::ptrdiff_t>(by_hand.size()) + 2);
+  by_hand[0] = {"the card by its button",
+                [&] {
+                  LeaveScreen();
+                  Go(kCardButton, 2);
+                },
+                [&] { return CurrentRoom() == "int_player" && TipShown("opn_int_player"); }};
+  // From the card that stands, where the Find would open it again.
+  by_hand[3] = {"the likenesses by their button", [&] { Go("btn_int_player_avatar_edit", 1.5); },
+                [&] { return TipShown("opn_int_dialog_player_avatars"); }};
+  by_hand.erase(by_hand.begin() + 2);
+  by_hand.push_back({"out of the card at last", [&] { LeaveScreen(); }, [&] { return CurrentRoom() != "int_player"; }});
+  road.insert(at("the cat's errand"), by_hand.begin(), by_hand.end());
   road.insert(at("the way to Trina") + 1, raven.begin(), raven.end());
+  // Trina's errand on the griffin waits, offered, until her next one needs it; the curios spared for the safe count.
+  const auto griffin = at("Trina's word on the griffin");
+  std::vector<Step> errand(griffin, griffin + static_cast<std::ptrdiff_t>(GriffinRoad().size()));
+  road.erase(griffin, griffin + static_cast<std::ptrdiff_t>(errand.size()));
+  std::erase_if(errand, [](const Step& step) {
+    return std::string_view(step.name) == "the way to a trinket to spare" ||
+           std::string_view(step.name) == "the trinket disenchanted";
+  });
+  errand.insert(errand.begin() + 1,
+                {"the trinket spared for the safe counted", [] {}, Completed("see_disenchant_button")});
+  road.insert(at("Trina's errand"), errand.begin(), errand.end());
+  // The raven's word on the room stays unsaid while its card quest waits: the player goes home by the room button, and
+  // home again from the friend's, opens the rooms list and the chest, and only then tells the raven of it all.
+  drop("the raven's word on the room");
+  const std::vector<Step> room = RoomRoad();
+  replace("the way home", room[8]);
+  drop("the raven's quest on the room handed in");
+  drop("the raven's word on the rooms");
+  replace("home from the friend's", {"home from the friend's", [&] { Go(kHome, 1.5); },
+                                     [&] { return InRoom() && !Visiting() && TipShown("btn_change_room"); }});
+  replace("the rooms list", {"the rooms list", [&] { Go(kRoomsButton, 1); },
+                             [&] { return IsShown(kRoomsPanel) && TipShown("btn_scroll_list_room"); }});
+  replace("the way to the chest", {"the way to the chest",
+                                   [&] {
+                                     if (IsShown(kRoomsPanel)) Go("btn_int_button_exit", 2);
+                                   },
+                                   [&] { return AtHomeIn("pr1") && player.CanTap(kChest); }});
+  const std::vector<Step> told = {
+      HandedIn("qst_guide_card", "the raven's card quest handed in"),
+      TakeOn("qst_guide_home", "the raven's word on the room, done as it is said"),
+      HandedIn("qst_guide_home", "the raven's quest on the room handed in"),
+      TakeOn("qst_guide_rooms", "the raven's word on the rooms, done as it is said"),
+  };
+  const auto rooms = at("the raven's quest on the rooms handed in");
+  *rooms = HandedIn("qst_guide_rooms", "the raven's quest on the rooms handed in");
+  road.insert(rooms, told.begin(), told.end());
   return road;
 }
 
