@@ -272,9 +272,6 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
   // Trina's errands to the map's buildings: the wyvern tower, by way of the castle square, then her card table in the
   // workshop and the troupe in the square, each reached by a Find button and played as its lessons and window ask.
   std::vector<Step> BuildingsRoad() {
-    const auto owned = [this](const char* slot) {
-      return [this, slot] { return Core<core::MapObjects>().IsOwned(slot); };
-    };
     return {
         {"Trina's word on the wyverns",
          [&] {
@@ -292,7 +289,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
            PastMarker();
            Mend("btn_intersection_bld_wyverntower_repair");
          },
-         owned("bld_wyverntower")},
+         Owned("bld_wyverntower")},
         {"the ship's rules", [&] { OpenFound("qst_trina_tower", 2, "obj_intersection_bld_wyverntower_gate"); },
          Completed("bld_wyverntower_info")},
         Beside("bld_wyverntower_pack", "the boxes to pack"),
@@ -320,7 +317,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
            PastMarker();
            Mend("btn_keymasterworkshop_bld_personaltable_repair");
          },
-         owned("bld_personaltable")},
+         Owned("bld_personaltable")},
         {"the card table's rules",
          [&] { OpenFound("qst_trina_games", 1, "obj_keymasterworkshop_bld_personaltable_gate"); },
          Completed("bld_personaltable_info")},
@@ -341,7 +338,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
            PastMarker();
            Mend("btn_castlesquare_bld_wanderingtroupe_repair");
          },
-         owned("bld_wanderingtroupe")},
+         Owned("bld_wanderingtroupe")},
         {"the troupe's rules", [&] { OpenFound("qst_trina_games", 2, "obj_castlesquare_bld_wanderingtroupe_gate"); },
          Completed("bld_wandertroupe_info")},
         Beside("bld_wandertroupe_roll", "the troupe's die"),
@@ -354,6 +351,10 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          [&] { return State("qst_trina_games") == QuestState::kReadyToComplete && TopWindow().empty(); }},
         {"the games told to Trina", [&] { BackTo("qst_trina_games", 3); }, Completed("qst_trina_games")},
     };
+  }
+
+  std::function<bool()> Owned(const char* slot) {
+    return [this, slot] { return Core<core::MapObjects>().IsOwned(slot); };
   }
 
   // The building that a task's Find button has marked, opened.
@@ -800,7 +801,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
 // entered again, which its Find leads to; its card quest, done as it is taken on, then waits in turn. Trina's errand
 // on the griffin waits, offered, until her keys need it. The player goes home, visits the friend and opens the rooms
 // list and the first chest by the room's own buttons before the raven is told of the card, which brings its quests on
-// the room and on the rooms, each done as it is taken on.
+// the room and on the rooms, each done as it is taken on. Trina's errands to the buildings are given only after the
+// player has played the card table, the troupe and the wyvern tower by their own gates, and her word on the winter
+// hall only after the raven's keys have opened it.
 std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   std::vector<Step> road = WholeRoad();
   const auto at = [&road](std::string_view name) { return std::ranges::find(road, name, &Step::name); };
@@ -921,6 +924,68 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   const auto rooms = at("the raven's quest on the rooms handed in");
   *rooms = HandedIn("qst_guide_rooms", "the raven's quest on the rooms handed in");
   road.insert(rooms, told.begin(), told.end());
+  // Trina's errands to the buildings are given only once each is done: the player mends and plays the card table in
+  // the workshop, the troupe in the square and the wyvern tower at the crossroads by their own gates, and walks back.
+  const auto moved = [&](std::string_view name) {
+    const auto place = at(name);
+    Step step = *place;
+    road.erase(place);
+    return step;
+  };
+  const auto mended = [&](const char* name, const char* lock, const char* slot) {
+    return Step{name, [this, lock] { Mend(lock); }, Owned(slot)};
+  };
+  const auto rules = [&](std::string_view name, const char* gate) {
+    Step step = moved(name);
+    step.play = [this, gate] {
+      Go(gate, 2);
+      ReadRules();
+    };
+    return step;
+  };
+  const auto back = [this](const char* name, std::string_view to) {
+    return Step{name, [this] { Go("btn_int_button_back", 3); }, [this, to] { return CurrentRoom() == to; }};
+  };
+  drop("the card table mended");
+  drop("the way to the troupe");
+  drop("the tower mended");
+  std::vector<Step> explored = {
+      {"to the card table", [&] { WalkToWorkshop(); },
+       [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }},
+      mended("the card table mended by hand", "btn_keymasterworkshop_bld_personaltable_repair", "bld_personaltable"),
+      rules("the card table's rules", "obj_keymasterworkshop_bld_personaltable_gate"),
+  };
+  for (const char* name : {"the prize to choose", "a prize chosen", "the throw's tip", "the die thrown at the table"})
+    explored.push_back(moved(name));
+  explored.push_back(back("out to the troupe", "rm_castlesquare"));
+  explored.push_back(
+      mended("the troupe mended by hand", "btn_castlesquare_bld_wanderingtroupe_repair", "bld_wanderingtroupe"));
+  explored.push_back(rules("the troupe's rules", "obj_castlesquare_bld_wanderingtroupe_gate"));
+  explored.push_back(moved("the troupe's die"));
+  Step thrown = moved("the troupe's die thrown");
+  thrown.done = [&] { return Completed("bld_wandertroupe_roll")() && TopWindow().empty(); };
+  explored.push_back(thrown);
+  explored.push_back(back("out to the castle gate", "rm_castlegate"));
+  explored.push_back(back("out to the crossroads", "rm_intersection"));
+  explored.push_back(mended("the tower mended by hand", "btn_intersection_bld_wyverntower_repair", "bld_wyverntower"));
+  explored.push_back(rules("the ship's rules", "obj_intersection_bld_wyverntower_gate"));
+  for (const char* name : {"the boxes to pack", "the boxes packed", "the ship ready"}) explored.push_back(moved(name));
+  Step sent = moved("the ship sent");
+  sent.done = [&] { return Completed("bld_wyverntower_send")() && TopWindow().empty(); };
+  explored.push_back(sent);
+  explored.push_back({"back to Trina by the gates", [&] { WalkToWorkshop(); },
+                      [&] { return CurrentRoom() == "rm_keymasterworkshop" && TopWindow().empty(); }});
+  road.insert(at("Trina's word on the wyverns"), explored.begin(), explored.end());
+  // The raven's keys open the winter hall by the rooms list once the eighth level's lessons let the player go, while
+  // Trina's word on it waits.
+  drop("the way to the rooms list");
+  drop("the winter hall unlocked");
+  const std::vector<Step> hall = {
+      {"the winter hall by the raven's keys", [&] { GoToRoom("pr3"); }, [&] { return AtHomeIn("pr3"); }},
+      moved("the fir tree at home"),
+      {"out of the winter hall", [&] { LeaveScreen(); }, [&] { return !InRoom(); }},
+  };
+  road.insert(at("the raven's word on the tournament") + 1, hall.begin(), hall.end());
   return road;
 }
 
