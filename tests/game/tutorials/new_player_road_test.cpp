@@ -803,7 +803,9 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
 // list and the first chest by the room's own buttons before the raven is told of the card, which brings its quests on
 // the room and on the rooms, each done as it is taken on. Trina's errands to the buildings are given only after the
 // player has played the card table, the troupe and the wyvern tower by their own gates, and her word on the winter
-// hall only after the raven's keys have opened it.
+// hall only after the raven's keys have opened it. The raven's quest on the tournament waits, done, while the player
+// opens the amulets, the puzzles and the monthly tasks by their own buttons, so that its quests on the amulets and on
+// the month are done as it speaks of them.
 std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   std::vector<Step> road = WholeRoad();
   const auto at = [&road](std::string_view name) { return std::ranges::find(road, name, &Step::name); };
@@ -986,6 +988,47 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
       {"out of the winter hall", [&] { LeaveScreen(); }, [&] { return !InRoom(); }},
   };
   road.insert(at("the raven's word on the tournament") + 1, hall.begin(), hall.end());
+  // The raven's quest on the tournament waits, done, while the player opens the amulets and the puzzles by their own
+  // buttons, and the monthly tasks twice, to their swap button and to a task still locked; then the raven is told,
+  // and its quests on the amulets and on the month are done as it speaks of them.
+  std::vector<Step> drawer = {
+      {"the amulets by their button",
+       [&] {
+         LeaveScreen();
+         OpenAmulets();
+       },
+       [&] { return TopWindow() == kAmuletsDialog && TipShown("tap_amulet_energy"); }},
+  };
+  for (const char* name :
+       {"the charge button", "an amulet charged", "the amulet's timer", "the amulets closed", "the puzzle button"})
+    drawer.push_back(moved(name));
+  drop("the way to the puzzles");
+  drawer.push_back({"the puzzles by their button", [&] { Press(kPuzzle); },
+                    [&] { return Completed("opn_puzzle_first")() && TopWindow() == kInfo; }});
+  drawer.push_back(moved("the puzzles' notes read"));
+  drop("the way to the amulets");
+  drop("the way back to the monthly tasks");
+  drawer.push_back({"the monthly tasks by their button", [&] { OpenMonthly(); },
+                    [&] { return TopWindow() == kMonthly && TipShown("see_monthly_tasks_swap_reward"); }});
+  for (const char* name : {"the reward's swap button", "the monthly tasks closed again"}) drawer.push_back(moved(name));
+  drop("the way to a locked task");
+  drawer.push_back({"a locked task by the monthly tasks' button",
+                    [&] {
+                      OpenMonthly();
+                      Go(Int<EventOperations>().MonthlyTasksGetLockedTaskObj().value_or("no locked task"), 1.5);
+                    },
+                    [&] { return TopWindow() == kMonthly && TipShown("tap_monthly_tasks_locked_task1"); }});
+  for (const char* name : {"the locked task's countdown", "the monthly tasks closed at last"})
+    drawer.push_back(moved(name));
+  const auto tourney = at("the raven's quest on the tournament handed in");
+  drawer.push_back(*tourney);
+  road.erase(tourney);
+  drawer.push_back(moved("the raven's word on the amulets"));
+  drawer.back().name = "the raven's word on the amulets, done as it is said";
+  drawer.push_back(moved("the raven's quest on the amulets handed in"));
+  drawer.push_back(moved("the raven's word on the month"));
+  drawer.back().name = "the raven's word on the month, done as it is said";
+  road.insert(at("the play for diamonds") + 1, drawer.begin(), drawer.end());
   return road;
 }
 
