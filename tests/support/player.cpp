@@ -168,6 +168,7 @@ std::optional<Vec2> Player::Aim(std::string_view name) const {
 }
 
 void Player::PressAt(Vec2 point) {
+  if (look_) look_();
   input().PointerMove(point);
   input().PointerDown(point);
   Wait(kFrame);

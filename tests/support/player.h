@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,9 @@ class Player {
   void DragBy(std::string_view object, Vec2 offset);
   void DragAlong(Vec2 from, Vec2 to);
 
+  // Runs before each press, as the player looks at the screen before pressing; it must press nothing itself.
+  void LookBeforePressing(std::function<void()> look) { look_ = std::move(look); }
+
   void Type(std::string_view text);
   void PressEnter();
   void PressBack();
@@ -56,6 +60,7 @@ class Player {
   void PressAt(Vec2 point);
 
   Callback<Game*()> game_;
+  std::function<void()> look_;
 };
 
 }  // namespace curio::test

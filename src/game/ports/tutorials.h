@@ -17,6 +17,8 @@ struct TutorialOverlay {
   struct Text {
     std::string text;
     Vec2 pos;  // of the box's centre
+    // What the text names, which the box leaves in sight, each part by itself.
+    std::vector<std::string> in_sight;
   };
   struct Hole {
     Vec2 pos;

@@ -17,7 +17,7 @@ void Dialogs::UniversalBlockerActivate(bool active) {
   if (!tutorial || !tutorial->IsShown()) cmn().back_key().EnableAndroidBackButton(!active);
 
   const Size screen = cmn().GetScreenSize();
-  const Object blocker = Find("int_universal_blocker").SetInputRect({0, 0, screen.w, screen.h});
+  const Object blocker = Find(kUniversalBlocker).SetInputRect({0, 0, screen.w, screen.h});
   if (active) {
     blocker.AttachTo(scene().interface_layer());
   } else {

@@ -18,6 +18,8 @@ class Dialogs : public UiComponent {
 
   // Takes every press and the back key. A switch, not a count: one call with false ends it, whoever began it.
   void UniversalBlockerActivate(bool active);
+  // What takes the presses while the blocker is on.
+  static constexpr std::string_view kUniversalBlocker = "int_universal_blocker";
 
  private:
   void Add(std::string_view module);

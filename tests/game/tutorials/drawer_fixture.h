@@ -156,6 +156,24 @@ class DrawerOn : public Before<Base> {
     StartAtEighthLevel();
     this->FollowRoad(DrawerRoad(), restart, until);
   }
+
+  // With the player's room before: from the workshop, the chamber and the map to the room, the cat's errand that
+  // lifts the player to the eighth level, its monthly tasks, and the lessons of the drawer's buttons. At Christmas,
+  // whose fir tree the friend shows; the holiday places at home wait for keys of later levels.
+  void PlayTheLaterRoad() {
+    this->PlayRoom(/*restart=*/false);
+    const Step out = {"out of the map", [&] { this->LeaveScreen(); },
+                      [&] { return GetObjectPrefix(CurrentRoom()) == "rm"; }};
+    std::vector<Step> christmas = this->FriendsFirTree();
+    christmas.insert(christmas.begin(), out);
+    this->FollowRoad(christmas, /*restart=*/false, {});
+    this->FollowRoad(this->CatsErrand(), /*restart=*/false, {});
+    this->FollowRoad(this->MonthlyRoad(), /*restart=*/false, {});
+    home_ = "rm_mysterychamber";
+    // The tournament button's tip came with the monthly tasks.
+    const std::vector<Step> drawer = DrawerRoad();
+    this->FollowRoad({drawer.begin() + 1, drawer.end()}, /*restart=*/false, {});
+  }
 };
 
 using Drawer = DrawerOn<GameTest>;

@@ -8,27 +8,11 @@
 namespace curio::test {
 namespace {
 
-class LaterRoadTest : public DrawerOn<GameTest, RoomOn> {
- protected:
-  void PlayOn() {
-    PlayRoom(/*restart=*/false);
-    // Christmas lets the friend's fir tree be shown; the holiday places at home wait for keys of later levels.
-    const Step out = {"out of the map", [&] { LeaveScreen(); }, [&] { return GetObjectPrefix(CurrentRoom()) == "rm"; }};
-    std::vector<Step> christmas = FriendsFirTree();
-    christmas.insert(christmas.begin(), out);
-    FollowRoad(christmas, /*restart=*/false, {});
-    FollowRoad(CatsErrand(), /*restart=*/false, {});
-    FollowRoad(MonthlyRoad(), /*restart=*/false, {});
-    home_ = "rm_mysterychamber";
-    // The tournament button's tip came with the monthly tasks.
-    const std::vector<Step> drawer = DrawerRoad();
-    FollowRoad({drawer.begin() + 1, drawer.end()}, /*restart=*/false, {});
-  }
-};
+using LaterRoadTest = DrawerOn<GameTest, RoomOn>;
 
 TEST_F(LaterRoadTest, APlayerIsLedFromTheWorkshopToTheDrawersLessonsOnAComputer) {
   UseSeason("christmas");
-  PlayOn();
+  PlayTheLaterRoad();
   EXPECT_EQ(CountOf("magicenergy"), 10 - 8) << "the third level's energy, less the greater amulet's charge";
   EXPECT_EQ(Query(DbQuery::Find("player/info:level"))["level"].Int(), 8);
 }
@@ -36,7 +20,7 @@ TEST_F(LaterRoadTest, APlayerIsLedFromTheWorkshopToTheDrawersLessonsOnAComputer)
 TEST_F(LaterRoadTest, APlayerIsLedFromTheWorkshopToTheDrawersLessonsOnAWidePhone) {
   UseSeason("christmas");
   UseDevice("android", Size{2340, 1080});
-  PlayOn();
+  PlayTheLaterRoad();
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
 #include "base/text.h"
+#include "engine/scene/input.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace curio::test {
 
@@ -24,9 +30,9 @@ struct TipDevice {
   }
 };
 
-// A computer, a tablet, a wide phone and a tall one.
+// A computer, a tablet, a phone, a wide phone and a tall one.
 inline const TipDevice kTipDevices[] = {
-    {"pc", {}}, {"ios", Size{2048, 1536}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
+    {"pc", {}}, {"ios", Size{2048, 1536}}, {"android", {}}, {"android", Size{2340, 1080}}, {"iphonex", {}}};
 
 // Every item on every device, as cases {device, &item}.
 template <class Case, class Items>
@@ -45,6 +51,162 @@ inline std::optional<Rect> BoxOf(Object object) {
     if (const std::optional<Rect> box = BoxOf(part)) return box;
   }
   return std::nullopt;
+}
+
+// The part of the screen that a shown object draws on: its own box and its parts'.
+inline std::optional<Rect> DrawnBoxOf(Object object) {
+  if (!object.Exists() || !object.active() || !object.visible() || object.alpha() <= 0) return std::nullopt;
+  std::optional<Rect> box = object.ScreenBounds();
+  for (const Object part : object.Children()) {
+    const std::optional<Rect> more = DrawnBoxOf(part);
+    if (!more) continue;
+    if (!box) {
+      box = more;
+      continue;
+    }
+    const double x = std::min(box->x, more->x);
+    const double y = std::min(box->y, more->y);
+    box = Rect{x, y, std::max(box->Right(), more->Right()) - x, std::max(box->Bottom(), more->Bottom()) - y};
+  }
+  return box;
+}
+
+// A tip's arrow, taken as its shaft from tail to point along the way it points, and not as the wider box around its
+// turned picture.
+struct TipArrow {
+  Vec2 tail;
+  Vec2 point;
+  double half_width;
+
+  // The arrow's picture is 96 long and 77 wide; its point goes along (sin, cos) of the arrow's angle.
+  static std::optional<TipArrow> Of(Object arrow) {
+    const Object picture = arrow.Children().front();
+    const std::optional<Rect> drawn = picture.ScreenBounds();
+    if (!drawn) return std::nullopt;
+    const double ang = -picture.angle();
+    const Vec2 along{std::sin(ang), std::cos(ang)};
+    const double scale = drawn->w / (96 * std::abs(along.x) + 77 * std::abs(along.y));
+    return TipArrow{drawn->Center() - along * (48 * scale), drawn->Center() + along * (48 * scale), 77 * scale * 0.35};
+  }
+
+  bool Covers(const Rect& box) const {
+    constexpr int kSteps = 12;
+    for (int step = 0; step <= kSteps; ++step) {
+      const Vec2 at = tail + (point - tail) * (static_cast<double>(step) / kSteps);
+      if (box.Intersects(Rect::Centered({2 * half_width, 2 * half_width}, at))) return true;
+    }
+    return false;
+  }
+
+  // A point this far past the point, as far as the arrow is long.
+  Vec2 Past(double share) const { return point + (point - tail) * share; }
+};
+
+// The close buttons on the screen that a press would reach, by name and box.
+inline void CloseButtonsOf(Object object, Input& input, std::vector<std::pair<std::string, Rect>>& found) {
+  if (!object.active() || !object.visible() || object.alpha() <= 0) return;
+  if (object.resource() == "assets/content/interface/common/close") {
+    const std::optional<Rect> box = object.ScreenBounds();
+    if (box && input.HitTest(box->Center()).IsInside(object.Parent())) found.emplace_back(object.Parent().name(), *box);
+  }
+  for (const Object part : object.Children()) CloseButtonsOf(part, input, found);
+}
+
+// What a lesson's text names, which its tip leaves in sight: each shown part of each object by itself.
+struct TipNames {
+  const char* lesson;
+  std::vector<std::string> named;
+  // Whether its arrows stand clear of them too, where they point at one part among others.
+  bool arrows_clear = false;
+};
+
+// The boxes of the shown object and of each of its shown parts.
+inline std::vector<std::pair<std::string, Rect>> PartsOf(Object object) {
+  std::vector<std::pair<std::string, Rect>> parts;
+  if (!DrawnBoxOf(object)) return parts;
+  if (const std::optional<Rect> own = object.ScreenBounds()) parts.emplace_back(object.name(), *own);
+  for (const Object part : object.Children()) {
+    if (const std::optional<Rect> box = DrawnBoxOf(part)) parts.emplace_back(part.name(), *box);
+  }
+  return parts;
+}
+
+// What the tips on the screen cover that a player must see: the thing each arrow points at, the close buttons and what
+// the text names, under a box; and the close buttons that an arrow does not point at, and what the text names, under
+// an arrow. One fault a line. `seen` gathers the lessons whose tips stood there.
+inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNames>& names = {},
+                                          std::set<std::string>* seen = nullptr) {
+  std::vector<std::string> faults;
+  const Object root = scene.Find("int_tutorial");
+  if (!root.Exists() || !root.visible()) return faults;
+  const Size screen = scene.screen_size();
+  // What a press would reach, were the tips not over it; larger than a quarter of the screen, it is the ground that
+  // what is pointed at stands on.
+  const bool input = root.input();
+  root.SetInput(false);
+  const auto at = [&](Vec2 point) -> std::optional<std::pair<std::string, Rect>> {
+    const Object hit = scene.input().HitTest(point);
+    const std::optional<Rect> box = DrawnBoxOf(hit);
+    if (!box || box->w * box->h > screen.w * screen.h / 4) return std::nullopt;
+    return std::pair{hit.name(), *box};
+  };
+  std::vector<std::pair<std::string, Rect>> close_buttons;
+  CloseButtonsOf(scene.root(), scene.input(), close_buttons);
+  const auto where = [](const Rect& box) {
+    return Concat(static_cast<int>(box.x), ",", static_cast<int>(box.y), " to ", static_cast<int>(box.Right()), ",",
+                  static_cast<int>(box.Bottom()));
+  };
+  for (const Object tip : root.Children()) {
+    // At rest, and not set aside under a window.
+    if (!tip.name().starts_with("obj_int_tutorial_") || !tip.visible() || tip.alpha() < 1) continue;
+    const std::string lesson = tip.name().substr(std::string_view("obj_int_tutorial_").size());
+    if (!scene.Find(Concat(tip.name(), "_transparent")).Exists() && !scene.Find(Concat(tip.name(), "_text")).Exists())
+      continue;
+    if (seen) seen->insert(lesson);
+    const std::optional<Rect> box = DrawnBoxOf(scene.Find(Concat("grd_int_tutorial_", lesson, "_text_mid_bg")));
+    std::vector<std::pair<std::string, Rect>> named;
+    bool arrows_clear = false;
+    for (const TipNames& entry : names) {
+      if (entry.lesson != lesson) continue;
+      arrows_clear = entry.arrows_clear;
+      for (const std::string& object : entry.named) {
+        for (auto& part : PartsOf(scene.Find(object))) named.push_back(std::move(part));
+      }
+    }
+    std::vector<std::pair<std::string, Rect>> pointed;
+    for (int n = 1; scene.Find(Concat("spr_int_tutorial_", lesson, "_arrow_", n)).Exists(); ++n) {
+      const Object arrow = scene.Find(Concat("spr_int_tutorial_", lesson, "_arrow_", n));
+      const std::optional<TipArrow> shaft = TipArrow::Of(arrow);
+      if (!shaft || !arrow.visible()) continue;
+      std::optional<std::pair<std::string, Rect>> thing;
+      for (const double share : {0.1, 0.25, 0.5}) {
+        if ((thing = at(shaft->Past(share)))) break;
+      }
+      if (thing) pointed.push_back(*thing);
+      for (const auto& [button, close] : close_buttons) {
+        if (thing && close.Intersects(thing->second)) continue;
+        if (shaft->Covers(close)) faults.push_back(Concat(lesson, ": arrow ", n, " over ", button));
+      }
+      for (const auto& [part, named_box] : named) {
+        if (arrows_clear && shaft->Covers(named_box))
+          faults.push_back(Concat(lesson, ": arrow ", n, " over ", part, ", named"));
+      }
+    }
+    if (!box) continue;
+    for (const auto& [name, thing] : pointed) {
+      if (box->Intersects(thing))
+        faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", name, " ", where(thing), ", pointed at"));
+    }
+    for (const auto& [button, close] : close_buttons) {
+      if (box->Intersects(close)) faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", button));
+    }
+    for (const auto& [part, named_box] : named) {
+      if (box->Intersects(named_box))
+        faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", part, " ", where(named_box), ", named"));
+    }
+  }
+  root.SetInput(input);
+  return faults;
 }
 
 }  // namespace curio::test

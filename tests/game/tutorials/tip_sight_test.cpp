@@ -4,16 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/documents/db_query.h"
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
+#include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
 #include "game/tutorials/tip_devices.h"
 
@@ -41,24 +42,31 @@ struct Case {
   }
 };
 
-// Whether an arrow covers any of the box: the arrow is taken as its shaft, from tail to point along the way it points,
-// and not as the wider box around its turned picture.
-bool Covers(Object arrow, const Rect& box) {
-  const Object picture = arrow.Children().front();
-  const std::optional<Rect> drawn = picture.ScreenBounds();
-  if (!drawn) return false;
-  // The picture is 96 long and 77 wide; its point goes along (sin, cos) of the arrow's angle.
-  const double ang = -picture.angle();
-  const Vec2 along{std::sin(ang), std::cos(ang)};
-  const double scale = drawn->w / (96 * std::abs(along.x) + 77 * std::abs(along.y));
-  const double half_width = 77 * scale * 0.35;
-  constexpr int kSteps = 12;
-  for (int step = 0; step <= kSteps; ++step) {
-    const Vec2 at = drawn->Center() + along * (96 * scale * (static_cast<double>(step) / kSteps - 0.5));
-    if (box.Intersects(Rect::Centered({2 * half_width, 2 * half_width}, at))) return true;
-  }
-  return false;
-}
+// What the lessons' texts name: the card's title and deeds, and the lists and rows that a tip speaks of, among which
+// an arrow may point at one; and the header of the scene's list, which the arrow onto the list passes.
+const std::vector<TipNames> kNamed = {
+    {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
+    {"tap_map_scroll", {"obj_int_map_town_places"}},
+    {"bld_wyverntower_pack", {"obj_bld_wyverntower_ship_mid_boxes"}},
+    {"bld_wyverntower_find", {"obj_bld_wyverntower_ship_mid_boxes"}},
+    {"bld_personaltable_select", {"obj_bld_personaltable_mid_prizes"}},
+    {"bld_personaltable_roll", {"obj_bld_personaltable_price"}},
+    {"opn_int_player",
+     {"btn_int_player_name", "btn_int_player_avatar_edit", "spr_int_player_lft_title_plaque", "txt_int_player_deeds"}},
+    {"opn_int_player_achievements",
+     {"spr_int_player_lft_title_plaque", "txt_int_player_deeds", "txt_int_player_achievements_header",
+      "obj_int_player_achievements_rows"}},
+    {"opn_int_player_achievements_chapters",
+     {"spr_int_player_lft_title_plaque", "txt_int_player_deeds", "txt_int_player_achievements_header",
+      "obj_int_player_achievements_rows"}},
+    {"opn_int_dialog_player_avatars", {"obj_int_dialog_player_avatars_rgt"}},
+    {"opn_int_dialog_player_avatars_sort", {"obj_int_dialog_player_avatars_rgt"}},
+    {"see_essence", {"obj_int_inventory_mid_cells"}},
+    {"inventori_active_tab", {"obj_int_inventory_mid_cells"}},
+    {"inventori_noactive_tab", {"obj_int_inventory_mid_cells"}},
+    {"inventori_search", {"obj_int_inventory_mid_cells"}},
+    {"tap_btn_craft", {"obj_int_laboratory_recipes"}},
+};
 
 class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface<Case> {
  public:
@@ -148,6 +156,30 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
             "btn_pr1_slot_window_changeitem"};
   }
   std::vector<std::string> TheBowl() { return {"btn_pr1_slot_petbowl_unlock"}; }
+
+  // The player's card, opened from the top panel's portrait, with its lessons.
+  void OpenCard(std::vector<std::string> lessons) {
+    StartWithLessons(lessons, "rm_keymasterworkshop");
+    ASSERT_TRUE(player.TapWhenReady("btn_int_panel_top_lft_player"));
+    ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_player"; }));
+  }
+  void ReachTheCard() { OpenCard({"opn_int_player"}); }
+  void ReachTheAchievements() { OpenCard({"opn_int_player_achievements"}); }
+  // They follow the achievements' tip at once.
+  void ReachTheChapters() {
+    OpenCard({"opn_int_player_achievements", "opn_int_player_achievements_chapters"});
+    TapTip("opn_int_player_achievements");
+  }
+  void ReachThePicker() {
+    OpenCard({"opn_int_dialog_player_avatars"});
+    ASSERT_TRUE(player.TapWhenReady("btn_int_player_avatar_edit"));
+    ASSERT_TRUE(WaitForWindow("int_dialog_player_avatars"));
+  }
+  std::vector<std::string> TheNameAndThePencil() { return {"btn_int_player_name", "spr_int_player_avatar_edit_bg"}; }
+  std::vector<std::string> TheCardsTitleAndDeeds() {
+    return {"spr_int_player_lft_title_plaque", "txt_int_player_deeds"};
+  }
+  std::vector<std::string> TheLikenesses() { return {"obj_int_dialog_player_avatars_rgt"}; }
 };
 
 const Tip kTips[] = {
@@ -156,6 +188,11 @@ const Tip kTips[] = {
     {"see_panelfriends", &TipSightTest::ReachTheFriends, &TipSightTest::TheFriendsLevels},
     {"tap_btn_participate", &TipSightTest::ReachTheHall, &TipSightTest::TheHallsDetails, &TipSightTest::TheJoinButton},
     {"see_pet_slot", &TipSightTest::ReachTheBowl, &TipSightTest::ThePlaces, &TipSightTest::TheBowl},
+    {"opn_int_player", &TipSightTest::ReachTheCard, &TipSightTest::TheCardsTitleAndDeeds,
+     &TipSightTest::TheNameAndThePencil},
+    {"opn_int_player_achievements", &TipSightTest::ReachTheAchievements, &TipSightTest::TheCardsTitleAndDeeds},
+    {"opn_int_player_achievements_chapters", &TipSightTest::ReachTheChapters, &TipSightTest::TheCardsTitleAndDeeds},
+    {"opn_int_dialog_player_avatars", &TipSightTest::ReachThePicker, &TipSightTest::TheLikenesses},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
@@ -190,13 +227,15 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
     ASSERT_TRUE(drawn) << name;
     if (!on_tip) expect_clear(name, *drawn, "the tip", *box);
     for (const std::string& shown : beside)
-      EXPECT_FALSE(Covers(arrow, *BoxOf(Find(shown)))) << name << " over " << shown;
+      EXPECT_FALSE(TipArrow::Of(arrow)->Covers(*BoxOf(Find(shown)))) << name << " over " << shown;
   }
   for (const std::string& shown : in_sight) {
     const std::optional<Rect> other = BoxOf(Find(shown));
     ASSERT_TRUE(other) << shown;
     expect_clear(shown, *other, "the tip", *box);
   }
+  // Nor does it stand over what it names, what its arrows point at, or a close button.
+  EXPECT_THAT(TipFaults(engine().scene(), kNamed), testing::IsEmpty());
 }
 
 std::vector<Case> Cases() { return OnEveryTipDevice<Case>(kTips); }
@@ -205,6 +244,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, TipSightTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return Concat(info.param.device.Label(), "_", info.param.tip->lesson);
                          });
+
+// Every tip of the road from an empty save to the drawer's lessons, as the player sees it before each press.
+class TipRoadTest : public DrawerOn<GameTest, RoomOn>, public testing::WithParamInterface<TipDevice> {};
+
+TEST_P(TipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
+  UseDevice(GetParam().name, GetParam().screen);
+  UseSeason("christmas");
+  std::set<std::string> faults;
+  std::set<std::string> seen;
+  player.LookBeforePressing([&] {
+    for (std::string& fault : TipFaults(engine().scene(), kNamed, &seen)) faults.insert(std::move(fault));
+  });
+  PlayTheLaterRoad();
+  EXPECT_THAT(faults, testing::IsEmpty());
+  // The road meets the tips that name something, the card's and the likenesses' aside.
+  for (const char* lesson : {"opn_ho_1", "tap_map_scroll", "bld_wyverntower_pack", "tap_btn_craft"})
+    EXPECT_TRUE(seen.contains(lesson)) << lesson;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TipRoadTest, testing::ValuesIn(kTipDevices),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
 }  // namespace
 }  // namespace curio::test

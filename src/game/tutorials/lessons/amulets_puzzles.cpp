@@ -1,7 +1,6 @@
 // The amulets and the puzzles: the amulets button, an amulet's charge button and an active amulet's timer in the
 // amulets dialog, the puzzle button, and the information of the puzzle collection the first time it opens.
 
-#include <algorithm>
 #include <numbers>
 #include <string_view>
 
@@ -27,18 +26,7 @@ constexpr std::string_view kSecondCharge = "btn_int_amulet_charge_2";
 constexpr std::string_view kFirstActive = "obj_int_active_amulet_1";
 constexpr std::string_view kCollection = "int_puzzle_collection";
 
-// Half the width of a tip's box, and what it keeps clear of the screen's edge.
-constexpr double kTipHalfWidth = 175;
-constexpr double kTipMargin = 8;
-
 double Scale(const Tutorial& t) { return t.cmn().GetInterfaceScale(); }
-
-// A tip that would leave the screen stops at its edge: the charge buttons stand at the cards' right ends, the active
-// amulets at the dialog's left.
-Vec2 OnScreen(const Tutorial& t, Vec2 centre) {
-  const double half = (kTipHalfWidth + kTipMargin) * Scale(t);
-  return {std::clamp(centre.x, half, t.cmn().GetScreenSize().w - half), centre.y};
-}
 
 // The object's place, or that field point when it has none.
 Vec2 PlaceOr(const Tutorial& t, std::string_view object, Vec2 field) {
@@ -48,7 +36,7 @@ Vec2 PlaceOr(const Tutorial& t, std::string_view object, Vec2 field) {
 // The tip beside a button of the drawer, which the amulets and the puzzle share.
 TutorialOverlay AtDrawerButton(Tutorial& t, std::string_view text, Vec2 button) {
   const double s = Scale(t);
-  return TapAnywhere(t, {.text = {{std::string(text), OnScreen(t, button + Vec2{-300 * s, -66 * s})}},
+  return TapAnywhere(t, {.text = {{std::string(text), button + Vec2{-300 * s, -66 * s}}},
                          .arrows = {{button + Vec2{-70, 0}, kPi / 2}},
                          .func_open = [&t] { t.Block(false); }});
 }
@@ -95,7 +83,7 @@ void TapChargeButton(Tutorial& t) {
     if (!t.Find(kSecondCharge).Exists()) return;
     const double s = Scale(t);
     const Vec2 button = t.OnInterface(kSecondCharge);
-    t.Show(TapAnywhere(t, {.text = {{"str_tap_amulet_energy", OnScreen(t, button + Vec2{220 * s, -190 * s})}},
+    t.Show(TapAnywhere(t, {.text = {{"str_tap_amulet_energy", button + Vec2{220 * s, -190 * s}}},
                            .arrows = {{button + Vec2{100, -50}, -kPi / 4}},
                            .func_open = [&t] { t.Block(false); }}));
   });
@@ -109,7 +97,7 @@ void SeeAmuletTimer(Tutorial& t) {
   t.Add("next", [&t] {
     const double s = Scale(t);
     const Vec2 amulet = PlaceOr(t, kFirstActive, {512, 384});
-    t.Show(TapAnywhere(t, {.text = {{"str_see_amulet_timer", OnScreen(t, amulet + Vec2{-250 * s, 170 * s})}},
+    t.Show(TapAnywhere(t, {.text = {{"str_see_amulet_timer", amulet + Vec2{-250 * s, 170 * s}}},
                            .arrows = {{amulet + Vec2{-75, 60}, 3 * kPi / 4}},
                            .func_open = [&t] { t.Block(false); }}));
   });

@@ -15,6 +15,7 @@ namespace curio::tutorials {
 namespace {
 
 constexpr int kBoxes = 3;
+constexpr char kBoxesRow[] = "obj_bld_wyverntower_ship_mid_boxes";
 constexpr Seconds kPackPulse = 0.4;
 
 bool IsVisible(const Tutorial& t, std::string_view object) {
@@ -33,6 +34,8 @@ struct Tip {
   Vec2 arrow_offset;
   bool arrow_scaled = true;
   double ang = kRight;
+  // What the text names, which the box leaves in sight.
+  std::vector<std::string> in_sight = {};
 };
 
 void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
@@ -40,8 +43,8 @@ void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
   const Vec2 arrow = tip.arrow_scaled ? tip.arrow_offset * s : tip.arrow_offset;
   // The overlay keeps the box whole on the screen, which beside the troupe's throw on a 4:3 screen still leaves the
   // arrow clear.
-  t.Show(TapAnywhere(
-      t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s}}, .arrows = {{anchor + arrow, tip.ang}}}));
+  t.Show(TapAnywhere(t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s, tip.in_sight}},
+                         .arrows = {{anchor + arrow, tip.ang}}}));
 }
 
 // Opens the building's information once the building shows, and goes on to its first deed when the box closes.
@@ -81,7 +84,8 @@ void Pack(Tutorial& t, Tutorial& find) {
   t.Add("next", [&t, &find] {
     for (int box = 1; box <= kBoxes; ++box) {
       if (!IsVisible(t, BoxButton(box, "pack"))) continue;
-      ShowTip(t, t.OnInterface(BoxButton(box, "pack")), {"str_bld_wyverntower_pack", {-360, 0}, {-130, 0}});
+      ShowTip(t, t.OnInterface(BoxButton(box, "pack")),
+              {"str_bld_wyverntower_pack", {-360, 0}, {-130, 0}, true, kRight, {std::string(kBoxesRow)}});
       t.logic().quests().TryCompleteQuest("bld_wyverntower_find");
       return;
     }
@@ -95,7 +99,8 @@ void Find(Tutorial& t) {
     if (t.IsCompleted("tap_btn_find")) return;
     for (int box = 1; box <= kBoxes; ++box) {
       if (!IsVisible(t, BoxButton(box, "find"))) continue;
-      return ShowTip(t, t.OnInterface(BoxButton(box, "find")), {"str_bld_wyverntower_find", {-360, 0}, {-130, 0}});
+      return ShowTip(t, t.OnInterface(BoxButton(box, "find")),
+                     {"str_bld_wyverntower_find", {-360, 0}, {-130, 0}, true, kRight, {std::string(kBoxesRow)}});
     }
   });
   t.Add("last", [&t] {
@@ -160,10 +165,11 @@ void AddBuildingTutorials(TutorialEngine& engine) {
   AddInfoLesson(engine.Get("bld_personaltable_info"), select, "bld_personaltable", "btn_bld_personaltable_top_info");
   AddActionLesson(select, "bld_personaltable", [](Tutorial& lesson) { lesson.Execute("next"); });
   select.Add("next", [&select] {
-    ShowTip(select, select.OnField(380, 440), {"str_bld_personaltable_select", {-100, 0}, {130, 0}});
+    ShowTip(select, select.OnField(380, 440),
+            {"str_bld_personaltable_select", {-100, 0}, {130, 0}, true, kRight, {"obj_bld_personaltable_mid_prizes"}});
   });
   AddEventLesson(engine.Get("bld_personaltable_roll"), "bld_personaltable:can_roll", {430, 670},
-                 {"str_bld_personaltable_roll", {-100, 0}, {130, 0}, true, 1.5707});
+                 {"str_bld_personaltable_roll", {-100, 0}, {130, 0}, true, 1.5707, {"obj_bld_personaltable_price"}});
 
   GoToTower(engine.Get("bld_wyverntower_goto"));
 }

@@ -28,6 +28,8 @@ constexpr double kLeftCells = 280;
 
 // Where the tips of the satchel stand on the game field.
 constexpr Vec2 kTipPlace{512, 420};
+// The satchel's items, which the tips over the satchel leave in sight.
+constexpr char kCells[] = "obj_int_inventory_mid_cells";
 
 bool IsInventoryOpen(const Tutorial& t) {
   return t.modules().Find<ScreenModule>("int_inventory") && t.screens().IsInventoryOpened();
@@ -120,7 +122,7 @@ void SeeEssence(Tutorial& t) {
     t.RunOn(kInstant, "interface:opn_int_inventory", "next", Once::kYes);
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_see_essence", t.OnField(kTipPlace.x, kTipPlace.y)}},
+    t.Show(TapAnywhere(t, {.text = {{"str_see_essence", t.OnField(kTipPlace.x, kTipPlace.y), {kCells}}},
                            .arrows = {ArrowOn(kEssenceCount, {-60, 70}, -3.5)}}));
   });
   t.Add("last", [&t] { Finish(t); });
@@ -155,7 +157,7 @@ void ActiveTab(Tutorial& t) {
     *essence = t.RunOn(kInstant, "qc:see_essence", "first", Once::kYes);
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_inventori_active_tab", t.OnField(kTipPlace.x, kTipPlace.y)}},
+    t.Show(TapAnywhere(t, {.text = {{"str_inventori_active_tab", t.OnField(kTipPlace.x, kTipPlace.y), {kCells}}},
                            .arrows = {ArrowOn(FilterTab(1), {60, -70}, -0.7)}}));
     HoldControls(t, true);
   });
@@ -179,7 +181,7 @@ void InactiveTab(Tutorial& t) {
     for (int n = 1; n <= kFilterTabs; ++n) {
       const Object tab = t.Find(FilterTab(n));
       if (!tab.Exists() || tab.alpha() >= 1) continue;
-      t.Show(TapAnywhere(t, {.text = {{"str_inventori_noactive_tab", t.OnField(kTipPlace.x, kTipPlace.y)}},
+      t.Show(TapAnywhere(t, {.text = {{"str_inventori_noactive_tab", t.OnField(kTipPlace.x, kTipPlace.y), {kCells}}},
                              .arrows = {ArrowOn(tab.name(), {-60, -70}, 0.7)}}));
       HoldControls(t, true);
       return;
@@ -203,8 +205,8 @@ void Search(Tutorial& t) {
   t.Add("next", [&t] {
     const Object field = t.Find(kSearchField);
     OverlayArrow arrow = field.Exists() ? ArrowOn(kSearchField, {-60, -70}, 0.7) : OverlayArrow{{452, 350}, 0.7};
-    t.Show(
-        TapAnywhere(t, {.text = {{"str_inventori_search", t.OnField(kTipPlace.x, kTipPlace.y)}}, .arrows = {arrow}}));
+    t.Show(TapAnywhere(
+        t, {.text = {{"str_inventori_search", t.OnField(kTipPlace.x, kTipPlace.y), {kCells}}}, .arrows = {arrow}}));
     HoldControls(t, false);
   });
   t.Add("last", [&t, lesson] {

@@ -67,7 +67,7 @@ void PointAtCraftButton(Tutorial& t) {
     ReleaseAndRun(t);
     const double s = t.cmn().GetInterfaceScale();
     const Vec2 button = t.OnField(687, 396);
-    t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_craft", button + Vec2{-360 * s, 0}}},
+    t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_craft", button + Vec2{-360 * s, 0}, {"obj_int_laboratory_recipes"}}},
                            .arrows = {{button + Vec2{-130, 0}, kRight}}}));
   });
   t.Add("last", [&t] {

@@ -94,7 +94,7 @@ void ShowPageArrow(Tutorial& t) {
   t.Add("first", [&t] { AwaitWindowQueue(t, "next", QueueStuck::kGoOn); });
   t.Add("next", [&t] {
     const Vec2 arrow = PlaceOf(t, kPageArrow);
-    t.Show(TapAnywhere(t, {.text = {{"str_tap_map_scroll", {arrow.x - 300, 384}}},
+    t.Show(TapAnywhere(t, {.text = {{"str_tap_map_scroll", {arrow.x - 300, 384}, {"obj_int_map_town_places"}}},
                            .arrows = {{arrow + Vec2{-70, 0}, std::numbers::pi / 2}},
                            .func_open = [&t] { t.Block(false); }}));
   });

@@ -1,6 +1,5 @@
 // The pet: finding it in the satchel, taking it along, sending it off, and the chest that it brings.
 
-#include <cmath>
 #include <memory>
 
 #include "game/database/pet_queries.h"
@@ -17,19 +16,6 @@ namespace curio::tutorials {
 namespace {
 
 constexpr std::string_view kSatchel = "int_inventory";
-
-// The box would stand over the arrow beside a cell of the satchel's middle rows: there it stands below the pet's row
-// instead, or above it at the screen's foot.
-Vec2 ClearOfTheArrow(const Tutorial& t, Vec2 pet) {
-  const double s = t.cmn().GetInterfaceScale();
-  const Vec2 box = t.OnField(512, 420);
-  const Vec2 arrow = pet + Vec2{130, 0} * s;
-  // Half the box with its edges, and half the arrow.
-  const Vec2 reach = Vec2{170 + 40, 85 + 40} * s;
-  if (std::abs(arrow.x - box.x) >= reach.x || std::abs(arrow.y - box.y) >= reach.y) return box;
-  const double below = pet.y + 140 * s;
-  return {box.x, below + 85 * s <= t.cmn().GetScreenSize().h ? below : pet.y - 140 * s};
-}
 
 // The lesson opens the satchel itself, and points at the pet when it has opened.
 void FindPet(Tutorial& t) {
@@ -48,8 +34,8 @@ void FindPet(Tutorial& t) {
     // the arrow keeps to the cells' own measure, as they are drawn.
     const Vec2 beside =
         t.Find(kSatchel).FromScreen(t.Find(*cell).ScreenPosition() + Vec2{130, 0} * t.cmn().GetInterfaceScale());
-    t.Show(TapAnywhere(t, {.text = {{"str_set_pet", ClearOfTheArrow(t, t.OnInterface(*cell))}},
-                           .arrows = {LevelArrowOn(kSatchel, beside, kLeft)}}));
+    t.Show(TapAnywhere(
+        t, {.text = {{"str_set_pet", t.OnField(512, 420)}}, .arrows = {LevelArrowOn(kSatchel, beside, kLeft)}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }

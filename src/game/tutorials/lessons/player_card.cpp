@@ -19,6 +19,14 @@ constexpr char kCard[] = "int_player";
 constexpr char kCardOpened[] = "int_player:opened";
 constexpr char kPickerShow[] = "int_dialog_player_avatars:show";
 constexpr char kPickerHide[] = "int_dialog_player_avatars:hide";
+// What the tips name, which their boxes leave in sight.
+constexpr char kName[] = "btn_int_player_name";
+constexpr char kPencil[] = "btn_int_player_avatar_edit";
+constexpr char kTitle[] = "spr_int_player_lft_title_plaque";
+constexpr char kDeeds[] = "txt_int_player_deeds";
+constexpr char kListTitle[] = "txt_int_player_achievements_header";
+constexpr char kList[] = "obj_int_player_achievements_rows";
+constexpr char kLikenesses[] = "obj_int_dialog_player_avatars_rgt";
 
 // A lesson's subscriptions that outlive its parts. Removing one ends it; forgetting one only clears the slot, so that
 // a later firing runs the part again, which finds the quest completed.
@@ -51,7 +59,7 @@ void NameAndAvatar(Tutorial& t) {
   t.Add("first", [&t] { HookOpening(t, kCard, "next"); });
   t.Add("next", [&t] {
     ReleaseAndRun(t);
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285)}},
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285), {kName, kPencil, kTitle, kDeeds}}},
                            .arrows = {{t.OnField(455, 326), kLeft}, {t.OnField(455, 245), kLeft}}}));
   });
   t.Add("last", [&t] { Finish(t); });
@@ -76,8 +84,10 @@ void AchievementTabs(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300)}},
-                           .arrows = {{Proportional(t, 770, 150), 2.5}}}));
+    t.Show(TapAnywhere(
+        t,
+        {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), {kTitle, kDeeds, kListTitle, kList}}},
+         .arrows = {{Proportional(t, 770, 150), 2.5}}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -110,7 +120,9 @@ void AchievementChapters(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_opn_int_player_achievements_chapters", Proportional(t, 600, 200)}},
+    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_opn_int_player_achievements_chapters",
+                                             Proportional(t, 600, 200),
+                                             {kTitle, kDeeds, kListTitle, kList}}},
                                    .arrows = {{Proportional(t, 850, 200), kRight}}}));
   });
   t.Add("last", [&t, waits] {
@@ -132,7 +144,7 @@ void AvatarList(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars", t.OnField(400, 450)}}}));
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars", t.OnField(400, 450), {kLikenesses}}}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kPickerShow, waits->shown);
@@ -159,7 +171,7 @@ void AvatarSort(Tutorial& t) {
   });
   t.Add("next", [&t, waits] {
     if (t.IsCompleted()) return static_cast<void>(waits->shown = {});
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350)}},
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350), {kLikenesses}}},
                            .arrows = {{t.OnField(455, 190), 2.8}}}));
   });
   t.Add("last", [&t, waits] {

@@ -49,20 +49,6 @@ Vec2 AnchorOf(const Tutorial& t, std::string_view object, Vec2 field) {
 
 double Scale(const Tutorial& t) { return t.cmn().GetInterfaceScale(); }
 
-// A tip box, 340 units wide and up to 200 high, beside a button as wide as twice its half width: at its place to the
-// right or further right, clear of the button and the arrow on it, and within the screen's height; where the screen's
-// right edge leaves no room there, it stands to the button's left.
-Vec2 BesideTheButton(const Tutorial& t, Vec2 button, double half_width, Vec2 place) {
-  const double s = Scale(t);
-  const double half_w = (170 + 8) * s;
-  const double half_h = (100 + 8) * s;
-  const Size screen = t.cmn().GetScreenSize();
-  const double y = std::clamp(place.y, half_h, std::max(half_h, screen.h - half_h));
-  const double right = std::max(place.x, button.x + half_width * s + half_w);
-  if (right + half_w <= screen.w) return {right, y};
-  return {std::max(button.x - half_width * s - half_w, half_w), y};
-}
-
 // The overlay goes, and no press lands while it fades.
 void HideBlocked(const Tutorial& t) {
   t.Hide([&t] { t.Block(false); });
@@ -189,7 +175,7 @@ void FindMoreFriends(Tutorial& t) {
   t.Add("next", [&t] {
     HookTap(t, kFindMore, "last");
     const Vec2 anchor = t.OnInterface(kFindMore);
-    ShowBlocked(t, {.text = {{"str_tap_btn_found", BesideTheButton(t, anchor, 140, anchor + Vec2{280 * Scale(t), 0})}},
+    ShowBlocked(t, {.text = {{"str_tap_btn_found", anchor + Vec2{280 * Scale(t), 0}}},
                     .arrows = {ArrowOn(kFindMore, {70, 0}, kLeftOfIt)},
                     .hole = {{anchor, {0.6, 0.6}}}});
   });
@@ -222,8 +208,7 @@ void SocialLogin(Tutorial& t) {
     t.Block(true);
     t.RunOn(kInstant, "int_button_facebook:button_tapped", "last", Once::kYes);
     const Vec2 anchor = AnchorOf(t, kLogin, {512, 384});
-    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_tap_btn_facebook",
-                                             BesideTheButton(t, anchor, 150, anchor + Vec2{280 * Scale(t), 50})}},
+    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_tap_btn_facebook", anchor + Vec2{280 * Scale(t), 50}}},
                                    .arrows = {{anchor + Vec2{50, 50}, kUpLeftOfIt}},
                                    .hole = {{anchor, {4, 0.55}}}}));
   });

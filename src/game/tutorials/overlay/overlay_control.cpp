@@ -12,6 +12,8 @@ namespace curio::tutorials {
 namespace {
 constexpr double kOverlayZ = 113;
 constexpr std::string_view kCoverTimer = "tmr_int_tutorial_cover";
+// How often the top box looks again at what it must leave in sight, a window that slides in or a list that scrolls.
+constexpr int kPlacingFrames = 6;
 }  // namespace
 
 void OverlayControl::Init() {
@@ -59,11 +61,15 @@ OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const Tut
   const Object main = scene().Create(Kind::kPlain, "obj_" + stem, {.z = kOverlayZ, .alpha = 0}, root);
   const auto entry = std::make_shared<Entry>(Entry{key, overlay, main, {}, {}, cover_.PlaceNow()});
 
-  if (overlay.text) pieces_.FillBox(pieces_.CopyBox(stem + "_text", main), *overlay.text, overlay.button);
   for (const OverlayArrow& arrow : overlay.arrows) {
     const Object object = pieces_.AddArrow(Concat("spr_", stem, "_arrow_", entry->arrows.size() + 1), arrow, main);
     // It goes with its target, should that be deleted.
     entry->arrows.push_back(object.SetAlpha(0).IfPresent());
+  }
+  if (overlay.text) {
+    entry->box = pieces_.CopyBox(stem + "_text", main);
+    pieces_.FillBox(*entry->box, *overlay.text, overlay.button);
+    pieces_.PlaceBox(*entry->box, overlay, entry->arrows);
   }
   if (overlay.transparent) {
     pieces_.ArmCatcher(
@@ -135,6 +141,8 @@ void OverlayControl::WatchCover() {
       pieces_.ShowBack(top->overlay, cmn().GetInterfaceScale());
     }
   }
+  if (top->box && !covered && ++top->frames % kPlacingFrames == 0)
+    pieces_.PlaceBox(*top->box, top->overlay, top->arrows);
   // Once a frame: a window or a room comes and goes between any two.
   timer.StartTimer(0, [this] { WatchCover(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace curio::tutorials {
 // Overlays are kept in a stack by key. A new one suppresses the one on top, which comes back when the new one is
 // hidden. "tutorial:hide" fires at the end of every fade-out. A fade that is cut short by the next still runs what
 // was due at its end, at once, since a blocker or the next step may hang on it.
+//
+// The top overlay's box keeps clear of what it must leave in sight, and looks again a few times a second, as a
+// window slides in or a list scrolls under it.
 //
 // While a window or another room hides what the top overlay points at, the overlay stands aside, out of sight and
 // out of the way of presses and of the back key, and comes back when its target is in view again.
@@ -39,6 +43,8 @@ class OverlayControl : public UiModule, public TutorialOverlayPort {
     Action due;  // at the end of the running fade
     OverlayCover::Place shown;
     bool aside = false;
+    std::optional<OverlayPieces::TextBox> box;
+    int frames = 0;  // on top
   };
   using EntryPtr = std::shared_ptr<Entry>;
 

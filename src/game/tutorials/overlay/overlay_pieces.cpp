@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "game/runtime/cmn.h"
+#include "game/tutorials/overlay/tip_place.h"
+#include "game/ui/dialogs.h"
 #include "game/ui/layout_helpers.h"
 #include "game/ui/markup.h"
 #include "game/ui/taps.h"
@@ -16,13 +20,11 @@ constexpr double kBoxPadding = 50;
 constexpr double kLeastBoxHeight = 150;
 constexpr double kBoxTileHeight = 64;
 constexpr int kBoxColumns = 4;
-constexpr double kBoxWidth = 340;
-// How far the top and bottom edges stand out of the box.
-constexpr double kBoxEdge = 8;
 
 constexpr double kBobReach = 20;
 constexpr Seconds kBobTime = 0.7;
 
+constexpr std::string_view kRoot = "int_tutorial";
 constexpr std::string_view kBack = "obj_int_tutorial_back";
 constexpr std::string_view kSpotlightPieces[] = {"spr_int_tutorial_back_hole", "spr_int_tutorial_back_lft",
                                                  "spr_int_tutorial_back_rgt", "spr_int_tutorial_back_top",
@@ -30,16 +32,39 @@ constexpr std::string_view kSpotlightPieces[] = {"spr_int_tutorial_back_hole", "
 constexpr double kDimAlpha = 0.7;
 constexpr Vec2 kFullDimPosition{512, 384};
 
-}  // namespace
+// The face of the close buttons' template.
+constexpr std::string_view kCloseFace = "assets/content/interface/common/close";
+// What an arrow points at lies past its point, by these shares of its length.
+constexpr double kPastThePoint[] = {0.1, 0.25, 0.5};
 
-// A box whose place runs past an edge of the screen stands against that edge, whole, as near its place as it can.
-Vec2 OverlayPieces::OnScreen(Vec2 centre, Size box) const {
-  const double s = cmn().GetInterfaceScale();
-  const Size screen = cmn().GetScreenSize();
-  const Vec2 half{box.w * s / 2, box.h * s / 2};
-  return {std::clamp(centre.x, half.x, std::max(half.x, screen.w - half.x)),
-          std::clamp(centre.y, half.y, std::max(half.y, screen.h - half.y))};
+std::optional<Rect> Union(const std::optional<Rect>& one, const std::optional<Rect>& other) {
+  if (!one || !other) return one ? one : other;
+  const double x = std::min(one->x, other->x);
+  const double y = std::min(one->y, other->y);
+  return Rect{x, y, std::max(one->Right(), other->Right()) - x, std::max(one->Bottom(), other->Bottom()) - y};
 }
+
+bool Drawn(Object object) { return object.Exists() && object.active() && object.visible() && object.alpha() > 0; }
+
+// The box of all that the object draws.
+std::optional<Rect> DrawnBox(Object object) {
+  if (!Drawn(object)) return std::nullopt;
+  std::optional<Rect> box = object.ScreenBounds();
+  for (const Object part : object.Children()) box = Union(box, DrawnBox(part));
+  return box;
+}
+
+// Those that a press would reach.
+void CloseButtons(Object from, Input& input, std::vector<Rect>& found) {
+  if (!Drawn(from)) return;
+  if (from.resource() == kCloseFace) {
+    const std::optional<Rect> box = from.ScreenBounds();
+    if (box && input.HitTest(box->Center()).IsInside(from.Parent())) found.push_back(*box);
+  }
+  for (const Object part : from.Children()) CloseButtons(part, input, found);
+}
+
+}  // namespace
 
 OverlayPieces::TextBox OverlayPieces::PatternBox() const {
   return {Find("obj_int_tutorial"),     Find("grd_int_tutorial_mid_tile"), Find("txt_int_tutorial_mid_description"),
@@ -67,11 +92,72 @@ void OverlayPieces::FillBox(const TextBox& box, const TutorialOverlay::Text& tex
   }
   box.top.SetY(-height / 2);
   box.bottom.SetY(height / 2);
-  box.hub.SetPosition(OnScreen(text.pos, {kBoxWidth, height + 2 * kBoxEdge}));
 
   box.button.SetShown(!button.IsEmpty());
   taps().SetTapTrigger(box.button, button);
   layout().FitButton(box.button);
+}
+
+void OverlayPieces::PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
+                             const std::vector<Object>& arrows) const {
+  box.hub.SetPosition(overlay.text->pos);
+  // Measured as the layout draws it, its button with it: the edges' lines fade out where they stand past it.
+  if (const std::optional<Rect> drawn = Union(DrawnBox(box.background), DrawnBox(box.button))) {
+    const Vec2 shift = TipShift(*drawn, cmn().GetScreenSize(), InSight(overlay, arrows));
+    box.hub.SetPosition(box.hub.Parent().FromScreen(box.hub.ScreenPosition() + shift));
+  }
+}
+
+std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const {
+  std::vector<Rect> in_sight;
+  const Size screen = cmn().GetScreenSize();
+  // Anything larger is the ground that the thing pointed at stands on.
+  const double most = screen.w * screen.h / 4;
+  // What the player would press there, were the overlays not over it, nor the blocker that holds presses back while
+  // an overlay comes in.
+  const Object overlays = Find(kRoot);
+  const Object blocker = Find(Dialogs::kUniversalBlocker);
+  const bool input = overlays.input();
+  const bool blocking = blocker.Exists() && blocker.input();
+  overlays.SetInput(false);
+  if (blocking) blocker.SetInput(false);
+  for (std::size_t n = 0; n < arrows.size() && n < overlay.arrows.size(); ++n) {
+    const Object arrow = arrows[n];
+    const Object picture = arrow.Children().empty() ? arrow : arrow.Children().front();
+    const std::optional<Rect> drawn = picture.ScreenBounds();
+    if (!arrow.Exists() || !drawn) continue;
+    // Where it rests, and as far as it bobs from there.
+    const Vec2 rest = arrow.Parent().ToScreen(overlay.arrows[n].pos) - arrow.ScreenPosition();
+    const double point = picture.DrawnSize().h / 2;
+    const Vec2 bob = picture.ToScreen({0, point + kBobReach}) - picture.ToScreen({0, point});
+    // One that stands on the overlay is drawn over the box; one on its target, beneath it.
+    if (!arrow.IsInside(overlays)) {
+      in_sight.push_back(*Union(Rect{drawn->x + rest.x, drawn->y + rest.y, drawn->w, drawn->h},
+                                Rect{drawn->x + rest.x + bob.x, drawn->y + rest.y + bob.y, drawn->w, drawn->h}));
+    }
+    // Whatever lies a little past its point, as it rests and as it bobs.
+    for (const double past : kPastThePoint) {
+      for (const Vec2 reach : {Vec2{}, bob}) {
+        const Vec2 at = picture.ToScreen({0, point * (1 + 2 * past)}) + rest + reach;
+        const std::optional<Rect> pointed = DrawnBox(scene().input().HitTest(at));
+        if (pointed && pointed->w * pointed->h <= most) in_sight.push_back(*pointed);
+      }
+    }
+  }
+  CloseButtons(scene().root(), scene().input(), in_sight);
+  overlays.SetInput(input);
+  if (blocking) blocker.SetInput(true);
+  // What the text names, and each of its parts by itself, as the rows of a list, so that the box may stand between
+  // them.
+  for (const std::string& named : overlay.text->in_sight) {
+    const Object object = Find(named);
+    if (!Drawn(object)) continue;
+    if (const std::optional<Rect> drawn = object.ScreenBounds()) in_sight.push_back(*drawn);
+    for (const Object part : object.Children()) {
+      if (const std::optional<Rect> drawn = DrawnBox(part)) in_sight.push_back(*drawn);
+    }
+  }
+  return in_sight;
 }
 
 Object OverlayPieces::AddArrow(std::string_view name, const OverlayArrow& arrow, Object parent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/ports/tutorials.h"
 #include "game/ui/access.h"
@@ -29,6 +30,10 @@ class OverlayPieces : public UiComponent {
   TextBox PatternBox() const;
   TextBox CopyBox(std::string_view name_part, Object parent) const;
   void FillBox(const TextBox& box, const TutorialOverlay::Text& text, const Action& button) const;
+  // Stands the box where its text asks, or as near as it stands whole on the screen and clear of what the overlay
+  // leaves in sight: what its arrows point at, those of them drawn beneath it, the close buttons on the screen, and
+  // what its text names.
+  void PlaceBox(const TextBox& box, const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
 
   // Under its target, or else under `parent`.
   Object AddArrow(std::string_view name, const OverlayArrow& arrow, Object parent) const;
@@ -42,7 +47,7 @@ class OverlayPieces : public UiComponent {
   void HideBack() const;
 
  private:
-  Vec2 OnScreen(Vec2 centre, Size box) const;
+  std::vector<Rect> InSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
   void SetDimPress(const Handler& handler) const;
 };
 

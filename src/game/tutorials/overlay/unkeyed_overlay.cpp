@@ -26,9 +26,12 @@ void UnkeyedOverlay::Show(const TutorialOverlay& overlay) {
   if (root().IsAnimating(Channel::kAlpha)) return;
   PutAway();
   active_ = true;
-  if (overlay.text) pieces_.FillBox(pieces_.PatternBox(), *overlay.text, overlay.button);
   for (const OverlayArrow& arrow : overlay.arrows)
     arrows_.push_back(pieces_.AddArrow(Concat("spr_int_tutorial_arrow_", arrows_.size() + 1), arrow, root()));
+  if (overlay.text) {
+    pieces_.FillBox(pieces_.PatternBox(), *overlay.text, overlay.button);
+    pieces_.PlaceBox(pieces_.PatternBox(), overlay, arrows_);
+  }
   pieces_.ArmCatcher(Find(kCatcher), overlay.transparent);
   pieces_.ShowBack(overlay, 1);
 
