@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "desktop/draw/drawing_threads.h"
+
 namespace curio::desktop {
 namespace {
 
@@ -137,6 +139,33 @@ TEST(PrintsTest, APictureNotDrawnInTimeHoldsNoFrameBackAndShowsOnceDrawn) {
   EXPECT_TRUE(IsInked(*later));
   EXPECT_FALSE(IsInked(*blank)) << "a bitmap that a frame showed was drawn on";
   EXPECT_TRUE(prints.IsOpaque(slow));
+}
+
+// A drawing that never ends and holds all the room of the pictures drawn at once keeps no other picture of its screen
+// waiting for room once its frame no longer waits for it, though it is not given up.
+TEST(PrintsTest, APictureThatRunsOnPastItsFramesWaitKeepsNoOtherOfTheScreenBlank) {
+  const auto hostile = std::make_shared<Shared>();
+  // A clock that never runs, so that the drawing is never given up.
+  Prints prints([](clockid_t) { return 0ns; }, 0s);
+  const Artwork endless = Inked("file:endless.svg", [hostile] {
+    const DrawingRoom room(DrawingRoom::kMostPixels);
+    hostile->spinning = true;
+    hostile->AwaitOpen();
+  });
+  const Artwork other = Inked("file:other.svg", [] { const DrawingRoom room(DrawingRoom::kMostPixels); });
+  prints.BeginFrame({1000, 1000});
+  prints.Exact(endless, {512, 512}, {64, 64});
+  while (!hostile->spinning) std::this_thread::yield();
+  std::shared_ptr<const Bitmap> shown = prints.Exact(other, {512, 512}, {64, 64});
+  prints.EndFrame();
+  for (int frame = 0; frame < 20'000 && !IsInked(*shown); ++frame) {
+    prints.BeginFrame({1000, 1000});
+    shown = prints.Exact(other, {512, 512}, {64, 64});
+    prints.EndFrame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(IsInked(*shown)) << "the other picture still waits for room";
+  hostile->Open();
 }
 
 // As the window closes, the large pictures still being drawn are left behind, and give way as those given up do.

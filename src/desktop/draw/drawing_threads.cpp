@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <utility>
 
 namespace curio::desktop {
@@ -23,6 +24,38 @@ void GiveWay(pid_t thread) {
   sched_setscheduler(thread, SCHED_IDLE, &none);
   setpriority(PRIO_PROCESS, static_cast<id_t>(thread), kNicest);
 }
+
+// The rooms of the drawings going on, which every change of what they hold is told to.
+struct RoomBoard {
+  std::mutex mutex;
+  std::condition_variable freed;
+  std::vector<std::pair<std::size_t, const DrawingThreads*>> rooms;
+
+  // What the drawings hold that counts against the room: those waited for in full, and those that their frames no
+  // longer wait for beyond a room of their own. Those given up count for nothing.
+  std::size_t Held() const {
+    std::size_t waited = 0;
+    std::size_t overdue = 0;
+    for (const auto& [pixels, threads] : rooms) {
+      if (threads == nullptr || (!threads->given_up() && !threads->overdue())) {
+        waited += pixels;
+      } else if (!threads->given_up()) {
+        overdue += pixels;
+      }
+    }
+    return waited + (overdue > DrawingRoom::kMostPixels ? overdue - DrawingRoom::kMostPixels : 0);
+  }
+
+  // Wakes those that wait for room, once what the rooms hold has changed. The board's lock is taken between, so that
+  // none that has just found no room misses it.
+  void Changed() {
+    { const std::lock_guard lock(mutex); }
+    freed.notify_all();
+  }
+};
+
+// Never destroyed, as a drawing that was given up may still wait for room, or leave it, while the program ends.
+RoomBoard& board = *new RoomBoard;
 
 }  // namespace
 
@@ -49,14 +82,48 @@ DrawingThreads::Member::~Member() {
 }
 
 void DrawingThreads::GiveUp() {
-  const std::lock_guard lock(mutex_);
-  if (std::exchange(given_up_, true)) return;
-  for (const pid_t thread : threads_) GiveWay(thread);
+  {
+    const std::lock_guard lock(mutex_);
+    if (std::exchange(given_up_, true)) return;
+    for (const pid_t thread : threads_) GiveWay(thread);
+  }
+  board.Changed();
 }
 
 bool DrawingThreads::given_up() const {
   const std::lock_guard lock(mutex_);
   return given_up_;
+}
+
+void DrawingThreads::Overdue() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (std::exchange(overdue_, true)) return;
+  }
+  board.Changed();
+}
+
+bool DrawingThreads::overdue() const {
+  const std::lock_guard lock(mutex_);
+  return overdue_;
+}
+
+DrawingRoom::DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {
+  std::unique_lock lock(board.mutex);
+  board.freed.wait(lock, [&] {
+    const std::size_t held = board.Held();
+    return held == 0 || held + pixels_ <= kMostPixels;
+  });
+  board.rooms.emplace_back(pixels_, threads_.get());
+}
+
+DrawingRoom::~DrawingRoom() {
+  {
+    const std::lock_guard lock(board.mutex);
+    board.rooms.erase(std::find(board.rooms.begin(), board.rooms.end(),
+                                std::pair<std::size_t, const DrawingThreads*>{pixels_, threads_.get()}));
+  }
+  board.freed.notify_all();
 }
 
 }  // namespace curio::desktop

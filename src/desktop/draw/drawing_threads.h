@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -39,12 +40,38 @@ class DrawingThreads {
   void GiveUp();
   // Whether the drawing has been given up, and is to end at the next point where it can.
   bool given_up() const;
+  // Tells that the frame which began the drawing no longer waits for it, and shows it blank while it draws on.
+  void Overdue();
+  bool overdue() const;
 
  private:
   mutable std::mutex mutex_;
   bool given_up_ = false;
+  bool overdue_ = false;
   // The kernel's ids of the members.
   std::vector<pid_t> threads_;
+};
+
+// Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is
+// room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
+// the way together. One drawing goes ahead alone, whatever it holds. A drawing given up holds no room, as it may never
+// end; nor, up to a room as large again of their own, do those that their frames no longer wait for, so that a picture
+// that runs on keeps no other of the screen blank, and the pixels held stay bounded even then.
+class DrawingRoom {
+ public:
+  // Room for the largest drawing alone, or for two that fill a wide window with a few smaller ones, so that a new
+  // screen's pictures are not drawn one after another.
+  static constexpr std::size_t kMostPixels = 8'000'000;
+
+  // For the drawing that the calling thread draws for, if any.
+  explicit DrawingRoom(std::size_t pixels);
+  ~DrawingRoom();
+  DrawingRoom(const DrawingRoom&) = delete;
+  DrawingRoom& operator=(const DrawingRoom&) = delete;
+
+ private:
+  std::size_t pixels_;
+  std::shared_ptr<DrawingThreads> threads_;
 };
 
 }  // namespace curio::desktop

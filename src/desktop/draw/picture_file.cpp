@@ -3,15 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -30,9 +27,6 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostBands = 4;
-// What the large pictures being drawn at once may hold, in pixels: room for the largest drawing alone, or for two that
-// fill a wide window with a few smaller ones, so that a new screen's pictures are not drawn one after another.
-constexpr std::size_t kMostPixelsDrawing = 8'000'000;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
@@ -42,50 +36,6 @@ bool GivenUp() {
   const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
   return threads && threads->given_up();
 }
-
-// Holds room for the pixels of a drawing among those of the pictures being drawn at once, waiting until there is
-// room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
-// the way together. One drawing goes ahead alone, whatever it holds; and a drawing given up holds no room, as it may
-// never end.
-class DrawingRoom {
- public:
-  explicit DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {
-    std::unique_lock lock(board_.mutex);
-    while (Held() != 0 && Held() + pixels_ > kMostPixelsDrawing) board_.freed.wait_for(lock, kLookAgain);
-    board_.rooms.push_back(this);
-  }
-  ~DrawingRoom() {
-    {
-      const std::lock_guard lock(board_.mutex);
-      std::erase(board_.rooms, this);
-    }
-    board_.freed.notify_all();
-  }
-  DrawingRoom(const DrawingRoom&) = delete;
-  DrawingRoom& operator=(const DrawingRoom&) = delete;
-
- private:
-  // How often a drawing that waits looks whether one of those that hold the room has been given up.
-  static constexpr auto kLookAgain = std::chrono::milliseconds(50);
-
-  static std::size_t Held() {
-    std::size_t held = 0;
-    for (const DrawingRoom* room : board_.rooms) {
-      if (!room->threads_ || !room->threads_->given_up()) held += room->pixels_;
-    }
-    return held;
-  }
-
-  struct Board {
-    std::mutex mutex;
-    std::condition_variable freed;
-    std::vector<const DrawingRoom*> rooms;
-  };
-  // Never destroyed, as a drawing that was given up may still wait for room, or leave it, while the program ends.
-  static inline Board& board_ = *new Board;
-  std::size_t pixels_;
-  std::shared_ptr<DrawingThreads> threads_;
-};
 
 std::string Attribute(const std::string& tag, const std::string& name) {
   for (std::size_t at = tag.find(name + "=", 1); at != std::string::npos; at = tag.find(name + "=", at + 1)) {

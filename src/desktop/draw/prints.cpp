@@ -187,6 +187,7 @@ void Prints::EndFrame() {
       Abandon(std::move(drawing));
     } else if (!Await(drawing, drawing.shown ? now : wait_end_)) {
       drawing.shown = true;
+      drawing.job->threads->Overdue();
       drawing_.push_back(std::move(drawing));
     }
   }
