@@ -1,6 +1,9 @@
 #include "storage/picture_size.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
@@ -16,12 +19,31 @@ namespace {
 // What a picture may cost to draw, measured as it is read; docs/content.md tells them to the pack's authors. Each is
 // two to nine times what the pack's largest pictures need (50,384 segments, 4,500 in one shape, 1,388 shapes,
 // 446 KB). Drawing a shape compares each of its edges with the others that cross the same rows, so that its cost grows
-// with the square of its segments, and lays each pixel that it covers on its own. What these cannot see, as the length
-// of the segments, the time bound of the drawing still catches.
+// with the square of its segments, and lays each pixel that it covers on its own.
 constexpr std::size_t kMostSegments = 100'000;
 constexpr std::size_t kMostSegmentsInAShape = 10'000;
 constexpr std::size_t kMostShapes = 4'000;
 constexpr std::size_t kMostBytes = 4 << 20;
+// What these counts cannot see is how far the segments reach and how much the shapes cover, which the drawing costs in
+// the end: thousands of shapes that each cover the picture, or of thin curves or lines across it, take far longer
+// within them than the pack's largest picture. So a picture's drawing is also estimated as it is read, at its declared
+// size with the scale of its transforms, in steps of about the time that laying one pixel takes:
+// - each shape lays the pixels of its bounding box, once if it is filled and once more if it is stroked;
+// - each segment costs `kStepsPerPixelReached` for each pixel that it reaches across and down, for each side of it
+//   that is drawn, one where the shape is filled and two where it is stroked;
+// - a shape's sides are laid in pieces, one for a straight segment and one for each `kPixelsPerPiece` that a curve
+//   reaches, and each piece is sorted among the edges of its shape that cross its row, so that one shape of many long
+//   curves costs with the square of their number: `kCrossingsPerStep` of these cost a step.
+// Shapes neither filled nor stroked cost nothing. Against the time that drawing takes, these estimates are within a
+// factor of three of one another: the pack's costliest pictures are estimated at up to 15 million steps, and draw in
+// at most 0.3 s; 5,000 rectangles that each cover the picture at 4 billion steps (37 s), one path of 10,000 thin
+// curves across it at 1.6 billion (49 s), and 100,000 thin lines down it at 0.96 billion (7.9 s). The bound stands
+// between, thirteen times the pack's costliest. What the estimate cannot see, as a stroke's dashes and joins, or a
+// picture shown far larger than it declares, the time bound of the drawing still catches.
+constexpr double kStepsPerPixelReached = 4;
+constexpr double kPixelsPerPiece = 16;
+constexpr double kCrossingsPerStep = 12;
+constexpr double kMostDrawingSteps = 200e6;
 // A PNG file is unpacked whole, four bytes a pixel.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
 
@@ -136,13 +158,364 @@ std::optional<std::size_t> ShapeSegments(const pugi::xml_node& element) {
   return std::nullopt;
 }
 
+// Of a number of a picture's geometry, one that the measures below can add up: what could not be read is 0.
+double Finite(double number) { return std::isfinite(number) ? number : 0; }
+
+// The size of a measure, at most `most`, which one that overflowed to no number is.
+double AtMost(double measure, double most) {
+  const double size = std::abs(measure);
+  return size < most ? size : most;
+}
+
+// The numbers of a path's data, a list of points or a transform, one after another, whatever separates them.
+class Numbers {
+ public:
+  explicit Numbers(std::string_view text) : text_(text) {}
+
+  bool AtEnd() {
+    Skip();
+    return at_ >= text_.size();
+  }
+  bool NumberNext() {
+    Skip();
+    return at_ < text_.size() && StartsNumber(text_[at_]);
+  }
+  // The letter that comes next, taken; or none, taking nothing.
+  std::optional<char> Letter() {
+    Skip();
+    if (at_ >= text_.size() || std::isalpha(static_cast<unsigned char>(text_[at_])) == 0) return std::nullopt;
+    return text_[at_++];
+  }
+  // Takes what comes next, which is 0 if it is no number.
+  double Next() {
+    if (!NumberNext()) return 0;
+    const std::size_t end = NumberEnd(text_, at_);
+    const std::size_t start = at_ + (text_[at_] == '+' ? 1 : 0);
+    double number = 0;
+    std::from_chars(text_.data() + start, text_.data() + end, number);
+    at_ = end;
+    return Finite(number);
+  }
+  // An arc's flag, which may stand without a separator before the next.
+  double Flag() {
+    Skip();
+    if (at_ < text_.size() && (text_[at_] == '0' || text_[at_] == '1')) return text_[at_++] == '1' ? 1 : 0;
+    return Next();
+  }
+  // Passes over a character that is neither a number, a letter nor a separator.
+  void Pass() {
+    if (at_ < text_.size()) ++at_;
+  }
+
+ private:
+  void Skip() {
+    while (at_ < text_.size() && (std::isspace(static_cast<unsigned char>(text_[at_])) != 0 || text_[at_] == ',')) {
+      ++at_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// How a shape is drawn, at the picture's declared size: its pixels to a unit, across and down, and the picture's own.
+struct Scale {
+  double x;
+  double y;
+  Size picture;
+};
+
+// What drawing one shape reaches and covers, in pixels.
+class Outline {
+ public:
+  explicit Outline(const Scale& scale) : scale_(scale) {}
+
+  // A segment from `from` through the other points, straight if there are no others between.
+  void Segment(Vec2 from, std::initializer_list<Vec2> points) {
+    double left = from.x;
+    double right = from.x;
+    double top = from.y;
+    double bottom = from.y;
+    for (const Vec2 point : points) {
+      left = std::min(left, point.x);
+      right = std::max(right, point.x);
+      top = std::min(top, point.y);
+      bottom = std::max(bottom, point.y);
+    }
+    Reached(right - left, bottom - top, points.size() > 1);
+    Cover(from);
+    for (const Vec2 point : points) Cover(point);
+  }
+  // A segment that reaches so far, across and down, in the shape's own units.
+  void Reached(double across, double down, bool curved) {
+    const double pixels_down = AtMost(down * scale_.y, scale_.picture.h);
+    const double pixels = AtMost(across * scale_.x, scale_.picture.w) + pixels_down;
+    reached_ += pixels;
+    reached_down_ += pixels_down;
+    pieces_ += curved ? 1 + pixels / kPixelsPerPiece : 1;
+  }
+  void Cover(Vec2 point) {
+    left_ = std::min(left_, point.x);
+    right_ = std::max(right_, point.x);
+    top_ = std::min(top_, point.y);
+    bottom_ = std::max(bottom_, point.y);
+  }
+
+  // The steps of drawing the shape's outline, of so many sides.
+  double Steps(double sides) const {
+    const double crossings = sides * pieces_ * sides * reached_down_ / scale_.picture.h;
+    return sides * kStepsPerPixelReached * reached_ + crossings / kCrossingsPerStep;
+  }
+  // The pixels of its bounding box, widened by `margin` of its units all round, within the picture's size.
+  double Covered(double margin) const {
+    if (!(left_ <= right_ && top_ <= bottom_)) return 0;
+    return AtMost((right_ - left_ + 2 * margin) * scale_.x, scale_.picture.w) *
+           AtMost((bottom_ - top_ + 2 * margin) * scale_.y, scale_.picture.h);
+  }
+
+ private:
+  Scale scale_;
+  double reached_ = 0;
+  double reached_down_ = 0;
+  double pieces_ = 0;
+  double left_ = HUGE_VAL;
+  double right_ = -HUGE_VAL;
+  double top_ = HUGE_VAL;
+  double bottom_ = -HUGE_VAL;
+};
+
+Vec2 Mirrored(Vec2 point, Vec2 around) { return {2 * around.x - point.x, 2 * around.y - point.y}; }
+
+void TracePath(std::string_view data, Outline& outline) {
+  Numbers numbers(data);
+  Vec2 at{};
+  Vec2 start{};
+  // The last control point of a curve, which a smooth one mirrors.
+  Vec2 control{};
+  char command = 0;
+  char last = 0;
+  while (!numbers.AtEnd()) {
+    if (const std::optional<char> letter = numbers.Letter()) {
+      command = *letter;
+      if (std::tolower(static_cast<unsigned char>(command)) == 'z') {
+        outline.Segment(at, {start});
+        at = start;
+        last = 'z';
+        command = 0;
+      }
+      continue;
+    }
+    if (!numbers.NumberNext() || command == 0) {
+      numbers.Pass();
+      continue;
+    }
+    const bool relative = std::islower(static_cast<unsigned char>(command)) != 0;
+    const auto point = [&] {
+      const double x = numbers.Next();
+      const double y = numbers.Next();
+      return relative ? Vec2{at.x + x, at.y + y} : Vec2{x, y};
+    };
+    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command)));
+    Vec2 to = at;
+    switch (kind) {
+      case 'm':
+        to = start = point();
+        outline.Cover(to);
+        // More points after a move are lines.
+        command = relative ? 'l' : 'L';
+        break;
+      case 'l':
+        to = point();
+        outline.Segment(at, {to});
+        break;
+      case 'h':
+        to.x = numbers.Next() + (relative ? at.x : 0);
+        outline.Segment(at, {to});
+        break;
+      case 'v':
+        to.y = numbers.Next() + (relative ? at.y : 0);
+        outline.Segment(at, {to});
+        break;
+      case 'c': {
+        const Vec2 first = point();
+        control = point();
+        to = point();
+        outline.Segment(at, {first, control, to});
+        break;
+      }
+      case 's': {
+        const Vec2 first = last == 'c' || last == 's' ? Mirrored(control, at) : at;
+        control = point();
+        to = point();
+        outline.Segment(at, {first, control, to});
+        break;
+      }
+      case 'q':
+        control = point();
+        to = point();
+        outline.Segment(at, {control, to});
+        break;
+      case 't':
+        control = last == 'q' || last == 't' ? Mirrored(control, at) : at;
+        to = point();
+        outline.Segment(at, {control, to});
+        break;
+      case 'a': {
+        const double rx = std::abs(numbers.Next());
+        const double ry = std::abs(numbers.Next());
+        numbers.Next();
+        const double large = numbers.Flag();
+        numbers.Flag();
+        to = point();
+        // At most half its ellipse, on whichever side, or the whole of it.
+        const double across = std::abs(to.x - at.x);
+        const double down = std::abs(to.y - at.y);
+        const double round = large != 0 ? 2 : 1;
+        outline.Reached(std::max(across, round * rx), std::max(down, round * ry), true);
+        outline.Cover(at);
+        outline.Cover({std::min(at.x, to.x) - round * rx, std::min(at.y, to.y) - round * ry});
+        outline.Cover({std::max(at.x, to.x) + round * rx, std::max(at.y, to.y) + round * ry});
+        break;
+      }
+      default:
+        numbers.Next();
+        break;
+    }
+    last = kind;
+    at = to;
+  }
+}
+
+void TracePoints(std::string_view points, bool closed, Outline& outline) {
+  Numbers numbers(points);
+  std::optional<Vec2> first;
+  Vec2 at{};
+  while (!numbers.AtEnd()) {
+    if (!numbers.NumberNext()) {
+      numbers.Pass();
+      continue;
+    }
+    const Vec2 point{numbers.Next(), numbers.Next()};
+    if (first) {
+      outline.Segment(at, {point});
+    } else {
+      first = point;
+      outline.Cover(point);
+    }
+    at = point;
+  }
+  if (closed && first) outline.Segment(at, {*first});
+}
+
+// A length of a shape's own, which a percentage gives of the picture's `whole`.
+double Length(const pugi::xml_node& element, const char* name, double whole) {
+  std::string_view value = element.attribute(name).value();
+  if (value.ends_with('%')) return Finite(ParseNumber(value.substr(0, value.size() - 1)).value_or(0) * whole / 100);
+  return Finite(Pixels(value).value_or(0));
+}
+
+// A box's outline, as its four sides.
+void TraceBox(double x, double y, double width, double height, Outline& outline) {
+  outline.Segment({x, y}, {{x + width, y}});
+  outline.Segment({x + width, y}, {{x + width, y + height}});
+  outline.Segment({x + width, y + height}, {{x, y + height}});
+  outline.Segment({x, y + height}, {{x, y}});
+}
+
+// What a shape's style gives, or its own attribute, or else that of the nearest group around it that has either.
+std::string_view Property(pugi::xml_node element, std::string_view name) {
+  for (; element; element = element.parent()) {
+    const std::string_view style = element.attribute("style").value();
+    for (std::size_t at = style.find(name); at != std::string_view::npos; at = style.find(name, at + 1)) {
+      if (at > 0 && style[at - 1] != ';' && std::isspace(static_cast<unsigned char>(style[at - 1])) == 0) continue;
+      std::size_t colon = at + name.size();
+      while (colon < style.size() && std::isspace(static_cast<unsigned char>(style[colon])) != 0) ++colon;
+      if (colon >= style.size() || style[colon] != ':') continue;
+      const std::size_t end = std::min(style.find(';', colon), style.size());
+      std::string_view value = style.substr(colon + 1, end - colon - 1);
+      while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())) != 0) value.remove_prefix(1);
+      while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())) != 0) value.remove_suffix(1);
+      return value;
+    }
+    if (const pugi::xml_attribute attribute = element.attribute(name.data())) return attribute.value();
+  }
+  return "";
+}
+
+// How much the transforms of the shape and of the groups around it enlarge it, across and down.
+Vec2 Enlarged(pugi::xml_node element) {
+  Vec2 scale{1, 1};
+  for (; element; element = element.parent()) {
+    const std::string_view transform = element.attribute("transform").value();
+    for (std::size_t at = 0; at < transform.size();) {
+      const std::size_t open = transform.find('(', at);
+      const std::size_t close = transform.find(')', open);
+      if (close == std::string_view::npos) break;
+      std::string_view name = transform.substr(at, open - at);
+      while (!name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) != 0 || name.front() == ',')) {
+        name.remove_prefix(1);
+      }
+      while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())) != 0) name.remove_suffix(1);
+      Numbers numbers(transform.substr(open + 1, close - open - 1));
+      if (name == "scale") {
+        const double x = numbers.Next();
+        const double y = numbers.NumberNext() ? numbers.Next() : x;
+        scale = {scale.x * std::abs(x), scale.y * std::abs(y)};
+      } else if (name == "matrix") {
+        const double a = numbers.Next();
+        const double b = numbers.Next();
+        const double c = numbers.Next();
+        const double d = numbers.Next();
+        scale = {scale.x * std::hypot(a, b), scale.y * std::hypot(c, d)};
+      }
+      at = close + 1;
+    }
+  }
+  return scale;
+}
+
+// What drawing one element costs, in the steps of laying pixels; 0 for what is not a shape.
+double DrawingSteps(const pugi::xml_node& element, const Scale& picture) {
+  const std::string_view name = element.name();
+  const Vec2 enlarged = Enlarged(element);
+  const Scale scale{picture.x * enlarged.x, picture.y * enlarged.y, picture.picture};
+  Outline outline(scale);
+  const double width = picture.picture.w / picture.x;
+  const double height = picture.picture.h / picture.y;
+  if (name == "path") {
+    TracePath(element.attribute("d").value(), outline);
+  } else if (name == "polyline" || name == "polygon") {
+    TracePoints(element.attribute("points").value(), name == "polygon", outline);
+  } else if (name == "line") {
+    outline.Segment({Length(element, "x1", width), Length(element, "y1", height)},
+                    {{Length(element, "x2", width), Length(element, "y2", height)}});
+  } else if (name == "rect") {
+    TraceBox(Length(element, "x", width), Length(element, "y", height), Length(element, "width", width),
+             Length(element, "height", height), outline);
+  } else if (name == "circle" || name == "ellipse") {
+    const double rx = Length(element, name == "circle" ? "r" : "rx", width);
+    const double ry = name == "circle" ? rx : Length(element, "ry", height);
+    TraceBox(Length(element, "cx", width) - rx, Length(element, "cy", height) - ry, 2 * rx, 2 * ry, outline);
+  } else {
+    return 0;
+  }
+  const bool filled = Property(element, "fill") != "none";
+  const std::string_view stroke = Property(element, "stroke");
+  const bool stroked = !stroke.empty() && stroke != "none";
+  const std::string_view stroke_width = Property(element, "stroke-width");
+  const double half_stroke = stroked ? Finite(Pixels(stroke_width).value_or(1)) / 2 : 0;
+  return (filled ? outline.Covered(0) : 0) + (stroked ? outline.Covered(half_stroke) : 0) +
+         outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0));
+}
+
 // What drawing the figure would cost beyond the bounds, at the shape where it first does.
-std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg) {
+std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale) {
   if (file.text().size() > kMostBytes) {
     return Concat(file.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
   }
   std::size_t segments = 0;
   std::size_t shapes = 0;
+  double steps = 0;
   const auto at = [&](const pugi::xml_node& element, const std::string& what) {
     const std::ptrdiff_t offset = element.offset_debug();
     return Concat(file.name(), ':', offset < 0 ? 1 : file.LineAt(static_cast<std::size_t>(offset)), ": ", what,
@@ -156,6 +529,11 @@ std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg) {
         return at(element, Concat("a shape of more than ", kMostSegmentsInAShape, " segments"));
       }
       if (segments > kMostSegments) return at(element, Concat("a picture of more than ", kMostSegments, " segments"));
+      steps += DrawingSteps(element, scale);
+      if (!(steps <= kMostDrawingSteps)) {
+        return at(element,
+                  Concat("a picture of more than ", static_cast<std::size_t>(kMostDrawingSteps), " steps to draw"));
+      }
     }
     // Through the whole tree, without a call for each level.
     if (element.first_child()) {
@@ -183,7 +561,8 @@ PictureFile ReadSvg(const SourceFile& file) {
                   Pixels(svg.attribute("height").value()).value_or(view.h)};
   if (size.w <= 0 || size.h <= 0)
     throw ContentError({file.name(), 1}, "<svg> needs a width and a height, or a viewBox");
-  return {size, TooCostly(file, svg)};
+  const Scale scale{view.w > 0 ? size.w / view.w : 1, view.h > 0 ? size.h / view.h : 1, size};
+  return {size, TooCostly(file, svg, scale)};
 }
 
 PictureFile ReadPng(const SourceFile& file) {

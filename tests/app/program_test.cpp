@@ -177,7 +177,9 @@ class ProgramTest : public testing::Test {
   // Waits until `done` holds, while the program runs and none of its drawings has spent more than `most` seconds of
   // processor time. The program having ended counts as done if `done` is null; its status is then in `ended_with`.
   bool AwaitWhileDrawingWithin(double most, const std::function<bool()>& done = {}) {
-    while (LongestDrawing() <= most) {
+    // Only so that a test whose drawing ended before it was done fails rather than hangs.
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (LongestDrawing() <= most && std::chrono::steady_clock::now() < hung) {
       int status = 0;
       if (waitpid(process_, &status, WNOHANG) == process_) {
         process_ = 0;
@@ -446,8 +448,9 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
 }
 
 // Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
-// width, which is known as it is read and never drawn; the menu's back is one within the bounds of what is read, as
-// a hostile file may be, which is given up as it draws.
+// width, which is known as it is read and never drawn; the menu's back is one within the bounds of what is read and of
+// the estimate of its drawing, as a hostile file may be, which is given up as it draws: its curves are few, and cross
+// the picture, but their stroke is dashed so finely that each is drawn in thousands of pieces.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
@@ -458,11 +461,12 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   for (int i = 0; i < 150'000; ++i) figure += " L2 2 L0 2";
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
-  // Thin curves across the whole screen, in one shape of fewer segments than any bound.
+  // Thin curves across the screen, dashed, in one shape of fewer segments than any bound. They stay in the top quarter
+  // of the picture, which the thread that the time bound watches draws: the other bands' threads have none of them.
   std::string curves =
       "<svg width='1024' height='768' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
-      "stroke-width='0.01' d='M0 0";
-  for (int i = 0; i < 4'999; ++i) curves += " C2 2 0 2 1 1 C0 0 2 0 1 1";
+      "stroke-width='0.01' stroke-dasharray='0.001' d='M0 0";
+  for (int i = 0; i < 200; ++i) curves += " C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25";
   curves += "'/></svg>";
   for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
     if (back.filename().string().starts_with("back")) std::ofstream(back) << curves;

@@ -340,6 +340,64 @@ TEST(ContentPackTest, APictureThatWouldCostTooMuchToDrawIsLeftBlankAndToldAtItsL
   }
 }
 
+// Within the counts, a picture whose drawing is estimated, by how much its shapes cover and how far its segments reach
+// at its declared size, to take far longer than any of the pack's is left blank, told at the shape where it passes the
+// bound; the same shapes kept small, or neither filled nor stroked, are drawn.
+TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
+  const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
+  const std::string start_in_two =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768' viewBox='0 0 2 2'>\n";
+  const auto curves = [](std::string_view box, std::size_t pairs) {
+    return Concat("<path fill='none' stroke='#000' stroke-width='0.01' d='M0 0",
+                  Repeated(Concat(" C", box, " ", box, " 0 ", box, " 0 0 C0 0 ", box, " 0 0 0"), pairs), "'/>\n");
+  };
+  // Lines down the whole picture, and back up.
+  const auto lines = [](std::size_t points) {
+    std::string zigzag = "<polyline fill='none' stroke='#000' points='";
+    for (std::size_t point = 0; point < points; ++point) zigzag += Concat(point % 1000, ",", point % 2 * 768, " ");
+    return zigzag + "'/>\n";
+  };
+  const std::string told = ": a picture of more than 200000000 steps to draw";
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      // As many rectangles as a picture may have shapes, each covering the picture: 5,000 took 37 s to draw.
+      {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":251", told)},
+      {Concat(start, Repeated("<rect width='100%' height='100%' fill='#123'/>\n", 4'000), "</svg>"),
+       Concat(":251", told)},
+      {Concat(start, Repeated("<rect width='16' height='16'/>\n", 4'000), "</svg>"), ""},
+      {Concat(start, Repeated("<rect width='1024' height='768' fill='none'/>\n", 4'000), "</svg>"), ""},
+      // The scale of a transform, its own or its group's, counts.
+      {Concat(start, "<g transform='translate(1 1) scale(512 384)'>\n",
+              Repeated("<rect width='2' height='2'/>\n", 4'000), "</g></svg>"),
+       Concat(":252", told)},
+      {Concat(start, "<g transform='matrix(0.01 0 0 0.01 5 5)'>\n",
+              Repeated("<rect width='1024' height='768'/>\n", 4'000), "</g></svg>"),
+       ""},
+      // One path of ten thousand thin curves across the picture, which took 49 s.
+      {Concat(start_in_two, curves("2", 4'999), "</svg>"), Concat(":2", told)},
+      {Concat(start_in_two, curves("0.02", 4'999), "</svg>"), ""},
+      // A hundred thousand thin lines down the picture, which took 7.9 s.
+      {Concat(start, Repeated(lines(9'999), 10), "</svg>"), Concat(":4", told)},
+      {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},
+  };
+  for (const auto& picture : cases) {
+    const ScratchFolder folder;
+    folder.Write("content/photo.svg", picture.text);
+    ContentPack pack(folder.path());
+    pack.Validate();
+    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
+    if (picture.told.empty()) {
+      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(pack.left_out(),
+                testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
+    EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
+  }
+}
+
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {
   const ScratchFolder folder;
   folder.Write("content/database/fields.json",
