@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "core/economy/rewards.h"
+#include "core/quests/daily_quests.h"
 #include "game/logic/logic.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/ports/overlays.h"
+#include "game/ports/screens.h"
 #include "game/quests/quests_fixture.h"
 
 namespace curio::test {
@@ -256,6 +258,57 @@ TEST_F(CountsOverWindowsTest, EachCountReadsOnItsOwnPlate) {
     ++plates;
   }
   EXPECT_EQ(plates, 2);
+}
+
+// On the map a count rises beside the heads-up display's texts and buttons, where there is room: the daily quest's
+// countdown, the player's name and experience, the coins and diamonds of the top panel.
+TEST_F(CountsOverWindowsTest, ACountToldOnTheMapLeavesTheHeadsUpDisplayInSight) {
+  BeforeStart([this] { SetLevel(5); });
+  StartFreePlay("rm_castlegate");
+  Core<core::DailyQuests>().Deal("dq_three");
+  player.Wait(2);
+  CloseAllWindows();
+  ASSERT_EQ(TopWindow(), "");
+  // The countdown's digits roll behind the slits of its face.
+  const std::vector<std::string> hud = {"grd_int_daily_quests_timer",     "spr_int_daily_quests_quest_icon",
+                                        "txt_int_panel_top_lft_name",     "txt_int_panel_top_lft_experience",
+                                        "txt_int_panel_top_lft_level",    "txt_int_panel_top_rgt_gold",
+                                        "txt_int_panel_top_rgt_diamonds", "btn_int_panel_top_rgt_settings",
+                                        "btn_int_panel_top_rgt_exit",     "btn_int_panel_top_rgt_bank"};
+  for (const std::string& part : hud) ASSERT_TRUE(Find(part).IsOnScreen()) << part;
+  const Vec2 countdown = Find("grd_int_daily_quests_timer").ScreenPosition();
+  TellAt(countdown + Vec2{0, 120}, {"coin", 130, {}});
+  TellAt(Find("txt_int_panel_top_lft_name").ScreenPosition() + Vec2{0, 130}, {"essence", 2, {}});
+  TellAt(Find("txt_int_panel_top_rgt_gold").ScreenPosition() + Vec2{20, 140}, {"diamond", 3, {}});
+  TellAt(Find("btn_int_panel_top_rgt_settings").ScreenPosition() + Vec2{0, 120}, {"experience", 40, {}});
+  EXPECT_TRUE(CountShows("+ 130"));
+  EXPECT_EQ(CountBoxes().size(), 4u);
+  for (int step = 0; step < 30; ++step) {
+    for (const auto& [count, box] : CountBoxes()) {
+      for (const std::string& part : hud) {
+        EXPECT_FALSE(box.Intersects(*Find(part).ScreenBounds()))
+            << count << " over " << part << " after " << step * 0.1 << " s";
+      }
+    }
+    player.Wait(0.1);
+  }
+}
+
+// The essence that a disenchanted curio leaves is told at the disenchant button and rises beside the satchel's tabs.
+TEST_F(CountsOverWindowsTest, TheEssenceOfADisenchantLeavesTheSatchelsTabsInSight) {
+  StartFreePlay();
+  GiveItem("old_letter", 3);
+  player.Wait(2);
+  CloseAllWindows();
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_inventory"));
+  player.Wait(1.5);
+  ASSERT_EQ(CurrentRoom(), "int_inventory");
+  const std::string cell = Int<ScreenHooks>().Inventory_FindItem("old_letter").value_or("");
+  ASSERT_TRUE(player.TapWhenReady(cell));
+  ASSERT_TRUE(player.TapWhenReady("btn_int_inventory_popup_item_btn_disenchant"));
+  player.Wait(0.2);
+  EXPECT_TRUE(CountShows("Essence"));
+  ExpectNoCountOver("int_inventory", "btn_int_inventory_popup_item_btn_disenchant");
 }
 
 }  // namespace

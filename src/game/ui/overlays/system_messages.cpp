@@ -88,19 +88,41 @@ Rect AlongTheWay(const Rect& start, double travel, Seconds age) {
   return Moved(start, {0, travel * Eased(Ease::kInOut, std::clamp(age / kRowLife, 0.0, 1.0))});
 }
 
-// What a count must leave in sight: the buttons, texts and icons shown under `root`, in screen units.
-void CollectParts(const Object& root, std::vector<std::pair<Object, Rect>>& parts) {
-  for (const Object& child : root.Children()) {
+// A part that a count must leave in sight: a button, text or icon shown under `root`, and its box in screen units.
+struct Part {
+  Object object;
+  Rect box;
+  Object root;
+};
+
+// The box that an object's crop leaves of what it holds, such as the slit of a countdown's rolling digits.
+std::optional<Rect> CropOf(const Object& object) {
+  const std::optional<Rect> crop = object.crop();
+  if (!crop) return std::nullopt;
+  const Vec2 a = object.ToScreen({crop->x, crop->y});
+  const Vec2 b = object.ToScreen({crop->Right(), crop->Bottom()});
+  return Rect{a.x, a.y, b.x - a.x, b.y - a.y}.Normalized();
+}
+
+void CollectParts(const Object& root, const Object& group, std::optional<Rect> seen, std::vector<Part>& parts) {
+  for (const Object& child : group.Children()) {
     if (!child.visible()) continue;
+    std::optional<Rect> within = seen;
+    if (const std::optional<Rect> crop = CropOf(child)) within = within ? within->Intersection(*crop) : *crop;
+    if (within && within->IsEmpty()) continue;
     const std::string_view name = child.name();
     const bool part =
         name.starts_with("btn_") || name.starts_with("txt_") || (name.starts_with("spr_") && name.ends_with("_icon"));
-    if (part) {
-      if (const std::optional<Rect> box = child.ScreenBounds(); box && !box->IsEmpty()) parts.emplace_back(child, *box);
+    if (std::optional<Rect> box = child.ScreenBounds(); part && box) {
+      if (within) box = box->Intersection(*within);
+      if (!box->IsEmpty()) parts.push_back({child, *box, root});
     }
-    CollectParts(child, parts);
+    CollectParts(root, child, within, parts);
   }
 }
+
+// What a count must leave in sight under `root`, in screen units.
+void CollectParts(const Object& root, std::vector<Part>& parts) { CollectParts(root, root, std::nullopt, parts); }
 
 bool HoldsAButton(const Object& group) {
   return std::ranges::any_of(
@@ -117,9 +139,9 @@ bool IsWithin(Object object, const Object& group, const Object& root) {
 // What the count tells of, which it may start over: the button pressed or the picture at the point where it is told,
 // and a picture with the group that it stands in when the group has no buttons, such as an amount's icon and number
 // or a cell's picture and count. A text there is no source: the count passes beside it.
-std::vector<Object> SourcesAt(Vec2 point, const std::vector<std::pair<Object, Rect>>& parts, const Object& root) {
+std::vector<Object> SourcesAt(Vec2 point, const std::vector<Part>& parts) {
   std::vector<Object> sources;
-  for (const auto& [part, box] : parts) {
+  for (const auto& [part, box, root] : parts) {
     if (part.name().starts_with("txt_") || !box.Contains(point)) continue;
     const Object group = part.Parent();
     const bool grouped = part.name().starts_with("spr_") && group.Exists() && !(group == root) &&
@@ -290,25 +312,41 @@ std::optional<Vec2> SystemMessages::FindClearPlace(const Rect& box, double trave
   const Seconds now = clock().uptime();
 
   // In front of the map: the top window, else the screen that is open. A count told outside the window passes beside
-  // it as a whole where it can; any count passes beside its buttons, texts and icons, but for what it tells of.
+  // it as a whole where it can; any count passes beside its buttons, texts and icons, but for what it tells of. With
+  // no window, the heads-up display's controls under the windows stand in front too, and a count passes beside them
+  // where there is room.
   Object front;
-  if (const std::string window = windows().GetWindowShown(); !window.empty()) {
+  const std::string window = windows().GetWindowShown();
+  if (!window.empty()) {
     front = Find(window);
   } else if (const std::string room = scene().rooms().current(); GetObjectPrefix(room) == "int") {
     front = Find(room);
   }
-  std::vector<std::pair<Object, Rect>> found;
+  std::vector<Part> found;
   if (front.Exists()) CollectParts(front, found);
-  const std::vector<Object> sources = SourcesAt(told, found, front);
+  const std::size_t in_front = found.size();
+  if (const Object windows_layer = Find("hub_int_window").IfPresent(); window.empty() && windows_layer.Exists()) {
+    for (const Object& hub : Find("int_control").Children()) {
+      if (hub.z() >= windows_layer.z() || !hub.IsOnScreen()) continue;
+      for (const Object& control : hub.Children()) CollectParts(control, found);
+    }
+  }
+  const std::vector<Object> sources = SourcesAt(told, found);
   std::vector<Rect> parts;
+  std::vector<Rect> hud;
   std::optional<Rect> whole;
-  for (const auto& [part, bounds] : found) {
-    whole = whole ? Joined(*whole, bounds) : bounds;
-    if (std::ranges::none_of(sources, [&](const Object& source) { return IsWithin(part, source, front); }))
-      parts.push_back(bounds);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto& [part, bounds, root] = found[i];
+    if (i < in_front) whole = whole ? Joined(*whole, bounds) : bounds;
+    if (std::ranges::any_of(sources, [&](const Object& source) { return IsWithin(part, source, root); })) continue;
+    (i < in_front ? parts : hud).push_back(bounds);
   }
   std::vector<std::vector<Rect>> tiers;
-  if (whole && front.name() == windows().GetWindowShown() && !whole->Contains(told)) tiers.push_back({*whole});
+  if (whole && !window.empty() && !whole->Contains(told)) tiers.push_back({*whole});
+  if (!hud.empty()) {
+    tiers.push_back(parts);
+    tiers.back().insert(tiers.back().end(), hud.begin(), hud.end());
+  }
   tiers.push_back(parts);
 
   const Size screen = cmn().GetScreenSize();

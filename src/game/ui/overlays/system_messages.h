@@ -45,8 +45,8 @@ class SystemMessages : public UiModule {
   // False, with nothing shown, while no place near `position` is clear for the count.
   bool ShowCount(Vec2 position, const PopupItem& item);
   // How far to move a count told at `told` that starts in `box` and goes `travel` along y, so that it starts on the
-  // screen and on its whole way meets no other count and no part of the window or screen in front but what it tells
-  // of; nothing when no place near is clear.
+  // screen and on its whole way meets no other count and no part of the window or screen in front, nor, with no window,
+  // of the heads-up display where there is room, but what it tells of; nothing when no place near is clear.
   std::optional<Vec2> FindClearPlace(const Rect& box, double travel, Vec2 told) const;
   Object Copy(std::string_view original, std::string_view ending) const;
 

@@ -1,4 +1,5 @@
 #include "core/economy/profile.h"
+#include "core/quests/daily_quests.h"
 #include "engine/packets.h"
 #include "game/ui/overlays/overlay_fixture.h"
 #include "game/ui/overlays/tabs.h"
@@ -65,6 +66,23 @@ TEST_F(OverlayGallery, CountsToldTogether) {
   tell_at({90, 700}, {"moonstone", -1, {}});
   player.Wait(1.2);
   Snap("overlay_counts_satchel");
+}
+
+// Counts told on the map under the heads-up display rise beside the daily quest's countdown and the top panel's texts.
+TEST_F(OverlayGallery, CountsBesideTheHeadsUpDisplay) {
+  BeforeStart([this] { SetLevel(5); });
+  StartFreePlay("rm_castlegate");
+  Core<core::DailyQuests>().Deal("dq_three");
+  player.Wait(2);
+  const auto tell_below = [this](std::string_view part, Vec2 by, const PopupItem& item) {
+    overlays().ExtendedShow(Find("int_system_message").FromScreen(Find(part).ScreenPosition() + by), item);
+  };
+  tell_below("grd_int_daily_quests_timer", {0, 120}, {"coin", 130, {}});
+  tell_below("txt_int_panel_top_lft_name", {0, 130}, {"essence", 2, {}});
+  tell_below("txt_int_panel_top_rgt_gold", {20, 140}, {"diamond", 3, {}});
+  tell_below("btn_int_panel_top_rgt_settings", {0, 120}, {"experience", 40, {}});
+  player.Wait(1.8);
+  Snap("overlay_counts_hud");
 }
 
 TEST_F(OverlayGallery, Keyboard) {
