@@ -803,7 +803,8 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
 // list and the first chest by the room's own buttons before the raven is told of the card, which brings its quests on
 // the room and on the rooms, each done as it is taken on. Trina's errands to the buildings are given only after the
 // player has played the card table, the troupe and the wyvern tower by their own gates, and her word on the winter
-// hall only after the raven's keys have opened it. The raven's quest on the tournament waits, done, while the player
+// hall only after the raven's keys have opened it. The tournament's own button leads through the hall and to the
+// wheel, the hall's lesson before the wheel's; the raven's quest on the tournament then waits, done, while the player
 // opens the amulets, the puzzles and the monthly tasks by their own buttons, so that its quests on the amulets and on
 // the month are done as it speaks of them.
 std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
@@ -1029,6 +1030,25 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   drawer.push_back(moved("the raven's word on the month"));
   drawer.back().name = "the raven's word on the month, done as it is said";
   road.insert(at("the play for diamonds") + 1, drawer.begin(), drawer.end());
+  // Nor does the player follow the raven's Finds to the tournament: its own button opens the hall, whose lesson on the
+  // play for diamonds comes first, done before the wheel's, which the raven's quest asks for before it.
+  replace("the way to the tournament", {"the hall by its button", [&] { OpenHall(); },
+                                        [&] { return CurrentRoom() == kHall && TipShown("tap_btn_participate"); }});
+  replace("the way to the wheel", {"the wheel by the tournament's button, past the hall's lesson",
+                                   [&] {
+                                     OpenHall();
+                                     if (TipShown("play_diamonds_tourney")) TapBeside("play_diamonds_tourney");
+                                     if (CurrentRoom() == kHall) Go(kJoin, 2);
+                                     Go("btn_int_tourney_mid_wheel", 2);
+                                   },
+                                   [&] {
+                                     return Completed("play_diamonds_tourney")() && TopWindow() == kWheel &&
+                                            TipShown("spin_wheel_tourney");
+                                   }});
+  replace("the way to the hall, the doors resting",
+          {"the wheel left", [&] { Go("btn_int_dialog_tourneywheel_interface_mid_leave", 2); },
+           [&] { return TopWindow() != kWheel; }});
+  drop("the play for diamonds");
   return road;
 }
 
