@@ -25,6 +25,7 @@ void Quests::Connect() {
   Listen("Event_Logic_QuestStartConfirmed", &Quests::OnStartConfirmed);
   Listen("Event_Logic_QuestCompleteConfirmed", &Quests::OnCompleteConfirmed);
   Listen("Command_Logic_TryCompleteQuest", &Quests::OnTryCompleteQuest);
+  Answer("Request_Logic_GetOfferedQuestTasks", &Quests::OnGetOfferedQuestTasks);
   Get<Progress>().Watch([this](const Deed& deed) { OnDeed(deed); });
   Get<Actions>().Define("complete_quest", [this](const Value& action) { Complete(action["name"].Text()); });
 }
@@ -90,6 +91,16 @@ void Quests::OnTryCompleteQuest(const Value& params) {
   if (!quest || !IsCurrent(State(quest->name))) return;
   if (quest->hidden || StateByTasks(*quest, log().MeasuredTasks(*quest, rules_)) == QuestState::kReadyToComplete)
     Complete(quest->name);
+}
+
+// What the quest's tasks will count as soon as it is accepted, so that its offer does not ask again for what was done.
+Value Quests::OnGetOfferedQuestTasks(const Value& params) {
+  const QuestRule* quest = FindRule(params["name"].TextView());
+  if (!quest || State(quest->name) != QuestState::kAvailable) return Refused();
+  Value tasks = List{};
+  for (const QuestTaskInfo& task : log().MeasuredTasks(*quest, rules_))
+    tasks.Append(Record{{"name", task.name}, {"count", task.count_current}});
+  return Accepted().Set("tasks", tasks);
 }
 
 void Quests::Transact(const Action& step) {

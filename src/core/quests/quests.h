@@ -36,6 +36,8 @@ class Quests : public Concern {
   void OnStartConfirmed(const Value& params);
   void OnCompleteConfirmed(const Value& params);
   void OnTryCompleteQuest(const Value& params);
+  // {name} of a quest on offer: {result, tasks: [{name, count}]}, the counts that its tasks start with.
+  Value OnGetOfferedQuestTasks(const Value& params);
 
   // Runs the step, then lets the graph settle unless an outer step is under way.
   void Transact(const Action& step);

@@ -69,6 +69,35 @@ TEST_F(QuestDialogTest, AnItemThatArrivesWhileItIsOpenMakesTheQuestReady) {
   EXPECT_EQ(quests().State("qst_vampire_1"), QuestState::kReadyToComplete) << "the cross hands nothing in";
 }
 
+// A quest given after a deed of it was done for good: its offer counts the deed, as accepting it does.
+struct DoneBefore {
+  const char* quest;
+  int row;
+  const char* deed;
+};
+
+class QuestOfferTest : public QuestsTest, public testing::WithParamInterface<DoneBefore> {};
+
+TEST_P(QuestOfferTest, CountsTheDeedsDoneForGoodBeforeIt) {
+  const DoneBefore& done = GetParam();
+  BeforeStart([&] { Query(DbQuery::Insert("player/zz", Record{{"name", "zz_keysafe"}, {"completed", 1}})); });
+  StartFreePlay("rm_keymasterworkshop");
+  // Put back on offer, since the raven's own offers open by themselves and are taken up as the windows close.
+  Query(DbQuery::DeleteAll("player/quests_completed:name").Like(done.quest));
+  Query(DbQuery::Insert("player/quests_available", Record{{"name", done.quest}}));
+  ASSERT_EQ(quests().State(done.quest), QuestState::kAvailable);
+
+  OpenQuest(done.quest, false);
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_" + std::to_string(done.row) + "_count"), "1 of 1") << done.deed;
+  EXPECT_EQ(quests().State(done.quest), QuestState::kAvailable) << "reading accepts nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deeds, QuestOfferTest,
+                         testing::Values(DoneBefore{"qst_guide_3", 1, "the lamp given to the keeper"},
+                                         DoneBefore{"qst_guide_3", 2, "the key safe opened"},
+                                         DoneBefore{"qst_trina_griffin", 1, "the griffin's lesson done"},
+                                         DoneBefore{"qst_guide_rooms", 1, "the way home taken"}));
+
 TEST_F(QuestDialogTest, WaitsForTheRavenAndTheBackKeyHandsInHisQuest) {
   UseDevice("android");
   StartStoryAt("qst_guide_2");

@@ -45,7 +45,20 @@ std::optional<DailyQuestInfo> JoinDailyQuest(const Value& content, const Value& 
 
 std::optional<QuestInfo> Quests::GetQuestInfo(std::string_view quest) {
   if (IsQuestGenerated(quest)) return GetGenerationQuestInfo(quest);
-  return database().quests().GetQuestInfo(quest);
+  std::optional<QuestInfo> info = database().quests().GetQuestInfo(quest);
+  if (info && info->state == QuestState::kAvailable) CountOffered(*info);
+  return info;
+}
+
+// The saved lists hold no counts for a quest on offer, and the items held tell only of the tasks that ask for items;
+// the core counts the deeds done for good before it, as it will once the quest is accepted. Still nothing is completed.
+void Quests::CountOffered(QuestInfo& quest) {
+  const Value answer = MessageSend("Request_Logic_GetOfferedQuestTasks", Record{{"name", quest.name}});
+  if (!answer["result"].Flag()) return;
+  for (QuestTaskInfo& task : quest.tasks) {
+    if (const std::optional<int> count = FindByName(answer["tasks"], task.name)["count"].AsInt())
+      task.count_current = *count;
+  }
 }
 
 QuestState Quests::GetQuestState(std::string_view quest) {
