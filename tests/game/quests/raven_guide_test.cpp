@@ -159,5 +159,19 @@ TEST_F(RavenGuideTest, TheTournamentsWordComesOnceAfterTheSeventhLevel) {
   EXPECT_FALSE(player.WaitUntil(speaks, 10, 0.1));
 }
 
+// The word that the tournaments are open comes with the tournament button's lesson, which waits for the monthly tasks'
+// button, and not a level before it, when nothing would lead there yet.
+TEST_F(RavenGuideTest, TheTournamentsWordComesWithTheLessonThatLeadsThere) {
+  BeforeStart([this] { SetLevel(8); });
+  StartWithLessons({"get_level_7", "see_guide_tourney", "tap_btn_monthly_tasks1", "tap_btn_tourney"}, "rm_castlegate");
+  const auto speaks = [&] { return operations().IsGuideShow(); };
+  EXPECT_FALSE(player.WaitUntil(speaks, 3, 0.1)) << "no word while the monthly tasks' lesson waits";
+
+  Send("Command_Logic_TryCompleteQuest", Record{{"name", "tap_btn_monthly_tasks1"}});
+  ASSERT_TRUE(player.WaitUntil(speaks, 10, 0.1));
+  EXPECT_NE(TextOf(kText).find("The tournaments are open to you now"), std::string::npos);
+  EXPECT_TRUE(IsCurrent(quests().State("tap_btn_tourney"))) << "the tournament button's lesson is in sight";
+}
+
 }  // namespace
 }  // namespace curio::test
