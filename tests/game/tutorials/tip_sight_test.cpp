@@ -31,6 +31,8 @@ struct Tip {
   std::vector<std::string> (TipSightTest::*beside)();
   // What the arrows point at, which the box leaves in sight.
   std::vector<std::string> (TipSightTest::*pointed)() = nullptr;
+  // Whether it has a box, or only its arrows.
+  bool boxed = true;
 };
 
 struct Case {
@@ -180,6 +182,21 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     return {"spr_int_player_lft_title_plaque", "txt_int_player_deeds"};
   }
   std::vector<std::string> TheLikenesses() { return {"obj_int_dialog_player_avatars_rgt"}; }
+
+  // The purchase of the attic table's first curio, led from the customisation to the box that buys it.
+  void ReachTheBuyBox() {
+    BeforeStart([this] {
+      Query(DbQuery::Insert("player/rooms_own", Record{{"name", "pr1"}, {"current", true}, {"slots", List{}}}));
+    });
+    StartWithLessons({"tap_btn_customization", "tap_slot_table", "tap_set_up_slot", "tap_check_table", "tap_buy_slot"},
+                     "rm_keymasterworkshop");
+    FurnishUpTo(4);
+  }
+  // The purse, whose counts the arrow onto the Buy button passes.
+  std::vector<std::string> ThePurse() {
+    return {"obj_int_dialog_buy_slotitem_mid_price_gold", "obj_int_dialog_buy_slotitem_mid_price_diamonds",
+            "obj_int_dialog_buy_slotitem_mid_price_essence"};
+  }
 };
 
 const Tip kTips[] = {
@@ -193,6 +210,7 @@ const Tip kTips[] = {
     {"opn_int_player_achievements", &TipSightTest::ReachTheAchievements, &TipSightTest::TheCardsTitleAndDeeds},
     {"opn_int_player_achievements_chapters", &TipSightTest::ReachTheChapters, &TipSightTest::TheCardsTitleAndDeeds},
     {"opn_int_dialog_player_avatars", &TipSightTest::ReachThePicker, &TipSightTest::TheLikenesses},
+    {"tap_buy_slot", &TipSightTest::ReachTheBuyBox, &TipSightTest::ThePurse, nullptr, /*boxed=*/false},
 };
 
 TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
@@ -203,9 +221,11 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   player.Wait(1);
   const Size screen = engine().scene().screen_size();
   const std::optional<Rect> box = Find(Concat("grd_int_tutorial_", tip->lesson, "_text_mid_bg")).ScreenBounds();
-  ASSERT_TRUE(box);
-  EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
-      << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+  ASSERT_EQ(box.has_value(), tip->boxed);
+  if (box) {
+    EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
+        << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+  }
   const std::vector<std::string> beside = tip->beside ? (this->*tip->beside)() : std::vector<std::string>{};
   std::vector<std::string> in_sight = tip->pointed ? (this->*tip->pointed)() : std::vector<std::string>{};
   in_sight.insert(in_sight.end(), beside.begin(), beside.end());
@@ -225,14 +245,14 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
     EXPECT_TRUE(on_tip || arrow.Parent().name() == CurrentRoom()) << name << " on " << arrow.Parent().name();
     const std::optional<Rect> drawn = BoxOf(arrow);
     ASSERT_TRUE(drawn) << name;
-    if (!on_tip) expect_clear(name, *drawn, "the tip", *box);
+    if (!on_tip && box) expect_clear(name, *drawn, "the tip", *box);
     for (const std::string& shown : beside)
       EXPECT_FALSE(TipArrow::Of(arrow)->Covers(*BoxOf(Find(shown)))) << name << " over " << shown;
   }
   for (const std::string& shown : in_sight) {
     const std::optional<Rect> other = BoxOf(Find(shown));
     ASSERT_TRUE(other) << shown;
-    expect_clear(shown, *other, "the tip", *box);
+    if (box) expect_clear(shown, *other, "the tip", *box);
   }
   // Nor does it stand over what it names, what its arrows point at, or a close button.
   EXPECT_THAT(TipFaults(engine().scene(), kNamed), testing::IsEmpty());

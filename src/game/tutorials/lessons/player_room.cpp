@@ -258,7 +258,9 @@ void FurnishFirstSlot(TutorialEngine& engine) {
     constexpr std::string_view kPrice = "btn_int_dialog_buy_slotitem_bot_close";
     HookTap(buy, kPrice, "last");
     const Vec2 button = buy.OnInterface(kPrice);
-    buy.Show({.arrows = {{button + Vec2{0, -80}, kDown}}, .hole = {{button, {2, 0.5}}}});
+    // From the button's left on the window's foot: from above, the arrow would stand over the purse's counts.
+    const double s = buy.cmn().GetInterfaceScale();
+    buy.Show({.arrows = {{button + Vec2{-160 * s, 0}, kRight}}, .hole = {{button, {2, 0.5}}}});
   });
   buy.Add("last", [&buy, &t, token] {
     ReleaseAndRun(buy);
