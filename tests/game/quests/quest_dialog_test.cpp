@@ -88,7 +88,9 @@ TEST_P(QuestOfferTest, CountsTheDeedsDoneForGoodBeforeIt) {
   ASSERT_EQ(quests().State(done.quest), QuestState::kAvailable);
 
   OpenQuest(done.quest, false);
-  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_" + std::to_string(done.row) + "_count"), "1 of 1") << done.deed;
+  const std::string row = "int_dialog_quest_mid_task_" + std::to_string(done.row);
+  EXPECT_EQ(TextOf("txt_" + row + "_count"), "1 of 1") << done.deed;
+  EXPECT_FALSE(player.CanTap("btn_" + row + "_find")) << done.deed << ": a row done leads nowhere";
   EXPECT_EQ(quests().State(done.quest), QuestState::kAvailable) << "reading accepts nothing";
 }
 

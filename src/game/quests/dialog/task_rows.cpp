@@ -141,10 +141,11 @@ std::string TaskRows::TextOf(const QuestSheet& quest, std::size_t index) {
 }
 
 bool TaskRows::OffersFind(const std::string& quest, const QuestTaskInfo& task, int count) {
+  // A row that already reads as done, as an offered quest's deed done before it does, has nowhere left to lead.
+  if (count >= task.count_need) return false;
   if (!IsAmong(task, kItemTasks)) {
     return IsAmong(task, kSearchTasks) || IsAmong(task, kOtherTasksWithFind) || PlaceOf(task).has_value();
   }
-  if (count >= task.count_need) return false;
   // In these quests a tutorial shows the way first.
   if (quest == "qst_vampire_1") return logic().quests().IsQuestCompleted("win_ho_hidingplace");
   if (quest == "qst_guide_4") return logic().quests().IsQuestCompleted("tap_btn_laboratory");
