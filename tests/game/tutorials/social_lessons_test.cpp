@@ -245,6 +245,27 @@ TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   TapWhenTaught("tap_btn_social", kSocialButton);
 }
 
+// Closed while the arrow stands on the social button, the game starts again before the panel has slid in: the lesson
+// opens the panel once it is there and points at the button again, with no hand of the player's on the handle.
+class SocialButtonAfterAQuitTest : public SocialLessonsTest, public testing::WithParamInterface<TipDevice> {};
+
+TEST_P(SocialButtonAfterAQuitTest, PointsAtTheButtonAgain) {
+  UseDevice(GetParam().name, GetParam().screen);
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons(kLessons);
+  ASSERT_TRUE(player.WaitUntil([&] { return Lesson("tap_btn_social") && player.CanTap(kSocialButton); }));
+  Quit();
+  StartGame();
+  EXPECT_TRUE(player.WaitUntil([&] { return Lesson("tap_btn_social") && player.CanTap(kSocialButton); }))
+      << "nothing points at the social button";
+  TapWhenTaught("tap_btn_social", kSocialButton);
+  EXPECT_EQ(State("tap_btn_social"), QuestState::kCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SocialButtonAfterAQuitTest,
+                         testing::Values(TipDevice{"pc", {}}, TipDevice{"android", Size{2340, 1080}}),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
+
 TEST_F(SocialLessonsTest, WithTheBotAFriendAlreadyItsLessonEndsWithoutAnOverlay) {
   BeforeStart([this] { SetLevel(6); });
   StartWithLessons(kLessons);

@@ -91,12 +91,8 @@ void PanelSocial(Tutorial& t) {
 
 void SocialButton(Tutorial& t) {
   t.StartOnce("prep");
-  t.Add("prep", [&t] {
-    HudOperations& hud = t.Int<HudOperations>();
-    if (hud.IsPanelButtonsOpened()) return t.Execute("first");
-    t.RunOn(kInstant, "interface:panel_buttons_opened", "first", Once::kYes);
-    hud.PanelButtonsOpen();
-  });
+  // Resumed at a start, the lesson comes before the panel has slid in, and a panel not yet shown does not open.
+  t.Add("prep", [&t] { OpenButtonsPanel(t, "first"); });
   t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
   t.Add("next", [&t] {
     HookTap(t, kSocialButton, "last");
