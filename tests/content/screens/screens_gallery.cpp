@@ -9,7 +9,7 @@ class ScreensGallery : public Gallery {
  protected:
   void OpenInventory() {
     for (const char* item :
-         {"phoenixkey", "feather", "old_letter", "moonstone", "snowgriffin", "trout", "compass", "carriage_bell"})
+         {"phoenixkey", "feather", "old_letter", "moonstone", "snowgriffin", "trout", "compass", "coach_horn"})
       GiveItem(item, 2);
     player.TapWhenReady("btn_int_button_inventory");
     player.Wait(2);
@@ -32,6 +32,12 @@ TEST_F(ScreensGallery, Inventory) {
   player.Tap(Int<ScreenHooks>().Inventory_FindItem("phoenixkey").value_or(""));
   player.Wait(1);
   Snap("screen_inventory_popup");
+  // The card of the curio that nothing needs, which the essence Find opens.
+  player.TapAt({60, 700});
+  player.Wait(1);
+  player.Tap(Int<ScreenHooks>().Inventory_FindItem("coach_horn").value_or(""));
+  player.Wait(1);
+  Snap("screen_inventory_popup_spare");
 }
 
 TEST_F(ScreensGallery, InventoryOnAWidePhone) {

@@ -1,6 +1,7 @@
 #include "game/logic/map/navigation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "core/quests/quests.h"
@@ -192,15 +193,15 @@ TEST_F(NavigationTest, TheSatchelOpensAtTheCardOfWhatThePlayerCanBestSpare) {
   EXPECT_TRUE(player.CanTap("btn_int_inventory_popup_item_btn_disenchant"));
 }
 
-// The pack's curios but the bell go into the star lamp, the wand and the trout, and the key opens the standing stones,
+// The pack's curios but the horn go into the star lamp, the wand and the trout, and the key opens the standing stones,
 // which give the moonstone: none of them is to be spared, though nothing asks for it now.
 TEST_F(NavigationTest, WhatARecipeOrTheZoneOfAnIngredientTakesIsNotToBeSpared) {
   StartFreePlay();
   for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter"}) GiveItem(item, 1);
-  GiveItem("carriage_bell", 0);
+  GiveItem("coach_horn", 0);
   EXPECT_EQ(logic().navigation().SpareItem().value_or(""), "");
-  GiveItem("carriage_bell", 2);
-  EXPECT_EQ(logic().navigation().SpareItem().value_or(""), "carriage_bell");
+  GiveItem("coach_horn", 2);
+  EXPECT_EQ(logic().navigation().SpareItem().value_or(""), "coach_horn");
 }
 
 // Essence is what a disenchanted curio leaves: its way opens the satchel at a curio to spare, with the disenchant
@@ -210,11 +211,11 @@ TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
   StartFreePlay();
   for (const char* item : {"phoenixkey", "feather", "old_letter", "trout"}) GiveItem(item, 0);
   GiveItem("moonstone", 1);
-  GiveItem("carriage_bell", 1);
+  GiveItem("coach_horn", 1);
   const int essence = CountOf("essence");
   Go(LocationInfo{LocationType::kGetPostOrDust, "essence"});
   EXPECT_EQ(CurrentRoom(), "int_inventory");
-  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_carriage_bell"));
+  EXPECT_EQ(TextOf("txt_int_inventory_popup_item_name"), engine().strings().Get("str_item_coach_horn"));
   EXPECT_TRUE(PointsAt(kDisenchant));
   TapOutside();
   ASSERT_TRUE(player.Tap(kDisenchant));
@@ -300,6 +301,51 @@ TEST_F(NavigationTest, EveryItemThatARecipeOrAQuestAsksForIsFoundSomewhere) {
       EXPECT_TRUE(stands(place->target)) << item << " in " << place->target;
     }
   }
+}
+
+// No quest's words speak of a curio that the essence Find offers to spare, by the last word of its name: the cat sent
+// the player to the carriage for her bell, while the carriage left a bell that nothing needed, to be disenchanted.
+TEST_F(NavigationTest, NoQuestSpeaksOfACurioThatIsOfferedToBeSpared) {
+  StartFreePlay();
+  const Value items = content.Records("items");
+  std::vector<std::string> curios;
+  for (const Value& item : items.Items()) {
+    if (item["disassemble_price"]["count"].Int() > 0) curios.push_back(item["name"].Text());
+  }
+  const auto words = [](std::string_view text) {
+    std::vector<std::string> found(1);
+    for (const unsigned char letter : text) {
+      if (std::isalpha(letter)) {
+        found.back() += static_cast<char>(std::tolower(letter));
+      } else if (!found.back().empty()) {
+        found.emplace_back();
+      }
+    }
+    if (found.back().empty()) found.pop_back();
+    return found;
+  };
+  int spared = 0;
+  for (const std::string& curio : curios) {
+    for (const std::string& other : curios) GiveItem(other, other == curio ? 1 : 0);
+    if (logic().navigation().SpareItem() != curio) continue;
+    ++spared;
+    const std::vector<std::string> name = words(engine().strings().Get(Concat("str_item_", curio)));
+    ASSERT_FALSE(name.empty()) << curio;
+    const std::string& noun = name.back();
+    for (const Value& quest : content.Records("quests").Items()) {
+      std::vector<std::string> ids;
+      for (const char* part : {"header", "description", "completed", "task_return"})
+        ids.push_back(Concat("str_quest_", quest["name"].TextView(), "_", part));
+      for (const Value& task : quest["tasks"].Items())
+        ids.push_back(Concat("str_quest_", quest["name"].TextView(), "_task_", task["name"].TextView()));
+      for (const std::string& id : ids) {
+        const std::string* text = engine().strings().Find(id);
+        if (text == nullptr) continue;
+        EXPECT_EQ(std::ranges::count(words(*text), noun), 0) << curio << " in " << id << ": " << *text;
+      }
+    }
+  }
+  EXPECT_GT(spared, 0);
 }
 
 // Without a pet at their side, the player is shown the pack's pet in the satchel, whatever the pack calls it: the
