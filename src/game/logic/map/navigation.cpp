@@ -221,11 +221,31 @@ std::optional<std::string> Navigation::SpareItem() {
   return spare;
 }
 
+// Where another curio to spare is found: of the pack's curios that can be disenchanted and that the road does not
+// need, the one that gives the least essence among those that have a place that a Find leads to.
+std::optional<LocationInfo> Navigation::SpareItemSource() {
+  const std::set<std::string> needed = NeededItems();
+  std::optional<LocationInfo> source;
+  int least = 0;
+  const Value items = documents().Run(DbQuery::FindAll("items")).result;
+  for (const Value& item : items.Items()) {
+    const int essence = item["disassemble_price"]["count"].Int();
+    if (essence < 1 || needed.contains(item["name"].Text()) || (source && essence >= least)) continue;
+    std::optional<LocationInfo> place = FindItemLocation(item["name"].TextView());
+    if (!place || place->type == LocationType::kGetPostOrDust) continue;
+    source = std::move(place);
+    least = essence;
+  }
+  return source;
+}
+
 // Essence is what a disenchanted curio leaves. The inventory opens at the card of the curio that the player can best
-// spare, and its disenchant button is marked, unless the button's own lesson is still to point at it.
+// spare, and its disenchant button is marked, unless the button's own lesson is still to point at it. With nothing to
+// spare, the way leads to where a curio to spare is found; with no such place, the satchel opens bare.
 void Navigation::GotoEssence() {
   const std::optional<std::string> spare = SpareItem();
   if (!spare) {
+    if (std::optional<LocationInfo> source = SpareItemSource()) return GotoObject(source);
     screens().InventoryOpen();
     return;
   }

@@ -58,6 +58,7 @@ class Navigation : public GameComponent {
   void LeaveTheWay();
   std::optional<LocationInfo> FindItemLocation(std::string_view item, std::vector<std::string>& sought);
   std::set<std::string> NeededItems();
+  std::optional<LocationInfo> SpareItemSource();
   void GotoEssence();
   void GotoLaboratory(const std::string& recipe);
   void GotoSocial();

@@ -205,9 +205,10 @@ TEST_F(NavigationTest, WhatARecipeOrTheZoneOfAnIngredientTakesIsNotToBeSpared) {
 }
 
 // Essence is what a disenchanted curio leaves: its way opens the satchel at a curio to spare, with the disenchant
-// button marked, or the bare satchel where there is nothing to spare.
+// button marked, or the bare satchel where there is nothing to spare and no scene gives a curio to spare.
 TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
   constexpr char kDisenchant[] = "btn_int_inventory_popup_item_btn_disenchant";
+  Amend("ho_carriage", Record{{"reward_items", List{Record{{"name", "old_letter"}, {"count", 1}}}}});
   StartFreePlay();
   for (const char* item : {"phoenixkey", "feather", "old_letter", "trout"}) GiveItem(item, 0);
   GiveItem("moonstone", 1);
@@ -229,6 +230,22 @@ TEST_F(NavigationTest, EssenceIsSoughtAtTheCardOfACurioToSpare) {
   EXPECT_FALSE(IsShown("obj_int_inventory_popup_item"));
   EXPECT_FALSE(IsShown("pfx_logic_find"));
   EXPECT_EQ(CountOf("moonstone"), 1);
+}
+
+// At the key safe, short of essence and with nothing to spare in the satchel, the safe's Find leads to the scene that
+// gives a curio to spare and marks its gate, where it opened the bare satchel.
+TEST_F(NavigationTest, WithNothingToSpareEssenceIsSoughtWhereACurioToSpareIsFound) {
+  StartFreePlay("rm_keymasterworkshop");
+  SetState({"rm_castlegate", "rm_castlesquare", "rm_keymasterworkshop", "zz_keysafe"}, kOwned);
+  for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "coach_horn"}) GiveItem(item, 0);
+  GiveItem("essence", 7);
+  ASSERT_TRUE(player.TapWhenReady("obj_keymasterworkshop_zz_keysafe_gate"));
+  ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
+  player.Wait(1);
+  ASSERT_TRUE(player.Tap("btn_int_dialog_zz_bot_back_2_find"));
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 5));
+  player.Wait(1);
+  EXPECT_TRUE(PointsAt("obj_intersection_ho_carriage_gate"));
 }
 
 // The star lamp is made in the laboratory, which is where its way leads once its moonstone and crystal ball are at
