@@ -57,6 +57,48 @@ TEST_F(QuestDialogTest, FindAcceptsTheQuestAndLeadsTheWay) {
   EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_castlegate"; }));
 }
 
+// The rooms list opens any room that the keys pay for. A player who spent the raven's four keys and the tenth level's
+// one on the spring parlour before Trina asked for the winter hall gets her keys with the errand, opens the hall by
+// its Find, and finds the parlour's errand done already.
+TEST_F(QuestDialogTest, TrinasKeysComeWithHerErrandSoThatTheParlourOpenedFirstLeavesTheHallWithinReach) {
+  BeforeStart([this] {
+    for (const char* quest : {"qst_trina_hall", "qst_trina_parlour"})
+      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
+  });
+  StartFreePlay("rm_keymasterworkshop");
+  GiveItem("room_key", 3);
+  for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
+    ASSERT_TRUE(Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  ASSERT_LE(CountOf("room_key"), 5);
+  GiveItem("room_key", 5 - CountOf("room_key"));
+  ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr4"}})["result"].Flag());
+  ASSERT_EQ(CountOf("room_key"), 0);
+  CloseAllWindows();
+
+  OpenQuest("qst_trina_hall", true);
+  CloseWith(kFind1);
+  ASSERT_EQ(quests().State("qst_trina_hall"), QuestState::kStarted);
+  EXPECT_EQ(CountOf("room_key"), 5);
+  player.Wait(2);
+  for (const char* marked : {"btn_int_prm_bot_lft_rooms", "btn_int_prm_panelrooms_room_pr3"}) {
+    CloseWith("obj_logic_find");
+    CloseWith(marked);
+    player.Wait(1);
+  }
+  player.Wait(1);
+  EXPECT_TRUE(IsShown("obj_pr3")) << "the hall opened for the keys in hand";
+  EXPECT_EQ(CountOf("room_key"), 1);
+  EXPECT_EQ(quests().State("qst_trina_hall"), QuestState::kReadyToComplete);
+
+  CloseWith("btn_int_button_exit");
+  player.Wait(1);
+  quests().Complete("qst_trina_hall");
+  CloseAllWindows();
+  OpenQuest("qst_trina_parlour", true);
+  CloseWith(kButton);
+  EXPECT_EQ(quests().State("qst_trina_parlour"), QuestState::kReadyToComplete);
+}
+
 TEST_F(QuestDialogTest, AnItemThatArrivesWhileItIsOpenMakesTheQuestReady) {
   StartStoryAt("qst_vampire_1");
   quests().Accept("qst_vampire_1");
