@@ -61,14 +61,7 @@ TEST_F(QuestDialogTest, FindAcceptsTheQuestAndLeadsTheWay) {
 // one on the spring parlour before Trina asked for the winter hall gets her keys with the errand, opens the hall by
 // its Find, and finds the parlour's errand done already.
 TEST_F(QuestDialogTest, TrinasKeysComeWithHerErrandSoThatTheParlourOpenedFirstLeavesTheHallWithinReach) {
-  BeforeStart([this] {
-    for (const char* quest : {"qst_trina_hall", "qst_trina_parlour"})
-      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
-  });
-  StartFreePlay("rm_keymasterworkshop");
-  GiveItem("room_key", 3);
-  for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
-    ASSERT_TRUE(Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  StartBeforeTrinasRooms();
   ASSERT_LE(CountOf("room_key"), 5);
   GiveItem("room_key", 5 - CountOf("room_key"));
   ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", "pr4"}})["result"].Flag());

@@ -28,6 +28,18 @@ class WithQuests : public Base {
     this->StartFreePlay(room);
   }
 
+  // In the workshop with Trina's quests for the next rooms yet to come, and the attic the player's own.
+  void StartBeforeTrinasRooms() {
+    this->BeforeStart([this] {
+      for (const char* quest : {"qst_trina_hall", "qst_trina_parlour"})
+        this->Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
+    });
+    this->StartFreePlay("rm_keymasterworkshop");
+    this->GiveItem("room_key", 3);
+    for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
+      ASSERT_TRUE(this->Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  }
+
   // A quest of the vampire's that starts by itself and asks for two of the item.
   void AddErrand(const std::string& name, const std::string& item) {
     const Value task = Record{{"name", "key"}, {"type", "QTT_GetItem"}, {"target", item}, {"count", 2}};

@@ -90,14 +90,8 @@ TEST_F(QuestGallery, GriffinErrand) {
 // Trina's quests for the player's next rooms, offered in the workshop, and where the first one's Find leads: the rooms
 // button of the player's room, then the winter hall in the list of rooms.
 TEST_F(QuestGallery, KeysToTheNextRooms) {
-  BeforeStart([this] {
-    for (const char* quest : {"qst_trina_hall", "qst_trina_parlour"})
-      Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
-  });
-  StartFreePlay("rm_keymasterworkshop");
-  GiveItem("room_key", 7);
-  for (const char* request : {"Request_Room_UnlockRoom", "Request_Room_SetRoom"})
-    ASSERT_TRUE(Send(request, Record{{"room", "pr1"}})["result"].Flag());
+  StartBeforeTrinasRooms();
+  GiveItem("room_key", 4);
   CloseAllWindows();
   OpenQuest("qst_trina_hall", true);
   player.Wait(0.5);
