@@ -83,11 +83,7 @@ TEST_F(QuestDialogTest, TrinasKeysComeWithHerErrandSoThatTheParlourOpenedFirstLe
   EXPECT_EQ(CountOf("room_key"), 1);
   EXPECT_EQ(quests().State("qst_trina_hall"), QuestState::kReadyToComplete);
 
-  CloseWith("btn_int_button_exit");
-  player.Wait(1);
-  quests().Complete("qst_trina_hall");
-  CloseAllWindows();
-  OpenQuest("qst_trina_parlour", true);
+  OnToTheParlour();
   CloseWith(kButton);
   EXPECT_EQ(quests().State("qst_trina_parlour"), QuestState::kReadyToComplete);
 }

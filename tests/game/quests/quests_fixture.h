@@ -40,6 +40,15 @@ class WithQuests : public Base {
       ASSERT_TRUE(this->Send(request, Record{{"room", "pr1"}})["result"].Flag());
   }
 
+  // From the winter hall back to the workshop, its quest handed in and the parlour's open at Trina.
+  void OnToTheParlour() {
+    CloseWith("btn_int_button_exit");
+    this->player.Wait(1);
+    quests().Complete("qst_trina_hall");
+    this->CloseAllWindows();
+    OpenQuest("qst_trina_parlour", true);
+  }
+
   // A quest of the vampire's that starts by itself and asks for two of the item.
   void AddErrand(const std::string& name, const std::string& item) {
     const Value task = Record{{"name", "key"}, {"type", "QTT_GetItem"}, {"target", item}, {"count", 2}};

@@ -112,11 +112,7 @@ TEST_F(QuestGallery, KeysToTheNextRooms) {
   CloseWith("btn_int_prm_panelrooms_room_pr3");
   player.Wait(1);
   EXPECT_EQ(quests().State("qst_trina_hall"), QuestState::kReadyToComplete);
-  CloseWith("btn_int_button_exit");
-  player.Wait(1);
-  quests().Complete("qst_trina_hall");
-  CloseAllWindows();
-  OpenQuest("qst_trina_parlour", true);
+  OnToTheParlour();
   player.Wait(0.5);
   ExpectNoRawTexts();
   Snap("quest_trina_parlour");
