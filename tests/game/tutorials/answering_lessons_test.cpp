@@ -124,32 +124,43 @@ TEST_F(AmuletsWordTest, WaitsForTheLessonThatShowsWhereTheAmuletsAre) {
 
 class GateLockTest : public Chapter {
  protected:
+  void FollowTheArrow();
   static constexpr char kLock[] = "btn_intersection_rm_castlegate_repair";
   static constexpr char kUnlock[] = "btn_intersection_rm_castlegate_repair_required";
-  // The lesson's arrow is on show, a little off the object.
+  // The lesson's arrow is on show, a little off the object, as the Crossroads measures it: a wide screen stretches it.
   bool Points(std::string_view object) const {
     const Object arrow = Find("spr_int_tutorial_tap_rm_2_repair_arrow_1");
     if (!IsShown(arrow.name())) return false;
-    const Vec2 gap = arrow.ScreenPosition() - Find(object).ScreenPosition();
+    const Object room = Find("rm_intersection");
+    const Vec2 gap = room.FromScreen(arrow.ScreenPosition()) - room.FromScreen(Find(object).ScreenPosition());
     return std::hypot(gap.x, gap.y) < 120;
   }
 };
 
 // The lesson on the castle gate's lock points at the lock, then, once its tap has unfolded the panel, at the panel's
 // Unlock button; folded, the panel leaves the arrow at the lock again, and the unlocking puts it away.
-TEST_F(GateLockTest, PointsAtTheUnlockButtonWhileTheLocksPanelIsOpen) {
+void GateLockTest::FollowTheArrow() {
   PlayRoad(/*restart=*/false, "the castle gate repaired");
   ASSERT_TRUE(player.WaitUntil([&] { return Points(kLock); }));
   Tap(kLock, 1);
   ASSERT_TRUE(IsShown(kUnlock));
   EXPECT_TRUE(player.WaitUntil([&] { return Points(kUnlock); }, 2)) << "the arrow stays at the lock";
-  player.TapAt({900, 150});
+  // The sky above the lock, away from the panel under it, on any screen.
+  const Rect lock = *Find(kLock).ScreenBounds();
+  player.TapAt(lock.Center() - Vec2{2 * lock.w, 2 * lock.h});
   EXPECT_TRUE(player.WaitUntil([&] { return Points(kLock); }, 2));
   Tap(kLock, 1);
   ASSERT_TRUE(player.WaitUntil([&] { return Points(kUnlock); }, 2));
   Tap(kUnlock, 3);
   EXPECT_EQ(State("rm_castlegate_owned"), QuestState::kCompleted);
   EXPECT_FALSE(Find("spr_int_tutorial_tap_rm_2_repair_arrow_1").Exists());
+}
+
+TEST_F(GateLockTest, PointsAtTheUnlockButtonWhileTheLocksPanelIsOpen) { FollowTheArrow(); }
+
+TEST_F(GateLockTest, PointsAtTheUnlockButtonWhileTheLocksPanelIsOpenOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  FollowTheArrow();
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 namespace curio::test {
 namespace {
 
-using ChapterTest = Chapter;
+class ChapterTest : public Chapter {
+ public:
+  // Where a lesson points at a button or a gate, the player's first press on its middle does what the button does.
+  void PressWhereTheLessonsPoint();
+};
 using testing::IsEmpty;
 
 TEST_F(ChapterTest, ANewPlayerPlaysTheFirstChapterOnAComputer) {
@@ -38,8 +42,7 @@ TEST_F(ChapterTest, APlayerWhoQuitsAfterEveryStepEndsWithTheSameGains) {
   EXPECT_THAT(covered_, IsEmpty());
 }
 
-// Where a lesson points at a button or a gate, the player's first press on its middle does what the button does.
-TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpent) {
+void ChapterTest::PressWhereTheLessonsPoint() {
   struct Press {
     const char* step;
     const char* lesson;
@@ -84,6 +87,14 @@ TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpent) {
     ASSERT_TRUE(step.done()) << "the road stops at " << step.name;
   }
   EXPECT_EQ(pressed, std::ssize(presses));
+}
+
+TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpent) { PressWhereTheLessonsPoint(); }
+
+// The compass's button, the castle gate's lock and the rest take the first press on a wide phone too.
+TEST_F(ChapterTest, TheFirstPressOnWhatALessonPointsAtIsNeverSpentOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  PressWhereTheLessonsPoint();
 }
 
 // The notice about the missing sound stands until it is closed, and a click on its button, whenever it comes, closes it
