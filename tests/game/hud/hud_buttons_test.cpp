@@ -327,6 +327,16 @@ TEST_F(WholeSetTest, ATapOnItsPlaceUsesIt) {
   ExpectUsedOnce();
 }
 
+// A finger's tap wanders a few pixels on a phone's screen, and is still a tap on the button of a set that can be
+// dragged.
+TEST_F(WholeSetTest, AFingersTapOnItsButtonUsesItOnAWidePhone) {
+  UseDevice("android", Size{2340, 1080});
+  StartWithAWholeCompass();
+  const Vec2 at = *player.PointOn("btn_int_button_mtg");
+  player.DragAlong(at, at + Vec2{6, 5});
+  ExpectUsedOnce();
+}
+
 TEST_F(WholeSetTest, ItsButtonDroppedOnItsPlaceUsesIt) {
   StartWithAWholeCompass();
   const Vec2 home = Find("btn_int_button_mtg").position();

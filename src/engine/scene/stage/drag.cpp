@@ -9,8 +9,9 @@
 namespace curio::stage {
 namespace {
 
-// How far a press may wander and still be a tap.
-constexpr double kObjectSlop = 3;
+// How far a press may wander and still be a tap: on a view, in pixels; on an object, in the units in which it is drawn,
+// so that a finger's tap on a phone's dense screen, which wanders further in pixels than a mouse's click, stays a tap.
+constexpr double kObjectSlop = 8;
 constexpr double kViewSlop = 10;
 // A draggable cell leaves its list unless the pointer goes this many times further along the list than across.
 constexpr double kAlongRatio = 2;
@@ -84,7 +85,9 @@ bool Drag::Trips(Vec2 point) {
   const Node* view = ViewAround(hit);
   if (view && !CanMove(*view)) view = nullptr;
   const bool carries = hit->props.draggable && !IsView(*hit);
-  if ((!view && !carries) || Distance(point, press_point_) < (view ? kViewSlop : kObjectSlop)) return false;
+  if (!view && !carries) return false;
+  if (view ? Distance(point, press_point_) < kViewSlop : Distance(Travel(hit->parent, point), {}) < kObjectSlop)
+    return false;
 
   const bool scrolls = view && view->kind == Kind::kScroll && LastPosition(*view) > 0 && RunsAlong(*view, point);
   Begin(HandleOf(carries && !scrolls ? hit : view), press_point_);
