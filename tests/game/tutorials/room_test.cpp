@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "engine/documents/db_query.h"
 #include "game/ports/quests.h"
@@ -99,6 +100,29 @@ TEST_F(RoomRoadTest, TheButtonsPanelsLessonWaitsForTheRavensWord) {
   Go(kPanelButton, 1);
   EXPECT_EQ(State("tap_btn_panel_playerroom"), QuestState::kCompleted);
 }
+
+// Closed while the arrow stands on the room button, the game starts again before the buttons panel has slid in: the
+// lesson opens the panel once it is there and points at the button again, with no hand of the player's on the handle.
+class RoomButtonAfterAQuitTest : public Room, public testing::WithParamInterface<Screen> {};
+
+TEST_P(RoomButtonAfterAQuitTest, PointsAtTheButtonAgain) {
+  UseDevice(GetParam().device, GetParam().size);
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons({"tap_btn_panel_playerroom", "tap_btn_playerroom"}, "rm_mysterychamber");
+  const auto pointed = [&] { return Tip("tap_btn_playerroom") && player.CanTap(kRoomButton); };
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("tap_btn_panel_playerroom"); }));
+  Go(kPanelButton, 1);
+  ASSERT_TRUE(player.WaitUntil(pointed));
+  Quit();
+  StartGame();
+  ASSERT_TRUE(player.WaitUntil(pointed)) << "nothing points at the room button";
+  Go(kRoomButton, 1.5);
+  EXPECT_EQ(State("tap_btn_playerroom"), QuestState::kCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RoomButtonAfterAQuitTest,
+                         testing::Values(Screen{"pc", {}}, Screen{"android", Size{2340, 1080}}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.device); });
 
 }  // namespace
 }  // namespace curio::test

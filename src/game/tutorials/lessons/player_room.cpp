@@ -80,7 +80,8 @@ void TapPanelButton(Tutorial& t) {
 
 void TapRoomButton(Tutorial& t) {
   t.StartOnce("prep");
-  t.Add("prep", [&t] { WhenPanelOpen(t, "first"); });
+  // Resumed at a start, the lesson comes before the panel has slid in, and a panel not yet shown does not open.
+  t.Add("prep", [&t] { OpenButtonsPanel(t, "first"); });
   t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
   t.Add("next", [&t] {
     HookTap(t, kRoomButton, "last");
