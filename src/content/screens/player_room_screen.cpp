@@ -161,6 +161,7 @@ void PlayerRoomScreen::PublishHooks() {
   hooks.GetPRPanelBotShowRgt = [this] { return opened_ && !custom_; };
   hooks.PanelRoomsOpened = [this] { return opened_ && rooms_panel_.shown(); };
   hooks.PanelRoomsHide = [this] { rooms_panel_.Hide(); };
+  hooks.PanelRoomsShowRoom = [this](const std::string& room) { rooms_panel_.TurnTo(room); };
 }
 
 void PlayerRoomScreen::ExitTap() {

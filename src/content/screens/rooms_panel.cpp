@@ -50,14 +50,18 @@ void RoomsPanel::Show(const std::string& current) {
   current_ = current;
   for (int index = 0; index < static_cast<int>(rooms_.size()); ++index) ShowRoom(index);
   // The list opens at the page of the room the player is in.
-  const auto at = std::ranges::find(rooms_, current_);
-  page_ = at == rooms_.end() ? 0 : static_cast<int>(at - rooms_.begin()) / kPerPage;
-  Find(kPages).Stop(Channel::kX).SetX(-page_ * kPageWidth);
-  ShowArrows();
+  TurnTo(current_);
   shown_ = true;
   sound().PlayEffect("assets/content/audio/aud_window_1");
   Find(kPanel).SetShown(true).Animate(Channel::kAlpha, {{0, 0.0}, {0.2, 1.0}});
   bus().CallInstantEventHandler("int_plr:panel_rooms_show");
+}
+
+void RoomsPanel::TurnTo(std::string_view room) {
+  const auto at = std::ranges::find(rooms_, room);
+  page_ = at == rooms_.end() ? 0 : static_cast<int>(at - rooms_.begin()) / kPerPage;
+  Find(kPages).Stop(Channel::kX).SetX(-page_ * kPageWidth);
+  ShowArrows();
 }
 
 void RoomsPanel::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/logic/access.h"
@@ -17,6 +18,8 @@ class RoomsPanel : public GameComponent {
   // `rooms` in the order of the list; `go` takes the player into a room of theirs.
   void Init(std::vector<std::string> rooms, Go go);
   void Show(const std::string& current);
+  // Turns the list at once to the page that shows the room.
+  void TurnTo(std::string_view room);
   void Hide();
   bool shown() const { return shown_; }
 

@@ -72,6 +72,8 @@ struct ScreenHooks : OperationGroup {
   Operation<bool()> IsCustomPROpened{this, kOptional, "IsCustomPROpened"};
   Operation<bool()> PanelRoomsOpened{this, kOptional, "PanelRoomsOpened"};
   Operation<void()> PanelRoomsHide{this, kOptional, "PanelRoomsHide"};
+  // Turns the open list of rooms to the page that shows the room.
+  Operation<void(const std::string& room)> PanelRoomsShowRoom{this, kOptional, "PanelRoomsShowRoom"};
   Operation<bool()> PR_IsVisitFriend{this, kOptional, "PR_IsVisitFriend"};
   Operation<std::string()> GetCurrentPR{this, kOptional, "GetCurrentPR"};
   Operation<bool()> GetPRPanelBotShowRgt{this, kOptional, "GetPRPanelBotShowRgt"};

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "core/progress.h"
 #include "engine/time_events.h"
@@ -86,6 +88,87 @@ TEST_F(QuestDialogTest, TrinasKeysComeWithHerErrandSoThatTheParlourOpenedFirstLe
   OnToTheParlour();
   CloseWith(kButton);
   EXPECT_EQ(quests().State("qst_trina_parlour"), QuestState::kReadyToComplete);
+}
+
+// No quest asks for the rooms beyond the parlour, and the list sells them all the same. A player who spends the keys
+// of the hall's errand on one of them waits for the keys that the levels bring: the one of the level after the tenth
+// (counted from 0 in the save) opens the hall, and each level after it brings one more, until the parlour's five are
+// in hand. Meanwhile Trina's row names the parlour, its Find shows it at its price, and nothing else waits for it.
+TEST_F(QuestDialogTest, KeysSpentOnARoomThatNoQuestAsksForDelayTheParlourOnlyUntilTheLevelsBringMore) {
+  constexpr char kPanel[] = "obj_int_prm_panelrooms";
+  const auto press = [this](const std::string& room) {
+    CloseWith("obj_logic_find");
+    CloseWith("btn_int_prm_panelrooms_room_" + room);
+    player.Wait(1);
+  };
+  BeforeStart([this] { SetLevel(7); });
+  StartBeforeTrinasRooms();
+  GiveItem("room_key", 4);  // the raven's
+  OpenQuest("qst_trina_hall", true);
+  CloseWith(kButton);
+  ASSERT_EQ(CountOf("room_key"), 9);
+
+  // Led to the hall in the list, the player turns the page and opens the library instead.
+  OpenQuest("qst_trina_hall", false);
+  FindTheRoomInTheList("pr3");
+  CloseWith("obj_logic_find");
+  CloseWith("obj_int_prm_panelrooms_mid_rooms_scroll_pages_rgt_arrow");
+  CloseWith("btn_int_prm_panelrooms_room_pr5");
+  player.Wait(1);
+  ASSERT_TRUE(IsShown("obj_pr5"));
+  ASSERT_EQ(CountOf("room_key"), 3);
+
+  LeaveTheRooms();
+  OpenQuest("qst_trina_hall", false);
+  FindTheRoomInTheList("pr3");
+  press("pr3");
+  EXPECT_TRUE(IsShown(kPanel)) << "three keys of four open nothing";
+  EXPECT_EQ(CountOf("room_key"), 3);
+  LeaveTheRooms();
+  LevelUpTo(10);
+  ASSERT_EQ(CountOf("room_key"), 4);
+  OpenQuest("qst_trina_hall", false);
+  FindTheRoomInTheList("pr3");
+  press("pr3");
+  EXPECT_TRUE(IsShown("obj_pr3"));
+  EXPECT_EQ(CountOf("room_key"), 0);
+  EXPECT_EQ(quests().State("qst_trina_hall"), QuestState::kReadyToComplete);
+
+  OnToTheParlour();
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_description"), "Unlock The Spring Parlour from your list of rooms");
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_count"), "0 of 1");
+  FindTheRoomInTheList("pr4");
+  EXPECT_EQ(quests().State("qst_trina_parlour"), QuestState::kStarted);
+  EXPECT_EQ(TextOf("txt_int_prm_panelrooms_room_pr4_price"), "5");
+  press("pr4");
+  EXPECT_TRUE(IsShown(kPanel)) << "no key opens nothing";
+  LeaveTheRooms();
+
+  for (int level = 11; level <= 15; ++level) {
+    LevelUpTo(level);
+    EXPECT_EQ(CountOf("room_key"), level - 10) << "a key for each level";
+  }
+  OpenQuest("qst_trina_parlour", false);
+  FindTheRoomInTheList("pr4");
+  press("pr4");
+  EXPECT_TRUE(IsShown("obj_pr4"));
+  EXPECT_EQ(CountOf("room_key"), 0);
+  LeaveTheRooms();
+  OpenQuest("qst_trina_parlour", true);
+  CloseWith(kButton);
+  EXPECT_EQ(quests().State("qst_trina_parlour"), QuestState::kCompleted);
+
+  // Nor did any quest or errand of the pack wait for it, by its prerequisites or a task.
+  for (const char* collection : {"quests", "generated_quest"}) {
+    const Value pack = SharedPack().ReadCollection(Concat("assets/content/database/", collection)).value_or(List());
+    ASSERT_GT(pack.size(), 0u) << collection;
+    for (const Value& quest : pack.Items()) {
+      std::vector<std::string> named = quest["requires"].Texts();
+      for (const std::string& started : quest["requires_started"].Texts()) named.push_back(started);
+      for (const Value& task : quest["tasks"].Items()) named.push_back(task["target"].Text());
+      EXPECT_EQ(std::ranges::count(named, "qst_trina_parlour"), 0) << quest["name"].Text();
+    }
+  }
 }
 
 TEST_F(QuestDialogTest, AnItemThatArrivesWhileItIsOpenMakesTheQuestReady) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/economy/profile.h"
 #include "core/map/map_objects.h"
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
@@ -47,6 +49,41 @@ class WithQuests : public Base {
     quests().Complete("qst_trina_hall");
     this->CloseAllWindows();
     OpenQuest("qst_trina_parlour", true);
+  }
+
+  // With the dialog of a quest for a room open, its Find leads into the player's room, marks the rooms button, and
+  // once the list is open marks the room's picture there.
+  void FindTheRoomInTheList(const std::string& room) {
+    CloseWith("btn_int_dialog_quest_mid_task_1_find");
+    ExpectMarked("btn_int_prm_bot_lft_rooms");
+    CloseWith("obj_logic_find");
+    CloseWith("btn_int_prm_bot_lft_rooms");
+    ExpectMarked("spr_int_prm_panelrooms_room_" + room);
+  }
+
+  // The marker pulses over the control.
+  void ExpectMarked(const std::string& control) {
+    ASSERT_TRUE(this->player.WaitUntil([&] { return this->player.CanTap("obj_logic_find"); }, 3)) << control;
+    const std::optional<Rect> bounds = this->Find(control).ScreenBounds();
+    ASSERT_TRUE(bounds) << control;
+    EXPECT_TRUE(bounds->Contains(this->Find("pfx_logic_find").ScreenPosition())) << control;
+  }
+
+  // Out of the player's rooms, their list put away first.
+  void LeaveTheRooms() {
+    if (this->IsShown("obj_int_prm_panelrooms")) CloseWith("btn_int_button_exit");
+    CloseWith("btn_int_button_exit");
+    this->player.Wait(1);
+    this->CloseAllWindows();
+  }
+
+  // The levels that play brings, one at a time, as the experience of each comes in.
+  void LevelUpTo(int level) {
+    while (this->template Core<core::Profile>().Level() < level) {
+      const Value info = this->Query(DbQuery::Find("player/info:level"));
+      this->template Core<core::Profile>().AddExperience(info["experience_max"].Int() - info["experience"].Int());
+    }
+    this->CloseAllWindows();
   }
 
   // A quest of the vampire's that starts by itself and asks for two of the item.

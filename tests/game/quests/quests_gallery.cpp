@@ -118,6 +118,30 @@ TEST_F(QuestGallery, KeysToTheNextRooms) {
   Snap("quest_trina_parlour");
 }
 
+// The parlour's errand of a player who spent the keys on the library and stands in it: the row with no key in hand,
+// and its Find, which turns the list from the library's page to the parlour's, marked at its price.
+TEST_F(QuestGallery, TheParlourSoughtFromTheLibrary) {
+  StartBeforeTrinasRooms();
+  GiveItem("room_key", 5);
+  quests().Accept("qst_trina_hall");
+  for (const char* room : {"pr5", "pr3"})
+    ASSERT_TRUE(Send("Request_Room_UnlockRoom", Record{{"room", room}})["result"].Flag());
+  ASSERT_TRUE(Send("Request_Room_SetRoom", Record{{"room", "pr5"}})["result"].Flag());
+  ASSERT_EQ(CountOf("room_key"), 0);
+  quests().Complete("qst_trina_hall");
+  CloseAllWindows();
+  OpenQuest("qst_trina_parlour", true);
+  CloseWith("btn_int_dialog_quest_bot_close");
+  player.Wait(2);
+  CloseWith("obj_int_panel_quests_quest_qst_trina_parlour");
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  player.Wait(0.5);
+  Snap("quest_trina_parlour_no_keys");
+  FindTheRoomInTheList("pr4");
+  player.Wait(1);
+  Snap("quest_trina_parlour_list_from_library");
+}
+
 // A quest of a short text, whose first line stands close under the dialog's top corner.
 class ShortQuestGallery : public QuestGallery, public testing::WithParamInterface<bool> {};
 

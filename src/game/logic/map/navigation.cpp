@@ -318,8 +318,12 @@ void Navigation::GotoAmulets() {
 void Navigation::GotoPuzzles() { screens().PuzzleCollectionOpen(); }
 
 void Navigation::GotoRoomInList(const std::string& room) {
-  // On the room's picture, whose lock the keys open, clear of its name and price.
-  OnTheWay("int_plr:panel_rooms_show", [this, room] { MarkControl(Concat("spr_int_prm_panelrooms_room_", room)); });
+  // On the room's picture, whose lock the keys open, clear of its name and price, on whichever page of the list the
+  // player stands.
+  OnTheWay("int_plr:panel_rooms_show", [this, room] {
+    Int<ScreenHooks>().PanelRoomsShowRoom(room);
+    MarkControl(Concat("spr_int_prm_panelrooms_room_", room));
+  });
   OnTheWay("int_plr:opn_int_player_room", [this] { MarkControl(kRoomsButton); });
   screens().PlayerRoomOpen();
 }
