@@ -53,22 +53,31 @@ inline std::optional<Rect> BoxOf(Object object) {
   return std::nullopt;
 }
 
+// The box around both, or the one there is.
+inline std::optional<Rect> Joined(const std::optional<Rect>& one, const std::optional<Rect>& other) {
+  if (!one || !other) return one ? one : other;
+  const double x = std::min(one->x, other->x);
+  const double y = std::min(one->y, other->y);
+  return Rect{x, y, std::max(one->Right(), other->Right()) - x, std::max(one->Bottom(), other->Bottom()) - y};
+}
+
 // The part of the screen that a shown object draws on: its own box and its parts'.
 inline std::optional<Rect> DrawnBoxOf(Object object) {
   if (!object.Exists() || !object.active() || !object.visible() || object.alpha() <= 0) return std::nullopt;
   std::optional<Rect> box = object.ScreenBounds();
-  for (const Object part : object.Children()) {
-    const std::optional<Rect> more = DrawnBoxOf(part);
-    if (!more) continue;
-    if (!box) {
-      box = more;
-      continue;
-    }
-    const double x = std::min(box->x, more->x);
-    const double y = std::min(box->y, more->y);
-    box = Rect{x, y, std::max(box->Right(), more->Right()) - x, std::max(box->Bottom(), more->Bottom()) - y};
-  }
+  for (const Object part : object.Children()) box = Joined(box, DrawnBoxOf(part));
   return box;
+}
+
+// The part of the screen that a tip's box draws on: its middle, as high as its edges' ornaments stand above and below
+// it. The edges' lines end a little past its sides.
+inline std::optional<Rect> TipBoxOf(Scene& scene, std::string_view lesson) {
+  const auto part = [&](const char* name) { return DrawnBoxOf(scene.Find(Concat("grd_int_tutorial_", lesson, name))); };
+  std::optional<Rect> box = part("_text_mid_bg");
+  const std::optional<Rect> edges = Joined(part("_text_top_line"), part("_text_bot_line"));
+  if (!box || !edges) return box;
+  const double top = std::min(box->y, edges->y);
+  return Rect{box->x, top, box->w, std::max(box->Bottom(), edges->Bottom()) - top};
 }
 
 // A tip's arrow, taken as its shaft from tail to point along the way it points, and not as the wider box around its
@@ -163,7 +172,7 @@ inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNam
     if (!scene.Find(Concat(tip.name(), "_transparent")).Exists() && !scene.Find(Concat(tip.name(), "_text")).Exists())
       continue;
     if (seen) seen->insert(lesson);
-    const std::optional<Rect> box = DrawnBoxOf(scene.Find(Concat("grd_int_tutorial_", lesson, "_text_mid_bg")));
+    const std::optional<Rect> box = TipBoxOf(scene, lesson);
     std::vector<std::pair<std::string, Rect>> named;
     bool arrows_clear = false;
     for (const TipNames& entry : names) {

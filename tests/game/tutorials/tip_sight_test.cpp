@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/documents/db_query.h"
@@ -220,16 +221,17 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   ASSERT_TRUE(player.WaitUntil([&] { return Tip(tip->lesson); }, 5)) << "no tip";
   player.Wait(1);
   const Size screen = engine().scene().screen_size();
-  const std::optional<Rect> box = Find(Concat("grd_int_tutorial_", tip->lesson, "_text_mid_bg")).ScreenBounds();
+  // All that the box draws, its edges' ornaments with it; and its middle, which what lies beside stays clear of.
+  const std::optional<Rect> box = TipBoxOf(engine().scene(), tip->lesson);
+  const std::optional<Rect> middle = Find(Concat("grd_int_tutorial_", tip->lesson, "_text_mid_bg")).ScreenBounds();
   ASSERT_EQ(box.has_value(), tip->boxed);
   if (box) {
     EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
         << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
   }
   const std::vector<std::string> beside = tip->beside ? (this->*tip->beside)() : std::vector<std::string>{};
-  std::vector<std::string> in_sight = tip->pointed ? (this->*tip->pointed)() : std::vector<std::string>{};
-  in_sight.insert(in_sight.end(), beside.begin(), beside.end());
-  ASSERT_FALSE(in_sight.empty());
+  const std::vector<std::string> pointed = tip->pointed ? (this->*tip->pointed)() : std::vector<std::string>{};
+  ASSERT_FALSE(beside.empty() && pointed.empty());
   const auto expect_clear = [](const std::string& shown, const Rect& other, std::string_view what, const Rect& of) {
     EXPECT_FALSE(of.Intersects(other)) << shown << " from " << other.x << "," << other.y << " to " << other.Right()
                                        << "," << other.Bottom() << ", " << what << " from " << of.x << "," << of.y
@@ -249,10 +251,12 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
     for (const std::string& shown : beside)
       EXPECT_FALSE(TipArrow::Of(arrow)->Covers(*BoxOf(Find(shown)))) << name << " over " << shown;
   }
-  for (const std::string& shown : in_sight) {
-    const std::optional<Rect> other = BoxOf(Find(shown));
-    ASSERT_TRUE(other) << shown;
-    if (box) expect_clear(shown, *other, "the tip", *box);
+  for (const auto& [shown, tip_box] : {std::pair{pointed, box}, std::pair{beside, middle}}) {
+    for (const std::string& thing : shown) {
+      const std::optional<Rect> other = BoxOf(Find(thing));
+      ASSERT_TRUE(other) << thing;
+      if (tip_box) expect_clear(thing, *other, "the tip", *tip_box);
+    }
   }
   // Nor does it stand over what it names, what its arrows point at, or a close button.
   EXPECT_THAT(TipFaults(engine().scene(), kNamed), testing::IsEmpty());

@@ -101,8 +101,15 @@ void OverlayPieces::FillBox(const TextBox& box, const TutorialOverlay::Text& tex
 void OverlayPieces::PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
                              const std::vector<Object>& arrows) const {
   box.hub.SetPosition(overlay.text->pos);
-  // Measured as the layout draws it, its button with it: the edges' lines fade out where they stand past it.
-  if (const std::optional<Rect> drawn = Union(DrawnBox(box.background), DrawnBox(box.button))) {
+  // Measured as the layout draws it, its button with it, and as high as its edges' ornaments stand above and below
+  // it; the edges' lines end a little past its sides, where they may meet what stands there.
+  std::optional<Rect> drawn = Union(DrawnBox(box.background), DrawnBox(box.button));
+  const std::optional<Rect> edges = Union(DrawnBox(box.top), DrawnBox(box.bottom));
+  if (drawn && edges) {
+    const double top = std::min(drawn->y, edges->y);
+    drawn = Rect{drawn->x, top, drawn->w, std::max(drawn->Bottom(), edges->Bottom()) - top};
+  }
+  if (drawn) {
     const Vec2 shift = TipShift(*drawn, cmn().GetScreenSize(), InSight(overlay, arrows));
     box.hub.SetPosition(box.hub.Parent().FromScreen(box.hub.ScreenPosition() + shift));
   }
