@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/economy/profile.h"
 #include "core/quests/quests.h"
 #include "game/scenes/play/play_fixture.h"
 #include "game/tutorials/tip_devices.h"
@@ -78,29 +79,113 @@ TEST_F(SatchelLessonTest, OpensAtACurioToSpareWhoseDisenchantButtonIsPointedAt) 
   EXPECT_GT(CountOf("essence"), essence);
 }
 
-using GriffinAndSatchelTest = Workshop;
+struct GriffinCase {
+  TipDevice device;
+  // Whether the experience of the griffin's lesson brings the next level.
+  bool level_up;
+  friend void PrintTo(const GriffinCase& c, std::ostream* out) {
+    PrintTo(c.device, out);
+    if (c.level_up) *out << ", a level up";
+  }
+};
 
-// The player feeds the griffin as its lesson says, while the satchel's lesson has come: the chest that the griffin
-// brings has no lesson of its own to push over the satchel's, and one tap on the satchel, once the chest is opened,
-// opens it at a curio whose disenchant button is pointed at.
-TEST_F(GriffinAndSatchelTest, TheChestBroughtAtTheGriffinsLessonLeavesTheSatchelsLessonAlone) {
-  UseDevice("pc", Size{1280, 960});
+class GriffinChestAndSatchelTest : public Workshop, public testing::WithParamInterface<GriffinCase> {
+ protected:
+  static constexpr Seconds kGlance = 0.6;
+
+  bool TipOf(std::string_view lesson) const { return IsShown(Concat("obj_int_tutorial_", lesson)); }
+
+  // Of the lessons here, that one's tip stands alone, or none.
+  void OnlyTip(std::string_view lesson) {
+    if (!lesson.empty()) {
+      ASSERT_TRUE(player.WaitUntil([&] { return TipOf(lesson); }, 10)) << "no tip of " << lesson;
+    }
+    for (const std::string_view other :
+         {"use_pet", "tap_chest", "see_disenchant_tap_btn_inventory", "see_disenchant_button", "tap_btn_laboratory"}) {
+      if (other == lesson) continue;
+      EXPECT_FALSE(TipOf(other)) << other << " with " << (lesson.empty() ? "no lesson" : lesson);
+    }
+  }
+
+  // The player looks where the lesson points, takes a moment and presses there: the press lands on what the player
+  // saw there, the tip that a press anywhere closes, or the thing itself.
+  void PressWhereShown(const std::string& target, const std::string& taker) {
+    const std::optional<Rect> box = Find(target).ScreenBounds();
+    ASSERT_TRUE(box) << target;
+    const Object seen = engine().scene().input().HitTest(box->Center());
+    player.Wait(kGlance);
+    const Object pressed = engine().scene().input().HitTest(box->Center());
+    ASSERT_EQ(pressed, seen) << pressed.name() << " came over " << target << " under the press";
+    ASSERT_TRUE(pressed.IsInside(Find(taker))) << "the press on " << target << " goes to " << pressed.name();
+    player.TapAt(box->Center());
+    player.Wait(1);
+  }
+
+  // The tip that a press anywhere closes takes the first press on its target, and the thing the next.
+  void TwicePressed(std::string_view lesson, const std::string& target) {
+    OnlyTip(lesson);
+    PressWhereShown(target, Concat("obj_int_tutorial_", lesson, "_transparent"));
+    EXPECT_EQ(State(lesson), QuestState::kCompleted);
+    OnlyTip({});
+    PressWhereShown(target, target);
+  }
+
+  // A level-up that has come is read and closed by its own button, which the player sees before pressing it.
+  void CloseLevelUp() {
+    ASSERT_TRUE(player.WaitUntil([&] { return TopWindow() == "int_dialog_levelup"; }, 5)) << "no level-up";
+    PressWhereShown("btn_int_dialog_levelup_bot_close", "btn_int_dialog_levelup_bot_close");
+    player.Wait(1);
+  }
+};
+
+// A player who presses where each lesson points meets the griffin's lesson, the chest's and the satchel's in turn:
+// the press on the griffin feeds it, the press on the chest that it brings opens it, a level that the griffin's
+// lesson earned is told once the chest has let the windows out, and only then does the satchel's lesson point at its
+// button, whose press opens the satchel. No press lands on a window or a tip that came over its target meanwhile. The
+// chest opened at its lesson counts for Trina's errand on the griffin.
+TEST_P(GriffinChestAndSatchelTest, EachLessonComesAfterTheOneBeforeAndTheChestCountsForTrina) {
+  UseDevice(GetParam().device.name, GetParam().device.screen);
   PlayWorkshop(false, "the pet sent off");
-  TapTip("use_pet");
-  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"); }));
-  Go("btn_int_pet_active", 1);
-  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("spr_int_pet_chest"); }, 8));
-  player.Wait(1);
-  EXPECT_FALSE(Find("obj_int_tutorial_tap_chest").Exists()) << "one lesson at a time";
-  EXPECT_TRUE(IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"));
+  const int level = Core<core::Profile>().Level();
+  if (GetParam().level_up) Core<core::Profile>().AddExperience(100);
+  ASSERT_EQ(Core<core::Profile>().Level(), level);
 
-  Go("spr_int_pet_chest", 1);
-  ASSERT_TRUE(player.WaitUntil([&] { return !IsShown("obj_int_pet_chest"); }, 8));
-  Go(kSatchel, 2);
+  TwicePressed("use_pet", "btn_int_pet_active");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("spr_int_pet_chest"); }, 8)) << "the griffin was not fed";
+  TwicePressed("tap_chest", "spr_int_pet_chest");
+  ASSERT_TRUE(player.WaitUntil([&] { return !IsShown("obj_int_pet_chest"); }, 8)) << "the chest stands";
+  if (GetParam().level_up) {
+    EXPECT_FALSE(TipOf("see_disenchant_tap_btn_inventory")) << "the satchel's lesson over the level-up";
+    CloseLevelUp();
+    EXPECT_EQ(Core<core::Profile>().Level(), level + 1);
+  }
+
+  OnlyTip("see_disenchant_tap_btn_inventory");
+  PressWhereShown(kSatchel, kSatchel);
   EXPECT_EQ(CurrentRoom(), "int_inventory");
-  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }, 3));
-  EXPECT_FALSE(Find("obj_int_tutorial_tap_chest").Exists());
+  EXPECT_EQ(State("see_disenchant_tap_btn_inventory"), QuestState::kCompleted);
+  OnlyTip("see_disenchant_button");
+  PressWhereShown(kDisenchant, kDisenchant);
+  EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+
+  // Out of the satchel, a level that the chest's rewards brought is told, and the new level's laboratory lesson
+  // comes; then Trina offers her errand.
+  CloseSatchel();
+  Calm();
+  TapTip("tap_btn_laboratory");
+  Go("obj_keymasterworkshop_chr_trina_gate", 2);
+  ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_3_count"), "1 of 1") << "the chest opened at its lesson";
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, GriffinChestAndSatchelTest,
+                         testing::Values(GriffinCase{{"pc", Size{1280, 960}}, false},
+                                         GriffinCase{{"android", Size{2340, 1080}}, false},
+                                         GriffinCase{{"pc", Size{1280, 960}}, true},
+                                         GriffinCase{{"android", Size{2340, 1080}}, true}),
+                         [](const testing::TestParamInfo<GriffinCase>& info) {
+                           return Concat(info.param.device.Label(), info.param.level_up ? "_levelup" : "");
+                         });
 
 class AmuletsWordTest : public GameTest {
  protected:

@@ -104,8 +104,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     return {name, [this, lesson] { TapBeside(lesson); }, Completed(lesson)};
   }
 
-  // Trina's errand on the griffin, whose Find buttons lead to the pet's card, to a trinket's card in the satchel and to
-  // the pet at the player's side.
+  // Trina's errand on the griffin, whose Find buttons lead to the pet's card and to a trinket's card in the satchel;
+  // the chest that the griffin brought at its lesson counts.
   std::vector<Step> GriffinRoad() {
     static constexpr char kQuest[] = "qst_trina_griffin";
     return {
@@ -122,18 +122,12 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          [&] { return TipShown("see_disenchant_button") && player.CanTap(kDisenchant); }},
         {"the trinket disenchanted", [&] { TapPointed("see_disenchant_button", kDisenchant); },
          Completed("see_disenchant_button")},
-        {"the way to the griffin", [&] { FindTask(kQuest, 3); }, [&] { return player.CanTap("obj_logic_find"); }},
-        // The marker stands on the griffin at the player's side, and goes at a press.
-        {"the griffin sent off",
+        {"Trina's errand handed in",
          [&] {
-           Go("obj_logic_find", 1);
-           Go("btn_int_pet_active", 1);
-           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Catcher("tap_chest")); }, 8));
+           LeaveScreen();
+           AtGiver(kTrina);
          },
-         [&] { return player.CanTap(Catcher("tap_chest")); }},
-        Beside("tap_chest", "the griffin's chest"),
-        {"the chest opened", [&] { Go("spr_int_pet_chest", 4); }, [&] { return !IsShown("spr_int_pet_chest"); }},
-        {"Trina's errand handed in", [&] { AtGiver(kTrina); }, Completed(kQuest)},
+         Completed(kQuest)},
     };
   }
 
@@ -613,8 +607,25 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         Beside("inventori_search", "the search"),
         {"out of the satchel", [&] { LeaveScreen(); }, [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
         Beside("use_pet", "the pet at the player's side"),
+        // The griffin fed as its lesson says brings a chest, whose own lesson points at it.
+        {"the griffin sent off",
+         [&] {
+           Go("btn_int_pet_active", 1);
+           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(Catcher("tap_chest")); }, 8));
+         },
+         [&] { return player.CanTap(Catcher("tap_chest")); }},
+        Beside("tap_chest", "the griffin's chest"),
+        {"the chest opened", [&] { Go("spr_int_pet_chest", 4); }, [&] { return !IsShown("spr_int_pet_chest"); }},
         {"the satchel for disenchanting", [&] { TapPointed("see_disenchant_tap_btn_inventory", kSatchel); },
          Completed("see_disenchant_tap_btn_inventory")},
+        // What the griffin's and the chest's lessons earned brings the level that opens the laboratory.
+        {"out of the satchel, the chest's rewards picked up",
+         [&] {
+           LeaveScreen();
+           PickUpRewards();
+         },
+         [&] { return Find("hub_int_reward").Children().empty() && TipShown("tap_btn_laboratory"); }},
+        Beside("tap_btn_laboratory", "the laboratory's button"),
         {"the carriage found",
          [&] {
            FindTask("qst_guide_2", 1);
@@ -633,9 +644,15 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          },
          [&] { return State("qst_guide_2") == QuestState::kReadyToComplete; }},
         {"the guide's second quest handed in", [&] { HandIn("qst_guide_2"); }, Completed("qst_guide_2")},
-        {"the rewards picked up", [&] { PickUpRewards(); }, [&] { return Find("hub_int_reward").Children().empty(); }},
-        Beside("tap_btn_laboratory", "the laboratory's button"),
+        // The raven offers its next quest at once, and what the second one earned drops once that is read. In its
+        // season, the raven's word on the season's catchable follows.
         TakeOn("qst_guide_3", "the raven's word on the workshop's secrets"),
+        {"the rewards picked up",
+         [&] {
+           PickUpRewards();
+           if (player.WaitUntil([&] { return player.CanTap("obj_int_guide_background"); }, 2)) Calm();
+         },
+         [&] { return Find("hub_int_reward").Children().empty(); }},
         {"the way to the lamp", [&] { FindTask("qst_guide_3", 1); }, [&] { return CurrentRoom() == "int_laboratory"; }},
         Beside("tap_btn_craft", "the craft button"),
         // The Find button has marked the lamp's recipe; what it needs is at hand.
@@ -1171,7 +1188,7 @@ TEST_P(SeasonRoadTest, TheRavenTellsOfTheSeasonsCatchableAfterTheFirstChapter) {
     if (HasFatalFailure()) return;
     ExpectNoRawTexts();
     if (State(GetParam().tip) == QuestState::kCompleted) break;
-    if (std::string_view(step.name) == "the laboratory's button") break;
+    if (std::string_view(step.name) == "the rewards picked up") break;
   }
   EXPECT_EQ(State(GetParam().tip), QuestState::kCompleted);
 }

@@ -318,19 +318,25 @@ class WorkshopOn : public ChapterOn<Base> {
            CloseSatchel();
          },
          [&] { return CurrentRoom() == "rm_keymasterworkshop" && IsShown("btn_int_pet_active"); }},
-        // The chest that the pet brings before the satchel's lesson is done has no lesson of its own yet.
+        // The pet fed as its lesson says brings a chest, whose own lesson points at it.
         {"the pet sent off",
          [&] {
            if (this->State("use_pet") != QuestState::kCompleted) TapTip("use_pet");
            if (!IsShown("spr_int_pet_chest")) FeedPet();
-           // After a restart the satchel's lesson may be done already, and the chest's own lesson points at it.
-           if (player.WaitUntil([&] { return player.CanTap(kChestTip); }, 3)) {
+           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(kChestTip); }, 8));
+         },
+         [&] { return Completed("use_pet")() && player.CanTap(kChestTip); }},
+        {"the pet's chest",
+         [&] {
+           // After a restart the chest is gone, with what it held.
+           if (!Completed("tap_chest")()) {
+             FeedWhenRested();
              TapTip("tap_chest");
            }
-           Go("spr_int_pet_chest", 1);
+           if (IsShown("spr_int_pet_chest")) Go("spr_int_pet_chest", 1);
            EXPECT_TRUE(player.WaitUntil([&] { return !IsShown("obj_int_pet_chest"); }, 8));
          },
-         [&] { return Completed("use_pet")() && !IsShown("obj_int_pet_chest"); }},
+         [&] { return Completed("tap_chest")() && !IsShown("obj_int_pet_chest"); }},
         {"the satchel again", [&] { Go(kSatchel, 2); }, Completed("see_disenchant_tap_btn_inventory")},
         {"a letter disenchanted",
          [&] {
@@ -345,23 +351,6 @@ class WorkshopOn : public ChapterOn<Base> {
            CloseSatchel();
          },
          Completed("see_disenchant_button")},
-        // The pet fetches another chest once it has slept, and the chest's lesson points at it.
-        {"the pet fed again",
-         [&] {
-           if (Completed("tap_chest")()) return;
-           FeedWhenRested();
-           EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(kChestTip); }));
-         },
-         [&] { return Completed("tap_chest")() || player.CanTap(kChestTip); }},
-        {"the pet's chest",
-         [&] {
-           if (Completed("tap_chest")()) return;
-           // After a restart the chest is gone, with what it held.
-           FeedWhenRested();
-           TapTip("tap_chest");
-           Go("spr_int_pet_chest", 3);
-         },
-         Completed("tap_chest")},
         {"the laboratory's button",
          [&] {
            // What the lessons earned lies on the map, and its level opens the laboratory.

@@ -1,13 +1,14 @@
+#include "game/tutorials/device_gallery.h"
 #include "game/tutorials/workshop_fixture.h"
 #include "support/gallery.h"
 
 namespace curio::test {
 namespace {
 
-using WorkshopGallery = WorkshopOn<Gallery>;
+using WorkshopGallery = OnEachDevice<WorkshopOn<Gallery>>;
 
 // Each lesson's tip as the road meets it, one picture a step.
-TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
+TEST_P(WorkshopGallery, EveryLessonOfTheWorkshop) {
   const std::pair<const char*, const char*> pages[] = {
       {"the satchel opened", "lesson_tap_btn_inventory"},
       {"the spare key looked at", "lesson_tap_btn_item_key"},
@@ -17,8 +18,8 @@ TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
       {"the other tabs", "lesson_inventori_noactive_tab"},
       {"the search", "lesson_inventori_search"},
       {"the pet sent off", "lesson_use_pet"},
-      {"the satchel again", "lesson_see_disenchant_tap_btn_inventory"},
       {"the pet's chest", "lesson_tap_chest"},
+      {"the satchel again", "lesson_see_disenchant_tap_btn_inventory"},
       {"the laboratory's button", "lesson_tap_btn_laboratory"},
       {"the craft button", "lesson_tap_btn_craft"},
       {"the find's tip", "lesson_tap_btn_find"},
@@ -46,6 +47,8 @@ TEST_F(WorkshopGallery, EveryLessonOfTheWorkshop) {
   }
   EXPECT_EQ(next, std::size(pages));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, WorkshopGallery, testing::Values("pc", "phone"));
 
 }  // namespace
 }  // namespace curio::test

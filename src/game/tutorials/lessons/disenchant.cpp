@@ -14,6 +14,7 @@
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
+#include "game/ui/window_queue.h"
 
 namespace curio::tutorials {
 namespace {
@@ -27,7 +28,12 @@ void TapInventoryButton(Tutorial& t) {
     if (t.Int<HudOperations>().GetButtonInventoryState() == ButtonState::kShow) return t.Execute("first");
     t.RunOn(kInstant, "interface:button_showed", "first", Once::kYes);
   });
-  t.Add("first", [&t] { AwaitWindowQueue(t, "next"); });
+  // The chest that the pet brings holds the queue back until it is opened, and takes every press meanwhile: the arrow
+  // waits for the chest to let the queue go, and then for the windows that it let out.
+  t.Add("first", [&t] {
+    if (!t.window_queue().IsWindowQueueFreezed()) return AwaitWindowQueue(t, "next");
+    t.RunOn(kInstant, "interface:window_queue_released", "first", Once::kYes);
+  });
   t.Add("next", [&t] {
     t.Block(true);
     HookTap(t, kInventoryButton, "last");
