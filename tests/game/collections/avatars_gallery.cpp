@@ -1,6 +1,10 @@
 #include "game/collections/avatars_fixture.h"
 #include "support/gallery.h"
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace curio::test {
 namespace {
 
@@ -39,20 +43,47 @@ INSTANTIATE_TEST_SUITE_P(Looks, AvatarsGallery, testing::Values("pc", "phone", "
 namespace curio::test {
 namespace {
 
-// The card's first lesson, over the card as the player opens it.
-class CardLessonsGallery : public WithPlayerCard<Gallery>, public testing::WithParamInterface<const char*> {};
+// The card's lessons and the picker's, each over what it speaks of as the player opens it.
+struct CardLessonPage {
+  const char* page;
+  std::vector<std::string> lessons;
+  // Whether the picker is opened over the card.
+  bool picker = false;
+};
+
+const CardLessonPage kCardLessonPages[] = {
+    {"lesson_card", {"opn_int_player"}},
+    {"lesson_card_achievements", {"opn_int_player_achievements"}},
+    // They follow the achievements' tip at once.
+    {"lesson_card_chapters", {"opn_int_player_achievements", "opn_int_player_achievements_chapters"}},
+    {"lesson_likeness", {"opn_int_dialog_player_avatars"}, true},
+    {"lesson_likeness_sort", {"opn_int_dialog_player_avatars_sort"}, true},
+};
+
+class CardLessonsGallery : public WithPlayerCard<Gallery>,
+                           public testing::WithParamInterface<std::tuple<const char*, CardLessonPage>> {};
 
 TEST_P(CardLessonsGallery, CardLesson) {
-  const bool phone = std::string_view(GetParam()) == "phone";
+  const auto& [look, page] = GetParam();
+  const bool phone = std::string_view(look) == "phone";
   if (phone) UseDevice("android", Size{2340, 1080});
-  StartWithLessons({"opn_int_player"});
+  StartWithLessons(page.lessons);
   OpenCard();
-  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_opn_int_player"); }));
+  if (page.picker) OpenPicker();
+  for (std::size_t n = 0; n + 1 < page.lessons.size(); ++n) {
+    const std::string catcher = Concat("obj_int_tutorial_", page.lessons[n], "_transparent");
+    ASSERT_TRUE(player.TapWhenReady(catcher)) << catcher;
+  }
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown(Concat("obj_int_tutorial_", page.lessons.back())); }, 5));
   player.Wait(1);
-  Snap(phone ? "lesson_card_phone" : "lesson_card");
+  Snap(phone ? Concat(page.page, "_phone") : std::string(page.page));
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CardLessonsGallery, testing::Values("pc", "phone"));
+INSTANTIATE_TEST_SUITE_P(Looks, CardLessonsGallery,
+                         testing::Combine(testing::Values("pc", "phone"), testing::ValuesIn(kCardLessonPages)),
+                         [](const auto& info) {
+                           return Concat(std::get<0>(info.param), "_", std::get<1>(info.param).page);
+                         });
 
 }  // namespace
 }  // namespace curio::test

@@ -45,25 +45,46 @@ struct Case {
   }
 };
 
-// What the lessons' texts name: the card's title and deeds, and the lists and rows that a tip speaks of, among which
-// an arrow may point at one; and the header of the scene's list, which the arrow onto the list passes.
+// The card: the player's name, likeness, level, title and deeds, and the achievements beside it with their tabs and
+// chapters.
+const std::vector<std::string> kCard = {"btn_int_player_name",
+                                        "btn_int_player_avatar_edit",
+                                        "spr_int_player_avatar",
+                                        "anm_int_player_avatar",
+                                        "obj_int_player_level",
+                                        "spr_int_player_lft_title_plaque",
+                                        "txt_int_player_deeds",
+                                        "txt_int_player_achievements_header",
+                                        "obj_int_player_achievements_rows",
+                                        "btn_int_player_achievements_tab_1",
+                                        "btn_int_player_achievements_tab_2",
+                                        "btn_int_player_achievements_chapter_search",
+                                        "btn_int_player_achievements_chapter_magic"};
+
+// The picker: its title, the likenesses, and the one chosen with its picture, lock, name and words, and what wears or
+// buys it; and the box that sorts them.
+const std::vector<std::string> kPicker = {
+    "txt_int_dialog_player_avatars_top_header",        "obj_int_dialog_player_avatars_rgt",
+    "obj_int_dialog_player_avatars_lft_avatar_icon",   "spr_int_dialog_player_avatars_lft_avatar_lock",
+    "txt_int_dialog_player_avatars_lft_avatar_header", "txt_int_dialog_player_avatars_lft_avatar_description",
+    "btn_int_dialog_player_avatars_lft_avatar_set",    "btn_int_dialog_player_avatars_lft_avatar_purchase",
+    "btn_int_dialog_player_avatars_rgt_sort_lock"};
+
+// What the lessons' texts name: the card, the picker and the map, and the lists and rows that a tip speaks of, among
+// which an arrow may point at one; and the header of the scene's list, which the arrow onto the list passes.
 const std::vector<TipNames> kNamed = {
     {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
-    {"tap_map_scroll", {"obj_int_map_town_places"}},
+    {"tap_map_region", {"spr_int_map_town_name_ribbon"}},
+    {"tap_map_scroll", {"spr_int_map_top_plaque", "spr_int_map_town_name_ribbon", "obj_int_map_town_places"}},
     {"bld_wyverntower_pack", {"obj_bld_wyverntower_ship_mid_boxes"}},
     {"bld_wyverntower_find", {"obj_bld_wyverntower_ship_mid_boxes"}},
     {"bld_personaltable_select", {"obj_bld_personaltable_mid_prizes"}},
     {"bld_personaltable_roll", {"obj_bld_personaltable_price"}},
-    {"opn_int_player",
-     {"btn_int_player_name", "btn_int_player_avatar_edit", "spr_int_player_lft_title_plaque", "txt_int_player_deeds"}},
-    {"opn_int_player_achievements",
-     {"spr_int_player_lft_title_plaque", "txt_int_player_deeds", "txt_int_player_achievements_header",
-      "obj_int_player_achievements_rows"}},
-    {"opn_int_player_achievements_chapters",
-     {"spr_int_player_lft_title_plaque", "txt_int_player_deeds", "txt_int_player_achievements_header",
-      "obj_int_player_achievements_rows"}},
-    {"opn_int_dialog_player_avatars", {"obj_int_dialog_player_avatars_rgt"}},
-    {"opn_int_dialog_player_avatars_sort", {"obj_int_dialog_player_avatars_rgt"}},
+    {"opn_int_player", kCard},
+    {"opn_int_player_achievements", kCard},
+    {"opn_int_player_achievements_chapters", kCard},
+    {"opn_int_dialog_player_avatars", kPicker},
+    {"opn_int_dialog_player_avatars_sort", kPicker},
     {"see_essence", {"obj_int_inventory_mid_cells"}},
     {"inventori_active_tab", {"obj_int_inventory_mid_cells"}},
     {"inventori_noactive_tab", {"obj_int_inventory_mid_cells"}},
@@ -173,8 +194,10 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     OpenCard({"opn_int_player_achievements", "opn_int_player_achievements_chapters"});
     TapTip("opn_int_player_achievements");
   }
-  void ReachThePicker() {
-    OpenCard({"opn_int_dialog_player_avatars"});
+  void ReachThePicker() { OpenPicker({"opn_int_dialog_player_avatars"}); }
+  void ReachTheSorting() { OpenPicker({"opn_int_dialog_player_avatars_sort"}); }
+  void OpenPicker(std::vector<std::string> lessons) {
+    OpenCard(std::move(lessons));
     ASSERT_TRUE(player.TapWhenReady("btn_int_player_avatar_edit"));
     ASSERT_TRUE(WaitForWindow("int_dialog_player_avatars"));
   }
@@ -183,6 +206,7 @@ class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface
     return {"spr_int_player_lft_title_plaque", "txt_int_player_deeds"};
   }
   std::vector<std::string> TheLikenesses() { return {"obj_int_dialog_player_avatars_rgt"}; }
+  std::vector<std::string> TheMineFirstBox() { return {"btn_int_dialog_player_avatars_rgt_sort_lock"}; }
 
   // The purchase of the attic table's first curio, led from the customisation to the box that buys it.
   void ReachTheBuyBox() {
@@ -211,6 +235,8 @@ const Tip kTips[] = {
     {"opn_int_player_achievements", &TipSightTest::ReachTheAchievements, &TipSightTest::TheCardsTitleAndDeeds},
     {"opn_int_player_achievements_chapters", &TipSightTest::ReachTheChapters, &TipSightTest::TheCardsTitleAndDeeds},
     {"opn_int_dialog_player_avatars", &TipSightTest::ReachThePicker, &TipSightTest::TheLikenesses},
+    {"opn_int_dialog_player_avatars_sort", &TipSightTest::ReachTheSorting, &TipSightTest::TheLikenesses,
+     &TipSightTest::TheMineFirstBox},
     {"tap_buy_slot", &TipSightTest::ReachTheBuyBox, &TipSightTest::ThePurse, nullptr, /*boxed=*/false},
 };
 
@@ -283,7 +309,7 @@ TEST_P(TipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
   PlayTheLaterRoad();
   EXPECT_THAT(faults, testing::IsEmpty());
   // The road meets the tips that name something, the card's and the likenesses' aside.
-  for (const char* lesson : {"opn_ho_1", "tap_map_scroll", "bld_wyverntower_pack", "tap_btn_craft"})
+  for (const char* lesson : {"opn_ho_1", "tap_map_region", "tap_map_scroll", "bld_wyverntower_pack", "tap_btn_craft"})
     EXPECT_TRUE(seen.contains(lesson)) << lesson;
 }
 

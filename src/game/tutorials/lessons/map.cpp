@@ -22,6 +22,10 @@ constexpr std::string_view kMap = "int_map";
 constexpr std::string_view kMapButton = "btn_int_button_map";
 constexpr std::string_view kTown = "btn_int_map_town";
 constexpr std::string_view kPageArrow = "obj_int_map_mid_scroll_pages_rgt_arrow";
+// What the map's tips name, which their boxes leave in sight: the map's title, and the town's name and places.
+constexpr char kMapTitle[] = "spr_int_map_top_plaque";
+constexpr char kTownName[] = "spr_int_map_town_name_ribbon";
+constexpr char kTownPlaces[] = "obj_int_map_town_places";
 constexpr Seconds kMapOpening = 0.1;
 
 // Where a tip points when its object is missing.
@@ -72,7 +76,7 @@ void TapTown(Tutorial& t) {
     HookTap(t, kTown, "last");
     const double s = t.cmn().GetInterfaceScale();
     const Vec2 town = PlaceOf(t, kTown);
-    t.Show({.text = {{"str_tap_map_region", town + Vec2{280 * s, 0}}},
+    t.Show({.text = {{"str_tap_map_region", town + Vec2{280 * s, 0}, {kTownName}}},
             .arrows = {{town + Vec2{70, -70}, kDownLeft}},
             .hole = {{town, {2, 2}}},
             .func_open = [&t] { t.Block(false); }});
@@ -94,7 +98,7 @@ void ShowPageArrow(Tutorial& t) {
   t.Add("first", [&t] { AwaitWindowQueue(t, "next", QueueStuck::kGoOn); });
   t.Add("next", [&t] {
     const Vec2 arrow = PlaceOf(t, kPageArrow);
-    t.Show(TapAnywhere(t, {.text = {{"str_tap_map_scroll", {arrow.x - 300, 384}, {"obj_int_map_town_places"}}},
+    t.Show(TapAnywhere(t, {.text = {{"str_tap_map_scroll", {arrow.x - 300, 384}, {kMapTitle, kTownName, kTownPlaces}}},
                            .arrows = {{arrow + Vec2{-70, 0}, std::numbers::pi / 2}},
                            .func_open = [&t] { t.Block(false); }}));
   });

@@ -2,6 +2,8 @@
 // sorting. Each lesson waits for its screen or dialog, and ends at a press anywhere.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/logic/logic.h"
 #include "game/ports/collections.h"
@@ -19,14 +21,33 @@ constexpr char kCard[] = "int_player";
 constexpr char kCardOpened[] = "int_player:opened";
 constexpr char kPickerShow[] = "int_dialog_player_avatars:show";
 constexpr char kPickerHide[] = "int_dialog_player_avatars:hide";
-// What the tips name, which their boxes leave in sight.
-constexpr char kName[] = "btn_int_player_name";
-constexpr char kPencil[] = "btn_int_player_avatar_edit";
-constexpr char kTitle[] = "spr_int_player_lft_title_plaque";
-constexpr char kDeeds[] = "txt_int_player_deeds";
-constexpr char kListTitle[] = "txt_int_player_achievements_header";
-constexpr char kList[] = "obj_int_player_achievements_rows";
-constexpr char kLikenesses[] = "obj_int_dialog_player_avatars_rgt";
+// What the card's tips name, which their boxes leave in sight: the card, with the player's name, likeness, level,
+// title and deeds, and the achievements beside it with their tabs and chapters.
+std::vector<std::string> CardInSight() {
+  return {"btn_int_player_name",
+          "btn_int_player_avatar_edit",
+          "spr_int_player_avatar",
+          "anm_int_player_avatar",
+          "obj_int_player_level",
+          "spr_int_player_lft_title_plaque",
+          "txt_int_player_deeds",
+          "txt_int_player_achievements_header",
+          "obj_int_player_achievements_rows",
+          "btn_int_player_achievements_tab_1",
+          "btn_int_player_achievements_tab_2",
+          "btn_int_player_achievements_chapter_search",
+          "btn_int_player_achievements_chapter_magic"};
+}
+
+// What the picker's tips name: its title, the likenesses, and the one chosen with its picture, lock, name and words,
+// and the buttons that wear or buy it; and the box that sorts them.
+std::vector<std::string> PickerInSight() {
+  return {"txt_int_dialog_player_avatars_top_header",        "obj_int_dialog_player_avatars_rgt",
+          "obj_int_dialog_player_avatars_lft_avatar_icon",   "spr_int_dialog_player_avatars_lft_avatar_lock",
+          "txt_int_dialog_player_avatars_lft_avatar_header", "txt_int_dialog_player_avatars_lft_avatar_description",
+          "btn_int_dialog_player_avatars_lft_avatar_set",    "btn_int_dialog_player_avatars_lft_avatar_purchase",
+          "btn_int_dialog_player_avatars_rgt_sort_lock"};
+}
 
 // A lesson's subscriptions that outlive its parts. Removing one ends it; forgetting one only clears the slot, so that
 // a later firing runs the part again, which finds the quest completed.
@@ -59,7 +80,7 @@ void NameAndAvatar(Tutorial& t) {
   t.Add("first", [&t] { HookOpening(t, kCard, "next"); });
   t.Add("next", [&t] {
     ReleaseAndRun(t);
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285), {kName, kPencil, kTitle, kDeeds}}},
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285), CardInSight()}},
                            .arrows = {{t.OnField(455, 326), kLeft}, {t.OnField(455, 245), kLeft}}}));
   });
   t.Add("last", [&t] { Finish(t); });
@@ -84,10 +105,8 @@ void AchievementTabs(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(
-        t,
-        {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), {kTitle, kDeeds, kListTitle, kList}}},
-         .arrows = {{Proportional(t, 770, 150), 2.5}}}));
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), CardInSight()}},
+                           .arrows = {{Proportional(t, 770, 150), 2.5}}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -120,10 +139,10 @@ void AchievementChapters(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_opn_int_player_achievements_chapters",
-                                             Proportional(t, 600, 200),
-                                             {kTitle, kDeeds, kListTitle, kList}}},
-                                   .arrows = {{Proportional(t, 850, 200), kRight}}}));
+    ShowBlocked(
+        t, TapAnywhere(
+               t, {.text = {{"str_opn_int_player_achievements_chapters", Proportional(t, 600, 200), CardInSight()}},
+                   .arrows = {{Proportional(t, 850, 200), kRight}}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -144,7 +163,7 @@ void AvatarList(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars", t.OnField(400, 450), {kLikenesses}}}}));
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars", t.OnField(400, 450), PickerInSight()}}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kPickerShow, waits->shown);
@@ -171,7 +190,7 @@ void AvatarSort(Tutorial& t) {
   });
   t.Add("next", [&t, waits] {
     if (t.IsCompleted()) return static_cast<void>(waits->shown = {});
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350), {kLikenesses}}},
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350), PickerInSight()}},
                            .arrows = {{t.OnField(455, 190), 2.8}}}));
   });
   t.Add("last", [&t, waits] {
