@@ -308,8 +308,9 @@ TEST_P(TipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
   });
   PlayTheLaterRoad();
   EXPECT_THAT(faults, testing::IsEmpty());
-  // The road meets the tips that name something, the card's and the likenesses' aside.
-  for (const char* lesson : {"opn_ho_1", "tap_map_region", "tap_map_scroll", "bld_wyverntower_pack", "tap_btn_craft"})
+  // The road meets every tip of the map and those that name something, the card's and the likenesses' aside.
+  for (const char* lesson : {"opn_ho_1", "tap_btn_map", "tap_map_region", "tap_map_scroll", "opn_map_region_east",
+                             "bld_wyverntower_pack", "tap_btn_craft"})
     EXPECT_TRUE(seen.contains(lesson)) << lesson;
 }
 
