@@ -462,7 +462,7 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
   // Thin curves across the screen, dashed, in one shape of fewer segments than any bound. They stay in the top quarter
-  // of the picture, which the thread that the time bound watches draws: the other bands' threads have none of them.
+  // of the picture, which the first band draws.
   std::string curves =
       "<svg width='1024' height='768' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
       "stroke-width='0.01' stroke-dasharray='0.001' d='M0 0";

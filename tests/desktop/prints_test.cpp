@@ -118,6 +118,38 @@ TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
   prints.EndFrame();
 }
 
+// The time bound holds for every thread that draws the picture: here the one that it begins on only waits for a band
+// drawn beside it, which never ends.
+TEST(PrintsTest, ADrawingWhoseBandRunsOnIsGivenUp) {
+  const auto shared = std::make_shared<Shared>();
+  const auto band_clock = std::make_shared<std::atomic<clockid_t>>(-1);
+  // Past the limit on the band's thread only, once it spins.
+  Prints prints(
+      [shared, band_clock](clockid_t clock) {
+        return Prints::ReadProcessorClock(clock) + (shared->spinning && clock == *band_clock ? 1h : 0h);
+      },
+      0s);
+  const Artwork banded = Inked("file:banded.svg", [shared, band_clock] {
+    std::thread band([shared, band_clock, threads = DrawingThreads::OfThisThread()] {
+      clockid_t clock{};
+      pthread_getcpuclockid(pthread_self(), &clock);
+      *band_clock = clock;
+      const DrawingThreads::Member member(threads);
+      Endless(shared)();
+    });
+    band.join();
+  });
+  testing::internal::CaptureStderr();
+  prints.BeginFrame({1000, 1000});
+  const auto print = prints.Exact(banded, {512, 512}, {64, 64});
+  while (!shared->spinning) std::this_thread::yield();
+  prints.EndFrame();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
+  EXPECT_FALSE(IsInked(*print));
+  EXPECT_TRUE(GivesWay(shared->thread)) << "the band still takes the processor as any other thread";
+  shared->stop = true;
+}
+
 // A frame that may wait no longer shows a picture still being drawn blank, and the next frames show it once it is done.
 TEST(PrintsTest, APictureNotDrawnInTimeHoldsNoFrameBackAndShowsOnceDrawn) {
   const auto shared = std::make_shared<Shared>();

@@ -59,14 +59,25 @@ RoomBoard& board = *new RoomBoard;
 
 }  // namespace
 
+std::chrono::nanoseconds DrawingThreads::ReadProcessorClock(clockid_t clock) {
+  timespec time{};
+  if (clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+DrawingThreads::DrawingThreads(ProcessorClock clock) : clock_(std::move(clock)) {}
+
 std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_for; }
 
 DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
     : threads_(std::move(threads)), before_(std::exchange(drawing_for, threads_)) {
   if (!threads_) return;
   thread_ = gettid();
+  pthread_getcpuclockid(pthread_self(), &clock_);
+  // Read before the lock is taken, as a test's clock may wait on what the drawings do.
+  const std::chrono::nanoseconds started = threads_->clock_(clock_);
   const std::lock_guard lock(threads_->mutex_);
-  threads_->threads_.push_back(thread_);
+  threads_->threads_.push_back({thread_, clock_, started});
   if (threads_->given_up_) GiveWay(thread_);
   // Named once it gives way if it is to, so that the tools never see a drawing given up that does not.
   pthread_setname_np(pthread_self(), kName);
@@ -77,17 +88,39 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
 DrawingThreads::Member::~Member() {
   drawing_for = std::move(before_);
   if (!threads_) return;
-  const std::lock_guard lock(threads_->mutex_);
-  std::erase(threads_->threads_, thread_);
+  std::unique_lock lock(threads_->mutex_);
+  const auto member = std::find_if(threads_->threads_.begin(), threads_->threads_.end(),
+                                   [&](const Drawer& drawer) { return drawer.thread == thread_; });
+  const Drawer left = *member;
+  threads_->threads_.erase(member);
+  lock.unlock();
+  const std::chrono::nanoseconds drawn = threads_->DrawnFor(left);
+  lock.lock();
+  threads_->longest_left_ = std::max(threads_->longest_left_, drawn);
 }
 
 void DrawingThreads::GiveUp() {
   {
     const std::lock_guard lock(mutex_);
     if (std::exchange(given_up_, true)) return;
-    for (const pid_t thread : threads_) GiveWay(thread);
+    for (const Drawer& drawer : threads_) GiveWay(drawer.thread);
   }
   board.Changed();
+}
+
+std::chrono::nanoseconds DrawingThreads::DrawnFor(const Drawer& drawer) const {
+  return clock_(drawer.clock) - drawer.started;
+}
+
+// The members' clocks are read without the lock, so that one which has left meanwhile reads as having drawn nothing;
+// it then counts among those that have left.
+std::chrono::nanoseconds DrawingThreads::LongestDrawn() const {
+  std::unique_lock lock(mutex_);
+  const std::vector<Drawer> drawers = threads_;
+  std::chrono::nanoseconds longest = longest_left_;
+  lock.unlock();
+  for (const Drawer& drawer : drawers) longest = std::max(longest, DrawnFor(drawer));
+  return longest;
 }
 
 bool DrawingThreads::given_up() const {

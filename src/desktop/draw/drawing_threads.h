@@ -1,8 +1,11 @@
 #pragma once
 
 #include <sys/types.h>
+#include <time.h>
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,6 +20,12 @@ namespace curio::desktop {
 class DrawingThreads {
  public:
   static constexpr char kName[] = "curio-drawing";
+
+  // What a thread's processor clock reads. Tests give one of their own.
+  using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
+  static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
+
+  explicit DrawingThreads(ProcessorClock clock = ReadProcessorClock);
 
   // Those that the calling thread draws for, or null.
   static std::shared_ptr<DrawingThreads> OfThisThread();
@@ -34,6 +43,7 @@ class DrawingThreads {
     std::shared_ptr<DrawingThreads> threads_;
     std::shared_ptr<DrawingThreads> before_;
     pid_t thread_ = 0;
+    clockid_t clock_{};
   };
 
   // Lets each of the threads give way, and those that join later.
@@ -43,13 +53,27 @@ class DrawingThreads {
   // Tells that the frame which began the drawing no longer waits for it, and shows it blank while it draws on.
   void Overdue();
   bool overdue() const;
+  // The most processor time that any one of the threads has drawn for, each counted from when it joined, those that
+  // have left among them. A clock whose readings are moved, as a whole, moves nothing.
+  std::chrono::nanoseconds LongestDrawn() const;
 
  private:
+  struct Drawer {
+    pid_t thread;
+    clockid_t clock;
+    // What its clock read as it joined.
+    std::chrono::nanoseconds started;
+  };
+  // How long a member has drawn, by its clock.
+  std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;
+
+  ProcessorClock clock_;
   mutable std::mutex mutex_;
   bool given_up_ = false;
   bool overdue_ = false;
-  // The kernel's ids of the members.
-  std::vector<pid_t> threads_;
+  std::vector<Drawer> threads_;
+  // The longest that a member which has left drew for.
+  std::chrono::nanoseconds longest_left_{};
 };
 
 // Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is

@@ -1,7 +1,6 @@
 #include "desktop/draw/prints.h"
 
 #include <SDL.h>
-#include <pthread.h>
 
 #include <algorithm>
 #include <bit>
@@ -37,7 +36,7 @@ constexpr double kMostTurningScale = 4;
 constexpr double kMostWindowsPerPrint = 4;
 // A picture of fewer pixels is waited for at once, where a larger one is drawn beside the others of its frame.
 constexpr double kLeastPixelsAside = 256 * 256;
-// Any picture of the pack draws in a small part of this, in the processor time of the thread that draws it; one that
+// Any picture of the pack draws in a small part of this, in the processor time of each thread that draws it; one that
 // takes longer is hostile or broken, and is given up. The pack's pictures are measured as they are read, and those
 // that would cost too much are never drawn, so that this is only the last guard. Processor time, as the wall clock's
 // would run out on a busy machine; and counted from the drawing's start, so that a clock whose readings are moved, as a
@@ -93,17 +92,9 @@ struct Prints::Job {
   bool abandoned = false;
   // What it drew, for the prints to take once it is done.
   Bitmap drawn;
-  clockid_t clock{};
-  // What the clock read as the drawing began.
-  std::chrono::nanoseconds started{};
-  std::shared_ptr<DrawingThreads> threads = std::make_shared<DrawingThreads>();
+  // The thread that it began on, and those of the bands that it draws beside.
+  std::shared_ptr<DrawingThreads> threads;
 };
-
-std::chrono::nanoseconds Prints::ReadProcessorClock(clockid_t clock) {
-  timespec time{};
-  if (clock_gettime(clock, &time) != 0) return {};
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 struct Prints::Board {
   std::mutex mutex;
@@ -198,7 +189,7 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
   // until the drawing takes its place; a picture that cannot be drawn stays transparent.
   Drawing drawing{artwork.id,
                   std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
-                  std::make_shared<Job>(), margin == 0};
+                  std::make_shared<Job>(Job{.threads = std::make_shared<DrawingThreads>(clock_)}), margin == 0};
   std::thread thread([board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin] {
     const DrawingThreads::Member member(job->threads);
     Bitmap drawn = Finished(make(allowed, reduced), margin);
@@ -209,8 +200,6 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
     }
     board->changed.notify_all();
   });
-  pthread_getcpuclockid(thread.native_handle(), &drawing.job->clock);
-  drawing.job->started = clock_(drawing.job->clock);
   thread.detach();
   return drawing;
 }
@@ -262,7 +251,7 @@ void Prints::Abandon(Drawing drawing) {
   left_.push_back(std::move(drawing));
 }
 
-std::chrono::nanoseconds Prints::DrawnFor(const Job& job) const { return clock_(job.clock) - job.started; }
+std::chrono::nanoseconds Prints::DrawnFor(const Job& job) { return job.threads->LongestDrawn(); }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
   const auto& parts = bitmap.opaque_parts();

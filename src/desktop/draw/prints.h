@@ -15,6 +15,7 @@
 
 #include "desktop/draw/artwork.h"
 #include "desktop/draw/cache.h"
+#include "desktop/draw/drawing_threads.h"
 
 namespace curio::desktop {
 
@@ -24,8 +25,10 @@ namespace curio::desktop {
 class Prints {
  public:
   // What a thread's processor clock reads. Tests give one of their own.
-  using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
-  static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
+  using ProcessorClock = DrawingThreads::ProcessorClock;
+  static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock) {
+    return DrawingThreads::ReadProcessorClock(clock);
+  }
 
   // How long a window's frame waits, at most, for the pictures that it began to draw; those still unfinished then are
   // shown blank until they are done, so that no picture holds the rest of the window back. Frames that nobody watches
@@ -139,8 +142,8 @@ class Prints {
   bool Await(Drawing& drawing, std::chrono::steady_clock::time_point end);
   // Leaves the drawing behind, no longer waited for, as the window closes.
   void Abandon(Drawing drawing);
-  // How long the drawing's thread has drawn, in its processor time.
-  std::chrono::nanoseconds DrawnFor(const Job& job) const;
+  // How long the longest of the drawing's threads has drawn, in its processor time.
+  static std::chrono::nanoseconds DrawnFor(const Job& job);
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
   ProcessorClock clock_;
