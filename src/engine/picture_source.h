@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ struct Picture {
   std::map<std::string, PictureClip, std::less<>> clips;
   // A file that would cost too much to draw, which is shown blank at its size.
   bool blank = false;
+  // Of a file whose cost grows with the size that it is drawn at: why drawing `part` of it, in fractions of its width
+  // and height, at `drawn` pixels would cost too much, as "file:line: problem", or empty. Null for others.
+  std::function<std::string(Size drawn, const Rect& part)> too_costly_at;
 };
 
 class PictureSource {

@@ -106,8 +106,10 @@ void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Ki
     const SourceFile file(*assets.Locate(path));
     const PictureFile read = kind == Picture::Kind::kSvg ? ReadSvg(file) : ReadPng(file);
     if (!read.too_costly.empty()) left_blank.push_back(read.too_costly);
-    pictures.try_emplace(path.substr(0, path.size() - extension.size()),
-                         Picture{kind, file.name(), read.size, {}, !read.too_costly.empty()});
+    Picture picture{kind, file.name(), read.size, {}, !read.too_costly.empty()};
+    if (kind == Picture::Kind::kSvg && !picture.blank)
+      picture.too_costly_at = MeasureWhenDrawnLarger(file.name(), read.size);
+    pictures.try_emplace(path.substr(0, path.size() - extension.size()), std::move(picture));
   }
 }
 

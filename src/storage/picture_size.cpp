@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
@@ -38,12 +40,25 @@ constexpr std::size_t kMostBytes = 4 << 20;
 // factor of three of one another: the pack's costliest pictures are estimated at up to 15 million steps, and draw in
 // at most 0.3 s; 5,000 rectangles that each cover the picture at 4 billion steps (37 s), one path of 10,000 thin
 // curves across it at 1.6 billion (49 s), and 100,000 thin lines down it at 0.96 billion (7.9 s). The bound stands
-// between, thirteen times the pack's costliest. What the estimate cannot see, as a stroke's dashes and joins, or a
-// picture shown far larger than it declares, the time bound of the drawing still catches.
+// between, thirteen times the pack's costliest. A picture drawn larger than it declares is measured again at the size
+// that it is drawn, before its drawing starts.
+// - A stroke's ends and joins, and each of its dashes, add to its sides: a round end or join is laid in pieces that
+//   stray no more than `kRoundTolerance` pixels from its arc, each reaching as far as its arc does, any other join
+//   reaches across the stroke as far as it turns, and every end of a stroke, a dash's too, reaches across its width. A
+//   fine dash pattern along long curves is thus drawn in as many pieces as it has dashes.
+// - The crossings of a shape's pieces are counted over the rows that the shape covers, where they crowd.
+// Of these, 400 thin curves across the picture with a dash and a gap of half a pixel are estimated at 16 billion steps
+// (61 s to draw), 10,000 short lines turning back on themselves in a round-joined stroke 256 pixels wide at 0.4 billion
+// (14 s), and 5,000 dots of that width with round ends at 0.25 billion (1.7 s).
 constexpr double kStepsPerPixelReached = 4;
+constexpr double kRoundTolerance = 0.25;
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kPixelsPerPiece = 16;
 constexpr double kCrossingsPerStep = 12;
 constexpr double kMostDrawingSteps = 200e6;
+// A picture drawn larger than it declares lays more pixels, and may take longer: the pack's costliest is estimated at
+// 214 million steps drawn at 4096 by 3072 pixels, the largest that a picture is drawn at, and draws so in 1.4 s.
+constexpr double kMostDrawingStepsWhenLarger = 500e6;
 // A PNG file is unpacked whole, four bytes a pixel.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
 
@@ -218,17 +233,46 @@ class Numbers {
   std::size_t at_ = 0;
 };
 
-// How a shape is drawn, at the picture's declared size: its pixels to a unit, across and down, and the picture's own.
+// How a shape is drawn: its pixels to a unit, across and down, the pixels drawn, and the picture's own width and height
+// in its units, which its percentages are of.
 struct Scale {
   double x;
   double y;
   Size picture;
+  Size units;
 };
+
+// What a stroke adds to the sides of its shape: pieces, and how far they reach, in pixels.
+struct Ends {
+  double pieces = 0;
+  double across = 0;
+  double down = 0;
+};
+
+// The angle between two directions, from 0 to a half turn; 0 if either is none.
+double Turn(Vec2 from, Vec2 to) {
+  const double lengths = std::hypot(from.x, from.y) * std::hypot(to.x, to.y);
+  if (!(lengths > 0)) return 0;
+  return std::acos(std::clamp((from.x * to.x + from.y * to.y) / lengths, -1.0, 1.0));
+}
 
 // What drawing one shape reaches and covers, in pixels.
 class Outline {
  public:
   explicit Outline(const Scale& scale) : scale_(scale) {}
+
+  // A part of the outline begins at the point, open until it is closed.
+  void Begin(Vec2 point) {
+    Cover(point);
+    ++parts_;
+    heading_ = first_heading_ = {};
+  }
+  // The part ends where it began, with a join there instead of two ends.
+  void Close() {
+    ++closed_;
+    Join(first_heading_);
+    heading_ = {};
+  }
 
   // A segment from `from` through the other points, straight if there are no others between.
   void Segment(Vec2 from, std::initializer_list<Vec2> points) {
@@ -236,23 +280,36 @@ class Outline {
     double right = from.x;
     double top = from.y;
     double bottom = from.y;
+    Vec2 at = from;
     for (const Vec2 point : points) {
       left = std::min(left, point.x);
       right = std::max(right, point.x);
       top = std::min(top, point.y);
       bottom = std::max(bottom, point.y);
+      // A curve turns no more than the lines through its points do, and is no longer than they are.
+      const Vec2 heading{(point.x - at.x) * scale_.x, (point.y - at.y) * scale_.y};
+      if (heading.x != 0 || heading.y != 0) {
+        Join(heading);
+        length_ += AtMost(std::hypot(heading.x, heading.y), kFarthest);
+        at = point;
+      }
     }
     Reached(right - left, bottom - top, points.size() > 1);
     Cover(from);
     for (const Vec2 point : points) Cover(point);
   }
-  // A segment that reaches so far, across and down, in the shape's own units.
-  void Reached(double across, double down, bool curved) {
+  // A segment that reaches so far, across and down, in the shape's own units, turning by `turn` on the way.
+  void Reached(double across, double down, bool curved, double turn = 0) {
     const double pixels_down = AtMost(down * scale_.y, scale_.picture.h);
     const double pixels = AtMost(across * scale_.x, scale_.picture.w) + pixels_down;
     reached_ += pixels;
     reached_down_ += pixels_down;
     pieces_ += curved ? 1 + pixels / kPixelsPerPiece : 1;
+    if (turn > 0) {
+      length_ += AtMost((across * scale_.x + down * scale_.y), kFarthest);
+      turned_ += turn;
+      ++joins_;
+    }
   }
   void Cover(Vec2 point) {
     left_ = std::min(left_, point.x);
@@ -261,10 +318,37 @@ class Outline {
     bottom_ = std::max(bottom_, point.y);
   }
 
-  // The steps of drawing the shape's outline, of so many sides.
-  double Steps(double sides) const {
-    const double crossings = sides * pieces_ * sides * reached_down_ / scale_.picture.h;
-    return sides * kStepsPerPixelReached * reached_ + crossings / kCrossingsPerStep;
+  // The steps of drawing the shape's outline, of so many sides, with what its stroke adds.
+  // Its pieces cross the rows that it covers, widened by `margin` of its units.
+  double Steps(double sides, double margin, const Ends& ends = {}) const {
+    const double rows =
+        top_ <= bottom_ ? std::max(1.0, AtMost((bottom_ - top_ + 2 * margin) * scale_.y, scale_.picture.h)) : 1;
+    const double crossings = (sides * pieces_ + ends.pieces) * (sides * reached_down_ + ends.down) / rows;
+    return kStepsPerPixelReached * (sides * reached_ + ends.across + ends.down) + crossings / kCrossingsPerStep;
+  }
+  // What a stroke `width` pixels wide adds to the sides: pieces at its joins, round ones along their arcs, ends where
+  // its parts are open, and two ends to each dash of a pattern that repeats every `period` pixels with `dashes` dashes.
+  Ends Stroke(double width, bool round_joins, std::string_view cap, double period, double dashes) const {
+    const double half = width / 2;
+    // A half turn of a round end or join, in pieces.
+    const double half_turn =
+        half > 0 ? std::max(2.0, std::ceil(kPi / (2 * std::acos(half / (half + kRoundTolerance))))) : 2;
+    const double end_pieces = cap == "round" ? half_turn : cap == "square" ? 3 : 1;
+    const double end_reach = AtMost(width, std::max(scale_.picture.w, scale_.picture.h));
+    double ends = 2 * std::max(0.0, static_cast<double>(parts_) - static_cast<double>(closed_));
+    double sides = 0;
+    if (period > 0 && dashes > 0) {
+      const double dashed = std::ceil(dashes * AtMost(length_ / period, kFarthest));
+      ends += 2 * dashed;
+      sides += 2 * dashed;
+    }
+    // A join reaches across the stroke as far as it turns, a round one along its arc; one that is not round is laid
+    // within the pieces of the sides.
+    const double arcs = AtMost((round_joins ? half : width / kPi) * turned_, kFarthest);
+    Ends added{(round_joins ? joins_ + half_turn * turned_ / kPi : 0) + sides + ends * end_pieces, 0, 0};
+    added.across = AtMost(arcs, scale_.picture.w * joins_) + ends * AtMost(end_reach, scale_.picture.w);
+    added.down = AtMost(arcs, scale_.picture.h * joins_) + ends * AtMost(end_reach, scale_.picture.h);
+    return added;
   }
   // The pixels of its bounding box, widened by `margin` of its units all round, within the picture's size.
   double Covered(double margin) const {
@@ -274,10 +358,33 @@ class Outline {
   }
 
  private:
+  // Turns by the angle between the heading so far, if any, and the new one.
+  void Join(Vec2 heading) {
+    if (heading_.x != 0 || heading_.y != 0) {
+      turned_ += Turn(heading_, heading);
+      ++joins_;
+    } else if (first_heading_.x == 0 && first_heading_.y == 0) {
+      first_heading_ = heading;
+    }
+    heading_ = heading;
+  }
+
+  // Beyond this, a length is as good as endless.
+  static constexpr double kFarthest = 1e15;
+
   Scale scale_;
   double reached_ = 0;
   double reached_down_ = 0;
   double pieces_ = 0;
+  // How long the outline is, in pixels, how far it turns, and at how many joins.
+  double length_ = 0;
+  double turned_ = 0;
+  double joins_ = 0;
+  std::size_t parts_ = 0;
+  std::size_t closed_ = 0;
+  // Where the outline heads, in pixels, now and as its part began.
+  Vec2 heading_{};
+  Vec2 first_heading_{};
   double left_ = HUGE_VAL;
   double right_ = -HUGE_VAL;
   double top_ = HUGE_VAL;
@@ -299,6 +406,7 @@ void TracePath(std::string_view data, Outline& outline) {
       command = *letter;
       if (std::tolower(static_cast<unsigned char>(command)) == 'z') {
         outline.Segment(at, {start});
+        outline.Close();
         at = start;
         last = 'z';
         command = 0;
@@ -320,7 +428,7 @@ void TracePath(std::string_view data, Outline& outline) {
     switch (kind) {
       case 'm':
         to = start = point();
-        outline.Cover(to);
+        outline.Begin(to);
         // More points after a move are lines.
         command = relative ? 'l' : 'L';
         break;
@@ -371,7 +479,7 @@ void TracePath(std::string_view data, Outline& outline) {
         const double across = std::abs(to.x - at.x);
         const double down = std::abs(to.y - at.y);
         const double round = large != 0 ? 2 : 1;
-        outline.Reached(std::max(across, round * rx), std::max(down, round * ry), true);
+        outline.Reached(std::max(across, round * rx), std::max(down, round * ry), true, round * kPi / 2);
         outline.Cover(at);
         outline.Cover({std::min(at.x, to.x) - round * rx, std::min(at.y, to.y) - round * ry});
         outline.Cover({std::max(at.x, to.x) + round * rx, std::max(at.y, to.y) + round * ry});
@@ -400,11 +508,14 @@ void TracePoints(std::string_view points, bool closed, Outline& outline) {
       outline.Segment(at, {point});
     } else {
       first = point;
-      outline.Cover(point);
+      outline.Begin(point);
     }
     at = point;
   }
-  if (closed && first) outline.Segment(at, {*first});
+  if (closed && first) {
+    outline.Segment(at, {*first});
+    outline.Close();
+  }
 }
 
 // A length of a shape's own, which a percentage gives of the picture's `whole`.
@@ -416,10 +527,12 @@ double Length(const pugi::xml_node& element, const char* name, double whole) {
 
 // A box's outline, as its four sides.
 void TraceBox(double x, double y, double width, double height, Outline& outline) {
+  outline.Begin({x, y});
   outline.Segment({x, y}, {{x + width, y}});
   outline.Segment({x + width, y}, {{x + width, y + height}});
   outline.Segment({x + width, y + height}, {{x, y + height}});
   outline.Segment({x, y + height}, {{x, y}});
+  outline.Close();
 }
 
 // What a shape's style gives, or its own attribute, or else that of the nearest group around it that has either.
@@ -474,14 +587,42 @@ Vec2 Enlarged(pugi::xml_node element) {
   return scale;
 }
 
+// A stroke's width, in the shape's units, which a percentage gives of the picture's width and height together.
+double StrokeWidth(std::string_view width, Size units) {
+  if (width.ends_with('%')) {
+    const double whole = std::hypot(units.w, units.h) / std::sqrt(2.0);
+    return Finite(ParseNumber(width.substr(0, width.size() - 1)).value_or(0) * whole / 100);
+  }
+  return Finite(Pixels(width).value_or(1));
+}
+
+// Of a stroke's dash pattern, how long it is in the shape's units before it repeats, and how many dashes it has in that
+// length; none for a solid stroke. A list of an odd count of lengths is taken twice.
+std::pair<double, double> DashPattern(std::string_view pattern) {
+  double period = 0;
+  std::size_t lengths = 0;
+  Numbers numbers(pattern);
+  while (!numbers.AtEnd()) {
+    if (!numbers.NumberNext()) {
+      numbers.Pass();
+      continue;
+    }
+    period += std::abs(numbers.Next());
+    ++lengths;
+  }
+  if (!(period > 0)) return {0, 0};
+  if (lengths % 2 == 1) return {2 * period, static_cast<double>(lengths)};
+  return {period, static_cast<double>(lengths / 2)};
+}
+
 // What drawing one element costs, in the steps of laying pixels; 0 for what is not a shape.
 double DrawingSteps(const pugi::xml_node& element, const Scale& picture) {
   const std::string_view name = element.name();
   const Vec2 enlarged = Enlarged(element);
-  const Scale scale{picture.x * enlarged.x, picture.y * enlarged.y, picture.picture};
+  const Scale scale{picture.x * enlarged.x, picture.y * enlarged.y, picture.picture, picture.units};
   Outline outline(scale);
-  const double width = picture.picture.w / picture.x;
-  const double height = picture.picture.h / picture.y;
+  const double width = picture.units.w;
+  const double height = picture.units.h;
   if (name == "path") {
     TracePath(element.attribute("d").value(), outline);
   } else if (name == "polyline" || name == "polygon") {
@@ -502,14 +643,21 @@ double DrawingSteps(const pugi::xml_node& element, const Scale& picture) {
   const bool filled = Property(element, "fill") != "none";
   const std::string_view stroke = Property(element, "stroke");
   const bool stroked = !stroke.empty() && stroke != "none";
-  const std::string_view stroke_width = Property(element, "stroke-width");
-  const double half_stroke = stroked ? Finite(Pixels(stroke_width).value_or(1)) / 2 : 0;
+  const double half_stroke = stroked ? StrokeWidth(Property(element, "stroke-width"), picture.units) / 2 : 0;
+  Ends ends;
+  if (stroked) {
+    const auto [period, dashes] = DashPattern(Property(element, "stroke-dasharray"));
+    const double across = std::max(scale.x, scale.y);
+    ends = outline.Stroke(2 * half_stroke * across, Property(element, "stroke-linejoin") == "round",
+                          Property(element, "stroke-linecap"), period * std::sqrt(scale.x * scale.y), dashes);
+  }
   return (filled ? outline.Covered(0) : 0) + (stroked ? outline.Covered(half_stroke) : 0) +
-         outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0));
+         outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0), half_stroke, ends);
 }
 
 // What drawing the figure would cost beyond the bounds, at the shape where it first does.
-std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale) {
+std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale, double most_steps,
+                      const std::string& drawn) {
   if (file.text().size() > kMostBytes) {
     return Concat(file.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
   }
@@ -530,9 +678,9 @@ std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const S
       }
       if (segments > kMostSegments) return at(element, Concat("a picture of more than ", kMostSegments, " segments"));
       steps += DrawingSteps(element, scale);
-      if (!(steps <= kMostDrawingSteps)) {
+      if (!(steps <= most_steps)) {
         return at(element,
-                  Concat("a picture of more than ", static_cast<std::size_t>(kMostDrawingSteps), " steps to draw"));
+                  Concat("a picture of more than ", static_cast<std::size_t>(most_steps), " steps to draw", drawn));
       }
     }
     // Through the whole tree, without a call for each level.
@@ -546,23 +694,75 @@ std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const S
   return "";
 }
 
-}  // namespace
-
-PictureFile ReadSvg(const SourceFile& file) {
+// An SVG file as read: its elements, and its size in pixels and in its own units.
+struct Svg {
   pugi::xml_document document;
-  const pugi::xml_parse_result result = document.load_buffer(file.text().data(), file.text().size());
+  pugi::xml_node svg;
+  Size size;
+  Size units;
+};
+
+void Read(const SourceFile& file, Svg& read) {
+  const pugi::xml_parse_result result = read.document.load_buffer(file.text().data(), file.text().size());
   if (!result) {
     throw ContentError({file.name(), file.LineAt(static_cast<std::size_t>(result.offset))}, result.description());
   }
-  const pugi::xml_node svg = document.child("svg");
+  read.svg = read.document.child("svg");
   Rect view;
-  std::istringstream(ReplaceAll(svg.attribute("viewBox").value(), ",", " ")) >> view.x >> view.y >> view.w >> view.h;
-  const Size size{Pixels(svg.attribute("width").value()).value_or(view.w),
-                  Pixels(svg.attribute("height").value()).value_or(view.h)};
-  if (size.w <= 0 || size.h <= 0)
+  std::istringstream(ReplaceAll(read.svg.attribute("viewBox").value(), ",", " ")) >> view.x >> view.y >> view.w >>
+      view.h;
+  read.size = {Pixels(read.svg.attribute("width").value()).value_or(view.w),
+               Pixels(read.svg.attribute("height").value()).value_or(view.h)};
+  if (read.size.w <= 0 || read.size.h <= 0)
     throw ContentError({file.name(), 1}, "<svg> needs a width and a height, or a viewBox");
-  const Scale scale{view.w > 0 ? size.w / view.w : 1, view.h > 0 ? size.h / view.h : 1, size};
-  return {size, TooCostly(file, svg, scale)};
+  read.units = {view.w > 0 ? view.w : read.size.w, view.h > 0 ? view.h : read.size.h};
+}
+
+// Why drawing `part` of the picture at `drawn` pixels would cost too much, if it would.
+std::string TooCostlyAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
+                        const std::string& told) {
+  const Scale scale{drawn.w / (part.w * read.units.w), drawn.h / (part.h * read.units.h), drawn, read.units};
+  return TooCostly(file, read.svg, scale, most_steps, told);
+}
+
+}  // namespace
+
+PictureFile ReadSvg(const SourceFile& file) {
+  Svg read;
+  Read(file, read);
+  return {read.size, TooCostlyAt(file, read, read.size, {0, 0, 1, 1}, kMostDrawingSteps, "")};
+}
+
+std::function<std::string(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file, Size declared) {
+  struct Measured {
+    std::mutex mutex;
+    // The scale to the declared size that the whole picture has been found to draw at within the bounds.
+    double passed = 1;
+  };
+  return [file = std::move(file), declared, measured = std::make_shared<Measured>()](Size drawn, const Rect& part) {
+    const double scale = std::max(drawn.w / (part.w * declared.w), drawn.h / (part.h * declared.h));
+    {
+      const std::lock_guard lock(measured->mutex);
+      if (!(scale > measured->passed)) return std::string();
+    }
+    std::string why;
+    try {
+      const SourceFile source(file);
+      Svg read;
+      Read(source, read);
+      why = TooCostlyAt(source, read, drawn, part, kMostDrawingStepsWhenLarger,
+                        Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
+                               static_cast<long>(std::lround(drawn.h)), " pixels"));
+    } catch (const ContentError&) {
+      // What cannot be read now is not drawn either.
+      return std::string();
+    }
+    if (why.empty() && part == Rect{0, 0, 1, 1}) {
+      const std::lock_guard lock(measured->mutex);
+      measured->passed = std::max(measured->passed, scale);
+    }
+    return why;
+  };
 }
 
 PictureFile ReadPng(const SourceFile& file) {

@@ -448,9 +448,10 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
 }
 
 // Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
-// width, which is known as it is read and never drawn; the menu's back is one within the bounds of what is read and of
-// the estimate of its drawing, as a hostile file may be, which is given up as it draws: its curves are few, and cross
-// the picture, but their stroke is dashed so finely that each is drawn in thousands of pieces.
+// width, which is known as it is read and never drawn. The menu's back is drawn on until the time bound gives it up: a
+// file that the pack held as it was read, within the bounds, and that is changed on the disk before it is drawn, as
+// the measure of what is read cannot see. Its curves are few, and cross the picture, but their stroke is dashed so
+// finely that each is drawn in thousands of pieces.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
@@ -461,22 +462,34 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   for (int i = 0; i < 150'000; ++i) figure += " L2 2 L0 2";
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
-  // Thin curves across the screen, dashed, in one shape of fewer segments than any bound. They stay in the top quarter
-  // of the picture, which the first band draws.
+  // Thin curves across the screen, dashed, in one shape of fewer segments than any bound.
   std::string curves =
       "<svg width='1024' height='768' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
       "stroke-width='0.01' stroke-dasharray='0.001' d='M0 0";
   for (int i = 0; i < 200; ++i) curves += " C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25";
   curves += "'/></svg>";
-  for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
-    if (back.filename().string().starts_with("back")) std::ofstream(back) << curves;
-  }
-  // So large that the two pictures cannot be drawn side by side.
-  const Words arguments = {"--assets", folder / "pack", "--size", "2048x1536"};
+  const fs::path menu = folder / "pack/content/levels/menu/rm_menu";
+  const std::string told_at_read =
+      "rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
+      "blank";
+  // Once the pack has been read, which the figure's line tells, the menu's backs are changed on the disk.
+  const auto change_backs = [&] {
+    if (Output().find(told_at_read) == std::string::npos) return false;
+    for (const fs::path& back : fs::directory_iterator(menu)) {
+      if (back.filename().string().starts_with("back")) std::ofstream(back.string() + ".new") << curves;
+    }
+    for (const fs::path& back : fs::directory_iterator(menu)) {
+      if (back.extension() == ".new") fs::rename(back, fs::path(back).replace_extension());
+    }
+    return true;
+  };
+  // No larger than the pictures' own size, at which they are not measured again as they are drawn.
+  const Words arguments = {"--assets", folder / "pack", "--size", "800x600"};
   const Words environment = display.Environment();
   // Drawn on for longer than the limit, the menu's back is left blank with a warning, and the game goes on.
   constexpr double kFarPastTheLimit = 30;
   Start(arguments, environment);
+  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, change_backs)) << Output();
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
     return std::regex_search(Output(), std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
   })) << Output();
@@ -484,13 +497,15 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   // screen, which had waited for room beside it, go on as before.
   EXPECT_TRUE(DrawingsGiveWayPast(kFarPastTheLimit / 6));
   const std::string output = Output();
-  EXPECT_THAT(output, HasSubstr("rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
-                                "blank"));
+  EXPECT_THAT(output, HasSubstr(told_at_read));
   EXPECT_THAT(output, testing::Not(HasSubstr("logo_tarnwickgames_bg.svg takes too long to draw")));
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
 
   // Asked to close while it draws, it closes then.
+  fs::copy(pack / "content/levels/menu/rm_menu", menu,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   Start(arguments, environment);
+  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, change_backs)) << Output();
   ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] { return LongestDrawing() > 1; })) << Output();
   Signal(SIGTERM);
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit)) << Output();

@@ -118,6 +118,31 @@ TEST_F(PainterTest, APictureLeftBlankIsShownAsNothingAtItsSize) {
   EXPECT_EQ(At(75, 50), kBlue);
 }
 
+// A file drawn larger than it declares is measured again at the size that it is drawn; one that would then cost too
+// much is never drawn at that size, and is told once.
+TEST_F(PainterTest, APictureTooCostlyAtTheSizeThatItIsDrawnIsShownAsNothing) {
+  std::vector<Size> measured;
+  pictures["red_blue"].too_costly_at = [&](Size drawn, const Rect&) {
+    measured.push_back(drawn);
+    return drawn.w > 60 ? std::string("red_blue.svg:1: too costly at that size") : std::string();
+  };
+  testing::internal::CaptureStderr();
+  AddPicture("red_blue", {0, 0, 50, 100});
+  Draw();
+  EXPECT_EQ(At(10, 50), kRed);
+  list.items.clear();
+  AddPicture("red_blue", {0, 0, 100, 100});
+  Draw();
+  EXPECT_EQ(At(10, 50), kBlack);
+  EXPECT_EQ(At(90, 50), kBlack);
+  list.items.clear();
+  AddPicture("red_blue", {0, 0, 100, 50});
+  Draw();
+  EXPECT_EQ(At(10, 25), kBlack);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "curio: red_blue.svg:1: too costly at that size\n");
+  EXPECT_EQ(measured, (std::vector<Size>{{50, 100}, {100, 100}, {100, 50}}));
+}
+
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {
   for (const std::string end : {"y2='1'", "y2='100%'", "y2='20' gradientUnits='userSpaceOnUse'"}) {
     AddSvg("dusk", "<linearGradient id='g' x2='0' " + end +

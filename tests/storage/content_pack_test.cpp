@@ -357,6 +357,20 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
     for (std::size_t point = 0; point < points; ++point) zigzag += Concat(point % 1000, ",", point % 2 * 768, " ");
     return zigzag + "'/>\n";
   };
+  const auto dashed = [](std::string_view dashes) {
+    return Concat("<path fill='none' stroke='#000' stroke-width='0.01' stroke-dasharray='", dashes, "' d='M0 0",
+                  Repeated(" C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25", 200), "'/>\n");
+  };
+  // Short lines that turn back on themselves, in a stroke as wide as a third of the picture.
+  const auto zigzag = [](std::string_view join, std::string_view end) {
+    return Concat("<path fill='none' stroke='#000' stroke-width='256' stroke-linejoin='", join, "' stroke-linecap='",
+                  end, "' d='M500 300", Repeated(" l8 0 l-8 0", 4'900), "'/>\n");
+  };
+  // Dots, each a line of no length with its two ends.
+  const auto dots = [](std::string_view end, std::string_view width = "256") {
+    return Concat("<path fill='none' stroke='#000' stroke-width='", width, "' stroke-linecap='", end, "' d='",
+                  Repeated("M500 300 l1 0", 5'000), "'/>\n");
+  };
   const std::string told = ": a picture of more than 200000000 steps to draw";
   const struct {
     std::string text;
@@ -381,6 +395,18 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
       // A hundred thousand thin lines down the picture, which took 7.9 s.
       {Concat(start, Repeated(lines(9'999), 10), "</svg>"), Concat(":4", told)},
       {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},
+      // Four hundred thin curves across the picture, dashed so finely that each is drawn in thousands of pieces, which
+      // ran past ten seconds; solid, or in dashes a hundred times longer, they are drawn.
+      {Concat(start_in_two, dashed("0.001"), "</svg>"), Concat(":2", told)},
+      {Concat(start_in_two, dashed("0.1"), "</svg>"), ""},
+      {Concat(start_in_two, dashed("none"), "</svg>"), ""},
+      // A wide stroke's round joins and round ends are laid in pieces along their arcs: these took 15 s and 1.7 s.
+      {Concat(start, zigzag("round", "butt"), "</svg>"), Concat(":2", told)},
+      {Concat(start, zigzag("miter", "butt"), "</svg>"), ""},
+      {Concat(start, dots("round"), "</svg>"), Concat(":2", told)},
+      {Concat(start, dots("butt"), "</svg>"), ""},
+      // A width in percent is of the picture's width and height together.
+      {Concat(start, dots("round", "30%"), "</svg>"), Concat(":2", told)},
   };
   for (const auto& picture : cases) {
     const ScratchFolder folder;
@@ -396,6 +422,28 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
                 testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
     EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
   }
+}
+
+// A picture drawn larger than it declares is measured again at the size that it is drawn, whole or in part: one that
+// would then cost too much is told at the shape where it passes the bound, and drawn at its own size.
+TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatSize) {
+  const ScratchFolder folder;
+  // A picture of a thumbnail's size, of thousands of rectangles that each cover it.
+  folder.Write("content/photo.svg",
+               Concat("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48' viewBox='0 0 1024 768'>\n",
+                      Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"));
+  ContentPack pack(folder.path());
+  pack.Validate();
+  EXPECT_THAT(pack.left_out(), testing::IsEmpty());
+  const Picture& picture = *pack.pictures().FindPicture("assets/content/photo");
+  ASSERT_TRUE(picture.too_costly_at);
+  const Rect whole{0, 0, 1, 1};
+  EXPECT_EQ(picture.too_costly_at({1024, 768}, whole),
+            Concat((folder / "content/photo.svg").string(),
+                   ":626: a picture of more than 500000000 steps to draw at 1024x768 pixels is left blank"));
+  EXPECT_THAT(picture.too_costly_at({512, 384}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 512x384 pixels"));
+  EXPECT_EQ(picture.too_costly_at({64, 48}, whole), "");
+  EXPECT_EQ(picture.too_costly_at({128, 96}, whole), "");
 }
 
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {

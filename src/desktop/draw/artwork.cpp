@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "desktop/draw/fonts.h"
 #include "desktop/draw/picture_file.h"
@@ -88,6 +92,22 @@ Bitmap DrawParticle(ParticleShape shape, PixelSize size) {
   return bitmap;
 }
 
+// A picture file, unless it is drawn so much larger than it declares that it would cost too much to draw, which is then
+// left blank and told once.
+Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0, 1, 1}) {
+  if (picture.too_costly_at) {
+    const std::string why = picture.too_costly_at({1.0 * size.width, 1.0 * size.height}, part);
+    if (!why.empty()) {
+      static std::mutex mutex;
+      static std::unordered_set<std::string> told;
+      const std::lock_guard lock(mutex);
+      if (told.insert(picture.source).second) std::fprintf(stderr, "curio: %s\n", why.c_str());
+      return Bitmap(size);
+    }
+  }
+  return LoadPictureFile(picture.source, size, part);
+}
+
 }  // namespace
 
 Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fonts) {
@@ -96,8 +116,8 @@ Artwork PictureArtwork(const Picture& picture, const Rect& rect, const Fonts& fo
             [](PixelSize size, const Rect&) { return Bitmap(size); }};
   }
   if (picture.kind != Picture::Kind::kGlyph) {
-    return {"file:" + picture.source, rect, [&](PixelSize size, Vec2) { return LoadPictureFile(picture.source, size); },
-            true, [&](PixelSize size, const Rect& part) { return LoadPictureFile(picture.source, size, part); }};
+    return {"file:" + picture.source, rect, [&](PixelSize size, Vec2) { return DrawFile(picture, size); }, true,
+            [&](PixelSize size, const Rect& part) { return DrawFile(picture, size, part); }};
   }
   return {"glyph:" + picture.source, PictureRect(picture, rect),
           [&](PixelSize size, Vec2) { return fonts.Emoji(picture.source).Resized(size); }};
