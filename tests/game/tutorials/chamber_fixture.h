@@ -39,8 +39,10 @@ class ChamberOn : public WorkshopOn<Base> {
     return std::hypot(gap.x, gap.y) < kPointing;
   }
 
-  // A quest at its giver: read, then accepted or handed in.
+  // A quest at its giver: read, then accepted or handed in. A reward that has landed over the giver would take the
+  // press, so the player lets the rewards on the screen fly home first.
   void AtGiver(const char* gate) {
+    if (!Find("hub_int_reward").Children().empty()) this->PickUpRewards();
     Go(gate, 2);
     ASSERT_TRUE(this->WaitForWindow("int_dialog_quest"));
     Go(Workshop::kQuestButton, 2.5);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "core/collections/seasons.h"
 #include "core/quests/daily_quests.h"
@@ -14,6 +16,7 @@
 #include "game/ports/screens.h"
 #include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
+#include "game/tutorials/tip_devices.h"
 #include "game/ui/window_queue.h"
 
 namespace curio::test {
@@ -1259,6 +1262,30 @@ TEST_F(NewPlayerRoadTest, AtTheEighthLevelAPlayerIsLedThroughTheTournamentTheAmu
     ExpectNoRawTexts();
   }
 }
+
+// Every tip of the whole road on each kind of screen, the tournament's, the month's and the rooms' among them, as the
+// player sees it before each press.
+class NewPlayerTipRoadTest : public NewPlayerRoadTest, public testing::WithParamInterface<TipDevice> {};
+
+TEST_P(NewPlayerTipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
+  UseDevice(GetParam().name, GetParam().screen);
+  UseSeason("christmas");
+  std::set<std::string> faults;
+  std::set<std::string> seen;
+  player.LookBeforePressing([&] {
+    for (std::string& fault : TipFaults(engine().scene(), kNamed, &seen)) faults.insert(std::move(fault));
+  });
+  PlayToTheEnd(WholeRoad());
+  EXPECT_THAT(faults, testing::IsEmpty());
+  // The tips that the drawer's lessons are followed by.
+  for (const char* lesson : {"first_enter_hall_tourney", "tap_ho_chip_tourney", "win_all_doors_tourney",
+                             "spin_wheel_tourney", "play_diamonds_tourney", "see_monthly_tasks_swap_reward",
+                             "tap_monthly_tasks_locked_task1", "see_player_firtree"})
+    EXPECT_TRUE(seen.contains(lesson)) << lesson;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NewPlayerTipRoadTest, testing::ValuesIn(kTipDevices),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
 }  // namespace
 }  // namespace curio::test

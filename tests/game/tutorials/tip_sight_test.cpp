@@ -45,53 +45,6 @@ struct Case {
   }
 };
 
-// The card: the player's name, likeness, level, title and deeds, and the achievements beside it with their tabs and
-// chapters.
-const std::vector<std::string> kCard = {"btn_int_player_name",
-                                        "btn_int_player_avatar_edit",
-                                        "spr_int_player_avatar",
-                                        "anm_int_player_avatar",
-                                        "obj_int_player_level",
-                                        "spr_int_player_lft_title_plaque",
-                                        "txt_int_player_deeds",
-                                        "txt_int_player_achievements_header",
-                                        "obj_int_player_achievements_rows",
-                                        "btn_int_player_achievements_tab_1",
-                                        "btn_int_player_achievements_tab_2",
-                                        "btn_int_player_achievements_chapter_search",
-                                        "btn_int_player_achievements_chapter_magic"};
-
-// The picker: its title, the likenesses, and the one chosen with its picture, lock, name and words, and what wears or
-// buys it; and the box that sorts them.
-const std::vector<std::string> kPicker = {
-    "txt_int_dialog_player_avatars_top_header",        "obj_int_dialog_player_avatars_rgt",
-    "obj_int_dialog_player_avatars_lft_avatar_icon",   "spr_int_dialog_player_avatars_lft_avatar_lock",
-    "txt_int_dialog_player_avatars_lft_avatar_header", "txt_int_dialog_player_avatars_lft_avatar_description",
-    "btn_int_dialog_player_avatars_lft_avatar_set",    "btn_int_dialog_player_avatars_lft_avatar_purchase",
-    "btn_int_dialog_player_avatars_rgt_sort_lock"};
-
-// What the lessons' texts name: the card, the picker and the map, and the lists and rows that a tip speaks of, among
-// which an arrow may point at one; and the header of the scene's list, which the arrow onto the list passes.
-const std::vector<TipNames> kNamed = {
-    {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
-    {"tap_map_region", {"spr_int_map_town_name_ribbon"}},
-    {"tap_map_scroll", {"spr_int_map_top_plaque", "spr_int_map_town_name_ribbon", "obj_int_map_town_places"}},
-    {"bld_wyverntower_pack", {"obj_bld_wyverntower_ship_mid_boxes"}},
-    {"bld_wyverntower_find", {"obj_bld_wyverntower_ship_mid_boxes"}},
-    {"bld_personaltable_select", {"obj_bld_personaltable_mid_prizes"}},
-    {"bld_personaltable_roll", {"obj_bld_personaltable_price"}},
-    {"opn_int_player", kCard},
-    {"opn_int_player_achievements", kCard},
-    {"opn_int_player_achievements_chapters", kCard},
-    {"opn_int_dialog_player_avatars", kPicker},
-    {"opn_int_dialog_player_avatars_sort", kPicker},
-    {"see_essence", {"obj_int_inventory_mid_cells"}},
-    {"inventori_active_tab", {"obj_int_inventory_mid_cells"}},
-    {"inventori_noactive_tab", {"obj_int_inventory_mid_cells"}},
-    {"inventori_search", {"obj_int_inventory_mid_cells"}},
-    {"tap_btn_craft", {"obj_int_laboratory_recipes"}},
-};
-
 class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface<Case> {
  public:
   void ReachThePet() { PlayWorkshop(/*restart=*/false, "the pet's tip"); }
