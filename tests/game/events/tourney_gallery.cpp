@@ -97,6 +97,23 @@ TEST_P(TourneyGallery, Wheel) {
   Snap(Page("tourney_wheel_result"));
 }
 
+// The wheel's lesson on its rotate button, the wheel opened from the doors by its button.
+TEST_P(TourneyGallery, WheelLesson) {
+  BeforeStart([this] { SetLevel(20); });
+  StartWithLessons({"spin_wheel_tourney"});
+  SetStanding("stageScore", 200);
+  GiveItem("tournament_chip", 4);
+  OpenDrawer();
+  player.TapWhenReady("btn_int_button_tourney");
+  ASSERT_TRUE(WaitForRoom("int_tourney_top"));
+  ASSERT_TRUE(JoinFromHall());
+  player.TapWhenReady("btn_int_tourney_mid_wheel");
+  ASSERT_TRUE(WaitForWindow(kWheel));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_spin_wheel_tourney_transparent"); }, 5));
+  player.Wait(0.6);
+  Snap(Page("lesson_spin_wheel_tourney"));
+}
+
 // The tournament's end, by the clock: the hall's notice, the hall of the ended tournament, and the prize letter.
 TEST_P(TourneyGallery, EndAndPrizeLetter) {
   ASSERT_TRUE(OpenHall());

@@ -28,6 +28,8 @@ constexpr char kTourneyButton[] = "btn_int_button_tourney";
 constexpr char kLoaded[] = "interface:screen_loaded";
 constexpr char kDoorAnimated[] = "interface:turney_door_animated";
 constexpr char kRotate[] = "btn_int_dialog_tourneywheel_interface_rotate";
+constexpr char kWheelPanel[] = "obj_int_dialog_tourneywheel_interface";
+constexpr char kWheelDisc[] = "obj_int_dialog_tourneywheel_mid";
 constexpr double kPi = 3.14159265;
 constexpr Seconds kPause = 0.3;
 
@@ -196,8 +198,11 @@ void Wheel(Tutorial& t, const Token& token) {
     HookTap(t, kRotate, "last");
     const double s = Scale(t);
     const Vec2 at = t.OnInterface(kRotate);
-    TutorialOverlay overlay = TapAnywhere(t, {.text = {{"str_spin_wheel_tourney", at + Vec2{300 * s, -200 * s}}},
-                                              .arrows = {{.pos = at + Vec2{70 * s, -70 * s}, .ang = -0.78}}});
+    // The text speaks of the chips that a spin costs, of the points at stake and of the wheel's chances: the box
+    // leaves the wheel and its panel in sight, the Leave that takes the points with them.
+    TutorialOverlay overlay =
+        TapAnywhere(t, {.text = {{"str_spin_wheel_tourney", at + Vec2{300 * s, -200 * s}, {kWheelPanel, kWheelDisc}}},
+                        .arrows = {{.pos = at + Vec2{70 * s, -70 * s}, .ang = -0.78}}});
     overlay.func_open = [&t] {
       t.Block(false);
       if (!IsWheelOpen(t)) t.Execute("last");
