@@ -155,8 +155,9 @@ inline const std::vector<std::string> kPicker = {
     "btn_int_dialog_player_avatars_rgt_sort_lock"};
 
 // What the lessons' texts name: the card, the picker and the map, and the lists and rows that a tip speaks of, among
-// which an arrow may point at one; the header of the scene's list, which the arrow onto the list passes; and the wheel
-// of fortune with its panel, the points, the price of a spin and the Leave.
+// which an arrow may point at one; the header of the scene's list, which the arrow onto the list passes; the
+// tournament's doors and points; and the wheel of fortune with its panel, the points, the price of a spin and the
+// Leave.
 inline const std::vector<TipNames> kNamed = {
     {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
     {"tap_map_region", {"spr_int_map_town_name_ribbon"}},
@@ -175,6 +176,9 @@ inline const std::vector<TipNames> kNamed = {
     {"inventori_noactive_tab", {"obj_int_inventory_mid_cells"}},
     {"inventori_search", {"obj_int_inventory_mid_cells"}},
     {"tap_btn_craft", {"obj_int_laboratory_recipes"}},
+    {"win_all_doors_tourney",
+     {"btn_int_tourney_mid_door_1", "btn_int_tourney_mid_door_2", "btn_int_tourney_mid_door_3",
+      "txt_int_tourney_mid_stage"}},
     {"spin_wheel_tourney", {"obj_int_dialog_tourneywheel_interface", "obj_int_dialog_tourneywheel_mid"}},
 };
 

@@ -180,7 +180,13 @@ void AfterScene(Tutorial& t, const Token& token) {
   t.Add("first", [&t, token] {
     if (!t.modules().IsLoaded(kScreen) || t.IsCompleted()) return;
     PulseBlocker(t, kPause, [&t, token] {
-      t.Show(TapAnywhere(t, {.text = {{"str_win_all_doors_tourney", t.OnField(512, 384)}}, .button = t.Part("last")}));
+      // It speaks of the doors, which open again, and of the points that the scenes bring: the box leaves them in
+      // sight.
+      t.Show(TapAnywhere(t, {.text = {{"str_win_all_doors_tourney",
+                                       t.OnField(512, 384),
+                                       {"btn_int_tourney_mid_door_1", "btn_int_tourney_mid_door_2",
+                                        "btn_int_tourney_mid_door_3", "txt_int_tourney_mid_stage"}}},
+                             .button = t.Part("last")}));
       AwaitEnd(t, token);
     });
   });
