@@ -29,6 +29,9 @@ constexpr char kList[] = "obj_int_dialog_monthly_tasks_mid_reward_list";
 constexpr char kCell[] = "obj_int_dialog_monthly_tasks_mid_task_1_1";
 constexpr char kTimer[] = "obj_int_dialog_monthly_tasks_mid_popup_timer";
 constexpr char kEdit[] = "btn_int_dialog_monthly_tasks_mid_reward_editing_3";
+// The cell of task 30, the last of the month, and its reward.
+constexpr char kLastTask[] = "obj_int_dialog_monthly_tasks_mid_task_6_4";
+constexpr char kLastReward[] = "obj_int_dialog_monthly_tasks_mid_reward_3";
 constexpr Seconds kSettle = 0.5;
 // Half the height of a tip of one or two lines with its rims, and the room it keeps from the screen's edge.
 constexpr double kTipHalfHeight = 100;
@@ -240,8 +243,10 @@ void SwapReward(Tutorial& t) {
   t.Add("next", [&t, token] {
     ShowOnDialog(t, token, kEdit, [&t] {
       const Vec2 at = t.OnInterface(kEdit);
-      return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_swap_reward", t.OnField(700, 400)}},
-                             .arrows = {{.pos = at + Vec2{60, 60}, .ang = -2.356}}});
+      // It speaks of task 30 and of its portrait, which the box leaves in sight.
+      return TapAnywhere(
+          t, {.text = {{"str_see_monthly_tasks_swap_reward", t.OnField(700, 400), {kLastTask, kLastReward}}},
+              .arrows = {{.pos = at + Vec2{60, 60}, .ang = -2.356}}});
     });
   });
   t.Add("last", [&t, token] { EndOnDialog(t, token); });
