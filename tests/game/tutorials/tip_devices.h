@@ -157,7 +157,7 @@ inline const std::vector<std::string> kPicker = {
 // What the lessons' texts name: the card, the picker and the map, and the lists and rows that a tip speaks of, among
 // which an arrow may point at one; the header of the scene's list, which the arrow onto the list passes; the
 // tournament's doors and points; the wheel of fortune with its panel, the points, the price of a spin and the Leave;
-// and the last task of the month with its portrait.
+// the scenes' rest and the price of playing on in the hall; and the last task of the month with its portrait.
 inline const std::vector<TipNames> kNamed = {
     {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
     {"tap_map_region", {"spr_int_map_town_name_ribbon"}},
@@ -180,6 +180,7 @@ inline const std::vector<TipNames> kNamed = {
      {"btn_int_tourney_mid_door_1", "btn_int_tourney_mid_door_2", "btn_int_tourney_mid_door_3",
       "txt_int_tourney_mid_stage"}},
     {"spin_wheel_tourney", {"obj_int_dialog_tourneywheel_interface", "obj_int_dialog_tourneywheel_mid"}},
+    {"play_diamonds_tourney", {"txt_int_tourney_top_details_cooldown", "obj_int_tourney_top_details_join_price"}},
     {"see_monthly_tasks_swap_reward",
      {"obj_int_dialog_monthly_tasks_mid_task_6_4", "obj_int_dialog_monthly_tasks_mid_reward_3"}},
 };
