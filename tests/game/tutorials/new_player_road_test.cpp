@@ -1265,23 +1265,17 @@ TEST_F(NewPlayerRoadTest, AtTheEighthLevelAPlayerIsLedThroughTheTournamentTheAmu
 
 // Every tip of the whole road on each kind of screen, the tournament's, the month's and the rooms' among them, as the
 // player sees it before each press.
-class NewPlayerTipRoadTest : public NewPlayerRoadTest, public testing::WithParamInterface<TipDevice> {};
+class NewPlayerTipRoadTest : public TipsOnTheRoad<NewPlayerRoadTest> {};
 
 TEST_P(NewPlayerTipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
-  UseDevice(GetParam().name, GetParam().screen);
-  UseSeason("christmas");
-  std::set<std::string> faults;
-  std::set<std::string> seen;
-  player.LookBeforePressing([&] {
-    for (std::string& fault : TipFaults(engine().scene(), kNamed, &seen)) faults.insert(std::move(fault));
-  });
+  WatchTheTips();
   PlayToTheEnd(WholeRoad());
-  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(faults_, testing::IsEmpty());
   // The tips that the drawer's lessons are followed by.
   for (const char* lesson : {"first_enter_hall_tourney", "tap_ho_chip_tourney", "win_all_doors_tourney",
                              "spin_wheel_tourney", "play_diamonds_tourney", "see_monthly_tasks_swap_reward",
                              "tap_monthly_tasks_locked_task1", "see_player_firtree"})
-    EXPECT_TRUE(seen.contains(lesson)) << lesson;
+    EXPECT_TRUE(seen_.contains(lesson)) << lesson;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NewPlayerTipRoadTest, testing::ValuesIn(kTipDevices),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -273,5 +275,23 @@ inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNam
   root.SetInput(input);
   return faults;
 }
+
+// A road played on each device of the tips, whose tips are looked at before each press: what they cover, one fault a
+// line, and the lessons whose tips stood there.
+template <class Road>
+class TipsOnTheRoad : public Road, public testing::WithParamInterface<TipDevice> {
+ protected:
+  // On the device, at Christmas, whose fir trees bring their tips.
+  void WatchTheTips() {
+    this->UseDevice(this->GetParam().name, this->GetParam().screen);
+    this->UseSeason("christmas");
+    this->player.LookBeforePressing([this] {
+      for (std::string& fault : TipFaults(this->engine().scene(), kNamed, &seen_)) faults_.insert(std::move(fault));
+    });
+  }
+
+  std::set<std::string> faults_;
+  std::set<std::string> seen_;
+};
 
 }  // namespace curio::test

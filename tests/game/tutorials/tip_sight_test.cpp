@@ -249,22 +249,16 @@ INSTANTIATE_TEST_SUITE_P(Devices, TipSightTest, testing::ValuesIn(Cases()),
                          });
 
 // Every tip of the road from an empty save to the drawer's lessons, as the player sees it before each press.
-class TipRoadTest : public DrawerOn<GameTest, RoomOn>, public testing::WithParamInterface<TipDevice> {};
+class TipRoadTest : public TipsOnTheRoad<DrawerOn<GameTest, RoomOn>> {};
 
 TEST_P(TipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton) {
-  UseDevice(GetParam().name, GetParam().screen);
-  UseSeason("christmas");
-  std::set<std::string> faults;
-  std::set<std::string> seen;
-  player.LookBeforePressing([&] {
-    for (std::string& fault : TipFaults(engine().scene(), kNamed, &seen)) faults.insert(std::move(fault));
-  });
+  WatchTheTips();
   PlayTheLaterRoad();
-  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(faults_, testing::IsEmpty());
   // The road meets every tip of the map and those that name something, the card's and the likenesses' aside.
   for (const char* lesson : {"opn_ho_1", "tap_btn_map", "tap_map_region", "tap_map_scroll", "opn_map_region_east",
                              "bld_wyverntower_pack", "tap_btn_craft"})
-    EXPECT_TRUE(seen.contains(lesson)) << lesson;
+    EXPECT_TRUE(seen_.contains(lesson)) << lesson;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TipRoadTest, testing::ValuesIn(kTipDevices),
