@@ -17,6 +17,14 @@ struct PictureClip {
   std::map<std::string, Vec2, std::less<>> points;
 };
 
+// What drawing a picture file at a size costs, as estimated.
+struct PictureCost {
+  // Why it would cost too much, as "file:line: problem"; empty if it would not.
+  std::string too_costly;
+  // The most edges that any one of its shapes is laid in.
+  double edges = 0;
+};
+
 // What a resource name stands for, with aliases resolved.
 struct Picture {
   enum class Kind { kSvg, kPng, kGlyph };
@@ -29,9 +37,9 @@ struct Picture {
   std::map<std::string, PictureClip, std::less<>> clips;
   // A file that would cost too much to draw, which is shown blank at its size.
   bool blank = false;
-  // Of a file whose cost grows with the size that it is drawn at: why drawing `part` of it, in fractions of its width
-  // and height, at `drawn` pixels would cost too much, as "file:line: problem", or empty. Null for others.
-  std::function<std::string(Size drawn, const Rect& part)> too_costly_at;
+  // Of a file whose cost grows with the size that it is drawn at: what drawing `part` of it, in fractions of its width
+  // and height, at `drawn` pixels costs. Null for others.
+  std::function<PictureCost(Size drawn, const Rect& part)> cost_at;
 };
 
 class PictureSource {

@@ -107,8 +107,7 @@ void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Ki
     const PictureFile read = kind == Picture::Kind::kSvg ? ReadSvg(file) : ReadPng(file);
     if (!read.too_costly.empty()) left_blank.push_back(read.too_costly);
     Picture picture{kind, file.name(), read.size, {}, !read.too_costly.empty()};
-    if (kind == Picture::Kind::kSvg && !picture.blank)
-      picture.too_costly_at = MeasureWhenDrawnLarger(file.name(), read.size);
+    if (kind == Picture::Kind::kSvg && !picture.blank) picture.cost_at = MeasureWhenDrawnLarger(file.name(), read);
     pictures.try_emplace(path.substr(0, path.size() - extension.size()), std::move(picture));
   }
 }

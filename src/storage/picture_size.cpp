@@ -59,6 +59,10 @@ constexpr double kMostDrawingSteps = 200e6;
 // A picture drawn larger than it declares lays more pixels, and may take longer: the pack's costliest is estimated at
 // 214 million steps drawn at 4096 by 3072 pixels, the largest that a picture is drawn at, and draws so in 1.4 s.
 constexpr double kMostDrawingStepsWhenLarger = 500e6;
+// Drawing a shape holds all the edges that it is laid in, as estimated here, at up to about 30 bytes each: a stroke of
+// fine dashes may be laid in millions of them, and each band of the picture drawn at once holds its own. The pack's
+// shapes are laid in at most 3,600, and 4,610 drawn at 4096 by 3072 pixels.
+constexpr double kMostEdgesInAShape = 500'000;
 // A PNG file is unpacked whole, four bytes a pixel.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
 
@@ -326,6 +330,8 @@ class Outline {
     const double crossings = (sides * pieces_ + ends.pieces) * (sides * reached_down_ + ends.down) / rows;
     return kStepsPerPixelReached * (sides * reached_ + ends.across + ends.down) + crossings / kCrossingsPerStep;
   }
+  // The pieces that the outline is laid in, of so many sides, with what its stroke adds.
+  double Edges(double sides, const Ends& ends) const { return sides * pieces_ + ends.pieces; }
   // What a stroke `width` pixels wide adds to the sides: pieces at its joins, round ones along their arcs, ends where
   // its parts are open, and two ends to each dash of a pattern that repeats every `period` pixels with `dashes` dashes.
   Ends Stroke(double width, bool round_joins, std::string_view cap, double period, double dashes) const {
@@ -615,8 +621,9 @@ std::pair<double, double> DashPattern(std::string_view pattern) {
   return {period, static_cast<double>(lengths / 2)};
 }
 
-// What drawing one element costs, in the steps of laying pixels; 0 for what is not a shape.
-double DrawingSteps(const pugi::xml_node& element, const Scale& picture) {
+// What drawing one element costs, in the steps of laying pixels; 0 for what is not a shape. Adds the edges that it is
+// laid in.
+double DrawingSteps(const pugi::xml_node& element, const Scale& picture, double& edges) {
   const std::string_view name = element.name();
   const Vec2 enlarged = Enlarged(element);
   const Scale scale{picture.x * enlarged.x, picture.y * enlarged.y, picture.picture, picture.units};
@@ -651,13 +658,14 @@ double DrawingSteps(const pugi::xml_node& element, const Scale& picture) {
     ends = outline.Stroke(2 * half_stroke * across, Property(element, "stroke-linejoin") == "round",
                           Property(element, "stroke-linecap"), period * std::sqrt(scale.x * scale.y), dashes);
   }
+  edges += outline.Edges((filled ? 1 : 0) + (stroked ? 2 : 0), ends);
   return (filled ? outline.Covered(0) : 0) + (stroked ? outline.Covered(half_stroke) : 0) +
          outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0), half_stroke, ends);
 }
 
 // What drawing the figure would cost beyond the bounds, at the shape where it first does.
 std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale, double most_steps,
-                      const std::string& drawn) {
+                      const std::string& drawn, double& most_edges) {
   if (file.text().size() > kMostBytes) {
     return Concat(file.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
   }
@@ -677,10 +685,16 @@ std::string TooCostly(const SourceFile& file, const pugi::xml_node& svg, const S
         return at(element, Concat("a shape of more than ", kMostSegmentsInAShape, " segments"));
       }
       if (segments > kMostSegments) return at(element, Concat("a picture of more than ", kMostSegments, " segments"));
-      steps += DrawingSteps(element, scale);
+      double edges = 0;
+      steps += DrawingSteps(element, scale, edges);
+      most_edges = std::max(most_edges, edges);
       if (!(steps <= most_steps)) {
         return at(element,
                   Concat("a picture of more than ", static_cast<std::size_t>(most_steps), " steps to draw", drawn));
+      }
+      if (!(edges <= kMostEdgesInAShape)) {
+        return at(element, Concat("a shape of more than ", static_cast<std::size_t>(kMostEdgesInAShape),
+                                  " edges to draw", drawn));
       }
     }
     // Through the whole tree, without a call for each level.
@@ -718,11 +732,13 @@ void Read(const SourceFile& file, Svg& read) {
   read.units = {view.w > 0 ? view.w : read.size.w, view.h > 0 ? view.h : read.size.h};
 }
 
-// Why drawing `part` of the picture at `drawn` pixels would cost too much, if it would.
-std::string TooCostlyAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
-                        const std::string& told) {
+// What drawing `part` of the picture at `drawn` pixels costs.
+PictureCost CostAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
+                   const std::string& told) {
   const Scale scale{drawn.w / (part.w * read.units.w), drawn.h / (part.h * read.units.h), drawn, read.units};
-  return TooCostly(file, read.svg, scale, most_steps, told);
+  PictureCost cost;
+  cost.too_costly = TooCostly(file, read.svg, scale, most_steps, told, cost.edges);
+  return cost;
 }
 
 }  // namespace
@@ -730,38 +746,47 @@ std::string TooCostlyAt(const SourceFile& file, const Svg& read, Size drawn, con
 PictureFile ReadSvg(const SourceFile& file) {
   Svg read;
   Read(file, read);
-  return {read.size, TooCostlyAt(file, read, read.size, {0, 0, 1, 1}, kMostDrawingSteps, "")};
+  const PictureCost cost = CostAt(file, read, read.size, {0, 0, 1, 1}, kMostDrawingSteps, "");
+  return {read.size, cost.too_costly, cost.edges};
 }
 
-std::function<std::string(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file, Size declared) {
+std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
+                                                                                const PictureFile& read) {
   struct Measured {
     std::mutex mutex;
-    // The scale to the declared size that the whole picture has been found to draw at within the bounds.
+    // The scale to the declared size that the whole picture has been found to draw at within the bounds, and the
+    // edges that it is laid in so, which are as many or more than at any smaller scale.
     double passed = 1;
+    double edges = 0;
   };
-  return [file = std::move(file), declared, measured = std::make_shared<Measured>()](Size drawn, const Rect& part) {
+  auto measured = std::make_shared<Measured>();
+  measured->edges = read.edges;
+  return [file = std::move(file), declared = read.size, measured](Size drawn, const Rect& part) {
     const double scale = std::max(drawn.w / (part.w * declared.w), drawn.h / (part.h * declared.h));
     {
       const std::lock_guard lock(measured->mutex);
-      if (!(scale > measured->passed)) return std::string();
+      if (!(scale > measured->passed)) return PictureCost{"", measured->edges};
     }
-    std::string why;
+    PictureCost cost;
     try {
       const SourceFile source(file);
-      Svg read;
-      Read(source, read);
-      why = TooCostlyAt(source, read, drawn, part, kMostDrawingStepsWhenLarger,
-                        Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
-                               static_cast<long>(std::lround(drawn.h)), " pixels"));
+      Svg svg;
+      Read(source, svg);
+      cost = CostAt(source, svg, drawn, part, kMostDrawingStepsWhenLarger,
+                    Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
+                           static_cast<long>(std::lround(drawn.h)), " pixels"));
     } catch (const ContentError&) {
       // What cannot be read now is not drawn either.
-      return std::string();
+      return PictureCost{};
     }
-    if (why.empty() && part == Rect{0, 0, 1, 1}) {
+    if (cost.too_costly.empty() && part == Rect{0, 0, 1, 1}) {
       const std::lock_guard lock(measured->mutex);
-      measured->passed = std::max(measured->passed, scale);
+      if (scale > measured->passed) {
+        measured->passed = scale;
+        measured->edges = std::max(measured->edges, cost.edges);
+      }
     }
-    return why;
+    return cost;
   };
 }
 
@@ -772,8 +797,8 @@ PictureFile ReadPng(const SourceFile& file) {
   }
   const Size size{BigEndian(bytes.substr(kPngStart.size(), kPngNumberBytes)),
                   BigEndian(bytes.substr(kPngStart.size() + kPngNumberBytes, kPngNumberBytes))};
-  if (size.w * size.h <= static_cast<double>(kMostPngPixels)) return {size, ""};
-  return {size, Concat(file.name(), ": a picture of more than ", kMostPngPixels, " pixels is left blank")};
+  if (size.w * size.h <= static_cast<double>(kMostPngPixels)) return {size, "", 0};
+  return {size, Concat(file.name(), ": a picture of more than ", kMostPngPixels, " pixels is left blank"), 0};
 }
 
 }  // namespace curio::storage

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "engine/picture_source.h"
 #include "storage/asset_folder.h"
 
 namespace curio::storage {
@@ -15,15 +16,18 @@ struct PictureFile {
   // Why drawing it would cost more than any picture of a pack may, as "file:line: problem"; empty if it would not.
   // Such a picture is left blank.
   std::string too_costly;
+  // The most edges that any one of its shapes is laid in, at its declared size, as estimated.
+  double edges = 0;
 };
 
 // Both throw ContentError.
 PictureFile ReadSvg(const SourceFile& file);
 PictureFile ReadPng(const SourceFile& file);
 
-// For an SVG file that declares that size: why drawing `part` of it, in fractions of its width and height, at `drawn`
-// pixels would cost more than any picture of a pack may, as "file:line: problem"; empty if it would not. What is drawn
-// no larger than the declared size, or than the whole was once found to draw at within the bounds, is not read again.
-std::function<std::string(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file, Size declared);
+// For an SVG file as read: what drawing `part` of it, in fractions of its width and height, at `drawn` pixels costs,
+// and why that would cost more than any picture of a pack may, if it would. What is drawn no larger than the declared
+// size, or than the whole was once found to draw at within the bounds, is not read again.
+std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
+                                                                                const PictureFile& read);
 
 }  // namespace curio::storage

@@ -9,9 +9,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
+#include "base/text.h"
+#include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/font_metrics.h"
 #include "desktop/draw/picture_file.h"
 #include "desktop/draw/rasterizer.h"
@@ -121,26 +125,65 @@ TEST_F(PainterTest, APictureLeftBlankIsShownAsNothingAtItsSize) {
 // A file drawn larger than it declares is measured again at the size that it is drawn; one that would then cost too
 // much is never drawn at that size, and is told once.
 TEST_F(PainterTest, APictureTooCostlyAtTheSizeThatItIsDrawnIsShownAsNothing) {
+  // A file of its own in each run of the test, as the game tells each file once.
+  static int runs = 0;
+  const std::string name = Concat("costly", ++runs);
+  AddSvg(name, "<rect width='10' height='20' fill='#f00'/><rect x='10' width='10' height='20' fill='#00f'/>");
   std::vector<Size> measured;
-  pictures["red_blue"].too_costly_at = [&](Size drawn, const Rect&) {
+  pictures[name].cost_at = [&](Size drawn, const Rect&) {
     measured.push_back(drawn);
-    return drawn.w > 60 ? std::string("red_blue.svg:1: too costly at that size") : std::string();
+    return PictureCost{drawn.w > 60 ? "costly.svg:1: too costly at that size" : ""};
   };
   testing::internal::CaptureStderr();
-  AddPicture("red_blue", {0, 0, 50, 100});
+  AddPicture(name, {0, 0, 50, 100});
   Draw();
   EXPECT_EQ(At(10, 50), kRed);
   list.items.clear();
-  AddPicture("red_blue", {0, 0, 100, 100});
+  AddPicture(name, {0, 0, 100, 100});
   Draw();
   EXPECT_EQ(At(10, 50), kBlack);
   EXPECT_EQ(At(90, 50), kBlack);
   list.items.clear();
-  AddPicture("red_blue", {0, 0, 100, 50});
+  AddPicture(name, {0, 0, 100, 50});
   Draw();
   EXPECT_EQ(At(10, 25), kBlack);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "curio: red_blue.svg:1: too costly at that size\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "curio: costly.svg:1: too costly at that size\n");
   EXPECT_EQ(measured, (std::vector<Size>{{50, 100}, {100, 100}, {100, 50}}));
+}
+
+// Each band of a large picture lays the edges of all its shapes as it is drawn: bands that would hold too many edges
+// together are drawn fewer at a time, and the picture comes out the same.
+TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSame) {
+  AddSvg("rings",
+         "<linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#f00'/><stop offset='1' "
+         "stop-color='#00f'/></linearGradient><rect width='20' height='20' fill='url(#g)'/><circle cx='10' cy='10' "
+         "r='8' fill='none' stroke='#fff' stroke-linejoin='round'/><path d='M2 2 C20 0 0 20 18 18' fill='none' "
+         "stroke='#0f0' stroke-width='1.5' stroke-linecap='round'/>");
+  const auto drawn = [&](double edges, int& at_once) {
+    const auto threads = std::make_shared<DrawingThreads>();
+    Bitmap bitmap;
+    std::thread([&] {
+      const DrawingThreads::Member member(threads);
+      bitmap = LoadPictureFile(pictures["rings"].source, {800, 800}, {0, 0, 1, 1}, edges);
+    }).join();
+    at_once = threads->most_at_once();
+    return bitmap;
+  };
+  int at_once = 0;
+  const Bitmap beside = drawn(0, at_once);
+  EXPECT_EQ(at_once, 4);
+  const auto same = [&](const Bitmap& bitmap) {
+    if (bitmap.size() != beside.size()) return false;
+    for (int y = 0; y < bitmap.height(); ++y) {
+      if (!std::equal(bitmap.Row(y), bitmap.Row(y) + bitmap.width(), beside.Row(y))) return false;
+    }
+    return true;
+  };
+  for (const auto& [edges, most] : {std::pair{300'000.0, 3}, {500'000.0, 2}, {2'000'000.0, 1}}) {
+    SCOPED_TRACE(edges);
+    EXPECT_TRUE(same(drawn(edges, at_once)));
+    EXPECT_EQ(at_once, most);
+  }
 }
 
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {

@@ -357,8 +357,8 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
     for (std::size_t point = 0; point < points; ++point) zigzag += Concat(point % 1000, ",", point % 2 * 768, " ");
     return zigzag + "'/>\n";
   };
-  const auto dashed = [](std::string_view dashes) {
-    return Concat("<path fill='none' stroke='#000' stroke-width='0.01' stroke-dasharray='", dashes, "' d='M0 0",
+  const auto dashed = [](std::string_view dashes, std::string_view width = "0.01") {
+    return Concat("<path fill='none' stroke='#000' stroke-width='", width, "' stroke-dasharray='", dashes, "' d='M0 0",
                   Repeated(" C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25", 200), "'/>\n");
   };
   // Short lines that turn back on themselves, in a stroke as wide as a third of the picture.
@@ -405,6 +405,9 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
       {Concat(start, zigzag("miter", "butt"), "</svg>"), ""},
       {Concat(start, dots("round"), "</svg>"), Concat(":2", told)},
       {Concat(start, dots("butt"), "</svg>"), ""},
+      // Hair-thin dashes, cheap to lay but held in millions of edges as they are drawn.
+      {Concat(start_in_two, dashed("0.002", "0.0001"), "</svg>"), ":2: a shape of more than 500000 edges to draw"},
+      {Concat(start_in_two, dashed("0.02", "0.0001"), "</svg>"), ""},
       // A width in percent is of the picture's width and height together.
       {Concat(start, dots("round", "30%"), "</svg>"), Concat(":2", told)},
   };
@@ -436,14 +439,15 @@ TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatS
   pack.Validate();
   EXPECT_THAT(pack.left_out(), testing::IsEmpty());
   const Picture& picture = *pack.pictures().FindPicture("assets/content/photo");
-  ASSERT_TRUE(picture.too_costly_at);
+  ASSERT_TRUE(picture.cost_at);
+  const auto too_costly_at = [&](Size drawn, const Rect& part) { return picture.cost_at(drawn, part).too_costly; };
   const Rect whole{0, 0, 1, 1};
-  EXPECT_EQ(picture.too_costly_at({1024, 768}, whole),
+  EXPECT_EQ(too_costly_at({1024, 768}, whole),
             Concat((folder / "content/photo.svg").string(),
                    ":626: a picture of more than 500000000 steps to draw at 1024x768 pixels is left blank"));
-  EXPECT_THAT(picture.too_costly_at({512, 384}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 512x384 pixels"));
-  EXPECT_EQ(picture.too_costly_at({64, 48}, whole), "");
-  EXPECT_EQ(picture.too_costly_at({128, 96}, whole), "");
+  EXPECT_THAT(too_costly_at({512, 384}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 512x384 pixels"));
+  EXPECT_EQ(too_costly_at({64, 48}, whole), "");
+  EXPECT_EQ(too_costly_at({128, 96}, whole), "");
 }
 
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {

@@ -95,17 +95,16 @@ Bitmap DrawParticle(ParticleShape shape, PixelSize size) {
 // A picture file, unless it is drawn so much larger than it declares that it would cost too much to draw, which is then
 // left blank and told once.
 Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0, 1, 1}) {
-  if (picture.too_costly_at) {
-    const std::string why = picture.too_costly_at({1.0 * size.width, 1.0 * size.height}, part);
-    if (!why.empty()) {
-      static std::mutex mutex;
-      static std::unordered_set<std::string> told;
-      const std::lock_guard lock(mutex);
-      if (told.insert(picture.source).second) std::fprintf(stderr, "curio: %s\n", why.c_str());
-      return Bitmap(size);
-    }
+  PictureCost cost;
+  if (picture.cost_at) cost = picture.cost_at({1.0 * size.width, 1.0 * size.height}, part);
+  if (!cost.too_costly.empty()) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> told;
+    const std::lock_guard lock(mutex);
+    if (told.insert(picture.source).second) std::fprintf(stderr, "curio: %s\n", cost.too_costly.c_str());
+    return Bitmap(size);
   }
-  return LoadPictureFile(picture.source, size, part);
+  return LoadPictureFile(picture.source, size, part, cost.edges);
 }
 
 }  // namespace

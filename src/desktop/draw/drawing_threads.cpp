@@ -78,6 +78,7 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
   const std::chrono::nanoseconds started = threads_->clock_(clock_);
   const std::lock_guard lock(threads_->mutex_);
   threads_->threads_.push_back({thread_, clock_, started});
+  threads_->most_at_once_ = std::max(threads_->most_at_once_, static_cast<int>(threads_->threads_.size()));
   if (threads_->given_up_) GiveWay(thread_);
   // Named once it gives way if it is to, so that the tools never see a drawing given up that does not.
   pthread_setname_np(pthread_self(), kName);
@@ -106,6 +107,11 @@ void DrawingThreads::GiveUp() {
     for (const Drawer& drawer : threads_) GiveWay(drawer.thread);
   }
   board.Changed();
+}
+
+int DrawingThreads::most_at_once() const {
+  const std::lock_guard lock(mutex_);
+  return most_at_once_;
 }
 
 std::chrono::nanoseconds DrawingThreads::DrawnFor(const Drawer& drawer) const {

@@ -56,6 +56,8 @@ class DrawingThreads {
   // The most processor time that any one of the threads has drawn for, each counted from when it joined, those that
   // have left among them. A clock whose readings are moved, as a whole, moves nothing.
   std::chrono::nanoseconds LongestDrawn() const;
+  // The most threads that have drawn for it at the same time.
+  int most_at_once() const;
 
  private:
   struct Drawer {
@@ -74,6 +76,7 @@ class DrawingThreads {
   std::vector<Drawer> threads_;
   // The longest that a member which has left drew for.
   std::chrono::nanoseconds longest_left_{};
+  int most_at_once_ = 0;
 };
 
 // Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -27,6 +28,11 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostBands = 4;
+// Each band lays the edges of every shape of the picture in turn, holding those of one shape at a time, at up to this
+// many bytes for each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at
+// once hold no more than this together, or one band alone.
+constexpr double kBytesPerEdge = 32;
+constexpr double kMostEdgeBytes = 32 << 20;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
@@ -78,7 +84,7 @@ class Svg {
     rest_ = WithGradientsInPercent(text.substr(end));
   }
 
-  Bitmap Draw(PixelSize size, const Rect& part) const {
+  Bitmap Draw(PixelSize size, const Rect& part, double edges) const {
     std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
     Rect whole_box;
     if (!(numbers >> whole_box.x >> whole_box.y >> whole_box.w >> whole_box.h)) {
@@ -101,14 +107,24 @@ class Svg {
     const int bands = std::clamp(static_cast<int>(1.0 * whole.width() * whole.height() / kPixelsPerBand), 1,
                                  std::min(kMostBands, whole.height()));
     const auto rows = [&](int band) { return band * whole.height() / bands; };
+    const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1, bands);
+    // Each thread takes the next band not yet taken, until none is left, or the drawing is given up.
+    std::atomic<int> next = 1;
+    const auto draw_bands = [&](int band) {
+      bool drawn = true;
+      for (; band < bands && !(band > 0 && GivenUp()); band = next++) {
+        drawn = DrawRows(box, rows(band), rows(band + 1), whole) && drawn;
+      }
+      return drawn && band >= bands;
+    };
     std::vector<std::future<bool>> others;
-    for (int band = 1; band < bands; ++band) {
-      others.push_back(std::async(std::launch::async, [&, band, threads = DrawingThreads::OfThisThread()] {
+    for (int thread = 1; thread < at_once; ++thread) {
+      others.push_back(std::async(std::launch::async, [&, threads = DrawingThreads::OfThisThread()] {
         const DrawingThreads::Member member(threads);
-        return !GivenUp() && DrawRows(box, rows(band), rows(band + 1), whole);
+        return draw_bands(next++);
       }));
     }
-    bool drawn = DrawRows(box, 0, rows(1), whole);
+    bool drawn = draw_bands(0);
     for (std::future<bool>& other : others) drawn = other.get() && drawn;
     return drawn && !GivenUp() ? std::move(whole).Resized(size) : Bitmap();
   }
@@ -143,8 +159,8 @@ class Svg {
 
 }  // namespace
 
-Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part) {
-  if (file.ends_with(".svg")) return Svg(file).Draw(size, part);
+Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges) {
+  if (file.ends_with(".svg")) return Svg(file).Draw(size, part, edges);
   Bitmap whole;
   {
     // The file's own pixels go as soon as they are read, before the picture is cropped and resized.
