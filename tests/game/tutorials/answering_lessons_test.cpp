@@ -92,6 +92,16 @@ struct GriffinCase {
 class GriffinChestAndSatchelTest : public Workshop, public testing::WithParamInterface<GriffinCase> {
  protected:
   static constexpr Seconds kGlance = 0.6;
+  static constexpr const char* kLessons[] = {"set_pet",
+                                             "tap_btn_set_pet",
+                                             "use_pet",
+                                             "tap_chest",
+                                             "see_disenchant_tap_btn_inventory",
+                                             "see_disenchant_button",
+                                             "inventori_active_tab",
+                                             "inventori_noactive_tab",
+                                             "inventori_search",
+                                             "tap_btn_laboratory"};
 
   bool TipOf(std::string_view lesson) const { return IsShown(Concat("obj_int_tutorial_", lesson)); }
 
@@ -100,8 +110,7 @@ class GriffinChestAndSatchelTest : public Workshop, public testing::WithParamInt
     if (!lesson.empty()) {
       ASSERT_TRUE(player.WaitUntil([&] { return TipOf(lesson); }, 10)) << "no tip of " << lesson;
     }
-    for (const std::string_view other :
-         {"use_pet", "tap_chest", "see_disenchant_tap_btn_inventory", "see_disenchant_button", "tap_btn_laboratory"}) {
+    for (const std::string_view other : kLessons) {
       if (other == lesson) continue;
       EXPECT_FALSE(TipOf(other)) << other << " with " << (lesson.empty() ? "no lesson" : lesson);
     }
@@ -123,11 +132,14 @@ class GriffinChestAndSatchelTest : public Workshop, public testing::WithParamInt
 
   // The tip that a press anywhere closes takes the first press on its target, and the thing the next.
   void TwicePressed(std::string_view lesson, const std::string& target) {
+    TipPressed(lesson, target);
+    OnlyTip({});
+    PressWhereShown(target, target);
+  }
+  void TipPressed(std::string_view lesson, const std::string& target) {
     OnlyTip(lesson);
     PressWhereShown(target, Concat("obj_int_tutorial_", lesson, "_transparent"));
     EXPECT_EQ(State(lesson), QuestState::kCompleted);
-    OnlyTip({});
-    PressWhereShown(target, target);
   }
 
   // A level-up that has come is read and closed by its own button, which the player sees before pressing it.
@@ -138,17 +150,29 @@ class GriffinChestAndSatchelTest : public Workshop, public testing::WithParamInt
   }
 };
 
-// A player who presses where each lesson points meets the griffin's lesson, the chest's and the satchel's in turn:
-// the press on the griffin feeds it, the press on the chest that it brings opens it, a level that the griffin's
-// lesson earned is told once the chest has let the windows out, and only then does the satchel's lesson point at its
-// button, whose press opens the satchel. No press lands on a window or a tip that came over its target meanwhile. The
-// chest opened at its lesson counts for Trina's errand on the griffin.
+// A player who presses where each lesson points meets the griffin's lessons, the chest's, the satchel's and those of
+// its tabs in turn: the press on the griffin in the satchel opens its card; out of the satchel, the press on the
+// griffin at the player's side feeds it, and the press on the chest that it brings opens it; a level that the
+// griffin's lesson earned is told once the chest has let the windows out, and only then does the satchel's lesson
+// point at its button, whose press opens the satchel at a curio to spare; its disenchanting brings the tips of the
+// tabs and of the search. No press lands on a window or a tip that came over its target meanwhile. What the lessons
+// had the player do counts for Trina's errand on the griffin.
 TEST_P(GriffinChestAndSatchelTest, EachLessonComesAfterTheOneBeforeAndTheChestCountsForTrina) {
   UseDevice(GetParam().device.name, GetParam().device.screen);
-  PlayWorkshop(false, "the pet sent off");
+  PlayWorkshop(false, "the pet's tip");
   const int level = Core<core::Profile>().Level();
-  if (GetParam().level_up) Core<core::Profile>().AddExperience(100);
+  if (GetParam().level_up) Core<core::Profile>().AddExperience(300);
   ASSERT_EQ(Core<core::Profile>().Level(), level);
+
+  const std::string griffin = CellOf("snowgriffin");
+  TwicePressed("set_pet", griffin);
+  TipPressed("tap_btn_set_pet", "btn_int_inventory_popup_item_pet_set");
+  OnlyTip({});
+  PressWhereShown("btn_int_inventory_popup_item_exit", "btn_int_inventory_popup_item_exit");
+  PressWhereShown("btn_int_button_exit", "btn_int_button_exit");
+  ASSERT_EQ(CurrentRoom(), "rm_keymasterworkshop");
+  // The level that brought the griffin is told once the player is back from the satchel.
+  CloseLevelUp();
 
   TwicePressed("use_pet", "btn_int_pet_active");
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("spr_int_pet_chest"); }, 8)) << "the griffin was not fed";
@@ -167,15 +191,22 @@ TEST_P(GriffinChestAndSatchelTest, EachLessonComesAfterTheOneBeforeAndTheChestCo
   OnlyTip("see_disenchant_button");
   PressWhereShown(kDisenchant, kDisenchant);
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+  for (const char* tab : {"inventori_active_tab", "inventori_noactive_tab", "inventori_search"}) {
+    OnlyTip(tab);
+    TapTip(tab);
+    EXPECT_EQ(State(tab), QuestState::kCompleted);
+  }
 
-  // Out of the satchel, a level that the chest's rewards brought is told, and the new level's laboratory lesson
-  // comes; then Trina offers her errand.
-  CloseSatchel();
-  Calm();
+  // Out of the satchel, the lessons' rewards picked up, the level that they brought is told, and the new level's
+  // laboratory lesson comes; then Trina offers her errand, all done.
+  PressWhereShown("btn_int_button_exit", "btn_int_button_exit");
+  PickUpRewards();
   TapTip("tap_btn_laboratory");
   Go("obj_keymasterworkshop_chr_trina_gate", 2);
   ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
-  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_3_count"), "1 of 1") << "the chest opened at its lesson";
+  for (int task = 1; task <= 3; ++task) {
+    EXPECT_EQ(TextOf(Concat("txt_int_dialog_quest_mid_task_", task, "_count")), "1 of 1") << "task " << task;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GriffinChestAndSatchelTest,

@@ -107,8 +107,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     return {name, [this, lesson] { TapBeside(lesson); }, Completed(lesson)};
   }
 
-  // Trina's errand on the griffin, whose Find buttons lead to the pet's card and to a trinket's card in the satchel;
-  // the chest that the griffin brought at its lesson counts.
+  // Trina's errand on the griffin, whose Find button leads to the pet's card; the curio disenchanted and the chest
+  // opened at their lessons count.
   std::vector<Step> GriffinRoad() {
     static constexpr char kQuest[] = "qst_trina_griffin";
     return {
@@ -121,10 +121,6 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the way to the griffin's card", [&] { FindTask(kQuest, 1); },
          [&] { return player.CanTap(Catcher("tap_btn_set_pet")); }},
         Beside("tap_btn_set_pet", "the griffin's card"),
-        {"the way to a trinket to spare", [&] { FindTask(kQuest, 2); },
-         [&] { return TipShown("see_disenchant_button") && player.CanTap(kDisenchant); }},
-        {"the trinket disenchanted", [&] { TapPointed("see_disenchant_button", kDisenchant); },
-         Completed("see_disenchant_button")},
         {"Trina's errand handed in",
          [&] {
            LeaveScreen();
@@ -157,7 +153,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          },
          [&] { return TopWindow() == "int_dialog_zz" && TipShown("tap_btn_find"); }},
         Beside("tap_btn_find", "the find button's tip"),
-        // The disenchant button is marked, or its own lesson points at it while Trina's errand waits.
+        // The disenchant button is marked, or its own lesson points at it if it is still to come.
         {"the find button", [&] { Go(kEssenceFind, 2); },
          [&] {
            return CurrentRoom() == "int_inventory" &&
@@ -605,9 +601,6 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          // The new level brings the pet, whose lesson opens the satchel again.
          [&] { return Find("hub_int_reward").Children().empty() && TipShown("set_pet"); }},
         Beside("set_pet", "the pet in the satchel"),
-        Beside("inventori_active_tab", "the open tab"),
-        Beside("inventori_noactive_tab", "the other tabs"),
-        Beside("inventori_search", "the search"),
         {"out of the satchel", [&] { LeaveScreen(); }, [&] { return CurrentRoom() == "rm_keymasterworkshop"; }},
         Beside("use_pet", "the pet at the player's side"),
         // The griffin fed as its lesson says brings a chest, whose own lesson points at it.
@@ -621,6 +614,13 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         {"the chest opened", [&] { Go("spr_int_pet_chest", 4); }, [&] { return !IsShown("spr_int_pet_chest"); }},
         {"the satchel for disenchanting", [&] { TapPointed("see_disenchant_tap_btn_inventory", kSatchel); },
          Completed("see_disenchant_tap_btn_inventory")},
+        // The satchel has opened at the card of a curio to spare; the disenchanted curio's essence done with, the
+        // satchel's tabs and search are shown.
+        {"a curio disenchanted", [&] { TapPointed("see_disenchant_button", kDisenchant); },
+         Completed("see_disenchant_button")},
+        Beside("inventori_active_tab", "the open tab"),
+        Beside("inventori_noactive_tab", "the other tabs"),
+        Beside("inventori_search", "the search"),
         // What the griffin's and the chest's lessons earned brings the level that opens the laboratory.
         {"out of the satchel, the chest's rewards picked up",
          [&] {
@@ -766,7 +766,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
       for (const Value& quest : quests.Items())
         EXPECT_THAT(kWaiting, testing::Contains(quest["name"].TextView())) << quest["name"].Text() << " left undone";
     }
-    // The lessons that wait for a deed of the player's own were met on Trina's errand, and on the raven's last.
+    // The lessons that wait for a deed of the player's own were met at their tips, on Trina's errand and on the
+    // raven's last.
     for (const char* lesson : {"tap_btn_set_pet", "tap_chest", "see_disenchant_button",
                                "tap_monthly_tasks_locked_task1", "see_monthly_tasks_swap_reward"})
       EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
@@ -911,16 +912,10 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   by_hand.push_back({"out of the card at last", [&] { LeaveScreen(); }, [&] { return CurrentRoom() != "int_player"; }});
   road.insert(at("the cat's errand"), by_hand.begin(), by_hand.end());
   road.insert(at("the way to Trina") + 1, raven.begin(), raven.end());
-  // Trina's errand on the griffin waits, offered, until her next one needs it; the curios spared for the safe count.
+  // Trina's errand on the griffin waits, offered, until her next one needs it.
   const auto griffin = at("Trina's word on the griffin");
   std::vector<Step> errand(griffin, griffin + static_cast<std::ptrdiff_t>(GriffinRoad().size()));
   road.erase(griffin, griffin + static_cast<std::ptrdiff_t>(errand.size()));
-  std::erase_if(errand, [](const Step& step) {
-    return std::string_view(step.name) == "the way to a trinket to spare" ||
-           std::string_view(step.name) == "the trinket disenchanted";
-  });
-  errand.insert(errand.begin() + 1,
-                {"the trinket spared for the safe counted", [] {}, Completed("see_disenchant_button")});
   road.insert(at("Trina's errand"), errand.begin(), errand.end());
   // The raven's word on the room stays unsaid while its card quest waits: the player goes home by the room button, and
   // home again from the friend's, opens the rooms list and the chest, and only then tells the raven of it all.

@@ -282,24 +282,6 @@ class WorkshopOn : public ChapterOn<Base> {
          },
          [&] { return player.CanTap("obj_int_tutorial_set_pet_transparent"); }},
         {"the pet's tip", [&] { TapTip("set_pet"); }, Completed("set_pet")},
-        {"the open tab",
-         [&] {
-           OpenSatchel();
-           TapTip("inventori_active_tab");
-         },
-         Completed("inventori_active_tab")},
-        {"the other tabs",
-         [&] {
-           OpenSatchel();
-           TapTip("inventori_noactive_tab");
-         },
-         Completed("inventori_noactive_tab")},
-        {"the search",
-         [&] {
-           OpenSatchel();
-           TapTip("inventori_search");
-         },
-         Completed("inventori_search")},
         {"the pet's word",
          [&] {
            // After a restart the pet at the player's side slides in first, with its lesson.
@@ -348,12 +330,31 @@ class WorkshopOn : public ChapterOn<Base> {
            OpenSatchel();
            if (!player.CanTap(kDisenchant)) Go(CellOf("old_letter"), 1);
            Go(kDisenchant, 1);
-           CloseSatchel();
          },
          Completed("see_disenchant_button")},
+        // The satchel's tabs and its search are shown once a curio is disenchanted, while the satchel stands open.
+        {"the open tab",
+         [&] {
+           OpenSatchel();
+           TapTip("inventori_active_tab");
+         },
+         Completed("inventori_active_tab")},
+        {"the other tabs",
+         [&] {
+           OpenSatchel();
+           TapTip("inventori_noactive_tab");
+         },
+         Completed("inventori_noactive_tab")},
+        {"the search",
+         [&] {
+           OpenSatchel();
+           TapTip("inventori_search");
+         },
+         Completed("inventori_search")},
         {"the laboratory's button",
          [&] {
            // What the lessons earned lies on the map, and its level opens the laboratory.
+           CloseSatchel();
            PickUpRewards();
            if (this->State("tap_btn_laboratory") != QuestState::kCompleted) TapTip("tap_btn_laboratory");
          },
