@@ -191,6 +191,9 @@ class Object {
   Object Stop(Channel channel) const;
   Object StopAnimations() const;
   bool IsAnimating(Channel channel) const;
+  // The box on the screen that its ScreenBounds sweep as its own running moves and scalings go on from here to their
+  // ends, and all of a looped one's; its ScreenBounds when none runs. What its parents' own do is not in it.
+  std::optional<Rect> ReachBounds() const;
 
   // Clips. One that the resource does not have lasts half a second.
 

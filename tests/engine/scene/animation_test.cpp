@@ -5,6 +5,12 @@ namespace {
 
 using AnimationTest = SceneFixture;
 
+MATCHER_P(SpansNearly, box, "") {
+  *result_listener << "from " << arg.x << ", " << arg.y << " to " << arg.Right() << ", " << arg.Bottom();
+  return std::abs(arg.x - box.x) < 1e-6 && std::abs(arg.y - box.y) < 1e-6 && std::abs(arg.w - box.w) < 1e-6 &&
+         std::abs(arg.h - box.h) < 1e-6;
+}
+
 TEST_F(AnimationTest, EachKeyShapesTheStretchThatEndsAtIt) {
   const std::pair<Ease, double> cases[] = {
       {Ease::kLinear, 25}, {Ease::kIn, 6.25}, {Ease::kOut, 43.75}, {Ease::kInOut, 15.625}};
@@ -55,6 +61,34 @@ TEST_F(AnimationTest, TheTwoAxisChannelWinsAndBothEnd) {
   Wait(1.5);
   EXPECT_THAT(a.position(), IsAt(10, 100));
   EXPECT_EQ(TakeLog(), "both y");
+}
+
+// A hop, a relative bob and a slide, each in a parent that doubles and moves it: the reach is the box swept from where
+// each stands now to the ends of its tracks, all of a looped one's keys, and no more.
+TEST_F(AnimationTest, ReachBoundsSweepTheRunningMovesAndScalingsFromHereOn) {
+  const Object parent = Make("parent").SetPosition({10, 0}).SetScale(2);
+  const Object hop = Box("hop", {100, 100}).AttachTo(parent);
+  const Object bob = Box("bob", {300, 100}).AttachTo(parent);
+  const Object slide = Box("slide", {0, 200}).AttachTo(parent);
+  const Object still = Box("still", {0, 300}).AttachTo(parent);
+  const auto moved = [](Rect box, double dx, double dy, double dw, double dh) {
+    return Rect{box.x + dx, box.y + dy, box.w + dw, box.h + dh};
+  };
+  const Rect hop_rest = *hop.ScreenBounds();
+  const Rect bob_rest = *bob.ScreenBounds();
+  const Rect slide_start = *slide.ScreenBounds();
+  hop.Loop(Channel::kY, {{0, 100}, {0.5, Ease::kInOut, 60}, {1, Ease::kInOut, 100}});
+  hop.Loop(Channel::kScaleY, {{0, 1}, {0.5, 1.5}, {1, 1}});
+  bob.AnimateWith(Channel::kPosition, {{0, {0, 0}}, {0.5, {0, 20}}, {1, {0, 0}}}, {.loop = true, .relative = true});
+  slide.AnimateTo(Channel::kX, 100, 1);
+  Wait(0.75);
+  // Rising 40 units, and stretched half again about its middle: 15 units above and below; all of it doubled.
+  EXPECT_THAT(*hop.ReachBounds(), SpansNearly(moved(hop_rest, 0, -80 - 30, 0, 80 + 60)));
+  EXPECT_THAT(*bob.ReachBounds(), SpansNearly(moved(bob_rest, 0, 0, 0, 40)));
+  // Three quarters along, it has a quarter of the way left; the start is behind it.
+  EXPECT_THAT(*slide.ReachBounds(), SpansNearly(moved(slide_start, 150, 0, 50, 0)));
+  EXPECT_EQ(still.ReachBounds(), still.ScreenBounds());
+  EXPECT_FALSE(Make("nothing").ReachBounds());
 }
 
 TEST_F(AnimationTest, RelativeTracksAreDroppedAtAStopAndKeptAtTheEnd) {

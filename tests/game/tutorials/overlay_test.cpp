@@ -2,6 +2,7 @@
 
 #include "game/runtime/modules.h"
 #include "game/tutorials/overlay/overlay_control.h"
+#include "game/tutorials/tip_devices.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -109,6 +110,29 @@ TEST_F(TutorialOverlayTest, AnArrowInAStretchedRoomKeepsItsShapeAndBobsTowardsIt
   EXPECT_NEAR((picture.ToScreen({1, 0}) - origin).y, -scale, 0.01);
   player.Wait(0.7);
   EXPECT_NEAR(Find("spr_int_tutorial_a_arrow_1").x(), 20, 0.1);
+}
+
+// Asked to stand over the gate while the gate hops up and down beneath it, the tip stands still, clear of the gate
+// at every frame of a hop.
+TEST_F(TutorialOverlayTest, ATipStandsStillAndClearOfWhatItNamesAllTheWayThatItHops) {
+  StartFreePlay();
+  const Object gate = Find(kGate);
+  const double rest = gate.y();
+  gate.Loop(Channel::kY, {{0, rest}, {0.5, Ease::kInOut, rest - 150}, {1, Ease::kInOut, rest}});
+  const Vec2 over = Find("int_tutorial").FromScreen(gate.ScreenBounds()->Center());
+  Show("a", {.text = {{"str_tap_btn_find", over, {kGate}}}});
+  player.Wait(kFade);
+  const std::optional<Rect> placed = TipBoxOf(engine().scene(), "a");
+  ASSERT_TRUE(placed);
+  std::vector<std::string> faults;
+  for (int frame = 1; frame <= 60; ++frame) {
+    player.Wait(1.0 / 60);
+    const Rect box = *TipBoxOf(engine().scene(), "a");
+    const Rect drawn = *gate.ScreenBounds();
+    if (box != *placed) faults.push_back(Concat("moved at ", frame));
+    if (box.Intersects(drawn)) faults.push_back(Concat("over the gate at ", frame));
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(TutorialOverlayTest, TheUnkeyedOverlayReplacesItself) {

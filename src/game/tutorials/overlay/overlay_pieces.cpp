@@ -46,20 +46,21 @@ std::optional<Rect> Union(const std::optional<Rect>& one, const std::optional<Re
 
 bool Drawn(Object object) { return object.Exists() && object.active() && object.visible() && object.alpha() > 0; }
 
-// The box of all that the object draws.
-std::optional<Rect> DrawnBox(Object object) {
+// The box of all that the object draws; or, by `ReachBounds`, as far as its parts' own moves take them while they run.
+std::optional<Rect> DrawnBox(Object object, std::optional<Rect> (Object::*bounds)() const = &Object::ScreenBounds) {
   if (!Drawn(object)) return std::nullopt;
-  std::optional<Rect> box = object.ScreenBounds();
-  for (const Object part : object.Children()) box = Union(box, DrawnBox(part));
+  std::optional<Rect> box = (object.*bounds)();
+  for (const Object part : object.Children()) box = Union(box, DrawnBox(part, bounds));
   return box;
 }
+std::optional<Rect> ReachBox(Object object) { return DrawnBox(object, &Object::ReachBounds); }
 
 // Those that a press would reach.
 void CloseButtons(Object from, Input& input, std::vector<Rect>& found) {
   if (!Drawn(from)) return;
   if (from.resource() == kCloseFace) {
     const std::optional<Rect> box = from.ScreenBounds();
-    if (box && input.HitTest(box->Center()).IsInside(from.Parent())) found.push_back(*box);
+    if (box && input.HitTest(box->Center()).IsInside(from.Parent())) found.push_back(*from.ReachBounds());
   }
   for (const Object part : from.Children()) CloseButtons(part, input, found);
 }
@@ -146,7 +147,7 @@ std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const s
     for (const double past : kPastThePoint) {
       for (const Vec2 reach : {Vec2{}, bob}) {
         const Vec2 at = picture.ToScreen({0, point * (1 + 2 * past)}) + rest + reach;
-        const std::optional<Rect> pointed = DrawnBox(scene().input().HitTest(at));
+        const std::optional<Rect> pointed = ReachBox(scene().input().HitTest(at));
         if (pointed && pointed->w * pointed->h <= most) in_sight.push_back(*pointed);
       }
     }
@@ -159,9 +160,9 @@ std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const s
   for (const std::string& named : overlay.text->in_sight) {
     const Object object = Find(named);
     if (!Drawn(object)) continue;
-    if (const std::optional<Rect> drawn = object.ScreenBounds()) in_sight.push_back(*drawn);
+    if (const std::optional<Rect> drawn = object.ReachBounds()) in_sight.push_back(*drawn);
     for (const Object part : object.Children()) {
-      if (const std::optional<Rect> drawn = DrawnBox(part)) in_sight.push_back(*drawn);
+      if (const std::optional<Rect> drawn = ReachBox(part)) in_sight.push_back(*drawn);
     }
   }
   return in_sight;

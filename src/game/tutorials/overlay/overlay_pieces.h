@@ -32,7 +32,7 @@ class OverlayPieces : public UiComponent {
   void FillBox(const TextBox& box, const TutorialOverlay::Text& text, const Action& button) const;
   // Stands the box where its text asks, or as near as it stands whole on the screen and clear of what the overlay
   // leaves in sight: what its arrows point at, those of them drawn beneath it, the close buttons on the screen, and
-  // what its text names.
+  // what its text names, each as far as its own moves take it while they run, such as a dropped reward's hops.
   void PlaceBox(const TextBox& box, const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
 
   // Under its target, or else under `parent`.
