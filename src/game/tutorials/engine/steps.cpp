@@ -1,11 +1,15 @@
 #include "game/tutorials/engine/steps.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/ports/hud.h"
 #include "game/runtime/event_bus.h"
+#include "game/tutorials/overlay/overlay_pieces.h"
 #include "game/ui/taps.h"
 #include "game/ui/window_queue.h"
 
@@ -32,6 +36,19 @@ OverlayArrow LevelArrowOn(std::string_view object, Vec2 offset, double ang) {
 
 OverlayArrow LevelArrowBeside(Object object, std::string_view room, Vec2 offset, double ang) {
   return LevelArrowOn(room, object.PositionIn(room) + offset, ang);
+}
+
+OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, double ang) {
+  // A little into the object, so that the point stands on it.
+  constexpr double kInto = 4;
+  const std::optional<Rect> box = tutorial.Find(object).ScreenBounds();
+  if (!box) return {.pos = tutorial.OnInterface(object), .ang = ang};
+  const Vec2 along{std::sin(ang), std::cos(ang)};
+  // Where the way from the object's middle back along the arrow leaves its box.
+  const double out = std::min(std::abs(along.x) > 1e-9 ? box->w / 2 / std::abs(along.x) : HUGE_VAL,
+                              std::abs(along.y) > 1e-9 ? box->h / 2 / std::abs(along.y) : HUGE_VAL);
+  // The overlay draws its arrows at their own size on every screen.
+  return {.pos = box->Center() - along * (out + kArrowHalfLength + kArrowBobReach - kInto), .ang = ang};
 }
 
 void HookTaps(Tutorial& tutorial, const std::vector<std::string>& objects, Action instead, Action on_restore) {

@@ -28,6 +28,9 @@ OverlayArrow ArrowOn(std::string_view object, Vec2 offset, double ang);
 OverlayArrow LevelArrowOn(std::string_view object, Vec2 offset, double ang);
 // In the room at `offset` from the object, for one that pulses or goes away.
 OverlayArrow LevelArrowBeside(Object object, std::string_view room, Vec2 offset, double ang);
+// On the overlay, coming along `ang` to the object as it stands on the screen now: at the end of its bob its point
+// reaches the object's edge, wherever the layout has put it.
+OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, double ang);
 
 // Hooks
 

@@ -36,6 +36,8 @@ struct Tip {
   double ang = kRight;
   // What the text names, which the box leaves in sight.
   std::vector<std::string> in_sight = {};
+  // What the arrow points at, which it comes to wherever the layout puts it, in place of the offset.
+  std::string pointed = {};
 };
 
 void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
@@ -43,8 +45,9 @@ void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
   const Vec2 arrow = tip.arrow_scaled ? tip.arrow_offset * s : tip.arrow_offset;
   // The overlay keeps the box whole on the screen, which beside the troupe's throw on a 4:3 screen still leaves the
   // arrow clear.
-  t.Show(TapAnywhere(t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s, tip.in_sight}},
-                         .arrows = {{anchor + arrow, tip.ang}}}));
+  t.Show(TapAnywhere(
+      t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s, tip.in_sight}},
+          .arrows = {tip.pointed.empty() ? OverlayArrow{anchor + arrow, tip.ang} : ArrowTo(t, tip.pointed, tip.ang)}}));
 }
 
 // Opens the building's information once the building shows, and goes on to its first deed when the box closes.
@@ -85,7 +88,13 @@ void Pack(Tutorial& t, Tutorial& find) {
     for (int box = 1; box <= kBoxes; ++box) {
       if (!IsVisible(t, BoxButton(box, "pack"))) continue;
       ShowTip(t, t.OnInterface(BoxButton(box, "pack")),
-              {"str_bld_wyverntower_pack", {-360, 0}, {-130, 0}, true, kRight, {std::string(kBoxesRow)}});
+              {"str_bld_wyverntower_pack",
+               {-360, 0},
+               {-130, 0},
+               true,
+               kRight,
+               {std::string(kBoxesRow)},
+               BoxButton(box, "pack")});
       t.logic().quests().TryCompleteQuest("bld_wyverntower_find");
       return;
     }
@@ -152,8 +161,9 @@ void AddBuildingTutorials(TutorialEngine& engine) {
   AddInfoLesson(engine.Get("bld_wyverntower_info"), pack, "bld_wyverntower", "btn_bld_wyverntower_ship_top_info");
   Pack(pack, engine.Get("bld_wyverntower_find"));
   Find(engine.Get("bld_wyverntower_find"));
-  AddEventLesson(engine.Get("bld_wyverntower_send"), "bld_wyverntower:can_send", {772, 747},
-                 {"str_bld_wyverntower_send", {-390, -80}, {-170, -10}});
+  AddEventLesson(
+      engine.Get("bld_wyverntower_send"), "bld_wyverntower:can_send", {772, 747},
+      {"str_bld_wyverntower_send", {-390, -80}, {-170, -10}, true, kRight, {}, "btn_bld_wyverntower_ship_send"});
 
   AddInfoLesson(engine.Get("bld_wandertroupe_info"), roll, "bld_wanderingtroupe", "btn_bld_wanderingtroupe_top_info");
   AddActionLesson(roll, "bld_wanderingtroupe", [](Tutorial& lesson) { lesson.Execute("next"); });

@@ -26,6 +26,8 @@ constexpr char kButton[] = "btn_int_button_monthly_tasks";
 constexpr char kClosed[] = "interface:dialog_monthly_tasks_closed";
 constexpr char kGridShown[] = "interface:monthly_tasks_show";
 constexpr char kList[] = "obj_int_dialog_monthly_tasks_mid_reward_list";
+// The rewards on the list, by their number from 1.
+constexpr char kReward[] = "obj_int_dialog_monthly_tasks_mid_reward_";
 constexpr char kCell[] = "obj_int_dialog_monthly_tasks_mid_task_1_1";
 constexpr char kTimer[] = "obj_int_dialog_monthly_tasks_mid_popup_timer";
 constexpr char kEdit[] = "btn_int_dialog_monthly_tasks_mid_reward_editing_3";
@@ -166,9 +168,8 @@ void Rewards(Tutorial& t) {
       tip.y = at.y - (kTipHalfHeight + kRewardHalfHeight) * s;
     }
     return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", tip}},
-                           .arrows = {{.pos = at + Vec2{-120 * s, 120 * s}, .ang = 3.926},
-                                      {.pos = at + Vec2{0, 120 * s}, .ang = 3.1415926},
-                                      {.pos = at + Vec2{120 * s, 120 * s}, .ang = 2.356}}});
+                           .arrows = {ArrowTo(t, Concat(kReward, 1), 3.926), ArrowTo(t, Concat(kReward, 2), 3.1415926),
+                                      ArrowTo(t, Concat(kReward, 3), 2.356)}});
   });
 }
 

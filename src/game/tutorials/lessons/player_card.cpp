@@ -80,8 +80,9 @@ void NameAndAvatar(Tutorial& t) {
   t.Add("first", [&t] { HookOpening(t, kCard, "next"); });
   t.Add("next", [&t] {
     ReleaseAndRun(t);
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285), CardInSight()}},
-                           .arrows = {{t.OnField(455, 326), kLeft}, {t.OnField(455, 245), kLeft}}}));
+    t.Show(TapAnywhere(
+        t, {.text = {{"str_opn_int_player", t.OnField(700, 285), CardInSight()}},
+            .arrows = {ArrowTo(t, "btn_int_player_name", kLeft), ArrowTo(t, "btn_int_player_avatar_edit", kLeft)}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }
@@ -106,7 +107,7 @@ void AchievementTabs(Tutorial& t) {
   });
   t.Add("next", [&t] {
     t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), CardInSight()}},
-                           .arrows = {{Proportional(t, 770, 150), 2.5}}}));
+                           .arrows = {ArrowTo(t, "btn_int_player_achievements_tab_1", 2.5)}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -142,7 +143,7 @@ void AchievementChapters(Tutorial& t) {
     ShowBlocked(
         t, TapAnywhere(
                t, {.text = {{"str_opn_int_player_achievements_chapters", Proportional(t, 600, 200), CardInSight()}},
-                   .arrows = {{Proportional(t, 850, 200), kRight}}}));
+                   .arrows = {ArrowTo(t, "btn_int_player_achievements_chapter_search", kRight)}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -190,8 +191,9 @@ void AvatarSort(Tutorial& t) {
   });
   t.Add("next", [&t, waits] {
     if (t.IsCompleted()) return static_cast<void>(waits->shown = {});
+    // From the left: the likenesses stand right under the box, and one coming up to it would stand over them.
     t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350), PickerInSight()}},
-                           .arrows = {{t.OnField(455, 190), 2.8}}}));
+                           .arrows = {ArrowTo(t, "btn_int_dialog_player_avatars_rgt_sort_lock", kRight)}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kPickerShow, waits->shown);

@@ -6,6 +6,7 @@
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
+#include "game/tutorials/overlay/overlay_pieces.h"
 
 namespace curio::tutorials {
 namespace {
@@ -43,11 +44,13 @@ void FollowTask(Tutorial& t) {
       if (quest.TextView() != "qst_vampire_2") return;
       // Where the button will be once the dialog has zoomed in.
       const double scale = t.cmn().GetInterfaceScale();
-      const Vec2 button = t.cmn().GetScreenSize().Center() +
-                          t.Find("btn_int_dialog_quest_mid_task_1_find").PositionIn("int_dialog_quest") * scale;
+      const Object find = t.Find("btn_int_dialog_quest_mid_task_1_find");
+      const Vec2 button = t.cmn().GetScreenSize().Center() + find.PositionIn("int_dialog_quest") * scale;
+      // The arrow, drawn at its own size, comes up to the button's lower edge.
+      const double below = find.DrawnSize().h / 2 * scale + kArrowHalfLength + kArrowBobReach;
       // The tip stands over the portrait, so that the task it speaks of stays readable.
       t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{680 * scale, 0}}},
-                             .arrows = {{button + Vec2{0, 80 * scale}, kUp}}}));
+                             .arrows = {{button + Vec2{0, below}, kUp}}}));
     });
   });
   t.Add("last", [&t] { Finish(t); });

@@ -21,7 +21,6 @@ constexpr double kLeastBoxHeight = 150;
 constexpr double kBoxTileHeight = 64;
 constexpr int kBoxColumns = 4;
 
-constexpr double kBobReach = 20;
 constexpr Seconds kBobTime = 0.7;
 
 constexpr std::string_view kRoot = "int_tutorial";
@@ -137,7 +136,7 @@ std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const s
     // Where it rests, and as far as it bobs from there.
     const Vec2 rest = arrow.Parent().ToScreen(overlay.arrows[n].pos) - arrow.ScreenPosition();
     const double point = picture.DrawnSize().h / 2;
-    const Vec2 bob = picture.ToScreen({0, point + kBobReach}) - picture.ToScreen({0, point});
+    const Vec2 bob = picture.ToScreen({0, point + kArrowBobReach}) - picture.ToScreen({0, point});
     // One that stands on the overlay is drawn over the box; one on its target, beneath it.
     if (!arrow.IsInside(overlays)) {
       in_sight.push_back(*Union(Rect{drawn->x + rest.x, drawn->y + rest.y, drawn->w, drawn->h},
@@ -182,9 +181,11 @@ Object OverlayPieces::AddArrow(std::string_view name, const OverlayArrow& arrow,
 }
 
 void OverlayPieces::ArrowAnim(Object arrow, double ang) const {
-  const Vec2 rest = arrow.position();
-  const Vec2 near = rest + Vec2{std::sin(ang), std::cos(ang)} * kBobReach;
-  arrow.Loop(Channel::kPosition, {{0, rest}, {kBobTime, Ease::kInOut, near}, {2 * kBobTime, Ease::kInOut, rest}});
+  // Over where it rests, which stays its position.
+  const Vec2 near = Vec2{std::sin(ang), std::cos(ang)} * kArrowBobReach;
+  arrow.AnimateWith(Channel::kPosition,
+                    {{0, Vec2{}}, {kBobTime, Ease::kInOut, near}, {2 * kBobTime, Ease::kInOut, Vec2{}}},
+                    {.loop = true, .relative = true});
 }
 
 void OverlayPieces::ArmCatcher(Object catcher, const Action& on_press) const {

@@ -10,6 +10,9 @@ namespace curio::tutorials {
 
 // Of every fade of an overlay.
 inline constexpr Seconds kShowAnimTime = 0.3;
+// How far an arrow bobs towards what it points at, and half its length, at the interface's own size.
+inline constexpr double kArrowBobReach = 20;
+inline constexpr double kArrowHalfLength = 48;
 
 // Dresses the things that an overlay is made of: the text box, the arrows, the tap catcher and the shared dim.
 class OverlayPieces : public UiComponent {
