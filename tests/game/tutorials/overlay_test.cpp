@@ -109,7 +109,9 @@ TEST_F(TutorialOverlayTest, AnArrowInAStretchedRoomKeepsItsShapeAndBobsTowardsIt
   EXPECT_NEAR((picture.ToScreen({0, 1}) - origin).x, scale, 0.01);
   EXPECT_NEAR((picture.ToScreen({1, 0}) - origin).y, -scale, 0.01);
   player.Wait(0.7);
-  EXPECT_NEAR(Find("spr_int_tutorial_a_arrow_1").x(), 20, 0.1);
+  // The bob is drawn over where the arrow rests: as it stands on the screen, in the frame of what it is on.
+  const Object arrow = Find("spr_int_tutorial_a_arrow_1");
+  EXPECT_NEAR(arrow.Parent().FromScreen(arrow.ScreenPosition()).x, 20, 0.1);
 }
 
 // Asked to stand over the gate while the gate hops up and down beneath it, the tip stands still, clear of the gate

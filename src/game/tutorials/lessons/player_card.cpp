@@ -80,8 +80,12 @@ void NameAndAvatar(Tutorial& t) {
   t.Add("first", [&t] { HookOpening(t, kCard, "next"); });
   t.Add("next", [&t] {
     ReleaseAndRun(t);
+    // Its arrows stand beside the name and the pencil, where they would be drawn over the box.
+    std::vector<std::string> in_sight = CardInSight();
+    in_sight.insert(in_sight.end(),
+                    {"spr_int_tutorial_opn_int_player_arrow_1", "spr_int_tutorial_opn_int_player_arrow_2"});
     t.Show(TapAnywhere(
-        t, {.text = {{"str_opn_int_player", t.OnField(700, 285), CardInSight()}},
+        t, {.text = {{"str_opn_int_player", t.OnField(700, 285), in_sight}},
             .arrows = {ArrowTo(t, "btn_int_player_name", kLeft), ArrowTo(t, "btn_int_player_avatar_edit", kLeft)}}));
   });
   t.Add("last", [&t] { Finish(t); });

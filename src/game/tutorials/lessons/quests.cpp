@@ -6,7 +6,6 @@
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
-#include "game/tutorials/overlay/overlay_pieces.h"
 
 namespace curio::tutorials {
 namespace {
@@ -46,8 +45,9 @@ void FollowTask(Tutorial& t) {
       const double scale = t.cmn().GetInterfaceScale();
       const Object find = t.Find("btn_int_dialog_quest_mid_task_1_find");
       const Vec2 button = t.cmn().GetScreenSize().Center() + find.PositionIn("int_dialog_quest") * scale;
-      // The arrow, drawn at its own size, comes up to the button's lower edge.
-      const double below = find.DrawnSize().h / 2 * scale + kArrowHalfLength + kArrowBobReach;
+      // The button grows with the interface and the arrow, drawn at its own size, does not: it stands as far from the
+      // button's lower edge on every screen.
+      const double below = 80 + find.DrawnSize().h / 2 * (scale - 1);
       // The tip stands over the portrait, so that the task it speaks of stays readable.
       t.Show(TapAnywhere(t, {.text = {{"str_tap_btn_goto", button - Vec2{680 * scale, 0}}},
                              .arrows = {{button + Vec2{0, below}, kUp}}}));
