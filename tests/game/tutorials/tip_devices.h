@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -16,6 +18,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/ports/screens.h"
+#include "game/scenes/play/access.h"
 
 namespace curio::test {
 
@@ -111,7 +115,100 @@ struct TipArrow {
 
   // A point this far past the point, as far as the arrow is long.
   Vec2 Past(double share) const { return point + (point - tail) * share; }
+
+  // As near as it comes to what it points at: where it rests, moved on by its bob, which the overlay gives it over
+  // that as 20 units along its way.
+  static std::optional<TipArrow> AtReach(Object arrow) {
+    std::optional<TipArrow> shaft = Of(arrow);
+    if (!shaft) return shaft;
+    const double ang = -arrow.Children().front().angle();
+    const Object space = arrow.Parent();
+    const Vec2 rest = space.ToScreen(arrow.position());
+    const Vec2 move = rest - arrow.ScreenPosition() +
+                      (space.ToScreen(arrow.position() + Vec2{std::sin(ang), std::cos(ang)} * 20) - rest);
+    shaft->tail = shaft->tail + move;
+    shaft->point = shaft->point + move;
+    return shaft;
+  }
+  // The arrow's own measure: 1 where it is drawn as large as its picture.
+  double Scale() const { return half_width / (77 * 0.35); }
 };
+
+// How far the point stands from the box, none within it.
+inline double DistanceTo(const Rect& box, Vec2 at) {
+  return std::hypot(std::max({box.x - at.x, 0.0, at.x - box.Right()}),
+                    std::max({box.y - at.y, 0.0, at.y - box.Bottom()}));
+}
+
+// What the arrows of a lesson point at where the lesson stands them on the tip or on the screen's ground rather than on
+// that, by each arrow's number from 1: the name of an object, or a function that finds it as the tip shows.
+struct ArrowTargets {
+  // Of the arrow, which may tell by the way it points which of two things it points at.
+  using Target = std::function<std::string(Object arrow)>;
+  struct Of {
+    Of(const char* name) : find([name](Object) { return std::string(name); }) {}  // NOLINT: a table of names
+    template <std::invocable<Object> F>
+    Of(F finder) : find(std::move(finder)) {}  // NOLINT
+    Target find;
+  };
+  const char* lesson;
+  std::vector<Of> targets;
+};
+
+// The arrows on the screen whose points, as near as they come, stop more than a few units from what they point at:
+// the object that the lesson stands an arrow on, or the one that `targets` names for it. An arrow with neither is a
+// fault too. One fault a line.
+inline std::vector<std::string> ArrowMisses(Scene& scene, const std::vector<ArrowTargets>& targets) {
+  constexpr double kNear = 15;
+  std::vector<std::string> faults;
+  const Object root = scene.Find("int_tutorial");
+  if (!root.Exists() || !root.visible()) return faults;
+  const Size screen = scene.screen_size();
+  for (const Object tip : root.Children()) {
+    if (!tip.name().starts_with("obj_int_tutorial_") || !tip.visible() || tip.alpha() < 1) continue;
+    const std::string lesson = tip.name().substr(std::string_view("obj_int_tutorial_").size());
+    const ArrowTargets* named = nullptr;
+    for (const ArrowTargets& entry : targets) {
+      if (entry.lesson == lesson) named = &entry;
+    }
+    for (int n = 1; scene.Find(Concat("spr_int_tutorial_", lesson, "_arrow_", n)).Exists(); ++n) {
+      const Object arrow = scene.Find(Concat("spr_int_tutorial_", lesson, "_arrow_", n));
+      const std::optional<TipArrow> shaft = TipArrow::AtReach(arrow);
+      if (!shaft || !arrow.visible()) continue;
+      std::string target;
+      if (named && static_cast<int>(named->targets.size()) >= n) {
+        target = named->targets[n - 1].find(arrow);
+      } else if (const std::optional<Rect> on = DrawnBoxOf(arrow.Parent());
+                 arrow.Parent() != tip && on && on->w * on->h <= screen.w * screen.h / 4) {
+        target = arrow.Parent().name();
+      }
+      if (target.empty()) {
+        // What a press just past its point would reach, to name it by.
+        const bool input = root.input();
+        root.SetInput(false);
+        const Object past = scene.input().HitTest(shaft->Past(0.1));
+        root.SetInput(input);
+        faults.push_back(Concat(lesson, ": arrow ", n, " on ", arrow.Parent().name(), " points at nothing named (",
+                                past.name(), " past its point)"));
+        continue;
+      }
+      const Object object = scene.Find(target);
+      const std::optional<Rect> box = object.Exists() ? DrawnBoxOf(object) : std::nullopt;
+      if (!box) {
+        faults.push_back(Concat(lesson, ": arrow ", n, " points at ", target, ", not shown"));
+        continue;
+      }
+      const double off = DistanceTo(*box, shaft->point) / shaft->Scale();
+      if (off > kNear) {
+        faults.push_back(Concat(lesson, ": arrow ", n, " stops ", static_cast<int>(off), " short of ", target, " (at ",
+                                static_cast<int>(shaft->point.x), ",", static_cast<int>(shaft->point.y), ", it from ",
+                                static_cast<int>(box->x), ",", static_cast<int>(box->y), " to ",
+                                static_cast<int>(box->Right()), ",", static_cast<int>(box->Bottom()), ")"));
+      }
+    }
+  }
+  return faults;
+}
 
 // The close buttons on the screen that a press would reach, by name and box.
 inline void CloseButtonsOf(Object object, Input& input, std::vector<std::pair<std::string, Rect>>& found) {
@@ -276,10 +373,135 @@ inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNam
   return faults;
 }
 
+// The shown object whose name is the stem and a number, as the flying rewards are named.
+inline std::string Numbered(Scene& scene, std::string_view stem) {
+  std::string found;
+  const std::function<void(Object)> walk = [&](Object object) {
+    const std::string_view name = object.name();
+    if (found.empty() && name.starts_with(stem) && name.size() > stem.size() &&
+        name.find_first_not_of("0123456789", stem.size()) == std::string_view::npos && DrawnBoxOf(object)) {
+      found = object.name();
+    }
+    for (const Object part : object.Children()) walk(part);
+  };
+  walk(scene.root());
+  return found;
+}
+
+// What the arrows point at that their lessons do not stand them on, as the road and the tips above meet them.
+template <class Base>
+class ArrowTargetsOn : public Base {
+ protected:
+  std::vector<ArrowTargets> ArrowTargetsHere() {
+    // The game may start anew on the way, with a scene of its own.
+    const auto numbered = [this](const char* stem) {
+      return [this, stem](Object) { return Numbered(this->engine().scene(), stem); };
+    };
+    const auto first_shown = [this](std::vector<std::string> names) {
+      return [this, names](Object) {
+        for (const std::string& name : names) {
+          if (DrawnBoxOf(this->Find(name))) return name;
+        }
+        return std::string();
+      };
+    };
+    const ArrowTargets::Target pets_cell = [this](Object) {
+      return this->template Int<ScreenHooks>().Inventory_FindItem("snowgriffin").value_or("");
+    };
+    const ArrowTargets::Target first_chip = [this](Object) {
+      const std::vector<std::string> chips = scenes::HoPlayOf(this->context()).GetAvailableChips();
+      return chips.empty() ? std::string() : chips.front();
+    };
+    const ArrowTargets::Target first_item = [this](Object) {
+      const std::vector<std::string> items = scenes::HoPlayOf(this->context()).GetAvailableItemsList();
+      return items.empty() ? std::string() : items.front();
+    };
+    // The lock, and the Unlock button that its unfolded panel shows, which the arrow points at from the left.
+    const ArrowTargets::Target unlock_or_lock = [](Object arrow) {
+      return std::string(std::abs(-arrow.Children().front().angle() - 1.57) < 0.01
+                             ? "btn_intersection_rm_castlegate_repair_required"
+                             : "btn_intersection_rm_castlegate_repair");
+    };
+    return {
+        {"bld_personaltable_roll", {"btn_bld_personaltable_bot_roll"}},
+        {"bld_personaltable_select", {"obj_bld_personaltable_mid_prizes"}},
+        {"bld_wandertroupe_roll", {"btn_bld_wanderingtroupe_bot_close"}},
+        {"bld_wyverntower_goto", {"obj_intersection_bld_wyverntower_gate"}},
+        {"bld_wyverntower_pack",
+         {first_shown({"btn_bld_wyverntower_ship_mid_boxes_box_1_pack", "btn_bld_wyverntower_ship_mid_boxes_box_2_pack",
+                       "btn_bld_wyverntower_ship_mid_boxes_box_3_pack"})}},
+        {"bld_wyverntower_send", {"btn_bld_wyverntower_ship_send"}},
+        {"btn_change_room", {"btn_int_prm_bot_lft_rooms"}},
+        {"btn_scroll_list_room", {"obj_int_prm_panelrooms_mid_rooms_scroll_pages_rgt_arrow"}},
+        {"dialog_open_room", {"btn_int_button_playerroom"}},
+        {"first_ho_tool_3", {"obj_int_toolspanel_tool_3"}},
+        {"first_enter_hall_tourney", {"btn_int_tourney_mid_door_1"}},
+        {"play_diamonds_tourney", {"btn_int_tourney_top_details_join"}},
+        {"see_monthly_tasks_swap_reward", {"btn_int_dialog_monthly_tasks_mid_reward_editing_3"}},
+        {"see_player_firtree", {"obj_pr3_slot_firtree_gate"}},
+        {"spin_wheel_tourney", {"btn_int_dialog_tourneywheel_interface_rotate"}},
+        {"tap_ho_chip_tourney", {first_chip}},
+        {"first_postcard", {"obj_int_social_mid_tab_friends_postcard"}},
+        {"get_compass", {numbered("spr_compass_")}},
+        {"get_compass_arrow", {numbered("spr_compass_arrow_")}},
+        {"get_first_room_key", {numbered("spr_room_key_")}},
+        {"opn_map_region_east", {"btn_int_button_map"}},
+        {"playerroom_first_chest", {"obj_pr1_chest"}},
+        {"see_amulet_timer", {"obj_int_active_amulet_1"}},
+        {"see_btn_home", {"btn_int_prm_bot_lft_home"}},
+        {"see_btnfriends", {"btn_int_prm_bot_rgt_friends"}},
+        {"see_disenchant_button", {"btn_int_inventory_popup_item_btn_disenchant"}},
+        {"see_disenchant_tap_btn_inventory", {"btn_int_button_inventory"}},
+        {"see_friend_firtree", {"obj_pr3_slot_firtree_gate"}},
+        {"see_monthly_tasks_active_task1", {"obj_int_dialog_monthly_tasks_mid_task_1_1"}},
+        {"see_monthly_tasks_locked_task1", {"obj_int_dialog_monthly_tasks_mid_task_4_2"}},
+        {"see_monthly_tasks_reward1",
+         {"obj_int_dialog_monthly_tasks_mid_reward_1", "obj_int_dialog_monthly_tasks_mid_reward_2",
+          "obj_int_dialog_monthly_tasks_mid_reward_3"}},
+        {"see_monthly_tasks_timer1", {"obj_int_dialog_monthly_tasks_mid_timer"}},
+        {"see_panelfriends", {"obj_int_prm_panelfriends_mid_id_-2"}},
+        {"see_pet_slot", {"btn_pr1_slot_petbowl_unlock"}},
+        {"set_pet", {pets_cell}},
+        {"tap_amulet_energy", {"btn_int_amulet_charge_2"}},
+        {"tap_amulet_first", {"btn_int_button_amulets"}},
+        {"tap_btn_add_friend", {"btn_int_social_lft_requests_panel_list_-2_requests_accept"}},
+        {"tap_btn_craft", {"btn_int_laboratory_mid_craft"}},
+        {"tap_btn_customization", {"btn_int_prm_bot_mid_customization"}},
+        {"tap_btn_facebook", {"btn_int_social_mid_facebook_fb_door"}},
+        {"tap_btn_goto", {"btn_int_dialog_quest_mid_task_1_find"}},
+        {"tap_btn_laboratory", {"btn_int_button_laboratory"}},
+        {"tap_btn_map", {"btn_int_button_map"}},
+        {"tap_btn_monthly_tasks1", {"btn_int_button_monthly_tasks"}},
+        {"tap_btn_panel_playerroom", {"btn_int_panel_buttons"}},
+        {"tap_btn_participate", {"btn_int_tourney_top_details_join"}},
+        {"tap_btn_playerroom", {"btn_int_button_playerroom"}},
+        {"tap_btn_puzzle_first", {"btn_int_button_puzzle"}},
+        {"tap_btn_tourney", {"btn_int_button_tourney"}},
+        {"tap_buy_slot", {"btn_int_dialog_buy_slotitem_bot_close"}},
+        {"tap_check_table", {"btn_int_prm_slotshop_mid_dialog_slot_set"}},
+        {"tap_gate_rm_castlesquare", {"btn_castlegate_rm_castlesquare_repair"}},
+        {"tap_ho_2_repair", {"btn_castlegate_ho_hidingplace_repair"}},
+        {"tap_ho_item", {first_item}},
+        {"tap_map_region", {"btn_int_map_town"}},
+        {"tap_map_scroll", {"obj_int_map_mid_scroll_pages_rgt_arrow"}},
+        {"tap_monthly_tasks_locked_task1", {"obj_int_dialog_monthly_tasks_mid_popup_timer"}},
+        {"tap_rm_2_repair", {unlock_or_lock}},
+        {"tap_set_up_slot", {"btn_int_prm_slotshop_mid_slots_change_set"}},
+        {"tap_slot_table", {"btn_pr1_slot_table_changeitem"}},
+        {"tap_zz_1_repair", {"btn_castlegate_zz_cromlech_repair"}},
+        {"unlocked_player_room", {"btn_int_button_playerroom"}},
+        {"opn_int_player", {"btn_int_player_name", "btn_int_player_avatar_edit"}},
+        {"opn_int_player_achievements", {"btn_int_player_achievements_tab_1"}},
+        {"opn_int_player_achievements_chapters", {"btn_int_player_achievements_chapter_search"}},
+        {"opn_int_dialog_player_avatars_sort", {"btn_int_dialog_player_avatars_rgt_sort_lock"}},
+    };
+  }
+};
+
 // A road played on each device of the tips, whose tips are looked at before each press: what they cover, one fault a
 // line, and the lessons whose tips stood there.
 template <class Road>
-class TipsOnTheRoad : public Road, public testing::WithParamInterface<TipDevice> {
+class TipsOnTheRoad : public ArrowTargetsOn<Road>, public testing::WithParamInterface<TipDevice> {
  protected:
   // On the device, at Christmas, whose fir trees bring their tips.
   void WatchTheTips() {
@@ -287,11 +509,13 @@ class TipsOnTheRoad : public Road, public testing::WithParamInterface<TipDevice>
     this->UseSeason("christmas");
     this->player.LookBeforePressing([this] {
       for (std::string& fault : TipFaults(this->engine().scene(), kNamed, &seen_)) faults_.insert(std::move(fault));
+      for (std::string& fault : ArrowMisses(this->engine().scene(), targets_)) faults_.insert(std::move(fault));
     });
   }
 
   std::set<std::string> faults_;
   std::set<std::string> seen_;
+  const std::vector<ArrowTargets> targets_ = this->ArrowTargetsHere();
 };
 
 }  // namespace curio::test

@@ -45,7 +45,7 @@ struct Case {
   }
 };
 
-class TipSightTest : public RoomOn<GameTest>, public testing::WithParamInterface<Case> {
+class TipSightTest : public ArrowTargetsOn<RoomOn<GameTest>>, public testing::WithParamInterface<Case> {
  public:
   void ReachThePet() { PlayWorkshop(/*restart=*/false, "the pet's tip"); }
   std::vector<std::string> ThePetsCell() {
@@ -239,6 +239,8 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   }
   // Nor does it stand over what it names, what its arrows point at, or a close button.
   EXPECT_THAT(TipFaults(engine().scene(), kNamed), testing::IsEmpty());
+  // Each arrow's point comes to what it points at.
+  EXPECT_THAT(ArrowMisses(engine().scene(), ArrowTargetsHere()), testing::IsEmpty());
 }
 
 std::vector<Case> Cases() { return OnEveryTipDevice<Case>(kTips); }
