@@ -508,5 +508,19 @@ TEST_F(QuestDialogTest, AFindThatThePlayerLeavesOnTheWayMarksNothingLater) {
   EXPECT_FALSE(player.CanTap("obj_logic_find"));
 }
 
+// With nothing in the satchel to spare, the Find of Trina's disenchanting leads to the scene that gives a curio to
+// spare and marks its gate, where it did nothing and the row waited for good.
+TEST_F(QuestDialogTest, WithNothingToSpareTheDisenchantingLeadsWhereACurioToSpareIsFound) {
+  setup.catalog.Remove("tutorial");
+  StartWithLessons({"qst_trina_griffin", "see_disenchant_button"}, "rm_keymasterworkshop");
+  for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "coach_horn"}) GiveItem(item, 0);
+  quests().Accept("qst_trina_griffin");
+  OpenQuest("qst_trina_griffin", false);
+  ASSERT_TRUE(player.CanTap(kFind2));
+  CloseWith(kFind2);
+  EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 5)) << CurrentRoom();
+  ExpectMarked("obj_intersection_ho_carriage_gate");
+}
+
 }  // namespace
 }  // namespace curio::test

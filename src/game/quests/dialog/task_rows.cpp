@@ -262,12 +262,9 @@ TaskRows::Look TaskRows::PlaceLook(const LessonPlace& place) {
     case LessonPlace::kItemCard:
       look.navigate = [this, item = place.target] { logic().navigation().GotoItemCard(item); };
       break;
+    // With nothing to spare, the way leads to where a curio to spare is found, as essence's own way does.
     case LessonPlace::kItemToSpare:
-      look.navigate = [this] {
-        if (const std::optional<std::string> item = logic().navigation().SpareItem()) {
-          logic().navigation().GotoItemCard(*item);
-        }
-      };
+      look.navigate = GoTo({LocationType::kGetPostOrDust, "essence"});
       break;
     case LessonPlace::kPet:
       look.navigate = GoTo({LocationType::kPet});
