@@ -64,7 +64,7 @@ TEST_F(QuestGallery, GriffinErrand) {
       Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
   });
   StartFreePlay("rm_keymasterworkshop");
-  for (const auto& [item, count] : {std::pair{"snowgriffin", 1}, {"trout", 3}, {"old_letter", 1}})
+  for (const auto& [item, count] : {std::pair{"snowgriffin", 1}, {"trout", 3}, {"coach_horn", 1}})
     GiveItem(item, count);
   ASSERT_TRUE(Send("Request_Logic_SetPet", Record{{"name", "snowgriffin"}})["result"].Flag());
   CloseAllWindows();
