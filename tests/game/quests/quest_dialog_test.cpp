@@ -7,6 +7,8 @@
 
 #include "core/progress.h"
 #include "engine/time_events.h"
+#include "game/logic/logic.h"
+#include "game/logic/quests/quests.h"
 #include "game/quests/quests_fixture.h"
 #include "storage/content_pack.h"
 
@@ -213,6 +215,51 @@ INSTANTIATE_TEST_SUITE_P(Deeds, QuestOfferTest,
                                          DoneBefore{"qst_guide_3", 2, "the key safe opened"},
                                          DoneBefore{"qst_trina_griffin", 1, "the griffin's lesson done"},
                                          DoneBefore{"qst_guide_rooms", 1, "the way home taken"}));
+
+// A quest on offer counts the items that the player holds as many as they are, beyond what it asks, and a deed done for
+// good before it as done; either row reads as done and leads nowhere.
+struct OfferedTask {
+  const char* type;
+  const char* target;
+  int need;
+  const char* held;  // the item counted, or nothing for a deed
+};
+
+class OfferedTaskTest : public QuestsTest, public testing::WithParamInterface<OfferedTask> {};
+
+TEST_P(OfferedTaskTest, CountsTheItemsHeldAsTheyAreAndADeedDoneBefore) {
+  const OfferedTask& offered = GetParam();
+  // The vampire's first errand, asking for that.
+  const Value task =
+      Record{{"name", "key"}, {"type", offered.type}, {"target", offered.target}, {"count", offered.need}};
+  content.Add("quests", List{Record{{"name", "qst_vampire_1"},
+                                    {"character", "vampire"},
+                                    {"character_res_idx", 1},
+                                    {"requires", List{"qst_guide_1"}},
+                                    {"tasks", List{task}}}});
+  BeforeStart([&] { Query(DbQuery::Insert("player/zz", Record{{"name", "zz_keysafe"}, {"completed", 1}})); });
+  StartStoryAt("qst_vampire_1");
+  int expected = 1;
+  if (offered.held) {
+    GiveItem(offered.held, 2 * offered.need);
+    expected = CountOf(offered.held);
+  }
+  ASSERT_EQ(quests().State("qst_vampire_1"), QuestState::kAvailable);
+
+  const QuestInfo quest = LogicOf(context()).quests().GetQuestInfo("qst_vampire_1").value();
+  EXPECT_EQ(quest.tasks.at(0).count_current, expected);
+  EXPECT_FALSE(quest.tasks.at(0).completed) << "an offer completes nothing";
+  OpenQuest("qst_vampire_1", true);
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_count"), Concat(expected, " of ", offered.need));
+  EXPECT_FALSE(player.CanTap(kFind1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, OfferedTaskTest,
+                         testing::Values(OfferedTask{"QTT_GetItem", "feather", 2, "feather"},
+                                         OfferedTask{"QTT_GetGold", "", 10, "coin"},
+                                         OfferedTask{"QTT_GetDiamonds", "", 3, "diamond"},
+                                         OfferedTask{"QTT_CompleteZZ", "zz_keysafe", 1, nullptr}),
+                         [](const auto& info) { return std::string(info.param.type).substr(4); });
 
 TEST_F(QuestDialogTest, WaitsForTheRavenAndTheBackKeyHandsInHisQuest) {
   UseDevice("android");

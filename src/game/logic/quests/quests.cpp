@@ -50,14 +50,16 @@ std::optional<QuestInfo> Quests::GetQuestInfo(std::string_view quest) {
   return info;
 }
 
-// The saved lists hold no counts for a quest on offer, and the items held tell only of the tasks that ask for items;
-// the core counts the deeds done for good before it, as it will once the quest is accepted. Still nothing is completed.
+// A quest on offer counts the items that the player holds, as many as they are. The saved lists hold no counts for it,
+// and the items held tell only of the tasks that ask for items: the core adds what was done for good before the quest,
+// as it will count it once the quest is accepted, a deed or an item that another quest took as its due. Still nothing
+// is completed.
 void Quests::CountOffered(QuestInfo& quest) {
   const Value answer = MessageSend("Request_Logic_GetOfferedQuestTasks", Record{{"name", quest.name}});
   if (!answer["result"].Flag()) return;
   for (QuestTaskInfo& task : quest.tasks) {
     if (const std::optional<int> count = FindByName(answer["tasks"], task.name)["count"].AsInt())
-      task.count_current = *count;
+      task.count_current = std::max(task.count_current, *count);
   }
 }
 

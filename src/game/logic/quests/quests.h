@@ -56,7 +56,8 @@ class Quests : public GameComponent {
   void TryCompleteQuest(std::string_view quest, bool silent = false);
 
  private:
-  // Brings the task counts of a quest on offer to what the core will count when it is accepted.
+  // Brings the task counts of a quest on offer up to what the core will count when it is accepted; the items held
+  // count as many as they are.
   void CountOffered(QuestInfo& quest);
   // The last template of that name, or null.
   const Value* FindTemplate(std::string_view quest);
