@@ -7,6 +7,7 @@
 #include "core/economy/modifiers.h"
 #include "core/events/tournaments.h"
 #include "core/scenes/search.h"
+#include "engine/device.h"
 #include "engine/time_events.h"
 
 namespace curio::core {
@@ -93,9 +94,11 @@ Value TournamentScenes::OnCheatComplete() {
 Value TournamentScenes::Win(const SearchTally& tally, int wrong_clicks) {
   const Value rules = records().Setting("ho_scoring");
   const int accuracy = AccuracyPercent(tally.found_by_click, std::max(wrong_clicks, 0));
+  // Accuracy earns points on a computer only, where the result shows them, so that the total is the sum of its rows.
+  const int accuracy_points = device().IsPc() ? accuracy * rules["points_per_percent"].Int() : 0;
   HoTourneyScores scores{.score = tally.points,
                          .score_bonus = Get<Search>().TimeBonus(tally),
-                         .score_click = accuracy * rules["points_per_percent"].Int(),
+                         .score_click = accuracy_points,
                          .score_chip = chips_found_ * rules["chip_points"].Int()};
   scores.score_sum = scores.score + scores.score_bonus + scores.score_click + scores.score_chip;
 

@@ -9,6 +9,7 @@
 #include "game/scenes/play/play_fixture.h"
 #include "game/scenes/results/ranking_board.h"
 #include "game/scenes/results/sample_results.h"
+#include "game/ui/layout_helpers.h"
 #include "support/game_test.h"
 
 namespace curio::test {
@@ -158,6 +159,45 @@ TEST_F(ResultDialogTest, TheTournamentRowsCountInTurnAndLeadToTheTournament) {
   EXPECT_EQ(CurrentRoom(), "int_tourney");
   EXPECT_FALSE(engine().sound().IsLooping(SoundChannel::kEffects, "assets/content/audio/aud_pointsup"));
 }
+
+// Accuracy earns points on a computer only, where its row shows them: on every device the total is the sum of the rows
+// shown, and the tournament counts that total.
+class TourneyTotalTest : public ResultDialogTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TourneyTotalTest, TheTotalIsTheSumOfTheRowsShownAndTheStageCountsIt) {
+  UseDevice(GetParam());
+  StartFreePlay();
+  EnterTourney();
+  for (const std::string& chip : play().GetAvailableChips()) player.Tap(chip);
+  FindAll();
+  ASSERT_TRUE(WaitForWindow("int_dialog_ho_tourney"));
+  player.Wait(4);  // the five rows count up one after another
+
+  const std::string row = "txt_int_dialog_ho_tourney_mid_stats_wininfo_";
+  const auto points = [&](const std::string& name) {
+    std::string text = TextOf(row + name + "_score");
+    std::erase(text, ',');
+    return std::stoi(text);
+  };
+  int rows = points("founditems") + points("spenttime") + points("foundchip");
+  if (GetParam() == "pc") {
+    EXPECT_GT(points("accuracy"), 0);
+    rows += points("accuracy");
+  } else {
+    EXPECT_EQ(TextOf(row + "accuracy_score"), "–");
+    EXPECT_EQ(TextOf(row + "accuracy_score_best"), "–");
+  }
+  EXPECT_GT(points("foundchip"), 0);
+  EXPECT_EQ(points("totalscore"), rows);
+
+  player.Tap("btn_int_dialog_ho_tourney_bot_close");
+  ASSERT_TRUE(player.WaitUntil([this] { return CurrentRoom() == "int_tourney"; }));
+  player.Wait(1);
+  EXPECT_EQ(TextOf("txt_int_tourney_mid_stage"), Concat("This stage: ", FormattingNumber(rows), " points"));
+  EXPECT_EQ(TextOf("txt_int_panel_topleft_tourney_lft_score"), FormattingNumber(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TourneyTotalTest, testing::Values("pc", "android", "ios"));
 
 TEST_F(ResultDialogTest, TheInfoDialogListsThePrizesAndResumesThePlay) {
   StartIn("ho_hidingplace");

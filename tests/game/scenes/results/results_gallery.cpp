@@ -47,5 +47,17 @@ TEST_F(ResultsGallery, Tournament) {
   Snap("result_tournament");
 }
 
+// A play on a phone, where accuracy earns no points and the total adds up the other rows.
+TEST_F(ResultsGallery, TournamentOnAPhone) {
+  UseDevice("android");
+  StartFreePlay();
+  EnterTourney();
+  for (const std::string& chip : play().GetAvailableChips()) player.Tap(chip);
+  FindAll();
+  ASSERT_TRUE(WaitForWindow("int_dialog_ho_tourney"));
+  player.Wait(4);
+  Snap("result_tournament_phone");
+}
+
 }  // namespace
 }  // namespace curio::test
