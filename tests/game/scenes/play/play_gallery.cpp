@@ -1,4 +1,5 @@
 #include "game/scenes/play/play_fixture.h"
+#include "game/scenes/play/tools/tools_panel.h"
 #include "support/gallery.h"
 
 namespace curio::test {
@@ -20,6 +21,28 @@ TEST_F(PlayGallery, Carriage) {
   player.TapWhenReady("btn_int_ho_timer_pause");
   player.Wait(0.5);
   Snap("play_pause");
+}
+
+// The hint on the axe beside the carriage's wheel, as the copy of it lights up, on the computer and two phones.
+TEST_F(PlayGallery, HintOnTheAxe) {
+  struct Screen {
+    const char* device;
+    Size size;
+  };
+  for (const auto& [device, size] : {Screen{"pc", {1024, 768}}, {"ios", {2048, 1536}}, {"android", {2340, 1080}}}) {
+    UseDevice(device, size);
+    StartIn();
+    const Object axe = Find("itm_carriage_axe_14");
+    for (const Object& item : Find("obj_ho_carriage").Children()) {
+      if (item.name().starts_with("itm_carriage_axe_") || item.name().starts_with("itm_carriage_bread_14")) {
+        item.AttachTo("ho_carriage_items");
+      }
+    }
+    axe.AttachTo("obj_ho_carriage");
+    scenes::ToolsPanelOf(context()).pointing().PointWithHint(axe.name());
+    player.Wait(1.3);
+    Snap(Concat("play_hint_axe_", device));
+  }
 }
 
 TEST_F(PlayGallery, HidingPlace) {

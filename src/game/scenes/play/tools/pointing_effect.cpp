@@ -1,5 +1,8 @@
 #include "game/scenes/play/tools/pointing_effect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene.h"
 #include "game/runtime/cmn.h"
 #include "game/scenes/play/ho_play.h"
@@ -11,8 +14,19 @@ constexpr Seconds kTailLinger = 0.5;
 constexpr Seconds kHighlightTime = 3.0;
 constexpr std::string_view kRing = "assets/content/interface/play/hint_ring";
 constexpr double kRingPerItemSize = 2.6;
+// The ring comes up as the sparks land and stands for as long as the highlight does, going as it ends.
+const Keys kRingAlpha{{0, 0.0}, {0.3, 1.0}, {kHighlightTime - 0.5, 1.0}, {kHighlightTime, 0.0}};
 
 std::string HighlightOf(std::string_view tail) { return Concat(tail, "_end"); }
+
+// How much one unit of the object's space measures on the screen, across and down. On a phone the scene is stretched to
+// the screen on each axis, and the controls are not.
+Vec2 ScaleOnScreen(const Object& space) {
+  const Vec2 origin = space.ToScreen({0, 0});
+  const Vec2 across = space.ToScreen({1, 0}) - origin;
+  const Vec2 down = space.ToScreen({0, 1}) - origin;
+  return {std::hypot(across.x, across.y), std::hypot(down.x, down.y)};
+}
 }  // namespace
 
 void PointingEffect::Init() {
@@ -47,8 +61,6 @@ Object PointingEffect::MakeCopy(const Object& item, std::string_view name) const
   const Object copy = scene().Create(Kind::kSprite, name, item.properties());
   copy.SetPosition(0, 0).SetAlpha(0).SetInput(false).SetColor({1, 1, 1});
   if (play().modifications().IsMirrorMode()) MirrorItem(copy);
-  const double ring = kRingPerItemSize * copy.DrawnWidth();
-  scene().Create(Kind::kSprite, Concat(name, "_ring"), copy).SetResource(kRing).SetSize(ring, ring);
   return copy;
 }
 
@@ -58,17 +70,27 @@ void PointingEffect::Highlight(const Object& item, const Object& tail, const Obj
 
   const Object highlight = Find(HighlightOf(tail.name()));
   highlight.Delete();
+  const double scale = cmn().GetInterfaceScale();
   scene()
       .Create(Kind::kParticles, highlight.name(), scene().interface_layer())
       .SetResource("assets/content/interface/int_common/anims/pfx_hint_objtarget")
       .SetPosition(item.ScreenPosition())
-      .SetScale(cmn().GetInterfaceScale())
+      .SetScale(scale)
       .StartParticles();
-  copy.AttachTo(highlight).Animate(Channel::kAlpha, {{0, 0.0}, {0.5, 0.0}, {0.8, 1.0}, {1.5, 1.0}, {2.0, 0.0}},
-                                   [copy, highlight] {
-                                     copy.Delete();
-                                     highlight.StopParticles();
-                                   });
+
+  // The copy takes the scene's stretch, so that it lies over the item as the item is drawn, on every screen.
+  const Vec2 stretch = ScaleOnScreen(item.Parent());
+  const Object fit = scene().Create(Kind::kPlain, Concat(copy.name(), "_fit"), highlight);
+  fit.SetScale(stretch.x / scale, stretch.y / scale);
+  copy.AttachTo(fit).Animate(Channel::kAlpha, {{0, 0.0}, {0.5, 0.0}, {0.8, 1.0}, {1.5, 1.0}, {2.0, 0.0}},
+                             [copy] { copy.Delete(); });
+  const double ring =
+      kRingPerItemSize * item.DrawnWidth() * std::abs(item.scale().x) * std::min(stretch.x, stretch.y) / scale;
+  scene()
+      .Create(Kind::kSprite, Concat(copy.name(), "_ring"), highlight)
+      .SetResource(kRing)
+      .SetSize(ring, ring)
+      .Animate(Channel::kAlpha, kRingAlpha, [highlight] { highlight.StopParticles(); });
 
   Find("tmr_int_toolspanel_hint").StartTimer(kHighlightTime, [this, highlight] {
     play().zoom().EnableHoZoom(true);

@@ -31,6 +31,7 @@ class ToolsPanel : public PlayModule, public ToolsPanelPort {
   void StartReminder() override { reminder_.StartReminder(); }
   void StopReminder() override { reminder_.StopReminder(); }
   void RemoveEffects() override { pointing_.RemoveEffects(); }
+  PointingEffect& pointing() { return pointing_; }
 
  private:
   Object tools_group() const { return Find("obj_int_toolspanel_tool"); }
