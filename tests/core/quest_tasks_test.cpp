@@ -1,15 +1,21 @@
 // Over every quest of the pack: no task asks again for what cannot be done again. Each task counts what the player's
-// state holds, or asks for a deed that can be done again as often as asked, or its quest is given, by its own
-// prerequisites, before its deed can be done at all.
+// state holds, which the core measures in a game where the deed was done before the quest was given, or asks for a deed
+// that can be done again as often as asked, or its quest is given, by its own prerequisites, before its deed can be
+// done at all.
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "core/economy/profile.h"
+#include "core/map/map_objects.h"
 #include "core/quests/task_rules.h"
+#include "core/rules_fixture.h"
+#include "engine/documents/db_query.h"
 #include "storage/content_pack.h"
 #include "support/test_content.h"
 
@@ -27,8 +33,10 @@ bool Names(const Value& list, std::string_view name) {
   return false;
 }
 
-class PackQuestTasksTest : public testing::Test {
+class PackQuestTasksTest : public RulesTest {
  protected:
+  PackQuestTasksTest() { collections_.erase("quests"); }
+
   const Value quests_ = Collection("quests");
   const Value map_ = Collection("map");
   const Value items_ = Collection("items");
@@ -155,24 +163,104 @@ class PackQuestTasksTest : public testing::Test {
     return true;
   }
 
+  // Whether the core counts the task as done on its quest's offer, in a new game in which `deed` was done first.
+  bool CountedOnOffer(const Value& quest, const Value& task, const std::function<void()>& deed) {
+    save_ = MemorySaveStore();
+    Launch();
+    deed();
+    const std::string name = quest["name"].Text();
+    for (const char* list : {"player/quests_completed:name", "player/quests_current:name"})
+      bare_->engine().documents().Run(DbQuery::DeleteAll(list).Like(name));
+    bare_->Insert("player/quests_available", Record{{"name", name}});
+    const Value answer = SendName("Request_Logic_GetOfferedQuestTasks", name);
+    for (const Value& counted : answer["tasks"].Items()) {
+      if (counted["name"] == task["name"]) return counted["count"].Int() >= task["count"].Int(1);
+    }
+    return false;
+  }
+
+  // The task's deed as the player does it once for good, or nothing for a deed that the test does not know.
+  std::function<void()> DeedOf(const Value& task) {
+    const std::string type = task["type"].Text();
+    const std::string target = task["target"].Text();
+    const int need = task["count"].Int(1);
+    if (type == "QTT_GetItem") return [=, this] { Get<Economy>().Add(target, need); };
+    if (type == "QTT_GetGold") return [=, this] { Get<Economy>().Add("coin", need); };
+    if (type == "QTT_GetDiamonds") return [=, this] { Get<Economy>().Add("diamond", need); };
+    if (type == "QTT_GetLevel") {
+      return [=, this] {
+        while (Get<Profile>().Level() < need) Get<Profile>().AddExperience(1000);
+      };
+    }
+    if (type == "QTT_UnlockBuilding") return [=, this] { Get<MapObjects>().SetState(target, MapObjectState::kOwned); };
+    // A room is unlocked with no chest in it, or with its chest opened.
+    if (type == "QTT_UnlockRoom" || type == "QTT_OpenRoomChest")
+      return [=, this] { bare_->Insert("player/rooms_own", Record{{"name", target}}); };
+    if (type == "QTT_CompleteQuest" || type == "QTT_CompleteQuestList") {
+      return [=, this] {
+        for (const std::string& done : Split(target, '-'))
+          bare_->Insert("player/quests_completed", Record{{"name", done}});
+      };
+    }
+    if (type == "QTT_CompleteZZ")
+      return [=, this] { bare_->Insert("player/zz", Record{{"name", target}, {"completed", need}}); };
+    if (type == "QTT_PlaceMTGPart") {
+      return [=, this] {
+        for (const Value& set : Collection("mtgs").Items()) {
+          if (!Names(set["comps"], target)) continue;
+          Value parts = List{};
+          for (int placed = 0; placed < need; ++placed) parts.Append(Record{{"name", target}, {"setted", true}});
+          bare_->Insert("player/mtgs", Record{{"name", set["name"]}, {"comps", parts}});
+        }
+      };
+    }
+    if (type == "QTT_UseMTG")
+      return [=, this] { bare_->Insert("player/mtgs", Record{{"name", target}, {"state", "MTGS_Closed"}}); };
+    return nullptr;
+  }
+
+  // The item got as often as the task asks, and handed in to every other quest that takes it.
+  std::function<void()> HandedIn(const Value& quest, const Value& task) {
+    return [=, this] {
+      const std::string item = task["target"].Text();
+      Get<Economy>().Add(item, task["count"].Int(1));
+      for (const Value& other : quests_.Items()) {
+        if (&other == &quest || Takes(other, item) == 0) continue;
+        bare_->Insert("player/quests_completed", Record{{"name", other["name"]}});
+        Get<Economy>().Take(item, Takes(other, item));
+      }
+    };
+  }
+
   // Why the task may ask for what the player did before and cannot do again; empty when it is sound.
-  std::string Fault(const Value& quest, const Value& task) const {
+  std::string Fault(const Value& quest, const Value& task) {
     const std::string type = task["type"].Text();
     const std::string target = task["target"].Text();
     if (type == "QTT_GetItem") {
       if (FoundAgain(target)) return "";
       if (KeptButForQuests(target)) {
         // One that only asks to see it counts what other quests took; one that takes it must be the only taker.
-        if (Takes(quest, target) == 0) return "";
+        if (Takes(quest, target) == 0) {
+          return CountedOnOffer(quest, task, HandedIn(quest, task))
+                     ? ""
+                     : "an item that other quests took, not counted for a quest that only asks to see it";
+        }
         bool alone = true;
         for (const Value& other : quests_.Items()) alone &= &other == &quest || Takes(other, target) == 0;
-        if (alone) return "";
+        if (alone) {
+          return CountedOnOffer(quest, task, DeedOf(task)) ? ""
+                                                           : "an item got before the quest, not counted on its offer";
+        }
       }
       return GivenBefore(quest, Openings({"give_item", "drop_reward", "reward"}, target))
                  ? ""
                  : "an item spent or taken, not found again, and given to the player before the quest";
     }
-    if (CountsFromState(type, target)) return "";
+    if (CountsFromState(type, target)) {
+      const std::function<void()> deed = DeedOf(task);
+      if (!deed) return "a deed that this test cannot do";
+      return CountedOnOffer(quest, task, deed) ? "" : "a deed done before the quest, not counted on its offer";
+    }
     // An object is tapped, and a room entered, again as often as asked.
     if (type == "QTT_MapObjectClick") return "";
     if (type == "QTT_EnterLocation" && MapObject(target)["type"].TextView() == "room") return "";
