@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "core/collections/seasons.h"
@@ -830,13 +831,14 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
 // the month are done as it speaks of them.
 std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   std::vector<Step> road = WholeRoad();
-  const auto at = [&road](std::string_view name) { return std::ranges::find(road, name, &Step::name); };
-  const auto replace = [&](std::string_view name, Step step) {
-    if (const auto place = at(name); place != road.end()) *place = std::move(step);
+  // Every step that this road changes stands on the whole road: a name that does not fails the test before it plays.
+  const auto at = [&road](std::string_view name) {
+    const auto place = std::ranges::find(road, name, &Step::name);
+    if (place == road.end()) throw std::runtime_error(Concat("the road has no step \"", name, '"'));
+    return place;
   };
-  const auto drop = [&](std::string_view name) {
-    if (const auto place = at(name); place != road.end()) road.erase(place);
-  };
+  const auto replace = [&](std::string_view name, Step step) { *at(name) = std::move(step); };
+  const auto drop = [&](std::string_view name) { road.erase(at(name)); };
   drop("the guide's second quest handed in");
   drop("the raven's word on the workshop's secrets");
   drop("the raven's quest handed in");
