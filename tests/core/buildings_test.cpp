@@ -32,7 +32,8 @@ TEST_F(BuildingsTest, TheShipSailsOnlyWithEveryBoxPackedAndComesBackWithNewOnes)
   EXPECT_EQ(sent["reward"].At(0), (Record{{"name", "coin"}, {"count", 250}}));
   CollectRewards();
   EXPECT_GE(Count("coin"), coins + 250) << "and a level's reward on top";
-  for (const Value& box : Send("Request_Logic_GetShipBoxes")["boxes"].Items()) EXPECT_FALSE(box["packed"].Flag());
+  const Value boxes = Send("Request_Logic_GetShipBoxes");
+  for (const Value& box : boxes["boxes"].Items()) EXPECT_FALSE(box["packed"].Flag());
 }
 
 TEST_F(BuildingsTest, AThrowCostsItsPriceAndPaysAsTheDieFalls) {

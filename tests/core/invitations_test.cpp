@@ -28,8 +28,8 @@ class InvitationsTest : public RulesTest {
     Send("Request_Social_FriendsForInvites");
     bare_->engine().Tick(0.1);
     std::vector<std::string> ids;
-    for (const Value& entry : Sent("Event_Social_FriendsForInvites").at(0)["friends"].Items())
-      ids.push_back(entry["id"].Text());
+    const Value answer = Sent("Event_Social_FriendsForInvites").at(0);
+    for (const Value& entry : answer["friends"].Items()) ids.push_back(entry["id"].Text());
     return ids;
   }
   bool Invite(const Value& ids) {

@@ -145,16 +145,19 @@ class PackQuestTasksTest : public RulesTest {
   // An item that nothing but a quest's end takes from the player: no recipe, zone, set, room or price spends it, and it
   // cannot be disenchanted.
   bool KeptButForQuests(std::string_view item) const {
-    for (const Value& recipe : Collection("recipies").Items()) {
+    const Value recipes = Collection("recipies");
+    for (const Value& recipe : recipes.Items()) {
       if (Names(recipe["ingredients"], item)) return false;
     }
     for (const Value& object : map_.Items()) {
       if (Names(object["required_items"], item) || object["unlock_item"].TextView() == item) return false;
     }
-    for (const Value& set : Collection("mtgs").Items()) {
+    const Value sets = Collection("mtgs");
+    for (const Value& set : sets.Items()) {
       if (Names(set["comps"], item)) return false;
     }
-    for (const Value& room : Collection("player_room").Items()) {
+    const Value rooms = Collection("player_room");
+    for (const Value& room : rooms.Items()) {
       if (room["unlock_price"]["currency"].TextView() == item) return false;
     }
     for (const Value& each : items_.Items()) {
@@ -206,7 +209,8 @@ class PackQuestTasksTest : public RulesTest {
       return [=, this] { bare_->Insert("player/zz", Record{{"name", target}, {"completed", need}}); };
     if (type == "QTT_PlaceMTGPart") {
       return [=, this] {
-        for (const Value& set : Collection("mtgs").Items()) {
+        const Value sets = Collection("mtgs");
+        for (const Value& set : sets.Items()) {
           if (!Names(set["comps"], target)) continue;
           Value parts = List{};
           for (int placed = 0; placed < need; ++placed) parts.Append(Record{{"name", target}, {"setted", true}});
