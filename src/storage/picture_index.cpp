@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "storage/definitions.h"
 #include "storage/json.h"
-#include "storage/picture_size.h"
+#include "storage/picture/measure.h"
 
 namespace curio::storage {
 namespace {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+
+namespace curio::storage::picture {
+
+// What a picture may cost to draw, measured as it is read; docs/content.md tells them to the pack's authors. Each is
+// two to nine times what the pack's largest pictures need (50,384 segments, 4,500 in one shape, 1,388 shapes,
+// 446 KB). Drawing a shape compares each of its edges with the others that cross the same rows, so that its cost grows
+// with the square of its segments, and lays each pixel that it covers on its own.
+constexpr std::size_t kMostSegments = 100'000;
+constexpr std::size_t kMostSegmentsInAShape = 10'000;
+constexpr std::size_t kMostShapes = 4'000;
+constexpr std::size_t kMostBytes = 4 << 20;
+// What these counts cannot see is how far the segments reach and how much the shapes cover, which the drawing costs in
+// the end: thousands of shapes that each cover the picture, or of thin curves or lines across it, take far longer
+// within them than the pack's largest picture. So a picture's drawing is also estimated as it is read, at its declared
+// size with the scale of its transforms, in steps of about the time that laying one pixel takes:
+// - each shape lays the pixels of its bounding box, once if it is filled and once more if it is stroked;
+// - each segment costs `kStepsPerPixelReached` for each pixel that it reaches across and down, for each side of it
+//   that is drawn, one where the shape is filled and two where it is stroked;
+// - a shape's sides are laid in pieces, one for a straight segment and one for each `kPixelsPerPiece` that a curve
+//   reaches, and each piece is sorted among the edges of its shape that cross its row, so that one shape of many long
+//   curves costs with the square of their number: `kCrossingsPerStep` of these cost a step.
+// Shapes neither filled nor stroked cost nothing. Against the time that drawing takes, these estimates are within a
+// factor of three of one another: the pack's costliest pictures are estimated at up to 15 million steps, and draw in
+// at most 0.3 s; 5,000 rectangles that each cover the picture at 4 billion steps (37 s), one path of 10,000 thin
+// curves across it at 1.6 billion (49 s), and 100,000 thin lines down it at 0.96 billion (7.9 s). The bound stands
+// between, thirteen times the pack's costliest. A picture drawn larger than it declares is measured again at the size
+// that it is drawn, before its drawing starts.
+// - A stroke's ends and joins, and each of its dashes, add to its sides: a round end or join is laid in pieces that
+//   stray no more than `kRoundTolerance` pixels from its arc, each reaching as far as its arc does, any other join
+//   reaches across the stroke as far as it turns, and every end of a stroke, a dash's too, reaches across its width. A
+//   fine dash pattern along long curves is thus drawn in as many pieces as it has dashes.
+// - The crossings of a shape's pieces are counted over the rows that the shape covers, where they crowd.
+// Of these, 400 thin curves across the picture with a dash and a gap of half a pixel are estimated at 16 billion steps
+// (61 s to draw), 10,000 short lines turning back on themselves in a round-joined stroke 256 pixels wide at 0.4 billion
+// (14 s), and 5,000 dots of that width with round ends at 0.25 billion (1.7 s).
+constexpr double kStepsPerPixelReached = 4;
+constexpr double kRoundTolerance = 0.25;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kPixelsPerPiece = 16;
+constexpr double kCrossingsPerStep = 12;
+constexpr double kMostDrawingSteps = 200e6;
+// A picture drawn larger than it declares lays more pixels, and may take longer: the pack's costliest is estimated at
+// 214 million steps drawn at 4096 by 3072 pixels, the largest that a picture is drawn at, and draws so in 1.4 s.
+constexpr double kMostDrawingStepsWhenLarger = 500e6;
+// Drawing a shape holds all the edges that it is laid in, as estimated here, at up to about 30 bytes each: a stroke of
+// fine dashes may be laid in millions of them, and each band of the picture drawn at once holds its own. The pack's
+// shapes are laid in at most 3,600, and 4,610 drawn at 4096 by 3072 pixels.
+constexpr double kMostEdgesInAShape = 500'000;
+// A PNG file is unpacked whole, four bytes a pixel.
+constexpr std::size_t kMostPngPixels = 4096 * 4096;
+
+}  // namespace curio::storage::picture

@@ -1,0 +1,89 @@
+#include "storage/picture/numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "base/text.h"
+
+namespace curio::storage::picture {
+namespace {
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::size_t DigitsEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::size_t NumberEnd(std::string_view text, std::size_t at) {
+  const std::size_t start = at;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  at = DigitsEnd(text, at);
+  if (at < text.size() && text[at] == '.') at = DigitsEnd(text, at + 1);
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    if (exponent < text.size() && IsDigit(text[exponent])) at = DigitsEnd(text, exponent);
+  }
+  return std::max(at, start + 1);
+}
+
+bool StartsNumber(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-'; }
+
+std::size_t CountNumbers(std::string_view text) {
+  std::size_t numbers = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (StartsNumber(text[at])) {
+      ++numbers;
+      at = NumberEnd(text, at);
+    } else {
+      ++at;
+    }
+  }
+  return numbers;
+}
+
+double Finite(double number) { return std::isfinite(number) ? number : 0; }
+
+double AtMost(double measure, double most) {
+  const double size = std::abs(measure);
+  return size < most ? size : most;
+}
+
+std::optional<double> Pixels(std::string_view length) {
+  if (length.ends_with("px")) length.remove_suffix(2);
+  return ParseNumber(length);
+}
+
+double Length(std::string_view value, double whole) {
+  if (value.ends_with('%')) return Finite(ParseNumber(value.substr(0, value.size() - 1)).value_or(0) * whole / 100);
+  return Finite(Pixels(value).value_or(0));
+}
+
+double Numbers::Next() {
+  if (!NumberNext()) return 0;
+  const std::size_t end = NumberEnd(text_, at_);
+  const std::size_t start = at_ + (text_[at_] == '+' ? 1 : 0);
+  double number = 0;
+  std::from_chars(text_.data() + start, text_.data() + end, number);
+  at_ = end;
+  return Finite(number);
+}
+
+double Numbers::Flag() {
+  Skip();
+  if (at_ < text_.size() && (text_[at_] == '0' || text_[at_] == '1')) return text_[at_++] == '1' ? 1 : 0;
+  return Next();
+}
+
+void Numbers::Skip() {
+  while (at_ < text_.size() && (std::isspace(static_cast<unsigned char>(text_[at_])) != 0 || text_[at_] == ',')) {
+    ++at_;
+  }
+}
+
+}  // namespace curio::storage::picture

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cctype>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace curio::storage::picture {
+
+bool StartsNumber(char c);
+// Where the number that starts at `at` ends: one character on at least.
+std::size_t NumberEnd(std::string_view text, std::size_t at);
+std::size_t CountNumbers(std::string_view text);
+
+// Of a number of a picture's geometry, one that the measures below can add up: what could not be read is 0.
+double Finite(double number);
+// The size of a measure, at most `most`, which one that overflowed to no number is.
+double AtMost(double measure, double most);
+
+// A length in pixels, as "12" or "12px"; none if it is no number.
+std::optional<double> Pixels(std::string_view length);
+// A length of a shape's own, which a percentage gives of the picture's `whole`; 0 if it is no number.
+double Length(std::string_view value, double whole);
+
+// The numbers of a path's data, a list of points or a transform, one after another, whatever separates them.
+class Numbers {
+ public:
+  explicit Numbers(std::string_view text) : text_(text) {}
+
+  bool AtEnd() {
+    Skip();
+    return at_ >= text_.size();
+  }
+  bool NumberNext() {
+    Skip();
+    return at_ < text_.size() && StartsNumber(text_[at_]);
+  }
+  // The letter that comes next, taken; or none, taking nothing.
+  std::optional<char> Letter() {
+    Skip();
+    if (at_ >= text_.size() || std::isalpha(static_cast<unsigned char>(text_[at_])) == 0) return std::nullopt;
+    return text_[at_++];
+  }
+  // Takes what comes next, which is 0 if it is no number.
+  double Next();
+  // An arc's flag, which may stand without a separator before the next.
+  double Flag();
+  // Passes over a character that is neither a number, a letter nor a separator.
+  void Pass() {
+    if (at_ < text_.size()) ++at_;
+  }
+
+ private:
+  void Skip();
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace curio::storage::picture
