@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/documents/db_query.h"
 #include "engine/strings.h"
 #include "game/runtime/event_bus.h"
 #include "game/tutorials/tip_devices.h"
@@ -13,7 +18,44 @@
 namespace curio::test {
 namespace {
 
-using InventoryLessonsTest = Workshop;
+class InventoryLessonsTest : public Workshop {
+ protected:
+  // The curios that the satchel shows, in the order of its cells.
+  std::vector<std::string> Listed() {
+    std::vector<std::pair<int, std::string>> cells;
+    const Value held = Query(DbQuery::FindAll("player/items"));
+    for (const Value& item : held.Items()) {
+      const std::string name(item["name"].TextView());
+      const std::string cell = item["count"].Int() > 0 ? CellOf(name.c_str()) : "";
+      if (!cell.empty()) cells.emplace_back(std::stoi(cell.substr(cell.rfind('_') + 1)), name);
+    }
+    std::ranges::sort(cells);
+    std::vector<std::string> listed;
+    for (auto& [cell, name] : cells) listed.push_back(std::move(name));
+    return listed;
+  }
+
+  // How many curios stand before the key.
+  std::ptrdiff_t KeyPlace() {
+    const std::vector<std::string> listed = Listed();
+    return std::ranges::find(listed, "phoenixkey") - listed.begin();
+  }
+
+  // Takes curios away, the first ones, so that `before` stand before the key in the satchel, and as many after it as
+  // stand beyond `after`; then the game starts again and the satchel opens, with the key's lesson.
+  void KeepAroundTheKey(std::ptrdiff_t before, std::ptrdiff_t after = 21) {
+    const std::vector<std::string> listed = Listed();
+    const auto key = std::ranges::find(listed, "phoenixkey");
+    ASSERT_NE(key, listed.end());
+    std::vector<std::string> gone(listed.begin(), key - std::min(before, key - listed.begin()));
+    gone.insert(gone.end(), key + 1 + std::min(after, listed.end() - key - 1), listed.end());
+    if (gone.empty()) return;
+    for (const std::string& item : gone) GiveItem(item, 0);
+    Restart();
+    OpenSatchel();
+    ASSERT_EQ(KeyPlace(), before);
+  }
+};
 
 TEST_F(InventoryLessonsTest, WithoutTheSpareKeyTheSatchelOpensFreeAtEveryOpening) {
   PlayWorkshop(false, "the spare key looked at");
@@ -61,13 +103,23 @@ TEST_F(InventoryLessonsTest, TheDisenchantTipNamesTheItemThatTheLessonPointsAt) 
   ExpectNoRawTexts();
 }
 
+// Where no curio stands on that side: the key last in the satchel, first in its row, and in its third cell, as far
+// into the row as gets the arrow on its right. On the left a curio always stands, since the satchel fills its cells in
+// order.
 TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
   PlayWorkshop(false, "the spare key looked at");
-  const Object cell = Find(CellOf("phoenixkey"));
-  const Object arrow = Find("spr_int_tutorial_tap_btn_item_key_arrow_1");
-  ASSERT_TRUE(IsShown(arrow.name()));
-  const bool right = cell.position().x <= 280;
-  EXPECT_EQ(arrow.ScreenPosition().x > cell.ScreenPosition().x, right);
+  ASSERT_FALSE(HasFatalFailure());
+  for (const int before : {2, 0}) {
+    SCOPED_TRACE(Concat(before, " curios before the key"));
+    KeepAroundTheKey(before, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    const Object cell = Find(CellOf("phoenixkey"));
+    const Object arrow = Find("spr_int_tutorial_tap_btn_item_key_arrow_1");
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(arrow.name()); }));
+    EXPECT_LE(cell.position().x, 280);
+    EXPECT_GT(arrow.ScreenPosition().x, cell.ScreenPosition().x);
+    EXPECT_EQ(arrow.position(), (Vec2{130, 0}));
+  }
 }
 
 TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTakesTheTipAlong) {
@@ -151,6 +203,100 @@ INSTANTIATE_TEST_SUITE_P(Devices, DisenchantTipTest,
                          testing::Values(TipDevice{"pc", {}}, TipDevice{"pc", Size{1280, 960}},
                                          TipDevice{"ios", Size{2048, 1536}}, TipDevice{"android", Size{2340, 1080}},
                                          TipDevice{"iphonex", {}}),
+                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
+
+}  // namespace
+}  // namespace curio::test
+
+namespace curio::test {
+namespace {
+
+constexpr char kSearchField[] = "obj_int_inventory_mid_tab_filter_dummy";
+
+// The satchel's arrows on each device, each at what it points at and over nothing else on the page that a player would
+// tap there.
+class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamInterface<TipDevice> {
+ protected:
+  // What a player would tap on the satchel's page: the curios shown, the tabs and the search field.
+  std::vector<std::string> Tappable() const {
+    std::vector<std::string> names{kSearchField};
+    for (int n = 1; n <= 21; ++n) names.push_back(Concat("obj_int_inventory_mid_cell_", n));
+    for (int n = 1; n <= 7; ++n) names.push_back(Concat("btn_int_inventory_filter_", n));
+    std::erase_if(names, [this](const std::string& name) { return !IsShown(name); });
+    return names;
+  }
+
+  // The lesson's one arrow, as it rests and as far as it bobs: its point comes within a few units of the target, and
+  // it stands over nothing else tappable, least of all `beside`.
+  void ExpectOnlyOver(const std::string& lesson, const std::string& target, const std::string& beside) {
+    const std::string name = Concat("spr_int_tutorial_", lesson, "_arrow_1");
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown(name); })) << lesson;
+    player.Wait(1);
+    EXPECT_THAT(ArrowMisses(engine().scene(), {{lesson.c_str(), {target.c_str()}}}), testing::IsEmpty());
+    const std::optional<TipArrow> reach = TipArrow::AtReach(Find(name));
+    ASSERT_TRUE(reach);
+    const std::vector<std::string> tappable = Tappable();
+    ASSERT_THAT(tappable, testing::Contains(beside));
+    for (const std::string& other : tappable) {
+      if (other == target) continue;
+      const Rect box = *Find(other).ScreenBounds();
+      EXPECT_FALSE(DrawnOver(*reach, box))
+          << lesson << "'s arrow, its point at " << reach->point.x << "," << reach->point.y << ", over " << other
+          << (other == beside ? " beside its target" : "") << " from " << box.x << "," << box.y << " to " << box.Right()
+          << "," << box.Bottom();
+    }
+  }
+
+  // Whether the arrow as it is drawn, from where it rests to where it bobs to, stands over any of the box. Its picture
+  // is 96 long, its point 9 short of its end; its head widens to 29 on either side over 40, and its shaft is at most
+  // 16 on either side, on to its tail 78 from the point. Its outline is 3 wide.
+  static bool DrawnOver(const TipArrow& reach, const Rect& box) {
+    const double scale = reach.Scale();
+    const Vec2 way = reach.point - reach.tail;
+    const Vec2 along = way * (1 / std::hypot(way.x, way.y));
+    const Vec2 across{along.y, -along.x};
+    const Vec2 point = reach.point - along * (9 * scale);
+    constexpr int kSteps = 40;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double behind = 98.0 * i / kSteps;
+      const double half_width = 1.5 + (behind < 40 ? 29 * behind / 40 : 16);
+      for (int j = 0; j <= kSteps; ++j) {
+        const Vec2 at = point - along * (behind * scale) + across * (half_width * (2.0 * j / kSteps - 1) * scale);
+        if (box.Contains(at)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+// The key where the road brings it, at the row's end after the Old compass, where the arrow would stand over the
+// compass; then, with the first curio taken away, between the compass and the curio after it; then, with all before
+// it taken away, first in its row, where the arrow would stand over the curio after it.
+TEST_P(SatchelArrowTest, TheKeysArrowStandsByTheKeyAndOverNoOtherCurio) {
+  UseDevice(GetParam().name, GetParam().screen);
+  PlayWorkshop(false, "the spare key looked at");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(KeyPlace(), 6);
+  for (const int before : {6, 5, 0}) {
+    SCOPED_TRACE(Concat(before, " curios before the key"));
+    KeepAroundTheKey(before);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> listed = Listed();
+    // The curio before the key, the Old compass while there is one, or else the one after it.
+    const std::string beside = before > 0 ? "compass" : listed.at(1);
+    ExpectOnlyOver("tap_btn_item_key", CellOf("phoenixkey"), CellOf(beside.c_str()));
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_P(SatchelArrowTest, TheSearchsArrowStandsByTheFieldAndOverNoTab) {
+  UseDevice(GetParam().name, GetParam().screen);
+  PlayWorkshop(false, "the search");
+  ASSERT_FALSE(HasFatalFailure());
+  ExpectOnlyOver("inventori_search", kSearchField, "btn_int_inventory_filter_6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SatchelArrowTest, testing::ValuesIn(kTipDevices),
                          [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 
 }  // namespace

@@ -1,16 +1,24 @@
 // The satchel: opening it, disenchanting the spare key, the essence it yields, and the tabs and the search.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "game/database/player_queries.h"
 #include "game/logic/quests/quests.h"
 #include "game/ports/hud.h"
 #include "game/ports/screens.h"
+#include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
+#include "game/tutorials/overlay/overlay_pieces.h"
 #include "game/ui/controls.h"
 #include "game/ui/screens.h"
 
@@ -71,6 +79,69 @@ void TapInventoryButton(Tutorial& t) {
   });
 }
 
+// An arrow beside a thing of the satchel, in the thing's own units.
+struct Beside {
+  Vec2 offset;
+  double ang;
+};
+
+// The arrow's picture, 96 long, seen from its point, which is 39 from its middle: its head widens to 29 on either side
+// over 40, and its shaft is at most 16 on either side, on to its tail 78 from the point. Its outline is 3 wide.
+constexpr double kArrowPoint = 39;
+constexpr double kArrowLength = 78;
+double ArrowHalfWidth(double behind_the_point) {
+  constexpr double kHead = 40;
+  return 1.5 + (behind_the_point < kHead ? 29 * behind_the_point / kHead : 16);
+}
+
+// Whether the arrow, as it is drawn, wherever its bob takes it, stands off the screen or over anything beside its
+// target that a press would reach: a curio, a tab, the search field, a page's arrow, the exit.
+bool StandsInTheWay(const Tutorial& t, Object target, const Beside& beside) {
+  constexpr int kSteps = 10;
+  const Size screen = t.cmn().GetScreenSize();
+  const Vec2 along{std::sin(beside.ang), std::cos(beside.ang)};
+  const Vec2 across{along.y, -along.x};
+  // The point as near as the bob takes it; from there back, the arrow as it rests and as it bobs.
+  const Vec2 point = beside.offset + along * (kArrowPoint + kArrowBobReach);
+  for (int i = 0; i <= kSteps; ++i) {
+    const double behind = (kArrowLength + kArrowBobReach) * i / kSteps;
+    const double half_width = ArrowHalfWidth(std::min(behind, kArrowLength));
+    for (int j = 0; j <= kSteps; ++j) {
+      const Vec2 at = target.ToScreen(point - along * behind + across * (half_width * (2.0 * j / kSteps - 1)));
+      if (at.x < 0 || at.y < 0 || at.x > screen.w || at.y > screen.h) return true;
+      const Object hit = t.scene().input().HitTest(at);
+      if (!hit.Exists() || hit.IsInside(target)) continue;
+      // Anything larger is the ground that the satchel's things stand on.
+      const std::optional<Rect> box = hit.ScreenBounds();
+      if (box && box->w * box->h <= screen.w * screen.h / 4) return true;
+    }
+  }
+  return false;
+}
+
+// At the first of the places that stands in nobody's way; where all do, at the first.
+OverlayArrow ArrowBeside(const Tutorial& t, Object target, std::span<const Beside> places) {
+  // What a press would reach were the overlays not there, one of which may be going as the next lesson comes.
+  const Object overlays = t.Find("int_tutorial");
+  const bool input = overlays.input();
+  overlays.SetInput(false);
+  const auto clear =
+      std::ranges::find_if(places, [&](const Beside& place) { return !StandsInTheWay(t, target, place); });
+  overlays.SetInput(input);
+  const Beside& place = clear == places.end() ? places.front() : *clear;
+  return ArrowOn(target.name(), place.offset, place.ang);
+}
+
+// The key's arrow stands level with its cell, on the side away from the row's nearer end. Where a curio stands on that
+// side, which players took the arrow to point at, it stands on the other side, or else below or above the cell.
+OverlayArrow KeyArrow(const Tutorial& t, Object cell) {
+  const Beside right{{130, 0}, kLeft};
+  const Beside left{{-120, 0}, kRight};
+  const bool on_right = cell.position().x <= kLeftCells;
+  const Beside places[] = {on_right ? right : left, on_right ? left : right, {{0, 120}, kUp}, {{0, -120}, kDown}};
+  return ArrowBeside(t, cell, places);
+}
+
 // One quest in two lessons: the key's cell, then the popup's disenchant button.
 void DisenchantKey(Tutorial& t, Tutorial& spray) {
   const auto cell = std::make_shared<std::string>();
@@ -88,9 +159,7 @@ void DisenchantKey(Tutorial& t, Tutorial& spray) {
     const Object found = t.Find(*cell);
     if (cell->empty() || !found.Exists()) return;
     HookTap(t, *cell, "last");
-    const bool on_right = found.position().x <= kLeftCells;
-    t.Show({.arrows = {ArrowOn(*cell, on_right ? Vec2{130, 0} : Vec2{-120, 0}, on_right ? kLeft : kRight)},
-            .hole = {{t.OnInterface(*cell), {1.1, 1.1}}}});
+    t.Show({.arrows = {KeyArrow(t, found)}, .hole = {{t.OnInterface(*cell), {1.1, 1.1}}}});
   });
   t.Add("last", [&t, &spray] {
     spray.RunOn(kInstant, "int_inventory:show_btn_disenchant", "next", Once::kYes);
@@ -204,7 +273,9 @@ void Search(Tutorial& t) {
   });
   t.Add("next", [&t] {
     const Object field = t.Find(kSearchField);
-    OverlayArrow arrow = field.Exists() ? ArrowOn(kSearchField, {-60, -70}, 0.7) : OverlayArrow{{452, 350}, 0.7};
+    // Above the field stand the tabs, which players took the arrow to point at; at the field's right end nothing does.
+    const Beside places[] = {{{-60, -70}, 0.7}, {{172, 0}, kLeft}};
+    OverlayArrow arrow = field.Exists() ? ArrowBeside(t, field, places) : OverlayArrow{{452, 350}, 0.7};
     t.Show(TapAnywhere(
         t, {.text = {{"str_inventori_search", t.OnField(kTipPlace.x, kTipPlace.y), {kCells}}}, .arrows = {arrow}}));
     HoldControls(t, false);
