@@ -91,6 +91,7 @@ void PlayItems::Accept(const std::string& item, int points) {
   std::erase(state_.offered, item);
   if (const auto next = OfferNext()) state_.release_queue.push_back(*next);
   if (state_.accepted == state_.needed) play().SetLeavingAllowed(false);
+  tools_panel().ItemFound(item);
   tools_panel().EventItemCollect();
 }
 

@@ -22,8 +22,6 @@ const Screen kScreens[] = {{"pc", {1024, 768}}, {"ios", {2048, 1536}}, {"android
 constexpr Seconds kArrival = 0.3;
 constexpr Seconds kCopyLit = 1.0;
 constexpr Seconds kMarkTime = 3.0;
-// After a hint, the screen takes no tap for this long.
-constexpr Seconds kBlock = 5;
 
 // A player reads what the hint marks; this reads the marks.
 template <class Base>
@@ -71,6 +69,7 @@ class Marks : public InScene<Base> {
 
 class HintMarkTest : public Marks<GameTest>, public testing::WithParamInterface<Screen> {};
 
+// Every other hint is tapped as soon as its copy is lit, and the rest once the mark is gone.
 TEST_P(HintMarkTest, TheHintMarksAnItemAsItIsDrawnForThreeSecondsAndATapOnWhatIsSeenOfItFindsIt) {
   UseDevice(GetParam().device, GetParam().size);
   StartIn();
@@ -93,17 +92,19 @@ TEST_P(HintMarkTest, TheHintMarksAnItemAsItIsDrawnForThreeSecondsAndATapOnWhatIs
     ExpectMarkedWhereSeen(item, front, "hint");
     EXPECT_EQ(CopyOf(item, "hint").alpha(), 1);
 
-    player.Wait(kMarkTime - kCopyLit - 0.4);
-    EXPECT_TRUE(MarkOf(item, "hint").Exists());
-    EXPECT_GE(RingOf(item, "hint").alpha(), 0.5) << "the mark stands until its time is out";
-    player.Wait(0.5);
-    EXPECT_FALSE(MarkOf(item, "hint").Exists());
-
-    player.Wait(kBlock - kArrival - kMarkTime);
+    if (found % 2 == 0) {
+      player.Wait(kMarkTime - kCopyLit - 0.4);
+      EXPECT_TRUE(MarkOf(item, "hint").Exists());
+      EXPECT_GE(RingOf(item, "hint").alpha(), 0.5) << "the mark stands until its time is out";
+      player.Wait(0.5);
+      EXPECT_FALSE(MarkOf(item, "hint").Exists());
+    }
     player.TapAt(SeenPixelsOf(item, front).Centre());
+    EXPECT_FALSE(MarkOf(item, "hint").Exists()) << "on an item found";
     player.Wait(kFlight);
     EXPECT_EQ(TextOf("txt_int_taskpanel_header"), Concat("Found ", found, " of ", needed)) << item.name();
     if (HasFailure()) return;
+    player.Wait(kMarkTime);
   }
 }
 

@@ -32,9 +32,10 @@ class ToolsPanelTest : public InScene<GameTest> {
 TEST_F(ToolsPanelTest, TheHintPointsAtOneItemAndRechargesWithTimeOrDiamonds) {
   StartIn();
   player.Tap(kHint);
+  EXPECT_FALSE(player.CanTap(FirstListed())) << "while the sparks fly";
   player.Wait(1);
   EXPECT_EQ(HighlightsOf("hint"), 1);
-  EXPECT_FALSE(player.CanTap(FirstListed()));
+  EXPECT_TRUE(player.CanTap(FirstListed())) << "once they have landed";
   player.Wait(10.6);
   EXPECT_EQ(Find("obj_int_toolspanel_hint_reload_timer_s1").y(), -24 * 1);
   EXPECT_EQ(Find("obj_int_toolspanel_hint_reload_timer_s2").y(), -24 * 9);
@@ -53,6 +54,7 @@ TEST_F(ToolsPanelTest, TheCrystalBallPointsAtAllAndTheWandCollectsAll) {
   player.Tap("obj_int_toolspanel_tool_1");
   player.Wait(1);
   EXPECT_EQ(HighlightsOf("tool_1"), 6);
+  EXPECT_TRUE(player.CanTap(FirstListed()));
   EXPECT_EQ(TextOf("txt_int_toolspanel_tool_1_count"), "1");
   scenes::ToolsPanelOf(context()).RemoveEffects();
   EXPECT_EQ(HighlightsOf("tool_1"), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/scene/scene.h"
 #include "game/runtime/cmn.h"
@@ -32,19 +33,23 @@ Vec2 ScaleOnScreen(const Object& space) {
 void PointingEffect::Init() {
   hint_flier_template_ = hint_flier().properties();
   tails_.clear();
+  highlights_.clear();
 }
 
-void PointingEffect::PointWithHint(const std::string& item) {
+void PointingEffect::PointWithHint(const std::string& item, Action landed) {
   const Object from = Find("spr_int_toolspanel_hint_back");
   const Object flier = hint_flier().AttachTo(scene().interface_layer()).SetProperties(hint_flier_template_);
   flier.SetPosition(from.ScreenPosition()).SetScale(cmn().GetInterfaceScale()).SetShown(true).SetPlaying(true);
   flights_.ToItem(flier, Find(item), 0, [flier] { flier.Detach(); });
-  PointAt({item}, from, "hint");
+  PointAt({item}, from, "hint", std::move(landed));
 }
 
-void PointingEffect::PointAt(const std::vector<std::string>& items, const Object& from, std::string_view tag) {
+void PointingEffect::PointAt(const std::vector<std::string>& items, const Object& from, std::string_view tag,
+                             Action landed) {
   Find("obj_int_toolspanel_tool").SetInput(false);
   play().zoom().EnableHoZoom(false);
+  const auto flying = std::make_shared<std::size_t>(items.size());
+  if (items.empty() && landed) landed();
   for (const std::string& name : items) {
     const Object item = Find(name);
     const std::string stem = Concat(GetObjectName(name), '_', tag, "_fly");
@@ -52,7 +57,10 @@ void PointingEffect::PointAt(const std::vector<std::string>& items, const Object
     tail.SetScale(cmn().GetInterfaceScale());
     tails_.insert(tail.name());
     const Object copy = MakeCopy(item, Concat("spr_", stem));
-    flights_.ToItem(tail, item, kTailHeadStart, [=, this] { Highlight(item, tail, copy); });
+    flights_.ToItem(tail, item, kTailHeadStart, [=, this] {
+      Highlight(item, tail, copy);
+      if (--*flying == 0 && landed) landed();
+    });
   }
 }
 
@@ -70,6 +78,7 @@ void PointingEffect::Highlight(const Object& item, const Object& tail, const Obj
 
   const Object highlight = Find(HighlightOf(tail.name()));
   highlight.Delete();
+  highlights_[item.name()].insert(highlight.name());
   const double scale = cmn().GetInterfaceScale();
   scene()
       .Create(Kind::kParticles, highlight.name(), scene().interface_layer())
@@ -99,7 +108,15 @@ void PointingEffect::Highlight(const Object& item, const Object& tail, const Obj
   });
 }
 
+void PointingEffect::Unmark(const std::string& item) {
+  const auto marked = highlights_.find(item);
+  if (marked == highlights_.end()) return;
+  for (const std::string& highlight : marked->second) Find(highlight).Delete();
+  highlights_.erase(marked);
+}
+
 void PointingEffect::RemoveEffects() {
+  highlights_.clear();
   hint_flier().Detach();
   for (const std::string& tail : std::exchange(tails_, {})) {
     Find(tail).Delete();

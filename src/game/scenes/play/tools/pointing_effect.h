@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,9 +18,12 @@ class PointingEffect : public PlayComponent {
 
   void Init();
 
-  void PointWithHint(const std::string& item);
+  // `landed` runs when the sparks have reached every item.
+  void PointWithHint(const std::string& item, Action landed = {});
   // `tag` tells this tool's objects from another's.
-  void PointAt(const std::vector<std::string>& items, const Object& from, std::string_view tag);
+  void PointAt(const std::vector<std::string>& items, const Object& from, std::string_view tag, Action landed = {});
+  // A found item is marked no longer.
+  void Unmark(const std::string& item);
   void RemoveEffects();
 
  private:
@@ -30,6 +34,8 @@ class PointingEffect : public PlayComponent {
   Flights flights_{context()};
   ObjectProperties hint_flier_template_;
   std::set<std::string> tails_;
+  // The highlights that stand on each item.
+  std::map<std::string, std::set<std::string>, std::less<>> highlights_;
 };
 
 }  // namespace curio::scenes

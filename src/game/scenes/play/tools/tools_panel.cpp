@@ -69,11 +69,13 @@ void ToolsPanel::EventItemCollect() {
   reminder_.ReminderWrongClickReset();
 }
 
+void ToolsPanel::ItemFound(const std::string& item) { pointing_.Unmark(item); }
+
 void ToolsPanel::UseHint() {
   BlockInputForAWhile();
   play().zoom().ResetZoom();
   const std::vector<std::string> listed = play().GetAvailableItemsList();
-  if (!listed.empty()) pointing_.PointWithHint(random().Pick(listed));
+  if (!listed.empty()) pointing_.PointWithHint(random().Pick(listed), [this] { UnblockInput(); });
 }
 
 void ToolsPanel::UseTool(const std::string& tool, int slot) {
@@ -88,7 +90,7 @@ void ToolsPanel::RunTool(const std::string& tool, int slot) {
   play().zoom().ResetZoom();
   const std::vector<std::string> listed = play().GetAvailableItemsList();
   if (tool == "crystalball") {
-    pointing_.PointAt(listed, slots_.Slot(slot), Concat("tool_", slot));
+    pointing_.PointAt(listed, slots_.Slot(slot), Concat("tool_", slot), [this] { UnblockInput(); });
     sound().PlayEffect("assets/content/audio/aud_hint2");
   } else if (tool == "wand") {
     for (const std::string& item : listed) play().items().ItemCollect(item, false);
@@ -101,7 +103,10 @@ void ToolsPanel::RunTool(const std::string& tool, int slot) {
 
 void ToolsPanel::BlockInputForAWhile() {
   dialogs().UniversalBlockerActivate(true);
-  logic().Timer_Sleep(kBlockTime, [this] { dialogs().UniversalBlockerActivate(false); });
+  logic().Timer_Sleep(kBlockTime, [this] { UnblockInput(); });
 }
+
+// What the hint or the crystal ball marks is to be tapped while the mark stands, which is shorter than the block.
+void ToolsPanel::UnblockInput() { dialogs().UniversalBlockerActivate(false); }
 
 }  // namespace curio::scenes

@@ -26,6 +26,7 @@ class ToolsPanel : public PlayModule, public ToolsPanelPort {
   // Without a state it toggles.
   void SetPauseHintReload(std::optional<bool> state = {});
   void EventItemCollect();
+  void ItemFound(const std::string& item);
   void ReminderWrongClick() { reminder_.ReminderWrongClick(); }
 
   void StartReminder() override { reminder_.StartReminder(); }
@@ -40,6 +41,7 @@ class ToolsPanel : public PlayModule, public ToolsPanelPort {
   void UseTool(const std::string& tool, int slot);
   void RunTool(const std::string& tool, int slot);
   void BlockInputForAWhile();
+  void UnblockInput();
 
   HintButton hint_{context()};
   ToolSlots slots_{context()};
