@@ -57,6 +57,11 @@ std::optional<double> TimeEvents::WatchTime(std::string_view name) const {
   return watch ? std::optional(ElapsedOf(*watch)) : std::nullopt;
 }
 
+void TimeEvents::SetWatchTime(std::string_view name, double elapsed) {
+  if (Watch* watch = FindIn(watches_, name))
+    *watch = {watch->base, elapsed, watch->running_since ? std::optional(clock_.uptime()) : std::nullopt};
+}
+
 void TimeEvents::PauseWatch(std::string_view name) {
   if (Watch* watch = FindIn(watches_, name)) *watch = {watch->base, ElapsedOf(*watch), std::nullopt};
 }

@@ -43,6 +43,8 @@ class TimeEvents {
   void RemoveWatch(std::string_view name);
   bool WatchExists(std::string_view name) const { return watches_.contains(name); }
   std::optional<double> WatchTime(std::string_view name) const;
+  // Sets the time that a watch shows, and leaves it running or paused as it was.
+  void SetWatchTime(std::string_view name, double elapsed);
   void PauseWatch(std::string_view name);
   void ResumeWatch(std::string_view name);
 

@@ -98,6 +98,17 @@ TEST_F(TimeEventsTest, PausesAreNotCounted) {
   EXPECT_EQ(events.WatchTime("other"), std::nullopt);
 }
 
+TEST_F(TimeEventsTest, AWatchSetToATimeRunsOnOrStaysPausedAsItWas) {
+  events.StartWatch("running", 50);
+  events.StartWatch("paused", 50);
+  events.PauseWatch("paused");
+  for (const char* watch : {"running", "paused", "other"}) events.SetWatchTime(watch, 3);
+  Pass(2);
+  EXPECT_EQ(events.WatchTime("running"), 5);
+  EXPECT_EQ(events.WatchTime("paused"), 3);
+  EXPECT_EQ(events.WatchTime("other"), std::nullopt);
+}
+
 TEST_F(TimeEventsTest, OnlyGlobalEventsRunOnWhileTheGameIsClosed) {
   Schedule("reminder", 50);
   Schedule("short", 50, TimeBase::kGlobal);

@@ -4,6 +4,7 @@
 
 #include "core/economy/profile.h"
 #include "engine/documents/db_query.h"
+#include "engine/time_events.h"
 #include "game/runtime/cmn.h"
 #include "support/game_test.h"
 
@@ -123,6 +124,34 @@ TEST_F(EditedSave, AMorphsCountBelowZeroAndItsGoalAtZeroAreHeldToWhatPlayMakes) 
   EXPECT_EQ(flower["count"], 0);
   EXPECT_EQ(flower["count_max"], 1);
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(EditedSave, APlayTimeBelowZeroOrBeyondALifetimeIsHeldToWhatPlayMakesAndSavedSo) {
+  constexpr char kWatch[] = "watch_all_game_time_token";
+  constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+  const struct {
+    double saved;
+    double kept;
+    const char* told;
+  } cases[] = {{-1e12, 0, "-1000000000000 as the play time, read as 0"},
+               {1e300, kCentury, "1e+300 as the play time, read as 3155760000"}};
+  for (const auto& edit : cases) {
+    SCOPED_TRACE(edit.saved);
+    log.clear();
+    StartFreePlay();
+    Quit();
+    Value state = *save.Load().state;
+    Value watches = state["time"]["watches"];
+    ASSERT_TRUE(watches.Has(kWatch));
+    watches.Set(kWatch, Value(watches[kWatch]).Set("elapsed", edit.saved));
+    ASSERT_TRUE(save.Write(state.Set("time", Value(state["time"]).Set("watches", watches))));
+    setup.engine.log_sink = [this](std::string_view line) { log.emplace_back(line); };
+    StartGame();
+    EXPECT_NEAR(engine().time_events().WatchTime(kWatch).value(), edit.kept, 60);
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(edit.told)));
+    Quit();
+    EXPECT_NEAR((*save.Load().state)["time"]["watches"][kWatch]["elapsed"].Number(), edit.kept, 60);
+  }
 }
 
 TEST_F(EditedSave, WithNoRecordOfThePlayerLeftTheGameBeginsAnew) {

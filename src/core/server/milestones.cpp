@@ -1,5 +1,7 @@
 #include "core/server/milestones.h"
 
+#include <algorithm>
+
 #include "engine/time_events.h"
 
 namespace curio::core {
@@ -7,8 +9,19 @@ namespace {
 
 constexpr char kPlayTimeWatch[] = "watch_all_game_time_token";
 constexpr char kLatest[] = "social/last_milestone";
+// A hundred years of play, night and day: more than any player has played.
+constexpr double kMostPlayTime = 100 * 365.25 * 24 * 3600;
 
 }  // namespace
+
+void Milestones::KeepSavedInRange(std::vector<std::string>& mends) {
+  const std::optional<double> played = time_events().WatchTime(kPlayTimeWatch);
+  if (!played) return;
+  const double kept = *played == *played ? std::clamp(*played, 0.0, kMostPlayTime) : 0;
+  if (kept == *played) return;
+  mends.push_back(Concat(Value(*played).Describe(), " as the play time, read as ", Value(kept).Describe()));
+  time_events().SetWatchTime(kPlayTimeWatch, kept);
+}
 
 void Milestones::Start() {
   if (!time_events().WatchExists(kPlayTimeWatch)) time_events().StartWatch(kPlayTimeWatch, 0, TimeBase::kGlobal);

@@ -10,6 +10,7 @@ class Milestones : public Concern {
  public:
   using Concern::Concern;
 
+  void KeepSavedInRange(std::vector<std::string>& mends) override;
   void Start() override;
   // Carries out one record of the heartbeat's section "rating", adding to the section's answer.
   void Handle(const Value& request, Value& answer);
