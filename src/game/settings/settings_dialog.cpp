@@ -129,9 +129,7 @@ void SettingsDialog::Show() {
 
 void SettingsDialog::ShowInfoLines() const {
   const BuildInfo& info = cmn().info();
-  Find("txt_int_dialog_settings_mid_version_game_client")
-      .SetText(Concat("server:   ", info.GetTypeServer(), kSeparator, info.GetVersionServer(), kSeparator,
-                      info.GetUrlServer()));
+  Find("txt_int_dialog_settings_mid_version_game_client").SetText(info.ServerLine());
   Find("txt_int_dialog_settings_mid_version_server").SetText("");
   Find("txt_int_dialog_settings_mid_version_game_content")
       .SetText(Concat("ID:  ", info.FormatIdByOS(info.GetUserId()), kSeparator, "client:  ", info.GetVersionGame(),

@@ -105,6 +105,12 @@ TEST_F(MenuTest, ShowsTheIdAndHidesTheServerAddressFromPlayers) {
   setup.engine.device.developer = true;
   LaunchIntoMenu();
   EXPECT_TRUE(TextOf("txt_menu_version_server").ends_with("|   https://play.example.com/curio/"));
+
+  // Offline, on a server of no known type, the line has no empty field for the type.
+  setup.engine.device.developer = false;
+  setup.engine.device.configuration.erase("server.host");
+  LaunchIntoMenu();
+  EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   offline   |   ");
 }
 
 TEST_F(MenuTest, DressesForTheActiveEvent) {

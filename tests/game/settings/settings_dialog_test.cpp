@@ -116,6 +116,18 @@ TEST_F(SettingsTest, QuitsOnlyWhenConfirmed) {
   EXPECT_TRUE(game().IsQuitRequested());
 }
 
+// The game plays offline, on a server of no known type: the line shows no empty field for it.
+TEST_F(SettingsTest, TheServerLineShowsTheServersTypeOnlyWhereItIsKnown) {
+  for (const auto& [host, line] : {std::pair{"", "server:   offline   |   "},
+                                   {"https://play.example.com/curio/", "server:   PROD   |   offline   |   "}}) {
+    SCOPED_TRACE(host);
+    setup.engine.device.configuration["server.host"] = host;
+    Start();
+    EXPECT_EQ(TextOf("txt_int_dialog_settings_mid_version_game_client"), line);
+    EXPECT_EQ(TextOf("txt_int_dialog_settings_mid_version_server"), "");
+  }
+}
+
 TEST_F(SettingsTest, APhonesPagesOpenAtTheirAddressOrElseInABox) {
   UseDevice("android");
   setup.engine.device.configuration = {{"support.url", "mailto:help@example.org"}, {"terms.url", "file:///etc/passwd"}};

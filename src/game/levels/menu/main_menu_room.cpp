@@ -175,9 +175,7 @@ void MainMenuRoom::ApplySeasonalLook() {
 
 void MainMenuRoom::UpdateInfoGame() {
   const BuildInfo& info = cmn().info();
-  Find("txt_menu_version_server")
-      .SetText(Concat("server:   ", info.GetTypeServer(), "   |   ", info.GetVersionServer(), "   |   ",
-                      info.GetUrlServer()));
+  Find("txt_menu_version_server").SetText(info.ServerLine());
   Find("txt_menu_version_game_client").SetText("client:  " + info.GetVersionGame());
   Find("txt_menu_version_game_content").SetText("content:  " + info.GetVersionContent());
   if (!std::exchange(info_traced_, true)) {

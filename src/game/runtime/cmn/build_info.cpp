@@ -23,6 +23,12 @@ std::string BuildInfo::GetTypeServer() const {
   return std::string(ServerTypeOf(device().ConfigurationValue("server.host")));
 }
 
+std::string BuildInfo::ServerLine() const {
+  constexpr char kBar[] = "   |   ";
+  const std::string type = GetTypeServer();
+  return Concat("server:   ", type, type.empty() ? "" : kBar, GetVersionServer(), kBar, GetUrlServer());
+}
+
 std::string BuildInfo::GetUserId() const { return network().user_id() == 0 ? "" : std::to_string(network().user_id()); }
 
 std::string BuildInfo::FormatIdByOS(std::string_view id) const {

@@ -25,6 +25,8 @@ class BuildInfo : public Component {
   // Told in the editor and in developer builds only.
   std::string GetUrlServer() const;
   std::string GetTypeServer() const;
+  // "server:   <type>   |   <version>   |   <address>", the type left out, with its bar, for a server of no known type.
+  std::string ServerLine() const;
 
   std::string GetUserId() const;
   // An id as players see it: marked "i" on iOS and "a" on Android.
