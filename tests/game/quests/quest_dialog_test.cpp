@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -10,6 +12,7 @@
 #include "game/logic/logic.h"
 #include "game/logic/quests/quests.h"
 #include "game/quests/quests_fixture.h"
+#include "game/runtime/cmn.h"
 #include "storage/content_pack.h"
 
 namespace curio::test {
@@ -260,6 +263,42 @@ INSTANTIATE_TEST_SUITE_P(Types, OfferedTaskTest,
                                          OfferedTask{"QTT_GetDiamonds", "", 3, "diamond"},
                                          OfferedTask{"QTT_CompleteZZ", "zz_keysafe", 1, nullptr}),
                          [](const auto& info) { return std::string(info.param.type).substr(4); });
+
+// The raven hands his quests in wherever the player stands, and the player may have gone on ahead of him: his words
+// hold then too. He speaks of the Count while the player stands on the Crossroads, far from the gate where the Count
+// waits, and of the chamber's keeper after the keeper has taken the lamp for his own errand.
+TEST_F(QuestDialogTest, TheRavensWordsAtTheHandingInFitWhereThePlayerIsAndWhatHeHasDone) {
+  const struct {
+    const char* quest;
+    std::vector<const char*> rooms;  // where the player goes once it is accepted: the first entered ends the quest
+    const char* said;                // what the words must name, or nothing
+    const char* not_said;
+  } cases[] = {{"qst_guide_1", {"rm_castlegate", "rm_intersection"}, "at the Castle Gate", "over there"},
+               {"qst_guide_3", {"rm_mysterychamber"}, nullptr, "your lamp"}};
+  BeforeStart([&] { Query(DbQuery::Insert("player/zz", Record{{"name", "zz_keysafe"}, {"completed", 1}})); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quest);
+    StartFreePlay("rm_keymasterworkshop");
+    Query(DbQuery::DeleteAll("player/quests_completed:name").Like(c.quest));
+    Query(DbQuery::Insert("player/quests_available", Record{{"name", c.quest}}));
+    Own("rm_castlegate");
+    quests().Accept(c.quest);
+    for (const char* room : c.rooms) {
+      Service<Cmn>().rooms().GotoRoom(room);
+      player.Wait(1);
+    }
+    ASSERT_EQ(quests().State(c.quest), QuestState::kReadyToComplete);
+    ASSERT_EQ(quests().State("qst_keeperwishes_1"), QuestState::kCompleted) << "the keeper has taken the lamp";
+    ASSERT_EQ(CountOf("starlamp"), 0);
+    OpenQuest(c.quest, true);
+    const std::string words = TextOf("txt_int_dialog_quest_mid_description");
+    if (c.said) {
+      EXPECT_THAT(words, testing::HasSubstr(c.said));
+    }
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr(c.not_said)));
+    CloseAllWindows();
+  }
+}
 
 TEST_F(QuestDialogTest, WaitsForTheRavenAndTheBackKeyHandsInHisQuest) {
   UseDevice("android");
