@@ -14,6 +14,8 @@ struct OverlayArrow {
   std::string target;        // the object that the arrow is attached to and follows
   bool level_space = false;  // the target stands in a room, whose stretch the arrow must undo
   std::optional<Vec2> scale;
+  // Why it stands off where its lesson would have it, where it does: what it would miss there.
+  std::string moved;
 };
 
 }  // namespace curio

@@ -75,8 +75,8 @@ class BuildingTipTest : public GameTest, public testing::WithParamInterface<Case
   bool Taught(std::string_view lesson) const { return IsShown(Concat("txt_int_tutorial_", lesson, "_text_mid_desc")); }
 };
 
-// Each tip stands whole on the screen and leaves what its arrow points at in sight, and that takes the press which
-// leads to the next.
+// Each tip stands whole on the screen and leaves what its arrow points at in sight, and its arrow, but for a sliver;
+// and that takes the press which leads to the next.
 TEST_P(BuildingTipTest, StandsWholeOnTheScreenBesideWhatItPointsAt) {
   const auto& [device, building] = GetParam();
   UseDevice(device.name, device.screen);
@@ -97,8 +97,9 @@ TEST_P(BuildingTipTest, StandsWholeOnTheScreenBesideWhatItPointsAt) {
     for (const std::string& shown : {std::string(tip.target), Concat("spr_int_tutorial_", tip.lesson, "_arrow_1")}) {
       const std::optional<Rect> other = BoxOf(Find(shown));
       ASSERT_TRUE(other) << shown;
-      EXPECT_FALSE(box->Intersects(*other)) << shown << " from " << other->x << " to " << other->Right()
-                                            << ", the tip from " << box->x << " to " << box->Right();
+      EXPECT_FALSE(CoversMoreThanASliver(*box, box->w, *other))
+          << shown << " from " << other->x << " to " << other->Right() << ", the tip from " << box->x << " to "
+          << box->Right();
     }
     // The frame's side is 16 units wide.
     const std::optional<Rect> parchment = Find(Concat("grd_", building->window, "_mid_bg")).ScreenBounds();

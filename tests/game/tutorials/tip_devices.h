@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -19,7 +22,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/ports/screens.h"
+#include "game/runtime/modules.h"
 #include "game/scenes/play/access.h"
+#include "game/tutorials/overlay/overlay_control.h"
 
 namespace curio::test {
 
@@ -84,6 +89,20 @@ inline std::optional<Rect> TipBoxOf(Scene& scene, std::string_view lesson) {
   if (!box || !edges) return box;
   const double top = std::min(box->y, edges->y);
   return Rect{box->x, top, box->w, std::max(box->Bottom(), edges->Bottom()) - top};
+}
+
+// The part of a tip's box that may cover what lies beneath: its middle and its button, without the edges' ornaments,
+// rods that stand a little above, below and past its sides.
+inline std::optional<Rect> TipBodyOf(Scene& scene, std::string_view lesson) {
+  return Joined(DrawnBoxOf(scene.Find(Concat("grd_int_tutorial_", lesson, "_text_mid_bg"))),
+                DrawnBoxOf(scene.Find(Concat("btn_int_tutorial_", lesson, "_text_bot_close"))));
+}
+
+// Whether the body of a tip covers the thing by more than a sliver across: 8 units of the interface, whose scale the
+// box's middle, 340 units wide, tells.
+inline bool CoversMoreThanASliver(const Rect& body, double middle_width, const Rect& thing) {
+  const Rect both = body.Intersection(thing);
+  return !both.IsEmpty() && std::min(both.w, both.h) > 8 * middle_width / 340;
 }
 
 // A tip's arrow, taken as its shaft from tail to point along the way it points, and not as the wider box around its
@@ -296,8 +315,9 @@ inline std::vector<std::pair<std::string, Rect>> PartsOf(Object object) {
 }
 
 // What the tips on the screen cover that a player must see: the thing each arrow points at, the close buttons and what
-// the text names, under a box; and the close buttons that an arrow does not point at, and what the text names, under
-// an arrow. One fault a line. `seen` gathers the lessons whose tips stood there.
+// the text names, under more than a sliver of a box; a box that leaves the screen; and the close buttons that an
+// arrow does not point at, and what the text names, under an arrow. One fault a line. `seen` gathers the lessons whose
+// tips stood there.
 inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNames>& names = {},
                                           std::set<std::string>* seen = nullptr) {
   std::vector<std::string> faults;
@@ -357,20 +377,37 @@ inline std::vector<std::string> TipFaults(Scene& scene, const std::vector<TipNam
       }
     }
     if (!box) continue;
+    if (box->x < -0.5 || box->y < -0.5 || box->Right() > screen.w + 0.5 || box->Bottom() > screen.h + 0.5)
+      faults.push_back(Concat(lesson, ": the box ", where(*box), " off the screen"));
+    const std::optional<Rect> body = TipBodyOf(scene, lesson);
+    const double middle = scene.Find(Concat("grd_int_tutorial_", lesson, "_text_mid_bg")).ScreenBounds()->w;
+    const auto over = [&](const Rect& thing) { return CoversMoreThanASliver(*body, middle, thing); };
     for (const auto& [name, thing] : pointed) {
-      if (box->Intersects(thing))
-        faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", name, " ", where(thing), ", pointed at"));
+      if (over(thing))
+        faults.push_back(Concat(lesson, ": the box ", where(*body), " over ", name, " ", where(thing), ", pointed at"));
     }
     for (const auto& [button, close] : close_buttons) {
-      if (box->Intersects(close)) faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", button));
+      if (over(close)) faults.push_back(Concat(lesson, ": the box ", where(*body), " over ", button));
     }
     for (const auto& [part, named_box] : named) {
-      if (box->Intersects(named_box))
-        faults.push_back(Concat(lesson, ": the box ", where(*box), " over ", part, " ", where(named_box), ", named"));
+      if (over(named_box))
+        faults.push_back(Concat(lesson, ": the box ", where(*body), " over ", part, " ", where(named_box), ", named"));
     }
   }
   root.SetInput(input);
   return faults;
+}
+
+// The lessons whose tips stand on the screen at rest, not set aside under a window.
+inline std::vector<std::string> TipsAtRest(Scene& scene) {
+  std::vector<std::string> lessons;
+  const Object root = scene.Find("int_tutorial");
+  if (!root.Exists() || !root.visible()) return lessons;
+  for (const Object tip : root.Children()) {
+    if (!tip.name().starts_with("obj_int_tutorial_") || !tip.visible() || tip.alpha() < 1) continue;
+    lessons.push_back(tip.name().substr(std::string_view("obj_int_tutorial_").size()));
+  }
+  return lessons;
 }
 
 // The shown object whose name is the stem and a number, as the flying rewards are named.
@@ -510,11 +547,18 @@ class TipsOnTheRoad : public ArrowTargetsOn<Road>, public testing::WithParamInte
     this->player.LookBeforePressing([this] {
       for (std::string& fault : TipFaults(this->engine().scene(), kNamed, &seen_)) faults_.insert(std::move(fault));
       for (std::string& fault : ArrowMisses(this->engine().scene(), targets_)) faults_.insert(std::move(fault));
+      const auto* overlay = this->context().modules().template Find<tutorials::OverlayControl>("int_tutorial");
+      for (const std::string& lesson : TipsAtRest(this->engine().scene())) {
+        std::set<std::string>& why = off_places_[lesson];
+        for (std::string& line : overlay->OffTheirPlaces(lesson)) why.insert(std::move(line));
+      }
     });
   }
 
   std::set<std::string> faults_;
   std::set<std::string> seen_;
+  // Every lesson whose tip stood at rest, with why its box or its arrows stood off where the lesson put them.
+  std::map<std::string, std::set<std::string>> off_places_;
   const std::vector<ArrowTargets> targets_ = this->ArrowTargetsHere();
 };
 

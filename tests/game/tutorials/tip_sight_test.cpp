@@ -200,9 +200,12 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
   ASSERT_TRUE(player.WaitUntil([&] { return Tip(tip->lesson); }, 5)) << "no tip";
   player.Wait(1);
   const Size screen = engine().scene().screen_size();
-  // All that the box draws, its edges' ornaments with it; and its middle, which what lies beside stays clear of.
+  // All that the box draws, its edges' ornaments with it, which stays on the screen; its middle, which what lies
+  // beside stays clear of; and its middle with its button, which covers no more than a sliver of what it points at,
+  // nor of the arrows beneath it.
   const std::optional<Rect> box = TipBoxOf(engine().scene(), tip->lesson);
   const std::optional<Rect> middle = Find(Concat("grd_int_tutorial_", tip->lesson, "_text_mid_bg")).ScreenBounds();
+  const std::optional<Rect> body = TipBodyOf(engine().scene(), tip->lesson);
   ASSERT_EQ(box.has_value(), tip->boxed);
   if (box) {
     EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
@@ -216,9 +219,14 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
                                        << "," << other.Bottom() << ", " << what << " from " << of.x << "," << of.y
                                        << " to " << of.Right() << "," << of.Bottom();
   };
+  const auto expect_no_more_than_a_sliver = [&](const std::string& shown, const Rect& other) {
+    EXPECT_FALSE(CoversMoreThanASliver(*body, middle->w, other))
+        << shown << " from " << other.x << "," << other.y << " to " << other.Right() << "," << other.Bottom()
+        << ", the tip's middle from " << body->x << "," << body->y << " to " << body->Right() << "," << body->Bottom();
+  };
   // Each arrow stands over what the screen holds, on the tip or on the screen itself, and not among the things that
   // would hide one drawn with them. One on the tip is drawn over the box and may stand on it; one on the screen,
-  // beneath the box, stays clear of it. Neither stands over what lies beside.
+  // beneath the box, stays clear of all but a sliver of it. Neither stands over what lies beside.
   for (int n = 1; Find(Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n)).Exists(); ++n) {
     const std::string name = Concat("spr_int_tutorial_", tip->lesson, "_arrow_", n);
     const Object arrow = Find(name);
@@ -226,16 +234,19 @@ TEST_P(TipSightTest, StandsWholeOnTheScreenAndLeavesWhatLiesBesideInSight) {
     EXPECT_TRUE(on_tip || arrow.Parent().name() == CurrentRoom()) << name << " on " << arrow.Parent().name();
     const std::optional<Rect> drawn = BoxOf(arrow);
     ASSERT_TRUE(drawn) << name;
-    if (!on_tip && box) expect_clear(name, *drawn, "the tip", *box);
+    if (!on_tip && body) expect_no_more_than_a_sliver(name, *drawn);
     for (const std::string& shown : beside)
       EXPECT_FALSE(TipArrow::Of(arrow)->Covers(*BoxOf(Find(shown)))) << name << " over " << shown;
   }
-  for (const auto& [shown, tip_box] : {std::pair{pointed, box}, std::pair{beside, middle}}) {
-    for (const std::string& thing : shown) {
-      const std::optional<Rect> other = BoxOf(Find(thing));
-      ASSERT_TRUE(other) << thing;
-      if (tip_box) expect_clear(thing, *other, "the tip", *tip_box);
-    }
+  for (const std::string& thing : pointed) {
+    const std::optional<Rect> other = BoxOf(Find(thing));
+    ASSERT_TRUE(other) << thing;
+    if (body) expect_no_more_than_a_sliver(thing, *other);
+  }
+  for (const std::string& thing : beside) {
+    const std::optional<Rect> other = BoxOf(Find(thing));
+    ASSERT_TRUE(other) << thing;
+    if (middle) expect_clear(thing, *other, "the tip", *middle);
   }
   // Nor does it stand over what it names, what its arrows point at, or a close button.
   EXPECT_THAT(TipFaults(engine().scene(), kNamed), testing::IsEmpty());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text.h"
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/ports/hud.h"
@@ -18,6 +19,28 @@ namespace {
 
 // The data of a hook's backup is {own, hook}, and for a room {own, close}: all actions.
 Action Own(const Value& data) { return data["own"].GetAction(); }
+
+Vec2 Along(double ang) { return {std::sin(ang), std::cos(ang)}; }
+
+// The box of all that the object draws on the screen, its own part where the layout has put it, though it may not be
+// switched on yet in a window that is still on its way in.
+std::optional<Rect> DrawnBox(Object object, bool own = true) {
+  if (!object.Exists()) return std::nullopt;
+  if (!own && (!object.active() || !object.visible() || object.alpha() <= 0)) return std::nullopt;
+  std::optional<Rect> box = object.ScreenBounds();
+  for (const Object part : object.Children()) {
+    const std::optional<Rect> more = DrawnBox(part, false);
+    if (!more) continue;
+    if (!box) {
+      box = more;
+      continue;
+    }
+    const double x = std::min(box->x, more->x);
+    const double y = std::min(box->y, more->y);
+    box = Rect{x, y, std::max(box->Right(), more->Right()) - x, std::max(box->Bottom(), more->Bottom()) - y};
+  }
+  return box;
+}
 
 // The object's present handler, to be called later as the engine would.
 Action Bound(Object object, Trigger trigger) {
@@ -38,17 +61,26 @@ OverlayArrow LevelArrowBeside(Object object, std::string_view room, Vec2 offset,
   return LevelArrowOn(room, object.PositionIn(room) + offset, ang);
 }
 
-OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, double ang) {
+OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, OverlayArrow figure,
+                     std::optional<double> ang) {
+  const std::optional<Rect> box = DrawnBox(tutorial.Find(object));
+  if (!box) return figure;
+  // Where the figure's point comes at the end of its bob: the overlay draws its arrows at their own size on every
+  // screen.
+  const Vec2 point = figure.pos + Along(figure.ang) * (kArrowHalfLength + kArrowBobReach);
+  if (std::hypot(std::max({box->x - point.x, 0.0, point.x - box->Right()}),
+                 std::max({box->y - point.y, 0.0, point.y - box->Bottom()})) <= kArrowNear)
+    return figure;
+
   // A little into the object, so that the point stands on it.
   constexpr double kInto = 4;
-  const std::optional<Rect> box = tutorial.Find(object).ScreenBounds();
-  if (!box) return {.pos = tutorial.OnInterface(object), .ang = ang};
-  const Vec2 along{std::sin(ang), std::cos(ang)};
+  const Vec2 along = Along(ang.value_or(figure.ang));
   // Where the way from the object's middle back along the arrow leaves its box.
   const double out = std::min(std::abs(along.x) > 1e-9 ? box->w / 2 / std::abs(along.x) : HUGE_VAL,
                               std::abs(along.y) > 1e-9 ? box->h / 2 / std::abs(along.y) : HUGE_VAL);
-  // The overlay draws its arrows at their own size on every screen.
-  return {.pos = box->Center() - along * (out + kArrowHalfLength + kArrowBobReach - kInto), .ang = ang};
+  return {.pos = box->Center() - along * (out + kArrowHalfLength + kArrowBobReach - kInto),
+          .ang = ang.value_or(figure.ang),
+          .moved = Concat("its place stops short of ", object)};
 }
 
 void HookTaps(Tutorial& tutorial, const std::vector<std::string>& objects, Action instead, Action on_restore) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,14 @@ OverlayArrow ArrowOn(std::string_view object, Vec2 offset, double ang);
 OverlayArrow LevelArrowOn(std::string_view object, Vec2 offset, double ang);
 // In the room at `offset` from the object, for one that pulses or goes away.
 OverlayArrow LevelArrowBeside(Object object, std::string_view room, Vec2 offset, double ang);
-// On the overlay, coming along `ang` to the object as it stands on the screen now: at the end of its bob its point
-// reaches the object's edge, wherever the layout has put it.
-OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, double ang);
+// How near an arrow's point comes to what it points at, at the end of its bob, to point at it.
+inline constexpr double kArrowNear = 15;
+// The lesson's own arrow on the overlay, `figure`, wherever its point comes near the object as it stands on the screen
+// now. Where it would stop short, one that comes along `ang` (by default the figure's) to the object, so that at the
+// end of its bob its point reaches the object's edge, wherever the layout has put it; it tells how short the figure
+// stopped.
+OverlayArrow ArrowTo(const Tutorial& tutorial, std::string_view object, OverlayArrow figure,
+                     std::optional<double> ang = {});
 
 // Hooks
 

@@ -36,7 +36,7 @@ struct Tip {
   double ang = kRight;
   // What the text names, which the box leaves in sight.
   std::vector<std::string> in_sight = {};
-  // What the arrow points at, which it comes to wherever the layout puts it, in place of the offset.
+  // What the arrow points at, which it comes to wherever the layout puts it, where the offset would stop short.
   std::string pointed = {};
 };
 
@@ -45,9 +45,9 @@ void ShowTip(const Tutorial& t, Vec2 anchor, const Tip& tip) {
   const Vec2 arrow = tip.arrow_scaled ? tip.arrow_offset * s : tip.arrow_offset;
   // The overlay keeps the box whole on the screen, which beside the troupe's throw on a 4:3 screen still leaves the
   // arrow clear.
-  t.Show(TapAnywhere(
-      t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s, tip.in_sight}},
-          .arrows = {tip.pointed.empty() ? OverlayArrow{anchor + arrow, tip.ang} : ArrowTo(t, tip.pointed, tip.ang)}}));
+  const OverlayArrow figure{anchor + arrow, tip.ang};
+  t.Show(TapAnywhere(t, {.text = {{std::string(tip.text), anchor + tip.text_offset * s, tip.in_sight}},
+                         .arrows = {tip.pointed.empty() ? figure : ArrowTo(t, tip.pointed, figure)}}));
 }
 
 // Opens the building's information once the building shows, and goes on to its first deed when the box closes.

@@ -168,8 +168,9 @@ void Rewards(Tutorial& t) {
       tip.y = at.y - (kTipHalfHeight + kRewardHalfHeight) * s;
     }
     return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", tip}},
-                           .arrows = {ArrowTo(t, Concat(kReward, 1), 3.926), ArrowTo(t, Concat(kReward, 2), 3.1415926),
-                                      ArrowTo(t, Concat(kReward, 3), 2.356)}});
+                           .arrows = {ArrowTo(t, Concat(kReward, 1), {at + Vec2{-120 * s, 120 * s}, 3.926}),
+                                      ArrowTo(t, Concat(kReward, 2), {at + Vec2{0, 120 * s}, 3.1415926}),
+                                      ArrowTo(t, Concat(kReward, 3), {at + Vec2{120 * s, 120 * s}, 2.356})}});
   });
 }
 

@@ -84,9 +84,9 @@ void NameAndAvatar(Tutorial& t) {
     std::vector<std::string> in_sight = CardInSight();
     in_sight.insert(in_sight.end(),
                     {"spr_int_tutorial_opn_int_player_arrow_1", "spr_int_tutorial_opn_int_player_arrow_2"});
-    t.Show(TapAnywhere(
-        t, {.text = {{"str_opn_int_player", t.OnField(700, 285), in_sight}},
-            .arrows = {ArrowTo(t, "btn_int_player_name", kLeft), ArrowTo(t, "btn_int_player_avatar_edit", kLeft)}}));
+    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player", t.OnField(700, 285), in_sight}},
+                           .arrows = {ArrowTo(t, "btn_int_player_name", {t.OnField(455, 326), kLeft}),
+                                      ArrowTo(t, "btn_int_player_avatar_edit", {t.OnField(455, 245), kLeft})}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }
@@ -110,8 +110,9 @@ void AchievementTabs(Tutorial& t) {
     t.Execute("next");
   });
   t.Add("next", [&t] {
-    t.Show(TapAnywhere(t, {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), CardInSight()}},
-                           .arrows = {ArrowTo(t, "btn_int_player_achievements_tab_1", 2.5)}}));
+    t.Show(TapAnywhere(
+        t, {.text = {{"str_opn_int_player_achievements", Proportional(t, 680, 300), CardInSight()}},
+            .arrows = {ArrowTo(t, "btn_int_player_achievements_tab_1", {Proportional(t, 770, 150), 2.5})}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -147,7 +148,8 @@ void AchievementChapters(Tutorial& t) {
     ShowBlocked(
         t, TapAnywhere(
                t, {.text = {{"str_opn_int_player_achievements_chapters", Proportional(t, 600, 200), CardInSight()}},
-                   .arrows = {ArrowTo(t, "btn_int_player_achievements_chapter_search", kRight)}}));
+                   .arrows = {ArrowTo(t, "btn_int_player_achievements_chapter_search",
+                                      {Proportional(t, 850, 200), kRight})}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kCardOpened, waits->opened);
@@ -195,9 +197,11 @@ void AvatarSort(Tutorial& t) {
   });
   t.Add("next", [&t, waits] {
     if (t.IsCompleted()) return static_cast<void>(waits->shown = {});
-    // From the left: the likenesses stand right under the box, and one coming up to it would stand over them.
+    // Where its own place stops short, from the left: the likenesses stand right under the box, and one coming up to
+    // it would stand over them.
     t.Show(TapAnywhere(t, {.text = {{"str_opn_int_dialog_player_avatars_sort", t.OnField(400, 350), PickerInSight()}},
-                           .arrows = {ArrowTo(t, "btn_int_dialog_player_avatars_rgt_sort_lock", kRight)}}));
+                           .arrows = {ArrowTo(t, "btn_int_dialog_player_avatars_rgt_sort_lock",
+                                              {t.OnField(455, 190), 2.8}, kRight)}}));
   });
   t.Add("last", [&t, waits] {
     Remove(t, kPickerShow, waits->shown);

@@ -164,7 +164,7 @@ void FirstChip(Tutorial& t, const Token& token) {
     const bool low = at.y > 384;
     t.Show(TapAnywhere(
         t, {.text = {{"str_tap_ho_chip_tourney", Vec2{(right ? 0.5 : 1.5) * 512 * s, (low ? 0.5 : 1.5) * 384 * s}}},
-            .arrows = {ArrowTo(t, chip, low ? 0 : 1.57 + 1.57)}}));
+            .arrows = {ArrowTo(t, chip, {.pos = {at.x, at.y + (low ? -100 : 100)}, .ang = low ? 0 : 1.57 + 1.57})}}));
     AwaitEnd(t, token);
     Delay(t, kPause, [&t] { t.Block(false); });
   });
@@ -208,7 +208,7 @@ void Wheel(Tutorial& t, const Token& token) {
     // leaves the wheel and its panel in sight, the Leave that takes the points with them.
     TutorialOverlay overlay =
         TapAnywhere(t, {.text = {{"str_spin_wheel_tourney", at + Vec2{300 * s, -200 * s}, {kWheelPanel, kWheelDisc}}},
-                        .arrows = {ArrowTo(t, kRotate, -0.78)}});
+                        .arrows = {ArrowTo(t, kRotate, {.pos = at + Vec2{70 * s, -70 * s}, .ang = -0.78})}});
     overlay.func_open = [&t] {
       t.Block(false);
       if (!IsWheelOpen(t)) t.Execute("last");

@@ -69,7 +69,7 @@ OverlayControl::EntryPtr OverlayControl::Build(const std::string& key, const Tut
   if (overlay.text) {
     entry->box = pieces_.CopyBox(stem + "_text", main);
     pieces_.FillBox(*entry->box, *overlay.text, overlay.button);
-    pieces_.PlaceBox(*entry->box, overlay, entry->arrows);
+    entry->box_moved = pieces_.PlaceBox(*entry->box, overlay, entry->arrows);
   }
   if (overlay.transparent) {
     pieces_.ArmCatcher(
@@ -142,9 +142,21 @@ void OverlayControl::WatchCover() {
     }
   }
   if (top->box && !covered && ++top->frames % kPlacingFrames == 0)
-    pieces_.PlaceBox(*top->box, top->overlay, top->arrows);
+    top->box_moved = pieces_.PlaceBox(*top->box, top->overlay, top->arrows);
   // Once a frame: a window or a room comes and goes between any two.
   timer.StartTimer(0, [this] { WatchCover(); });
+}
+
+std::vector<std::string> OverlayControl::OffTheirPlaces(std::string_view key) const {
+  std::vector<std::string> lines;
+  const auto found = std::ranges::find(stack_, key, &Entry::key);
+  if (found == stack_.end()) return lines;
+  for (const std::string& why : (*found)->box_moved) lines.push_back(Concat("box: ", why));
+  for (std::size_t n = 0; n < (*found)->overlay.arrows.size(); ++n) {
+    const std::string& why = (*found)->overlay.arrows[n].moved;
+    if (!why.empty()) lines.push_back(Concat("arrow ", n + 1, ": ", why));
+  }
+  return lines;
 }
 
 void OverlayControl::SetAside(const EntryPtr& entry, bool aside) {

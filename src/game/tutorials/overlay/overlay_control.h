@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ports/tutorials.h"
@@ -33,6 +34,9 @@ class OverlayControl : public UiModule, public TutorialOverlayPort {
 
   void ArrowAnimExternal(Object arrow) const { pieces_.ArrowAnim(arrow, -arrow.angle()); }
   UnkeyedOverlay& unkeyed() { return unkeyed_; }
+  // Why the overlay's box and arrows stand off where its lesson put them, as they stand now, one line each ("box:
+  // over ...", "arrow 1: ..."); none where they stand there, or where no overlay of that key is on the stack.
+  std::vector<std::string> OffTheirPlaces(std::string_view key) const;
 
  private:
   struct Entry {
@@ -44,7 +48,8 @@ class OverlayControl : public UiModule, public TutorialOverlayPort {
     OverlayCover::Place shown;
     bool aside = false;
     std::optional<OverlayPieces::TextBox> box;
-    int frames = 0;  // on top
+    std::vector<std::string> box_moved;  // why the box stands off its place
+    int frames = 0;                      // on top
   };
   using EntryPtr = std::shared_ptr<Entry>;
 

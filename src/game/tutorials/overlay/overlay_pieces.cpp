@@ -35,6 +35,8 @@ constexpr Vec2 kFullDimPosition{512, 384};
 constexpr std::string_view kCloseFace = "assets/content/interface/common/close";
 // What an arrow points at lies past its point, by these shares of its length.
 constexpr double kPastThePoint[] = {0.1, 0.25, 0.5};
+// How far across a box may stand over what it leaves in sight, at the interface's own size: a sliver.
+constexpr double kSliver = 8;
 
 std::optional<Rect> Union(const std::optional<Rect>& one, const std::optional<Rect>& other) {
   if (!one || !other) return one ? one : other;
@@ -55,11 +57,12 @@ std::optional<Rect> DrawnBox(Object object, std::optional<Rect> (Object::*bounds
 std::optional<Rect> ReachBox(Object object) { return DrawnBox(object, &Object::ReachBounds); }
 
 // Those that a press would reach.
-void CloseButtons(Object from, Input& input, std::vector<Rect>& found) {
+void CloseButtons(Object from, Input& input, std::vector<InSight>& found) {
   if (!Drawn(from)) return;
   if (from.resource() == kCloseFace) {
     const std::optional<Rect> box = from.ScreenBounds();
-    if (box && input.HitTest(box->Center()).IsInside(from.Parent())) found.push_back(*from.ReachBounds());
+    if (box && input.HitTest(box->Center()).IsInside(from.Parent()))
+      found.push_back({from.Parent().name(), *from.ReachBounds()});
   }
   for (const Object part : from.Children()) CloseButtons(part, input, found);
 }
@@ -98,25 +101,24 @@ void OverlayPieces::FillBox(const TextBox& box, const TutorialOverlay::Text& tex
   layout().FitButton(box.button);
 }
 
-void OverlayPieces::PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
-                             const std::vector<Object>& arrows) const {
+std::vector<std::string> OverlayPieces::PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
+                                                 const std::vector<Object>& arrows) const {
   box.hub.SetPosition(overlay.text->pos);
-  // Measured as the layout draws it, its button with it, and as high as its edges' ornaments stand above and below
-  // it; the edges' lines end a little past its sides, where they may meet what stands there.
-  std::optional<Rect> drawn = Union(DrawnBox(box.background), DrawnBox(box.button));
-  const std::optional<Rect> edges = Union(DrawnBox(box.top), DrawnBox(box.bottom));
-  if (drawn && edges) {
-    const double top = std::min(drawn->y, edges->y);
-    drawn = Rect{drawn->x, top, drawn->w, std::max(drawn->Bottom(), edges->Bottom()) - top};
-  }
-  if (drawn) {
-    const Vec2 shift = TipShift(*drawn, cmn().GetScreenSize(), InSight(overlay, arrows));
-    box.hub.SetPosition(box.hub.Parent().FromScreen(box.hub.ScreenPosition() + shift));
-  }
+  // Measured as the layout draws it, its button with it. What it may cover is its middle and its button: the edges'
+  // ornaments, rods that stand a little above, below and past its sides, cover nothing that matters; but the whole
+  // stays on the screen.
+  const std::optional<Rect> body = Union(DrawnBox(box.background), DrawnBox(box.button));
+  if (!body) return {};
+  const std::optional<Rect> whole = Union(body, Union(DrawnBox(box.top), DrawnBox(box.bottom)));
+  const double s = cmn().GetInterfaceScale();
+  const TipPlace place = PlaceTip(*whole, *body, cmn().GetScreenSize(), ToLeaveInSight(overlay, arrows), kSliver * s);
+  box.hub.SetPosition(box.hub.Parent().FromScreen(box.hub.ScreenPosition() + place.shift));
+  return place.why;
 }
 
-std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const {
-  std::vector<Rect> in_sight;
+std::vector<InSight> OverlayPieces::ToLeaveInSight(const TutorialOverlay& overlay,
+                                                   const std::vector<Object>& arrows) const {
+  std::vector<InSight> in_sight;
   const Size screen = cmn().GetScreenSize();
   // Anything larger is the ground that the thing pointed at stands on.
   const double most = screen.w * screen.h / 4;
@@ -137,17 +139,20 @@ std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const s
     const Vec2 rest = arrow.Parent().ToScreen(overlay.arrows[n].pos) - arrow.ScreenPosition();
     const double point = picture.DrawnSize().h / 2;
     const Vec2 bob = picture.ToScreen({0, point + kArrowBobReach}) - picture.ToScreen({0, point});
-    // One that stands on the overlay is drawn over the box; one on its target, beneath it.
+    // One that stands on the overlay is drawn over the box; one on its target, beneath it, where the box would hide
+    // it.
     if (!arrow.IsInside(overlays)) {
-      in_sight.push_back(*Union(Rect{drawn->x + rest.x, drawn->y + rest.y, drawn->w, drawn->h},
-                                Rect{drawn->x + rest.x + bob.x, drawn->y + rest.y + bob.y, drawn->w, drawn->h}));
+      in_sight.push_back({Concat("its arrow ", n + 1),
+                          *Union(Rect{drawn->x + rest.x, drawn->y + rest.y, drawn->w, drawn->h},
+                                 Rect{drawn->x + rest.x + bob.x, drawn->y + rest.y + bob.y, drawn->w, drawn->h})});
     }
     // Whatever lies a little past its point, as it rests and as it bobs.
     for (const double past : kPastThePoint) {
       for (const Vec2 reach : {Vec2{}, bob}) {
         const Vec2 at = picture.ToScreen({0, point * (1 + 2 * past)}) + rest + reach;
-        const std::optional<Rect> pointed = ReachBox(scene().input().HitTest(at));
-        if (pointed && pointed->w * pointed->h <= most) in_sight.push_back(*pointed);
+        const Object pointed = scene().input().HitTest(at);
+        const std::optional<Rect> box = ReachBox(pointed);
+        if (box && box->w * box->h <= most) in_sight.push_back({pointed.name(), *box});
       }
     }
   }
@@ -159,9 +164,9 @@ std::vector<Rect> OverlayPieces::InSight(const TutorialOverlay& overlay, const s
   for (const std::string& named : overlay.text->in_sight) {
     const Object object = Find(named);
     if (!Drawn(object)) continue;
-    if (const std::optional<Rect> drawn = object.ReachBounds()) in_sight.push_back(*drawn);
+    if (const std::optional<Rect> drawn = object.ReachBounds()) in_sight.push_back({named, *drawn});
     for (const Object part : object.Children()) {
-      if (const std::optional<Rect> drawn = ReachBox(part)) in_sight.push_back(*drawn);
+      if (const std::optional<Rect> drawn = ReachBox(part)) in_sight.push_back({named, *drawn});
     }
   }
   return in_sight;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/ports/tutorials.h"
+#include "game/tutorials/overlay/tip_place.h"
 #include "game/ui/access.h"
 
 namespace curio::tutorials {
@@ -33,10 +35,13 @@ class OverlayPieces : public UiComponent {
   TextBox PatternBox() const;
   TextBox CopyBox(std::string_view name_part, Object parent) const;
   void FillBox(const TextBox& box, const TutorialOverlay::Text& text, const Action& button) const;
-  // Stands the box where its text asks, or as near as it stands whole on the screen and clear of what the overlay
-  // leaves in sight: what its arrows point at, those of them drawn beneath it, the close buttons on the screen, and
-  // what its text names, each as far as its own moves take it while they run, such as a dropped reward's hops.
-  void PlaceBox(const TextBox& box, const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
+  // Stands the box where its text asks, unless there it would leave the screen or stand over more than a sliver of
+  // what the overlay leaves in sight: what its arrows point at, those of them drawn beneath it, the close buttons on
+  // the screen, and what its text names, each as far as its own moves take it while they run, such as a dropped
+  // reward's hops. Then it stands as near as it is whole on the screen and clear of them; and it tells why, one line
+  // each.
+  std::vector<std::string> PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
+                                    const std::vector<Object>& arrows) const;
 
   // Under its target, or else under `parent`.
   Object AddArrow(std::string_view name, const OverlayArrow& arrow, Object parent) const;
@@ -50,7 +55,7 @@ class OverlayPieces : public UiComponent {
   void HideBack() const;
 
  private:
-  std::vector<Rect> InSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
+  std::vector<InSight> ToLeaveInSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
   void SetDimPress(const Handler& handler) const;
 };
 
