@@ -23,6 +23,8 @@ struct PictureCost {
   std::string too_costly;
   // The most edges that any one of its shapes is laid in.
   double edges = 0;
+  // Its drawing, in steps of about the time that laying one pixel takes.
+  double steps = 0;
 };
 
 // What a resource name stands for, with aliases resolved.

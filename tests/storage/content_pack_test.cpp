@@ -427,6 +427,65 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
   }
 }
 
+// A picture is measured as the drawing library reads it, however it is written: its lengths with their signs,
+// exponents and units, its shapes' properties from a style sheet and from the last of attributes given twice, and what
+// that library would read otherwise than the elements measured, as shapes in a comment that holds a ">", is not drawn.
+// Each of those left blank here drew for 9 to 27 s of processor.
+TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
+  const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
+  const auto covering = [](std::string_view width, std::string_view more = "") {
+    return Repeated(Concat("<rect ", more, "width='", width, "' height='768'/>\n"), 4'000);
+  };
+  // A round-joined stroke as wide as a third of the picture, turning back on itself, styled by a rule.
+  const auto zigzag = [](std::string_view rule, std::string_view name) {
+    return Concat("<style>", rule, "{stroke-width:256;stroke-linejoin:round}</style>\n<path class='", name,
+                  "' fill='none' stroke='#000' d='M500 300", Repeated(" l8 0 l-8 0", 4'900), "'/>\n");
+  };
+  // Uprights down the whole picture, crossed in the same shape by near-flat edges, if any.
+  const auto comb = [](std::size_t flat) {
+    std::string path = "<path d='";
+    for (int x = 0; x < 4'000; ++x) path += Concat("M", x * 0.256, " 0V768");
+    for (std::size_t y = 0; y < flat; ++y) path += Concat("M1024 ", y * 0.19, "L0 ", y * 0.19 + 2);
+    return Repeated(path + "'/>\n", 10);
+  };
+  const std::string told = ": a picture of more than 200000000 steps to draw";
+  const std::string read_otherwise = ", which the drawing would read otherwise,";
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {Concat(start, covering("+1024"), "</svg>"), Concat(":251", told)},
+      {Concat(start, covering("10.67in"), "</svg>"), Concat(":251", told)},
+      {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":251", told)},
+      {Concat(start, covering("10.67"), "</svg>"), ""},
+      {Concat(start, covering("1024", "width='1' "), "</svg>"), Concat(":251", told)},
+      {Concat(start, "<g style='transform: scale(64)'>\n", covering("16"), "</g></svg>"), Concat(":252", told)},
+      {Concat(start, "<!-- sky > sea\n", covering("1024"), "-->\n</svg>"),
+       Concat(":2: a comment or declaration that holds < or >", read_otherwise)},
+      {Concat(start, "<!-- sky and sea -->\n", covering("16"), "</svg>"), ""},
+      {Concat(start, "</svg>\n", covering("1024")),
+       Concat(":3: an element beside the picture's <svg>", read_otherwise)},
+      {Concat(start, zigzag(".z", "z"), "</svg>"), Concat(":3", told)},
+      {Concat(start, zigzag(".z", "y"), "</svg>"), ""},
+      {Concat(start, comb(133), "</svg>"), Concat(":3", told)},
+      {Concat(start, comb(0), "</svg>"), ""},
+  };
+  for (const auto& picture : cases) {
+    const ScratchFolder folder;
+    folder.Write("content/photo.svg", picture.text);
+    ContentPack pack(folder.path());
+    pack.Validate();
+    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
+    if (picture.told.empty()) {
+      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(pack.left_out(),
+                testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
+    EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
+  }
+}
+
 // A picture drawn larger than it declares is measured again at the size that it is drawn, whole or in part: one that
 // would then cost too much is told at the shape where it passes the bound, and drawn at its own size.
 TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatSize) {

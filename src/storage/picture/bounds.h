@@ -36,11 +36,21 @@ constexpr std::size_t kMostBytes = 4 << 20;
 // Of these, 400 thin curves across the picture with a dash and a gap of half a pixel are estimated at 16 billion steps
 // (61 s to draw), 10,000 short lines turning back on themselves in a round-joined stroke 256 pixels wide at 0.4 billion
 // (14 s), and 5,000 dots of that width with round ends at 0.25 billion (1.7 s).
+// - The library keeps a row's edges in order by bubbling them, a pass over all of the row's edges for each place that
+//   one moves past another: an edge that reaches far across the rows that it crosses, among many that stand across
+//   them, costs passes over them all as many as it reaches past, `kPassesPerStep` such comparisons a step. Of these, a
+//   comb of 4,000 uprights down the picture crossed, in the same shape, by 133 near-flat edges is estimated at 190
+//   million steps, and draws in 2 s; ten such shapes drew for 18 s.
+// Lengths are read as the library reads them: with a sign and an exponent, in pixels, points, picas, millimetres,
+// centimetres, inches (96 pixels), ems of the shape's font, or percent of the picture; a shape's properties from its
+// attributes, its style and the rules of the picture's `<style>` elements that its class names, the later over the
+// earlier.
 constexpr double kStepsPerPixelReached = 4;
 constexpr double kRoundTolerance = 0.25;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kPixelsPerPiece = 16;
 constexpr double kCrossingsPerStep = 12;
+constexpr double kPassesPerStep = 12;
 constexpr double kMostDrawingSteps = 200e6;
 // A picture drawn larger than it declares lays more pixels, and may take longer: the pack's costliest is estimated at
 // 214 million steps drawn at 4096 by 3072 pixels, the largest that a picture is drawn at, and draws so in 1.4 s.

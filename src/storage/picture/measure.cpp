@@ -25,10 +25,58 @@ struct Svg {
   pugi::xml_node svg;
   Size size;
   Size units;
+  // What the picture library would read otherwise than the elements measured here, as "file:line: problem".
+  std::string read_otherwise;
 };
 
+// The picture library reads a file's elements by its own rules: a tag ends at the first ">", whatever it stands in, a
+// comment or a declaration too; it takes no entity for its character; and it draws every shape of the file, also
+// beside its <svg> element, while another <svg> inside it changes the picture's size. A file that it would read
+// otherwise than the elements measured here is not drawn.
+std::string ReadOtherwise(const SourceFile& file, const pugi::xml_document& document, const pugi::xml_node& svg) {
+  const auto at = [&](const pugi::xml_node& node, std::string_view what) {
+    const std::ptrdiff_t offset = node.offset_debug();
+    return Concat(file.name(), ':', offset < 0 ? 1 : file.LineAt(static_cast<std::size_t>(offset)), ": ", what,
+                  ", which the drawing would read otherwise, is left blank");
+  };
+  const auto holds_a_tag = [](std::string_view text) { return text.find_first_of("<>") != std::string_view::npos; };
+  for (const pugi::xml_node top : document.children()) {
+    if (top.type() == pugi::node_element && top != svg) return at(top, "an element beside the picture's <svg>");
+  }
+  for (pugi::xml_node node = document.first_child(); node;) {
+    switch (node.type()) {
+      case pugi::node_comment:
+      case pugi::node_cdata:
+      case pugi::node_pi:
+      case pugi::node_declaration:
+      case pugi::node_doctype:
+        if (holds_a_tag(node.value())) return at(node, "a comment or declaration that holds < or >");
+        break;
+      case pugi::node_element:
+        if (node != svg && std::string_view(node.name()) == "svg") return at(node, "an <svg> inside the picture");
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+          if (holds_a_tag(attribute.value())) return at(node, "an attribute that holds < or >");
+        }
+        break;
+      default:
+        break;
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling()) node = node.parent();
+    if (node) node = node.next_sibling();
+  }
+  return "";
+}
+
 void Read(const SourceFile& file, Svg& read) {
-  const pugi::xml_parse_result result = read.document.load_buffer(file.text().data(), file.text().size());
+  // Comments and declarations are kept, to be looked at, and entities taken as they stand, as the library takes them.
+  constexpr unsigned kAsTheLibraryReads = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_comments |
+                                          pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
+  const pugi::xml_parse_result result =
+      read.document.load_buffer(file.text().data(), file.text().size(), kAsTheLibraryReads);
   if (!result) {
     throw ContentError({file.name(), file.LineAt(static_cast<std::size_t>(result.offset))}, result.description());
   }
@@ -41,15 +89,15 @@ void Read(const SourceFile& file, Svg& read) {
   if (read.size.w <= 0 || read.size.h <= 0)
     throw ContentError({file.name(), 1}, "<svg> needs a width and a height, or a viewBox");
   read.units = {view.w > 0 ? view.w : read.size.w, view.h > 0 ? view.h : read.size.h};
+  read.read_otherwise = ReadOtherwise(file, read.document, read.svg);
 }
 
 // What drawing `part` of the picture at `drawn` pixels costs.
 PictureCost CostAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
                    const std::string& told) {
   const picture::Scale scale{drawn.w / (part.w * read.units.w), drawn.h / (part.h * read.units.h), drawn, read.units};
-  PictureCost cost;
-  cost.too_costly = picture::TooCostly(file, read.svg, scale, most_steps, told, cost.edges);
-  return cost;
+  if (!read.read_otherwise.empty()) return {read.read_otherwise, 0, 0};
+  return picture::TooCostly(file, read.svg, scale, most_steps, told);
 }
 
 }  // namespace
@@ -58,7 +106,7 @@ PictureFile ReadSvg(const SourceFile& file) {
   Svg read;
   Read(file, read);
   const PictureCost cost = CostAt(file, read, read.size, {0, 0, 1, 1}, picture::kMostDrawingSteps, "");
-  return {read.size, cost.too_costly, cost.edges};
+  return {read.size, cost.too_costly, cost.edges, cost.steps};
 }
 
 std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
@@ -66,17 +114,21 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
   struct Measured {
     std::mutex mutex;
     // The scale to the declared size that the whole picture has been found to draw at within the bounds, and the
-    // edges that it is laid in so, which are as many or more than at any smaller scale.
+    // edges that it is laid in so, which are as many or more than at any smaller scale, and the steps of drawing it.
     double passed = 1;
     double edges = 0;
+    double steps = 0;
   };
   auto measured = std::make_shared<Measured>();
   measured->edges = read.edges;
+  measured->steps = read.steps;
   return [file = std::move(file), declared = read.size, measured](Size drawn, const Rect& part) {
     const double scale = std::max(drawn.w / (part.w * declared.w), drawn.h / (part.h * declared.h));
     {
       const std::lock_guard lock(measured->mutex);
-      if (!(scale > measured->passed)) return PictureCost{"", measured->edges};
+      // Drawn smaller, it takes no more than the fraction of its steps that its segments reach across.
+      if (!(scale > measured->passed))
+        return PictureCost{"", measured->edges, measured->steps * scale / measured->passed};
     }
     PictureCost cost;
     try {
@@ -95,6 +147,7 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
       if (scale > measured->passed) {
         measured->passed = scale;
         measured->edges = std::max(measured->edges, cost.edges);
+        measured->steps = cost.steps;
       }
     }
     return cost;

@@ -16,8 +16,10 @@ struct PictureFile {
   // Why drawing it would cost more than any picture of a pack may, as "file:line: problem"; empty if it would not.
   // Such a picture is left blank.
   std::string too_costly;
-  // The most edges that any one of its shapes is laid in, at its declared size, as estimated.
+  // The most edges that any one of its shapes is laid in, at its declared size, as estimated, and the steps of its
+  // drawing.
   double edges = 0;
+  double steps = 0;
 };
 
 // Both throw ContentError.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "base/text.h"
 
@@ -59,10 +60,37 @@ std::optional<double> Pixels(std::string_view length) {
   return ParseNumber(length);
 }
 
-double Length(std::string_view value, double whole) {
-  if (value.ends_with('%')) return Finite(ParseNumber(value.substr(0, value.size() - 1)).value_or(0) * whole / 100);
-  return Finite(Pixels(value).value_or(0));
+std::optional<double> LengthOf(std::string_view value, double whole, double em) {
+  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())) != 0) value.remove_prefix(1);
+  if (value.empty() || !StartsNumber(value.front())) return std::nullopt;
+  const std::size_t end = NumberEnd(value, 0);
+  const std::size_t start = value.front() == '+' ? 1 : 0;
+  double number = 0;
+  if (std::from_chars(value.data() + start, value.data() + end, number).ec != std::errc()) return std::nullopt;
+  const std::string_view unit = value.substr(end, 2);
+  constexpr double kPerInch = 96;
+  double pixels = 1;
+  if (unit.starts_with('%')) {
+    pixels = whole / 100;
+  } else if (unit == "pt") {
+    pixels = kPerInch / 72;
+  } else if (unit == "pc") {
+    pixels = kPerInch / 6;
+  } else if (unit == "mm") {
+    pixels = kPerInch / 25.4;
+  } else if (unit == "cm") {
+    pixels = kPerInch / 2.54;
+  } else if (unit == "in") {
+    pixels = kPerInch;
+  } else if (unit == "em") {
+    pixels = em;
+  } else if (unit == "ex") {
+    pixels = em / 2;
+  }
+  return Finite(number * pixels);
 }
+
+double Length(std::string_view value, double whole, double em) { return LengthOf(value, whole, em).value_or(0); }
 
 double Numbers::Next() {
   if (!NumberNext()) return 0;

@@ -19,8 +19,14 @@ double AtMost(double measure, double most);
 
 // A length in pixels, as "12" or "12px"; none if it is no number.
 std::optional<double> Pixels(std::string_view length);
-// A length of a shape's own, which a percentage gives of the picture's `whole`; 0 if it is no number.
-double Length(std::string_view value, double whole);
+// A length of a shape's own in pixels, as the picture library reads it: a number, which may have a sign and an
+// exponent, then its unit if any, at 96 pixels to an inch; a percentage is of the picture's `whole`, an em the size of
+// the shape's font. None if it starts with no number.
+std::optional<double> LengthOf(std::string_view value, double whole, double em);
+// The same, 0 if it starts with no number.
+double Length(std::string_view value, double whole, double em);
+// A font's size, where a shape gives none.
+constexpr double kFontSize = 16;
 
 // The numbers of a path's data, a list of points or a transform, one after another, whatever separates them.
 class Numbers {

@@ -47,6 +47,9 @@ void Outline::Reached(double across, double down, bool curved, double turn) {
   const double pixels = AtMost(across * scale_.x, scale_.picture.w) + pixels_down;
   reached_ += pixels;
   reached_down_ += pixels_down;
+  // What a segment reaches across moves it past others only as far as it stands across rows.
+  moving_ += (pixels - pixels_down) * std::min(1.0, pixels_down);
+  movers_down_ += pixels_down * std::min(1.0, pixels - pixels_down);
   pieces_ += curved ? 1 + pixels / kPixelsPerPiece : 1;
   if (turn > 0) {
     length_ += AtMost((across * scale_.x + down * scale_.y), kFarthest);
@@ -58,8 +61,17 @@ void Outline::Reached(double across, double down, bool curved, double turn) {
 double Outline::Steps(double sides, double margin, const Ends& ends) const {
   const double rows =
       top_ <= bottom_ ? std::max(1.0, AtMost((bottom_ - top_ + 2 * margin) * scale_.y, scale_.picture.h)) : 1;
-  const double crossings = (sides * pieces_ + ends.pieces) * (sides * reached_down_ + ends.down) / rows;
-  return kStepsPerPixelReached * (sides * reached_ + ends.across + ends.down) + crossings / kCrossingsPerStep;
+  const double active = (sides * reached_down_ + ends.down) / rows;
+  const double crossings = (sides * pieces_ + ends.pieces) * active;
+  // The row's edges are sorted again by passes over them all, as many as the places that the edge which moves
+  // farthest moves past others: an edge that reaches across the shape passes as many of them as it reaches past, and
+  // of those that move in the same rows, the farthest counts.
+  const double columns =
+      left_ <= right_ ? std::max(1.0, AtMost((right_ - left_ + 2 * margin) * scale_.x, scale_.picture.w)) : 1;
+  const double moving_at_once = std::max(1.0, sides * movers_down_ / rows);
+  const double passes = active * active * sides * moving_ / columns / moving_at_once;
+  return kStepsPerPixelReached * (sides * reached_ + ends.across + ends.down) + crossings / kCrossingsPerStep +
+         passes / kPassesPerStep;
 }
 
 double Outline::Covered(double margin) const {

@@ -77,6 +77,9 @@ class Outline {
   Scale scale_;
   double reached_ = 0;
   double reached_down_ = 0;
+  // How far its segments reach across, so far as they stand across rows, and down, so far as they move across.
+  double moving_ = 0;
+  double movers_down_ = 0;
   double pieces_ = 0;
   // How long the outline is, in pixels, how far it turns, and at how many joins.
   double length_ = 0;
