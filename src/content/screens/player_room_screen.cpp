@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "content/screens/player_room_names.h"
 #include "engine/documents/db_query.h"
 #include "engine/documents/documents.h"
 #include "engine/sound.h"
 #include "engine/strings.h"
-#include "game/database/avatar_queries.h"
 #include "game/database/item_queries.h"
 #include "game/database/social_queries.h"
 #include "game/logic/logic.h"
@@ -14,10 +14,7 @@
 #include "game/logic/map/scene_entry.h"
 #include "game/logic/rewards/rewards.h"
 #include "game/logic/services/seasons.h"
-#include "game/ports/boxes.h"
 #include "game/ports/overlays.h"
-#include "game/ports/shop.h"
-#include "game/ports/social.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/ui/screens.h"
@@ -27,7 +24,6 @@ namespace curio::content {
 namespace {
 
 constexpr std::string_view kRoom = "int_player_room";
-constexpr std::string_view kShop = "obj_int_prm_slotshop";
 constexpr std::string_view kRooms[] = {"pr1", "pr3", "pr4", "pr5", "pr13", "pr16"};
 // The slots that the layout gives every room; a room's record says which of them it has.
 constexpr std::string_view kSlotPlaces[] = {"table", "shelf", "window"};
@@ -37,13 +33,6 @@ constexpr double kChangeOnEmptyPlace = 14;
 constexpr std::string_view kSpringScene = "ho_springparlour";
 constexpr std::string_view kSpringGate = "obj_pr4_ho_eventspring_gate";
 constexpr std::string_view kPetBowl = "btn_pr1_slot_petbowl_unlock";
-constexpr std::string_view kFriendsPanel = "obj_int_prm_panelfriends";
-constexpr std::string_view kFriendsFrame = "obj_int_prm_panelfriends_frame";
-constexpr Seconds kPanelFadeTime = 0.3;
-constexpr int kFriendsInView = 5;
-constexpr double kFriendCell = 120;
-constexpr double kFriendsListX = -240;
-constexpr char kFriendPattern[] = "obj_int_prm_panelfriends_default_friend";
 constexpr Seconds kChestOpenTime = 0.5;
 
 struct SeasonalPlace {
@@ -56,16 +45,7 @@ constexpr SeasonalPlace kSeasonalPlaces[] = {{"obj_pr3_slot_firtree_gate", "chri
                                              {"obj_pr13_slot_gift_gate", "christmas"},
                                              {"obj_pr16_slot_gift_gate", "christmas"}};
 
-std::string SlotPart(std::string_view prefix, std::string_view room, std::string_view slot,
-                     std::string_view part = {}) {
-  return Concat(prefix, "_", room, "_slot_", slot, part.empty() ? "" : "_", part);
-}
-
 std::string ChestOf(std::string_view room) { return Concat("obj_", room, "_chest"); }
-
-std::string FriendCell(const Value& user_id) {
-  return Concat("int_prm_panelfriends_mid_id_", user_id.AsText().value_or(""));
-}
 
 }  // namespace
 
@@ -134,21 +114,9 @@ void PlayerRoomScreen::Init() {
     sound().PlayEffect("assets/content/audio/aud_no_buy");
     Find(kPetBowl).Animate(Channel::kAngle, {{0, 0.0}, {0.1, 0.2}, {0.2, -0.2}, {0.3, 0.0}});
   });
-  taps().SetTapTrigger("btn_int_prm_slotshop_mid_slots_change_set", [this] {
-    shop_item_ = shop_items_.empty() ? 0 : (shop_item_ + 1) % static_cast<int>(shop_items_.size());
-    sound().PlayEffect("assets/content/audio/aud_tabswitch");
-    ShowShopItem();
-  });
-  taps().SetTapTrigger("btn_int_prm_slotshop_mid_dialog_slot_set", [this] { SetShopItem(); });
-  taps().SetTapTrigger("btn_int_prm_slotshop_top_exit", [this] { CloseShop(); });
-  taps().SetTapTrigger("btn_int_prm_bot_rgt_friends", [this] {
-    if (Find(kFriendsPanel).visible()) return HideFriends();
-    ShowFriends();
-  });
-  taps().SetTapTrigger("btn_int_prm_panelfriends_top_exit", [this] { HideFriends(); });
-  taps().SetTapTrigger("btn_int_prm_bot_lft_home", [this] { GoHome(); });
+  ConnectShop();
+  ConnectFriends();
   for (const std::string_view room : kRooms) taps().SetTapTrigger(ChestOf(room), [this] { OpenChest(); });
-  SubscribeToMessage("Event_Room_FriendRoom", &PlayerRoomScreen::OnFriendRoom);
   PublishHooks();
 }
 
@@ -291,75 +259,6 @@ void PlayerRoomScreen::OpenChest() {
   logic().rewards().ExecuteRewardQueue();
 }
 
-void PlayerRoomScreen::ShowFriends() {
-  if (!opened_ || custom_) return;
-  rooms_panel_.Hide();
-  friends_.Begin("scc_int_prm_panelfriends_default_list");
-  std::vector<Value> friends = database().social().GetFriends("friend");
-  // The game's own friend leads the list.
-  std::ranges::stable_partition(friends, [](const Value& entry) { return entry["userId"].Int64() == kBotFriendId; });
-  for (const Value& entry : friends) {
-    const std::string cell = FriendCell(entry["userId"]);
-    friends_.AddCell(kFriendPattern, cell);
-    Find(Concat("tad_", cell, "_name")).SetRawText(entry["name"].Text());
-    Find(Concat("txt_", cell, "_level")).SetNumber(entry["level"].Int() + 1);
-    Find(Concat("spr_", cell, "_icon"))
-        .SetResource(database().avatars().GetAvatarResIcon(entry["photo"].TextView()).value_or("items/nobody"));
-    taps().SetTapTrigger(Concat("obj_", cell), [this, id = entry["userId"]] { Visit(id); });
-  }
-  Find("txt_int_prm_panelfriends_mid_empty").SetVisible(friends.empty());
-  // A short list stands in the middle of the strip.
-  const int leading = std::max(0, kFriendsInView - static_cast<int>(friends.size()));
-  friends_.container().SetX(kFriendsListX + leading * kFriendCell / 2);
-  friends_.Finish({.decrease = "obj_int_prm_panelfriends_mid_lft_arrow",
-                   .increase = "obj_int_prm_panelfriends_mid_rgt_arrow",
-                   .hide_if_all_fit = true});
-  sound().PlayEffect("assets/content/audio/aud_window_1");
-  Find(kFriendsPanel).SetShown(true);
-  // The panel has shown once it has faded in.
-  Find(kFriendsFrame).Animate(Channel::kAlpha, {{0, 0.0}, {kPanelFadeTime, 1.0}}, [this] {
-    bus().CallInstantEventHandler("int_plr:show_panelfriends");
-  });
-}
-
-void PlayerRoomScreen::HideFriends() {
-  Find(kFriendsFrame).Stop(Channel::kAlpha);
-  Find(kFriendsPanel).SetShown(false);
-  friends_.Delete();
-}
-
-void PlayerRoomScreen::Visit(const Value& user_id) {
-  HideFriends();
-  if (!MessageSend("Request_Room_VisitFriend", Record{{"userId", user_id}})["result"].Flag()) return;
-  sound().PlayEffect("assets/content/audio/aud_click");
-  visit_asked_ = user_id;
-}
-
-// The friend's room comes a tick after it was asked for; by then the player may have left, or asked for another.
-void PlayerRoomScreen::OnFriendRoom(const Value& params) {
-  if (!opened_ || params["userId"].AsText() != visit_asked_.AsText() || visit_asked_.IsNothing()) return;
-  visit_asked_ = {};
-  custom_ = false;
-  CloseShop();
-  visiting_ = params["userId"];
-  const Value rules = documents().Run(DbQuery::Find("player_room:name").Like(params["name"])).result;
-  room_ = {params["name"].Text("pr1"), {}, params["items"]};
-  for (const Value& slot : rules["slots"].Items()) room_.slots.push_back(slot.Text());
-  Refresh();
-  sound().PlayEffect("assets/content/audio/aud_window_1");
-  Announce();
-}
-
-void PlayerRoomScreen::GoHome() {
-  if (!Visiting()) return;
-  visiting_ = visit_asked_ = {};
-  HideFriends();
-  ReadRoom();
-  Refresh();
-  sound().PlayEffect("assets/content/audio/aud_click");
-  Announce();
-}
-
 // The lessons hear of the button each time it comes into view.
 void PlayerRoomScreen::ShowRoomsButton(bool shown) {
   Find("btn_int_prm_bot_lft_rooms").SetShown(shown);
@@ -387,74 +286,6 @@ void PlayerRoomScreen::SetCustom(bool custom) {
   ShowButtons();
   if (custom) return bus().CallInstantEventHandler("int_plr:opn_custom_player_room");
   Announce();
-}
-
-void PlayerRoomScreen::OpenShop(const std::string& slot) {
-  shop_slot_ = slot;
-  shop_items_.clear();
-  for (const Value& item : database().items().GetItemsByType("IT_Decor")) {
-    if (item["slot"] == slot) shop_items_.push_back(item["name"].Text());
-  }
-  shop_item_ = 0;
-  // The shop opens at what stands there already.
-  const auto standing = std::ranges::find(shop_items_, room_.items[slot].Text());
-  if (standing != shop_items_.end()) shop_item_ = static_cast<int>(standing - shop_items_.begin());
-  sound().PlayEffect("assets/content/audio/aud_window_1");
-  Find(kShop).SetShown(true);
-  Find("txt_int_prm_slotshop_top").SetText(Concat("str_int_prm_slot_", slot));
-  ShowShopItem();
-}
-
-void PlayerRoomScreen::ShowShopItem() {
-  if (shop_items_.empty()) return;
-  const std::string& item = shop_items_[shop_item_];
-  const ItemQueries& items = database().items();
-  Find("spr_int_prm_slotshop_mid_item").SetResource(items.GetItemRes(item).value_or(""));
-  Find("txt_int_prm_slotshop_mid_item").SetText(Concat("str_item_", item));
-  const bool held = items.GetItemCount(item) > 0;
-  const ItemPrice price = items.GetItemPrice(item);
-  Find("txt_int_prm_slotshop_mid_price")
-      .SetText(held ? "str_int_prm_slotshop_held" : "str_int_prm_slotshop_price")
-      .SetParam(0, price.count);
-  Find("btn_int_prm_slotshop_mid_slots_change_set").SetShown(shop_items_.size() > 1);
-}
-
-void PlayerRoomScreen::CloseShop() {
-  Find(kShop).SetShown(false);
-  shop_slot_.clear();
-}
-
-void PlayerRoomScreen::SetShopItem() {
-  if (shop_items_.empty() || shop_slot_.empty()) return;
-  const std::string item = shop_items_[shop_item_];
-  if (database().items().GetItemCount(item) > 0) return PlaceItem(item);
-  ShopOperations& shop = Int<ShopOperations>();
-  shop.DialogBuySlotItemShow(
-      item,
-      [this, item] {
-        Int<ShopOperations>().DialogBuySlotItemHide();
-        const Value answer = MessageSend("Request_Logic_TryBuyItem", Record{{"name", item}, {"count", 1}});
-        if (!answer["result"].Flag()) {
-          CommonDialogParams box;
-          box.currency = "coins";
-          Int<BoxOperations>().DialogCommonShow(BoxKind::kImpossible, "nomoney", box);
-          return;
-        }
-        sound().PlayEffect("assets/content/audio/aud_coinfall");
-        PlaceItem(item);
-      },
-      [this] { Int<ShopOperations>().DialogBuySlotItemHide(); });
-}
-
-void PlayerRoomScreen::PlaceItem(const std::string& item) {
-  const Value answer = MessageSend("Request_Room_SetSlotItem", Record{{"slot", shop_slot_}, {"item", item}});
-  if (!answer["result"].Flag()) return;
-  sound().PlayEffect("assets/content/audio/aud_create_item");
-  const std::string slot = shop_slot_;
-  CloseShop();
-  ReadRoom();
-  ShowSlots();
-  Find(SlotPart("spr", room_.name, slot, "item")).Animate(Channel::kScale, {{0, 0.6}, {0.25, 1.15}, {0.4, 1.0}});
 }
 
 }  // namespace curio::content

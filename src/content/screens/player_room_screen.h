@@ -44,6 +44,8 @@ class PlayerRoomScreen : public GameModule, public ScreenModule {
   void ShowChest();
   void OpenChest();
 
+  // Sets the taps of the friends' panel and of the way home, and listens for a friend's room.
+  void ConnectFriends();
   void ShowFriends();
   void HideFriends();
   void Visit(const Value& user_id);
@@ -53,6 +55,8 @@ class PlayerRoomScreen : public GameModule, public ScreenModule {
   void GoToRoom(const std::string& room);
   void ShowRoomsButton(bool shown);
 
+  // Sets the taps of the slot shop.
+  void ConnectShop();
   void OpenShop(const std::string& slot);
   void ShowShopItem();
   void CloseShop();
