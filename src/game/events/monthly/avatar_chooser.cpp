@@ -6,21 +6,16 @@
 #include <utility>
 
 #include "base/text.h"
-#include "engine/clock.h"
 #include "engine/device.h"
-#include "engine/documents/documents.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
-#include "engine/strings.h"
 #include "game/database/avatar_queries.h"
-#include "game/database/monthly_queries.h"
 #include "game/events/monthly/monthly_tasks_dialog.h"
 #include "game/ports/hud.h"
 #include "game/ports/overlays.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
 #include "game/runtime/modules.h"
-#include "game/ui/markup.h"
 #include "game/ui/scrolls.h"
 #include "game/ui/taps.h"
 #include "game/ui/templates.h"
@@ -44,7 +39,6 @@ constexpr std::array<const char*, 2> kLeftArrows = {"obj_int_dialog_avatars_arro
                                                     "obj_int_dialog_avatars_transparent_arrow_left"};
 constexpr std::array<const char*, 2> kRightArrows = {"obj_int_dialog_avatars_arrow_right",
                                                      "obj_int_dialog_avatars_transparent_arrow_right"};
-constexpr Seconds kMonth = 30 * 86400;
 constexpr double kCellY = 235;
 constexpr double kRange = 375;
 constexpr double kFocusReach = 35;
@@ -116,47 +110,6 @@ void AvatarChooser::Fill() {
   AvatarCarousel();
   AvatarShow();
   bus().CallInstantEventHandler("int_dialog_avatars:show");
-}
-
-void AvatarChooser::AvatarMonthlyQuest() {
-  old_.clear();
-  current_.clear();
-  future_.clear();
-  const auto now = static_cast<double>(clock().Now());
-  for (const MonthlyQuestRewards& programme : database().monthly().GetMonthlyQuestRewards()) {
-    const std::optional<double> start = cmn().StringToTimestamp(programme.date_start.Text());
-    if (!start) continue;
-    const double since = *start - now;
-    std::set<std::string>* set = nullptr;
-    if (since < 0 && -since > kMonth) set = &old_;
-    if (since < 0 && -since < kMonth) set = &current_;
-    if (since > 0) set = &future_;
-    if (set) set->insert(programme.rewards.begin(), programme.rewards.end());
-  }
-}
-
-void AvatarChooser::AvatarHubFill() {
-  const DbQuery query = DbQuery::FindAll("items:type")
-                            .Like("IT_Avatar")
-                            .Fields({"name", "vip", "type_avatar", "platform", "from"})
-                            .Field("res", "res.1")
-                            .Field("res_fx", "res_fx")
-                            .Field("count", DbQuery::Find("player/items:name").Like("items.name").Select("count"));
-  const std::string platform = device().IsMobile() ? "iOS" : "PC";
-  avatars_.clear();
-  const std::vector<Value> found = documents().Run(query).result.Items();
-  for (const Value& avatar : found) {
-    const std::string name = avatar["name"].Text();
-    const bool owned = avatar.Has("count") && avatar["count"].Number() >= 1;
-    if (avatar["from"].TextView() != "monthly_quest" || owned) continue;
-    if (future_.contains(name)) continue;
-    if (current_.contains(name) && avatar["type_avatar"].TextView() != "anim") continue;
-    const std::vector<std::string> platforms = avatar["platform"].Texts();
-    if (std::ranges::find(platforms, platform) == platforms.end()) continue;
-    if (avatar.Has("vip") && !(avatar["vip"].IsFlag() && !avatar["vip"].Flag())) continue;
-    avatars_.push_back({name, avatar["res"].Text(), avatar["res_fx"].Text(), avatar["type_avatar"].Text("spr"),
-                        !avatar.Has("count") || avatar["count"].Number() == 0});
-  }
 }
 
 std::string AvatarChooser::Cell(int position) const {
@@ -329,27 +282,6 @@ void AvatarChooser::AvatarChangeAvatar() {
   const Candidate* chosen = At(focus_);
   if (!chosen || chosen->name == opening_) return;
   if (auto* dialog = modules().Find<MonthlyTasksDialog>("int_dialog_monthly_tasks")) dialog->SetNewReward(chosen->name);
-}
-
-void AvatarChooser::AvatarBBTShow() {
-  const Candidate* avatar = At(focus_);
-  if (!avatar) return;
-  const std::string& n = avatar->name;
-  const std::string method = strings().Get(Concat("str_item_", n, "_obtaining_method"));
-  std::string title = strings().Get(Concat("str_item_", n));
-  std::string text;
-  if (avatar->locked) {
-    const bool old = old_.contains(n);
-    if (old) title.clear();
-    const std::string told =
-        markup().GetColoredString(Concat("str_item_", n, old ? "_not_obtaining" : "_obtaining"), method);
-    text = method == "gift"
-               ? Concat(title, " - ", markup().GetColoredString(Concat("str_item_", n, "_obtaining"), method))
-               : Concat(told, " ", title);
-  } else {
-    text = Concat(title, " - ", markup().GetColoredString(Concat("str_item_", n, "_description"), method));
-  }
-  Int<HudOperations>().ShowBBT(text);
 }
 
 void AvatarChooser::AvatarShow() {
