@@ -154,6 +154,21 @@ TEST_F(EditedSave, APlayTimeBelowZeroOrBeyondALifetimeIsHeldToWhatPlayMakesAndSa
   }
 }
 
+TEST_F(EditedSave, APlayTimeSavedStoppedCountsOnAsThePlayerPlays) {
+  constexpr char kWatch[] = "watch_all_game_time_token";
+  StartFreePlay();
+  Quit();
+  Value state = *save.Load().state;
+  Value watches = state["time"]["watches"];
+  ASSERT_TRUE(watches.Has(kWatch));
+  watches.Set(kWatch, Value(watches[kWatch]).Set("elapsed", 600).Set("running", false));
+  ASSERT_TRUE(save.Write(state.Set("time", Value(state["time"]).Set("watches", watches))));
+  StartGame();
+  const double started = engine().time_events().WatchTime(kWatch).value();
+  player.Wait(5);
+  EXPECT_NEAR(engine().time_events().WatchTime(kWatch).value() - started, 5, 0.5);
+}
+
 TEST_F(EditedSave, WithNoRecordOfThePlayerLeftTheGameBeginsAnew) {
   StartFreePlay();
   GiveItem("coin", 1234);

@@ -24,7 +24,11 @@ void Milestones::KeepSavedInRange(std::vector<std::string>& mends) {
 }
 
 void Milestones::Start() {
-  if (!time_events().WatchExists(kPlayTimeWatch)) time_events().StartWatch(kPlayTimeWatch, 0, TimeBase::kGlobal);
+  // The play time counts whenever the game runs: a save that holds its watch stopped would stop it for good.
+  if (!time_events().WatchExists(kPlayTimeWatch))
+    time_events().StartWatch(kPlayTimeWatch, 0, TimeBase::kGlobal);
+  else
+    time_events().ResumeWatch(kPlayTimeWatch);
 }
 
 void Milestones::Handle(const Value& request, Value& answer) {
