@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/ports/shop.h"
 #include "game/runtime/cmn.h"
@@ -237,6 +242,64 @@ INSTANTIATE_TEST_SUITE_P(Devices, FriendSearchTipTest,
                                          TipDevice{"ios", Size{2048, 1536}}, TipDevice{"android", Size{2340, 1080}},
                                          TipDevice{"iphonex", {}}),
                          [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
+
+// What the lessons light for a tap takes a press anywhere on it: at its left edge and at its right edge, halfway up.
+// Each arrow there comes to what it points at.
+struct LitPress {
+  TipDevice device;
+  const char* lesson;
+  const char* target;
+  std::size_t road;  // the steps played before it
+  const char* edge;
+  double across;  // of the target's width, from its left
+  friend void PrintTo(const LitPress& press, std::ostream* out) {
+    PrintTo(press.device, out);
+    *out << " " << press.lesson << " " << press.edge;
+  }
+};
+
+class LitPressTest : public SocialLessonsTest, public testing::WithParamInterface<LitPress> {};
+
+TEST_P(LitPressTest, ReachesWhatTheLessonLightsWhereverItIsPressed) {
+  const LitPress& press = GetParam();
+  UseDevice(press.device.name, press.device.screen);
+  Start();
+  Play(0, press.road);
+  if (press.road > 2) InSocialScreen();
+  ASSERT_TRUE(player.WaitUntil([&] { return Lesson(press.lesson) && player.CanTap(press.target); }));
+  player.Wait(1);
+  EXPECT_THAT(ArrowMisses(engine().scene(), {{press.lesson, {press.target}}}), testing::IsEmpty());
+  const Rect box = *Find(press.target).ScreenBounds();
+  // A finger's width inside the edge.
+  const double inset = std::min(8.0, box.w / 20);
+  const Vec2 at{box.x + inset + (box.w - 2 * inset) * press.across, box.y + box.h / 2};
+  const std::string reached = engine().scene().input().HitTest(at).name();
+  player.TapAt(at);
+  player.Wait(0.5);
+  // The search that the last one opens ends its quest when it closes.
+  EXPECT_TRUE(State(press.lesson) == QuestState::kCompleted || TopWindow() == "int_dialog_friend")
+      << "the press at " << at.x << "," << at.y << " on " << press.target << " from " << box.x << "," << box.y << " to "
+      << box.Right() << "," << box.Bottom() << " went to " << reached;
+}
+
+std::vector<LitPress> LitPresses() {
+  std::vector<LitPress> presses;
+  for (const TipDevice& device : kTipDevices) {
+    for (const auto& [lesson, target, road] : {std::tuple{"tap_btn_panel_social", kPanelHandle, 0},
+                                               {"tap_btn_social", kSocialButton, 1},
+                                               {"tap_btn_add_friend", kBotAccept, 2},
+                                               {"tap_btn_found", kFindMore, 4}}) {
+      presses.push_back({device, lesson, target, static_cast<std::size_t>(road), "left", 0});
+      presses.push_back({device, lesson, target, static_cast<std::size_t>(road), "right", 1});
+    }
+  }
+  return presses;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LitPressTest, testing::ValuesIn(LitPresses()),
+                         [](const testing::TestParamInfo<LitPress>& info) {
+                           return Concat(info.param.device.Label(), "_", info.param.lesson, "_", info.param.edge);
+                         });
 
 TEST_F(SocialLessonsTest, ThePanelLessonIsSkippedForAPlayerWhoIsFurtherOn) {
   BeforeStart([this] { SetLevel(6); });

@@ -1,3 +1,6 @@
+#include <string_view>
+
+#include "engine/scene/scene.h"
 #include "game/tutorials/device_gallery.h"
 #include "game/tutorials/workshop_fixture.h"
 #include "support/gallery.h"
@@ -9,7 +12,13 @@ using WorkshopGallery = OnEachDevice<WorkshopOn<Gallery>>;
 
 // Each lesson's tip as the road meets it, one picture a step.
 TEST_P(WorkshopGallery, EveryLessonOfTheWorkshop) {
-  const std::pair<const char*, const char*> pages[] = {
+  struct Page {
+    const char* step;
+    const char* picture;
+    // Where the lesson lights the button it points at, a press beside shows how far the light reaches.
+    bool lit = false;
+  };
+  const Page pages[] = {
       {"the satchel opened", "lesson_tap_btn_inventory"},
       {"the spare key looked at", "lesson_tap_btn_item_key"},
       {"the spare key disenchanted", "lesson_tap_btn_spray_object"},
@@ -26,6 +35,8 @@ TEST_P(WorkshopGallery, EveryLessonOfTheWorkshop) {
       {"the craft button", "lesson_tap_btn_craft"},
       {"the find's tip", "lesson_tap_btn_find"},
       {"the great book taken", "lesson_get_greatbook"},
+      {"the bot's friendship", "lesson_tap_btn_add_friend", /*lit=*/true},
+      {"the search", "lesson_tap_btn_found", /*lit=*/true},
       {"the way to the tower", "lesson_bld_wyverntower_goto"},
       {"the boxes to pack", "lesson_bld_wyverntower_pack"},
       {"the ship sent", "lesson_bld_wyverntower_send"},
@@ -37,10 +48,14 @@ TEST_P(WorkshopGallery, EveryLessonOfTheWorkshop) {
   const std::vector<Step> road = WorkshopRoad();
   std::size_t next = 0;
   for (const Step& step : road) {
-    if (next < std::size(pages) && step.name == std::string_view(pages[next].first)) {
+    if (next < std::size(pages) && step.name == std::string_view(pages[next].step)) {
       Calm();
       player.Wait(1);
-      this->Snap(pages[next++].second);
+      if (pages[next].lit) {
+        player.TapAt(Vec2{4, engine().scene().screen_size().h / 2});
+        player.Wait(0.5);
+      }
+      this->Snap(pages[next++].picture);
     }
     Calm();
     step.play();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
@@ -48,6 +49,24 @@ Vec2 AnchorOf(const Tutorial& t, std::string_view object, Vec2 field) {
 }
 
 double Scale(const Tutorial& t) { return t.cmn().GetInterfaceScale(); }
+
+// The spotlight's scale, at least `least`, at which its hole takes in the whole object and a little round it, so that a
+// press anywhere on the object reaches it: the screen's buttons are wider than the spotlight that would light a round
+// one. The overlay makes the hole its ring's size times the scale and the interface scale.
+Vec2 HoleOver(const Tutorial& t, std::string_view object, Vec2 least) {
+  // Round the object, for a finger at its edge.
+  constexpr double kMargin = 8;
+  const std::optional<Rect> box = t.Find(object).ScreenBounds();
+  const Object ring = t.Find("spr_int_tutorial_back_hole");
+  const Size hole = ring.DrawnSize();
+  if (!box || hole.w <= 0 || hole.h <= 0) return least;
+  // The screen's units to one of the layer that the ring stands on.
+  const Object layer = t.Find("obj_int_tutorial_back").Parent();
+  const Vec2 unit = layer.ToScreen({1, 1}) - layer.ToScreen({0, 0});
+  const double s = Scale(t);
+  return {std::max(least.x, (box->w + 2 * kMargin * s) / (hole.w * s * unit.x)),
+          std::max(least.y, (box->h + 2 * kMargin * s) / (hole.h * s * unit.y))};
+}
 
 // The overlay goes, and no press lands while it fades.
 void HideBlocked(const Tutorial& t) {
@@ -132,7 +151,7 @@ void AddFriend(Tutorial& t) {
     *shown = true;
     ShowBlocked(t, {.text = {{"str_tap_btn_add_friend", anchor + Vec2{260 * Scale(t), 0}}},
                     .arrows = {{anchor + Vec2{50, 50}, kUpLeftOfIt}},
-                    .hole = {{anchor, {0.55, 0.55}}}});
+                    .hole = {{anchor, HoleOver(t, kBotAccept, {0.55, 0.55})}}});
   });
   t.Add("last", [&t, shown] {
     t.Complete();
@@ -173,7 +192,7 @@ void FindMoreFriends(Tutorial& t) {
     const Vec2 anchor = t.OnInterface(kFindMore);
     ShowBlocked(t, {.text = {{"str_tap_btn_found", anchor + Vec2{280 * Scale(t), 0}}},
                     .arrows = {ArrowOn(kFindMore, {70, 0}, kLeftOfIt)},
-                    .hole = {{anchor, {0.6, 0.6}}}});
+                    .hole = {{anchor, HoleOver(t, kFindMore, {0.6, 0.6})}}});
   });
   t.Add("last", [&t, closing] {
     // The subscription holds its token only weakly, or the two would keep each other alive.
