@@ -608,5 +608,25 @@ TEST_F(QuestDialogTest, WithNothingToSpareTheDisenchantingLeadsWhereACurioToSpar
   ExpectMarked("obj_intersection_ho_carriage_gate");
 }
 
+// The marker leaves the heads-up display free: a press on the errand's entry in the quests panel, beside the carriage,
+// opens the errand and puts the marker away, where the marker's catcher took the press and only hid the marker.
+TEST_F(QuestDialogTest, APressOnTheQuestsPanelWhileAMarkerShowsOpensTheQuest) {
+  setup.catalog.Remove("tutorial");
+  StartWithLessons({"qst_trina_griffin", "see_disenchant_button"}, "rm_keymasterworkshop");
+  for (const char* item : {"phoenixkey", "moonstone", "feather", "coach_horn"}) GiveItem(item, 0);
+  GiveItem("old_letter", 1);
+  quests().Accept("qst_trina_griffin");
+  OpenQuest("qst_trina_griffin", false);
+  CloseWith(kFind2);
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 5)) << CurrentRoom();
+  ExpectMarked("obj_intersection_ho_carriage_gate");
+  const std::optional<Rect> entry = Find("obj_int_panel_quests_quest_qst_trina_griffin").ScreenBounds();
+  ASSERT_TRUE(entry);
+  player.TapAt(entry->Center());
+  EXPECT_TRUE(WaitForWindow("int_dialog_quest", 3));
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -64,7 +64,7 @@ TEST_F(QuestGallery, GriffinErrand) {
       Query(DbQuery::DeleteAll("player/quests_completed:name").Like(quest));
   });
   StartFreePlay("rm_keymasterworkshop");
-  for (const auto& [item, count] : {std::pair{"snowgriffin", 1}, {"trout", 3}, {"coach_horn", 1}})
+  for (const auto& [item, count] : {std::pair{"snowgriffin", 1}, {"trout", 3}, {"old_letter", 1}})
     GiveItem(item, count);
   ASSERT_TRUE(Send("Request_Logic_SetPet", Record{{"name", "snowgriffin"}})["result"].Flag());
   CloseAllWindows();
@@ -78,7 +78,11 @@ TEST_F(QuestGallery, GriffinErrand) {
     if (task > 1) {
       if (CurrentRoom() == "int_inventory") CloseWith("btn_int_button_exit");
       player.Wait(1.5);
-      CloseWith("obj_int_panel_quests_quest_qst_trina_griffin");
+      // Where a Find has left its marker over the carriage, the marker takes the press on the errand's entry and gives
+      // it on.
+      const std::optional<Rect> entry = Find("obj_int_panel_quests_quest_qst_trina_griffin").ScreenBounds();
+      ASSERT_TRUE(entry);
+      player.TapAt(entry->Center());
       ASSERT_TRUE(WaitForWindow("int_dialog_quest"));
     }
     CloseWith(Concat("btn_int_dialog_quest_mid_task_", task, "_find"));

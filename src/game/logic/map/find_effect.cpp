@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kCatcher = "obj_logic_find";
 constexpr std::string_view kMarker = "pfx_logic_find";
+// The layer of the heads-up display's controls.
+constexpr std::string_view kControls = "int_control";
 constexpr double kMarkerDepth = 1000;
 constexpr Seconds kFadeTime = 0.3;
 constexpr Seconds kShrinkTime = 0.5;
@@ -48,10 +50,12 @@ void FindEffect::OnPress() {
   const Vec2 point = scene().input().pointer();
   const std::optional<Rect> marked = Find(marked_).ScreenBounds();
   Object pressed;
-  if (state_ == State::kShown && marked && marked->Contains(point)) {
-    // What the player pressed lies beneath the catcher. It is found before the window queue moves on.
+  if (state_ == State::kShown) {
+    // What the player pressed lies beneath the catcher. It is found before the window queue moves on. The press works
+    // what the marker marks, and the heads-up display's buttons and entries, which the marker may stand beside or over.
     Find(kCatcher).SetInput(false);
-    pressed = scene().input().HitTest(point);
+    const Object beneath = scene().input().HitTest(point);
+    if ((marked && marked->Contains(point)) || beneath.IsInside(Find(kControls))) pressed = beneath;
   }
   FindEffectHide();
   pressed.Fire(Trigger::kPress);
