@@ -17,6 +17,7 @@ class InventoryPopup : public UiComponent {
   void Show(const std::string& item);
   void Hide();
   bool IsShown() const;
+  const std::string& item() const { return item_; }
   // After the count of an item has changed.
   void Update();
 

@@ -79,6 +79,10 @@ void InventoryScreen::Init() {
   hooks.Inventory_FindItem = [this](const std::string& item) { return FindItem(item); };
   hooks.Inventory_PopupHide = [this](bool) { popup_.Hide(); };
   hooks.Inventory_PopupShowed = [this] { return popup_.IsShown(); };
+  hooks.Inventory_PopupItem = [this]() -> std::optional<std::string> {
+    if (!popup_.IsShown()) return std::nullopt;
+    return popup_.item();
+  };
   hooks.Inventory_ShowItem = [this](const std::string& item) { ShowItem(item); };
   Refresh();
 }

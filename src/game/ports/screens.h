@@ -50,6 +50,8 @@ struct ScreenHooks : OperationGroup {
   Operation<void(bool at_once)> Inventory_PopupHide{this, kOptional, "Inventory_PopupHide"};
   // Whether the word on an item stands over the inventory.
   Operation<bool()> Inventory_PopupShowed{this, kOptional, "Inventory_PopupShowed"};
+  // The item whose word stands over the inventory, if any.
+  Operation<std::optional<std::string>()> Inventory_PopupItem{this, kOptional, "Inventory_PopupItem"};
   // Tells about the item as a tap on its cell does, on the page that shows it; once the inventory has opened, where it
   // is opening.
   Operation<void(const std::string& item)> Inventory_ShowItem{this, kOptional, "Inventory_ShowItem"};

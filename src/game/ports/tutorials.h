@@ -19,6 +19,8 @@ struct TutorialOverlay {
     Vec2 pos;  // of the box's centre
     // What the text names, which the box leaves in sight, each part by itself.
     std::vector<std::string> in_sight;
+    // What fills the text's parameter, where it has one.
+    std::optional<std::string> argument;
   };
   struct Hole {
     Vec2 pos;

@@ -35,17 +35,20 @@ class InventoryLessonsTest : public Workshop {
     return listed;
   }
 
-  // How many curios stand before the key.
+  // The curio that the satchel's first lesson offers to spare on the road, the key's lesson.
+  static constexpr char kOffered[] = "coach_horn";
+
+  // How many curios stand before the curio offered.
   std::ptrdiff_t KeyPlace() {
     const std::vector<std::string> listed = Listed();
-    return std::ranges::find(listed, "phoenixkey") - listed.begin();
+    return std::ranges::find(listed, kOffered) - listed.begin();
   }
 
-  // Takes curios away, the first ones, so that `before` stand before the key in the satchel, and as many after it as
-  // stand beyond `after`; then the game starts again and the satchel opens, with the key's lesson.
+  // Takes curios away, the first ones, so that `before` stand before the curio offered in the satchel, and as many
+  // after it as stand beyond `after`; then the game starts again and the satchel opens, with the key's lesson.
   void KeepAroundTheKey(std::ptrdiff_t before, std::ptrdiff_t after = 21) {
     const std::vector<std::string> listed = Listed();
-    const auto key = std::ranges::find(listed, "phoenixkey");
+    const auto key = std::ranges::find(listed, kOffered);
     ASSERT_NE(key, listed.end());
     std::vector<std::string> gone(listed.begin(), key - std::min(before, key - listed.begin()));
     gone.insert(gone.end(), key + 1 + std::min(after, listed.end() - key - 1), listed.end());
@@ -57,20 +60,39 @@ class InventoryLessonsTest : public Workshop {
   }
 };
 
-TEST_F(InventoryLessonsTest, WithoutTheSpareKeyTheSatchelOpensFreeAtEveryOpening) {
-  PlayWorkshop(false, "the spare key looked at");
+// With nothing in the satchel that the road can spare, the satchel's lesson leads once to the scene that gives a curio
+// to spare, and the satchel opens free after that; once a curio to spare is held, the lesson points at it.
+TEST_F(InventoryLessonsTest, WithNothingToSpareTheSatchelsLessonLeadsOnceToWhereACurioToSpareIsFound) {
+  PlayWorkshop(false, "the curio to spare looked at");
   ASSERT_TRUE(IsShown("obj_int_tutorial_tap_btn_item_key"));
-  GiveItem("phoenixkey", 0);
+  GiveItem("coach_horn", 0);
   Restart();
-  for (int opening = 0; opening < 2; ++opening) {
+  OpenSatchel();
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 5)) << CurrentRoom();
+  player.Wait(1);
+  const std::optional<Rect> gate = Find("obj_intersection_ho_carriage_gate").ScreenBounds();
+  ASSERT_TRUE(gate);
+  EXPECT_TRUE(IsShown("pfx_logic_find"));
+  EXPECT_TRUE(gate->Contains(Find("pfx_logic_find").ScreenPosition()));
+  Go("obj_logic_find", 1);
+  // The marker has folded the buttons panel.
+  const auto open_satchel = [&] {
+    if (!player.CanTap(kSatchel)) Go(kPanelButton, 1);
     OpenSatchel();
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    open_satchel();
     player.Wait(1);
     EXPECT_FALSE(IsShown("obj_int_tutorial_tap_btn_item_key"));
     EXPECT_TRUE(player.CanTap(CellOf("crystalball"))) << "no spotlight swallows the taps";
     CloseSatchel();
-    EXPECT_EQ(CurrentRoom(), "rm_keymasterworkshop");
+    EXPECT_EQ(CurrentRoom(), "rm_intersection");
   }
   EXPECT_EQ(State("tap_btn_item_key"), QuestState::kStarted);
+  GiveItem("coach_horn", 1);
+  open_satchel();
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_item_key"); }));
+  EXPECT_TRUE(player.CanTap(CellOf("coach_horn")));
 }
 
 // In a pack whose griffin goes by another name, the pet's lesson finds it in the satchel all the same.
@@ -94,26 +116,37 @@ TEST_F(InventoryLessonsTest, ThePetsLessonPointsBesideThePetWhateverThePackCalls
   EXPECT_LT(std::abs(arrow.ScreenPosition().y - cell.ScreenPosition().y), 40);
 }
 
-TEST_F(InventoryLessonsTest, TheDisenchantTipNamesTheItemThatTheLessonPointsAt) {
-  PlayWorkshop(false, "the spare key disenchanted");
+// A player who found keys before the satchel's lesson is offered a curio that the road can spare, and the tip names it:
+// the keys that the standing stones take stay, where "A second Phoenix key has turned up" spent one of three.
+TEST_F(InventoryLessonsTest, TheSatchelsLessonOffersACurioToSpareAndNamesIt) {
+  PlayWorkshop(false, "the satchel opened");
+  GiveItem("phoenixkey", 3);
+  OpenSatchel();
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_item_key"); }));
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap(CellOf("phoenixkey")));
+  Go(CellOf("coach_horn"), 1);
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_spray_object"); }));
   const std::string tip = TextOf("txt_int_tutorial_tap_btn_spray_object_text_mid_desc");
-  EXPECT_THAT(tip, testing::HasSubstr(engine().strings().Get("str_item_phoenixkey")));
-  EXPECT_THAT(tip, testing::Not(testing::HasSubstr("spare key")));
+  EXPECT_THAT(tip, testing::HasSubstr(engine().strings().Get("str_item_coach_horn")));
+  EXPECT_THAT(tip, testing::Not(testing::HasSubstr(engine().strings().Get("str_item_phoenixkey"))));
   ExpectNoRawTexts();
+  Go(kDisenchant, 1);
+  EXPECT_EQ(State("tap_btn_item_key"), QuestState::kCompleted);
+  EXPECT_EQ(CountOf("phoenixkey"), 3);
 }
 
 // Where no curio stands on that side: the key last in the satchel, first in its row, and in its third cell, as far
 // into the row as gets the arrow on its right. On the left a curio always stands, since the satchel fills its cells in
 // order.
 TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
-  PlayWorkshop(false, "the spare key looked at");
+  PlayWorkshop(false, "the curio to spare looked at");
   ASSERT_FALSE(HasFatalFailure());
   for (const int before : {2, 0}) {
     SCOPED_TRACE(Concat(before, " curios before the key"));
     KeepAroundTheKey(before, 0);
     ASSERT_FALSE(HasFatalFailure());
-    const Object cell = Find(CellOf("phoenixkey"));
+    const Object cell = Find(CellOf(kOffered));
     const Object arrow = Find("spr_int_tutorial_tap_btn_item_key_arrow_1");
     ASSERT_TRUE(player.WaitUntil([&] { return IsShown(arrow.name()); }));
     EXPECT_LE(cell.position().x, 280);
@@ -124,10 +157,10 @@ TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
 
 TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTakesTheTipAlong) {
   UseDevice("android", Size{2340, 1080});
-  PlayWorkshop(false, "a letter disenchanted");
+  PlayWorkshop(false, "a curio disenchanted");
   OpenSatchel();
   // The satchel's lesson has opened it at the card of a curio to spare.
-  if (!player.CanTap(kDisenchant)) Go(CellOf("old_letter"), 1);
+  if (!player.CanTap(kDisenchant)) Go(CellOf("coach_horn"), 1);
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
   CloseSatchel();
   player.Wait(1);
@@ -146,11 +179,48 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   Go("obj_castlesquare_rm_keymasterworkshop_gate", 3);
 
   OpenSatchel();
-  Go(CellOf("old_letter"), 1);
+  Go(CellOf("coach_horn"), 1);
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
   Go(kDisenchant, 1);
   EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
   EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+}
+
+// With nothing to spare, the disenchanting lesson stands on no card that the player opens by hand, such as the
+// moonstone's, which the road needs: its tip stood there and the tap spent the moonstone. It comes on the card of a
+// curio to spare.
+TEST_F(InventoryLessonsTest, TheDisenchantLessonStandsOnlyOnTheCardOfACurioToSpare) {
+  PlayWorkshop(false, "a curio disenchanted");
+  CloseSatchel();
+  GiveItem("coach_horn", 0);
+  GiveItem("moonstone", 1);
+  OpenSatchel();
+  Go(CellOf("moonstone"), 1);
+  ASSERT_TRUE(player.CanTap(kDisenchant));
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+  Go("btn_int_inventory_popup_item_exit", 1);
+  GiveItem("coach_horn", 1);
+  Go(CellOf("coach_horn"), 1);
+  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
+  Go(kDisenchant, 1);
+  EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+  EXPECT_EQ(CountOf("moonstone"), 1);
+}
+
+// With nothing to spare, the lesson of the satchel's button leads to the scene that gives a curio to spare, where it
+// asked the player to open the satchel for a curio that they no longer need.
+TEST_F(InventoryLessonsTest, WithNothingToSpareTheSatchelButtonsLessonLeadsWhereACurioToSpareIsFound) {
+  PlayWorkshop(false, "the satchel again");
+  GiveItem("coach_horn", 0);
+  Restart();
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 8)) << CurrentRoom();
+  player.Wait(1);
+  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_tap_btn_inventory"));
+  const std::optional<Rect> gate = Find("obj_intersection_ho_carriage_gate").ScreenBounds();
+  ASSERT_TRUE(gate);
+  EXPECT_TRUE(IsShown("pfx_logic_find"));
+  EXPECT_TRUE(gate->Contains(Find("pfx_logic_find").ScreenPosition()));
 }
 
 }  // namespace
@@ -180,7 +250,7 @@ class DisenchantTipTest : public Workshop, public testing::WithParamInterface<Ti
 // The tip stands in the upper half, above the key's card: the satchel's title and the card's own name stay in sight.
 TEST_P(DisenchantTipTest, LeavesTheSatchelsTitleAndTheCardsNameInSight) {
   UseDevice(GetParam().name, GetParam().screen);
-  PlayWorkshop(false, "the spare key disenchanted");
+  PlayWorkshop(false, "the curio to spare disenchanted");
   ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_tap_btn_spray_object"); }));
   player.Wait(1);
   const Object tip = Find("grd_int_tutorial_tap_btn_spray_object_text_mid_bg");
@@ -269,22 +339,21 @@ class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamI
   }
 };
 
-// The key where the road brings it, at the row's end after the Old compass, where the arrow would stand over the
-// compass; then, with the first curio taken away, between the compass and the curio after it; then, with all before
-// it taken away, first in its row, where the arrow would stand over the curio after it.
+// The curio offered at the first row's end, where the arrow would stand over the curio before it; then one cell on,
+// between two curios. The horn is the last curio of the satchel, so that none stands after it.
 TEST_P(SatchelArrowTest, TheKeysArrowStandsByTheKeyAndOverNoOtherCurio) {
   UseDevice(GetParam().name, GetParam().screen);
-  PlayWorkshop(false, "the spare key looked at");
+  PlayWorkshop(false, "the curio to spare looked at");
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_EQ(KeyPlace(), 6);
-  for (const int before : {6, 5, 0}) {
-    SCOPED_TRACE(Concat(before, " curios before the key"));
+  ASSERT_GE(KeyPlace(), 6);
+  for (const int before : {6, 5}) {
+    SCOPED_TRACE(Concat(before, " curios before the curio offered"));
     KeepAroundTheKey(before);
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<std::string> listed = Listed();
-    // The curio before the key, the Old compass while there is one, or else the one after it.
-    const std::string beside = before > 0 ? "compass" : listed.at(1);
-    ExpectOnlyOver("tap_btn_item_key", CellOf("phoenixkey"), CellOf(beside.c_str()));
+    // The curio before the one offered.
+    const std::string beside = listed.at(before - 1);
+    ExpectOnlyOver("tap_btn_item_key", CellOf(kOffered), CellOf(beside.c_str()));
     if (HasFatalFailure()) return;
   }
 }

@@ -184,7 +184,11 @@ TEST_F(TipUnderWindowsTest, ALevelUpOverTheAmuletTipTakesItsPressesAndTheTipCome
 // object, would stand over the window's text. It waits for the window.
 TEST_F(TipUnderWindowsTest, TheLaboratoryTipWaitsForTheLevelUpWindow) {
   const std::string tip = "obj_int_tutorial_tap_btn_laboratory";
-  BeforeStart([this] { SetLevel(6); });
+  // The satchel's lesson has a curio to spare to point at, and leads nowhere else.
+  BeforeStart([this] {
+    SetLevel(6);
+    GiveItem("coach_horn", 1);
+  });
   StartWithLessons({"see_disenchant_tap_btn_inventory", "see_disenchant_button", "tap_btn_laboratory", "tap_btn_craft",
                     "qst_guide_3"},
                    "rm_keymasterworkshop");

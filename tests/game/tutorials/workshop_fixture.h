@@ -254,16 +254,16 @@ class WorkshopOn : public ChapterOn<Base> {
         {"into the workshop", [&] { Go("obj_castlesquare_rm_keymasterworkshop_gate", 3); },
          Completed("opn_rm_keymasterworkshop")},
         {"the satchel opened", [&] { OpenSatchel(); }, Completed("tap_btn_inventory")},
-        {"the spare key looked at",
+        {"the curio to spare looked at",
          [&] {
            OpenSatchel();
-           Go(CellOf("phoenixkey"), 1);
+           Go(CellOf("coach_horn"), 1);
          },
          [&] { return player.CanTap(kDisenchant); }},
-        {"the spare key disenchanted",
+        {"the curio to spare disenchanted",
          [&] {
            OpenSatchel();
-           if (!player.CanTap(kDisenchant)) Go(CellOf("phoenixkey"), 1);
+           if (!player.CanTap(kDisenchant)) Go(CellOf("coach_horn"), 1);
            Go(kDisenchant, 1);
          },
          Completed("tap_btn_item_key")},
@@ -320,7 +320,7 @@ class WorkshopOn : public ChapterOn<Base> {
          },
          [&] { return Completed("tap_chest")() && !IsShown("obj_int_pet_chest"); }},
         {"the satchel again", [&] { Go(kSatchel, 2); }, Completed("see_disenchant_tap_btn_inventory")},
-        {"a letter disenchanted",
+        {"a curio disenchanted",
          [&] {
            // After a restart the laboratory's lesson may come first, and the raven's word after it.
            if (player.CanTap("obj_int_tutorial_tap_btn_laboratory_transparent")) {
@@ -328,7 +328,7 @@ class WorkshopOn : public ChapterOn<Base> {
              HearTheRaven();
            }
            OpenSatchel();
-           if (!player.CanTap(kDisenchant)) Go(CellOf("old_letter"), 1);
+           if (!player.CanTap(kDisenchant)) Go(CellOf("coach_horn"), 1);
            Go(kDisenchant, 1);
          },
          Completed("see_disenchant_button")},

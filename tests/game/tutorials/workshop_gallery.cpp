@@ -20,14 +20,14 @@ TEST_P(WorkshopGallery, EveryLessonOfTheWorkshop) {
   };
   const Page pages[] = {
       {"the satchel opened", "lesson_tap_btn_inventory"},
-      {"the spare key looked at", "lesson_tap_btn_item_key"},
-      {"the spare key disenchanted", "lesson_tap_btn_spray_object"},
+      {"the curio to spare looked at", "lesson_tap_btn_item_key"},
+      {"the curio to spare disenchanted", "lesson_tap_btn_spray_object"},
       {"the essence", "lesson_see_essence"},
       {"the pet's tip", "lesson_set_pet"},
       {"the pet sent off", "lesson_use_pet"},
       {"the pet's chest", "lesson_tap_chest"},
       {"the satchel again", "lesson_see_disenchant_tap_btn_inventory"},
-      {"a letter disenchanted", "lesson_see_disenchant_button"},
+      {"a curio disenchanted", "lesson_see_disenchant_button"},
       {"the open tab", "lesson_inventori_active_tab"},
       {"the other tabs", "lesson_inventori_noactive_tab"},
       {"the search", "lesson_inventori_search"},

@@ -9,8 +9,8 @@ using WorkshopRoadTest = Workshop;
 
 TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAComputer) {
   PlayWorkshop(/*restart=*/false);
-  EXPECT_EQ(CountOf("essence"), 5 + 2 + 2 - 8)
-      << "from the spare key, a letter and the letter that the safe's find led to, less what opened the safe";
+  EXPECT_EQ(CountOf("essence"), 2 + 2 + 2 - 6)
+      << "from the two coach horns of the lessons and the one that the safe's find led to, less what opened the safe";
 }
 
 TEST_F(WorkshopRoadTest, APlayerOfTheFirstChapterIsLedThroughTheWorkshopOnAWidePhone) {

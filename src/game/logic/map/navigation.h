@@ -33,6 +33,11 @@ class Navigation : public GameComponent {
   // Of the items held that can be disenchanted, the one that gives the least essence and that the road does not need
   // (`NeededItems`); the first of the pack's order among equals.
   std::optional<std::string> SpareItem();
+  // Leads to where a curio to spare is found, as the way to essence does when there is nothing to spare. False where
+  // no such place is known.
+  bool SeekSpareItem();
+  // The character whose quest on offer or in hand gives the item now, as "chr_<name>".
+  std::optional<std::string> GiverOf(std::string_view item);
 
   // The ways to the places of the later lessons. The tournament's doors screen: by the hall and its join button, or
   // straight in while the stage rests, where joining would cost; there `control` is pointed at once it has opened.

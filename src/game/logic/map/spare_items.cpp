@@ -9,6 +9,7 @@
 #include "game/logic/quests/quests.h"
 #include "game/ports/item_records.h"
 #include "game/ports/screens.h"
+#include "game/runtime/event_bus.h"
 #include "game/ui/screens.h"
 
 namespace curio {
@@ -104,14 +105,27 @@ std::optional<LocationInfo> Navigation::SpareItemSource() {
   return source;
 }
 
+bool Navigation::SeekSpareItem() {
+  const std::optional<LocationInfo> source = SpareItemSource();
+  if (!source) return false;
+  if (!screens().IsInventoryOpened()) {
+    GotoObject(source);
+    return true;
+  }
+  // From the satchel, the way starts once the map is back.
+  bus().AddSubscriber(
+      kInstant, "logic:room_opened", [this, place = *source] { GotoObject(place); }, Once::kYes);
+  screens().InventoryClose();
+  return true;
+}
+
 // Essence is what a disenchanted curio leaves. The inventory opens at the card of the curio that the player can best
 // spare, and its disenchant button is marked, unless the button's own lesson is still to point at it. With nothing to
 // spare, the way leads to where a curio to spare is found; with no such place, the satchel opens bare.
 void Navigation::GotoEssence() {
   const std::optional<std::string> spare = SpareItem();
   if (!spare) {
-    if (std::optional<LocationInfo> source = SpareItemSource()) return GotoObject(source);
-    screens().InventoryOpen();
+    if (!SeekSpareItem()) screens().InventoryOpen();
     return;
   }
   if (logic().quests().IsQuestCompleted(kDisenchantLesson)) {

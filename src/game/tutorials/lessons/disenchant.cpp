@@ -1,8 +1,10 @@
 // Disenchanting, taught again from the heads-up display: the satchel's button, then the popup's.
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
 #include "game/logic/logic.h"
 #include "game/logic/map/navigation.h"
@@ -34,7 +36,20 @@ void TapInventoryButton(Tutorial& t) {
     if (!t.window_queue().IsWindowQueueFreezed()) return AwaitWindowQueue(t, "next");
     t.RunOn(kInstant, "interface:window_queue_released", "first", Once::kYes);
   });
-  t.Add("next", [&t] {
+  // With nothing to spare the lesson leads once to where a curio to spare is found, and comes back in a room of the map
+  // once the player holds one.
+  const auto sought = std::make_shared<bool>(false);
+  t.Add("next", [&t, sought] {
+    if (!t.logic().navigation().SpareItem()) {
+      t.bus().AddSubscriber(
+          kInstant, "logic:room_opened",
+          [&t] {
+            if (t.scene().rooms().current().starts_with("rm_")) t.Execute("first");
+          },
+          Once::kYes);
+      if (!*sought) *sought = t.logic().navigation().SeekSpareItem();
+      return;
+    }
     t.Block(true);
     HookTap(t, kInventoryButton, "last");
     const Vec2 button = t.OnInterface(kInventoryButton);
@@ -55,7 +70,8 @@ void TapInventoryButton(Tutorial& t) {
 }
 
 // The overlay has no catcher: only the button ends it, or the satchel's closing, after which the next opening begins
-// the lesson again.
+// the lesson again. It stands only on the card of the curio that the road can best spare: the player may open the card
+// of one that the road needs.
 void TapDisenchantButton(Tutorial& t) {
   const auto arm = [&t] {
     t.bus().AddSubscriber(
@@ -71,6 +87,8 @@ void TapDisenchantButton(Tutorial& t) {
   t.Add("prep", arm);
   t.Add("next", [&t, arm](const Value& button) {
     if (!button.IsText() || !t.Find(button.TextView()).Exists()) return;
+    const std::optional<std::string> spare = t.logic().navigation().SpareItem();
+    if (!spare || t.Int<ScreenHooks>().Inventory_PopupItem() != spare) return arm();
     HookTap(t, button.TextView(), "last");
     const Vec2 middle = t.OnField(512, 384);
     const Vec2 at = t.OnInterface(button.TextView());

@@ -9,6 +9,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/database/player_queries.h"
+#include "game/logic/logic.h"
+#include "game/logic/map/navigation.h"
 #include "game/logic/quests/quests.h"
 #include "game/ports/hud.h"
 #include "game/ports/screens.h"
@@ -142,16 +144,26 @@ OverlayArrow KeyArrow(const Tutorial& t, Object cell) {
   return ArrowBeside(t, cell, places);
 }
 
-// One quest in two lessons: the key's cell, then the popup's disenchant button.
+// One quest in two lessons: the cell of a curio that the road can spare, then the popup's disenchant button. With
+// nothing to spare, the lesson leads once to where a curio to spare is found, and points at one at a later opening of
+// the satchel.
 void DisenchantKey(Tutorial& t, Tutorial& spray) {
   const auto cell = std::make_shared<std::string>();
+  const auto offered = std::make_shared<std::string>();
+  const auto sought = std::make_shared<bool>(false);
   t.StartOnce("prep");
   t.Add("prep", [&t] {
     if (IsInventoryOpen(t)) return t.Execute("first");
     t.RunOn(kInstant, "int_inventory:opened", "first", Once::kYes);
   });
-  t.Add("first", [&t, cell] {
-    *cell = t.Int<ScreenHooks>().Inventory_FindItem("phoenixkey").value_or("");
+  t.Add("first", [&t, cell, offered, sought] {
+    *offered = t.logic().navigation().SpareItem().value_or("");
+    if (offered->empty()) {
+      t.RunOn(kInstant, "int_inventory:opened", "first", Once::kYes);
+      if (!*sought) *sought = t.logic().navigation().SeekSpareItem();
+      return;
+    }
+    *cell = t.Int<ScreenHooks>().Inventory_FindItem(*offered).value_or("");
     PulseBlocker(t, kKeyPulse, t.Part("next"));
   });
   t.Add("next", [&t, cell] {
@@ -167,12 +179,12 @@ void DisenchantKey(Tutorial& t, Tutorial& spray) {
     ReleaseAndRun(t);
   });
 
-  spray.Add("next", [&spray] {
+  spray.Add("next", [&spray, offered] {
     HookTap(spray, kDisenchantButton, "last");
     const Vec2 middle = spray.OnField(512, 384);
     const Vec2 button = spray.OnInterface(kDisenchantButton);
     const double text_y = button.y > middle.y ? 0.5 * middle.y : 1.5 * middle.y;
-    spray.Show({.text = {{"str_tap_btn_spray_object", {middle.x, text_y}}},
+    spray.Show({.text = {{"str_tap_btn_spray_object", {middle.x, text_y}, {}, *offered}},
                 .arrows = {ArrowOn(kDisenchantButton, {-110, -50}, 0.8)},
                 .hole = {{button + Vec2{-80, 0}, {1.8, 0.5}}}});
   });

@@ -86,7 +86,7 @@ OverlayPieces::TextBox OverlayPieces::CopyBox(std::string_view name_part, Object
 
 void OverlayPieces::FillBox(const TextBox& box, const TutorialOverlay::Text& text, const Action& button) const {
   box.hub.SetShown(true).SetPosition(text.pos).SetScale(cmn().GetInterfaceScale());
-  box.description.SetText(markup().GetColoredString(text.text));
+  box.description.SetText(markup().GetColoredString(text.text, "item", text.argument));
 
   const double height = std::max(box.description.DrawnHeight() + kBoxPadding, kLeastBoxHeight);
   for (int column = 0; column < kBoxColumns; ++column) {

@@ -238,7 +238,7 @@ TEST_F(NavigationTest, WithNothingToSpareEssenceIsSoughtWhereACurioToSpareIsFoun
   StartFreePlay("rm_keymasterworkshop");
   SetState({"rm_castlegate", "rm_castlesquare", "rm_keymasterworkshop", "zz_keysafe"}, kOwned);
   for (const char* item : {"phoenixkey", "moonstone", "feather", "old_letter", "coach_horn"}) GiveItem(item, 0);
-  GiveItem("essence", 7);
+  GiveItem("essence", 5);
   ASSERT_TRUE(player.TapWhenReady("obj_keymasterworkshop_zz_keysafe_gate"));
   ASSERT_TRUE(WaitForWindow("int_dialog_zz"));
   player.Wait(1);
