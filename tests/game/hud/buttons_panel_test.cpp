@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/quests/quests.h"
 #include "engine/documents/db_query.h"
 #include "game/hud/drawer/buttons_panel.h"
 #include "game/hud/hud_fixture.h"
@@ -196,12 +197,14 @@ TEST_F(ButtonsPanelTest, TourneyButtonGlowsAtItsUnlockingAndThenWhileATournament
 
 TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
   LeaveUnfinished("unlocked_player_room");
+  LeaveOpen("qst_trina_first");
   StartAtLevel(12);
   OpenDrawer();
   player.Tap("btn_int_button_playerroom");
   TapAndWait("btn_int_dialog_common_impossible_bot_close");
   EXPECT_FALSE(hud().IsPanelButtonsOpened());
-  // The box's answer leads towards the keymaster, whose way the find ring shows until a tap.
+  // The box's answer leads towards the keymaster, whose first errand gives keys, and whose way the find ring shows
+  // until a tap.
   ASSERT_TRUE(player.TapWhenReady("obj_logic_find"));
   player.Wait(1);
 
@@ -218,6 +221,22 @@ TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
   player.Tap("btn_int_button_playerroom");
   EXPECT_FALSE(Glows("playerroom"));
   EXPECT_TRUE(WaitForRoom("int_player_room"));
+}
+
+// While the keymaster's first errand, which gives keys, waits for the room button's lesson, the box's answer does not
+// lead to her: a player at level 7 was led to her and heard "No errands today!".
+TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtAtAKeymasterWhoGivesNone) {
+  LeaveUnfinished("unlocked_player_room");
+  LeaveUnfinished("tap_btn_playerroom");
+  LeaveOpen("qst_trina_first");
+  StartAtLevel(6);
+  ASSERT_EQ(Core<core::Quests>().State("qst_trina_first"), QuestState::kNotAvailable);
+  OpenDrawer();
+  player.Tap("btn_int_button_playerroom");
+  TapAndWait("btn_int_dialog_common_impossible_bot_close");
+  player.Wait(2);
+  EXPECT_EQ(CurrentRoom(), "rm_intersection");
+  EXPECT_FALSE(IsShown("pfx_logic_find"));
 }
 
 }  // namespace

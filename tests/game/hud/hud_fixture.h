@@ -38,6 +38,8 @@ class WithHud : public Base {
     this->content.Add("quests", List{Record{{"name", quest}, {"hidden", true}}});
     unfinished_.emplace_back(quest);
   }
+  // Leaves the pack's own quest undone.
+  void LeaveOpen(std::string_view quest) { unfinished_.emplace_back(quest); }
 
   // Hands the player the pack's pet with so much of its food, and lets it slide in.
   void AdoptPet(int food) {

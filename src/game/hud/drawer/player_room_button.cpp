@@ -85,9 +85,12 @@ void PlayerRoomButton::Tap() {
 void PlayerRoomButton::AskForKeys() {
   CommonDialogParams params;
   params.item = kKey;
+  // The key giver is sought only while she gives keys; else the keys are sought where they are got now.
   params.trg_accept = [this] {
     Int<BoxOperations>().DialogCommonHide(BoxKind::kImpossible, "noitem");
-    logic().navigation().GotoObject(LocationInfo{.target = std::string(kKeyGiver)});
+    Navigation& navigation = logic().navigation();
+    navigation.GotoObject(navigation.GiverOf(kKey) == kKeyGiver ? LocationInfo{.target = std::string(kKeyGiver)}
+                                                                : navigation.FindItemLocation(kKey));
     Int<HudOperations>().PanelButtonsClose();
   };
   Int<BoxOperations>().DialogCommonShow(BoxKind::kImpossible, "noitem", params);

@@ -4,6 +4,7 @@
 
 #include "engine/documents/documents.h"
 #include "game/database/item_queries.h"
+#include "game/logic/quests/quests.h"
 #include "game/ports/item_records.h"
 
 namespace curio {
@@ -53,6 +54,27 @@ std::optional<LocationInfo> Navigation::FindItemLocation(std::string_view item, 
     if (gives(building["faces"]) || gives(building["prizes"])) {
       return LocationInfo{LocationType::kSlot, building["name"].Text()};
     }
+  }
+  if (std::optional<std::string> giver = GiverOf(item)) return LocationInfo{LocationType::kSlot, std::move(*giver)};
+  return std::nullopt;
+}
+
+// A giver gives an item now when a quest of theirs that is on offer or in hand hands it out, at its start or as its
+// reward: a giver with no such quest has nothing to say of it.
+std::optional<std::string> Navigation::GiverOf(std::string_view item) {
+  const auto gives = [item](const Value& items) {
+    return std::ranges::any_of(items.Items(), [item](const Value& given) { return given["name"].TextView() == item; });
+  };
+  const Value quests = documents().Run(DbQuery::FindAll("quests")).result;
+  for (const Value& quest : quests.Items()) {
+    const std::string_view character = quest["character"].TextView();
+    if (character.empty() || character == "guide") continue;
+    const QuestState state = logic().quests().GetQuestState(quest["name"].TextView());
+    if (state != QuestState::kAvailable && !IsCurrent(state)) continue;
+    const bool at_start = std::ranges::any_of(quest["on_start"].Items(), [item](const Value& action) {
+      return action["action"].TextView() == "give_item" && action["name"].TextView() == item;
+    });
+    if (at_start || gives(quest["reward"]["items"])) return Concat("chr_", character);
   }
   return std::nullopt;
 }
