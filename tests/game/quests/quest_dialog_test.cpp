@@ -4,10 +4,12 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/progress.h"
+#include "engine/strings.h"
 #include "engine/time_events.h"
 #include "game/logic/logic.h"
 #include "game/logic/quests/quests.h"
@@ -606,6 +608,58 @@ TEST_F(QuestDialogTest, WithNothingToSpareTheDisenchantingLeadsWhereACurioToSpar
   CloseWith(kFind2);
   EXPECT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }, 5)) << CurrentRoom();
   ExpectMarked("obj_intersection_ho_carriage_gate");
+}
+
+// Where every raven quest that comes next waits for quests of other givers, the raven's words as a quest is handed in
+// name each of them: after "Who Goes There?" nothing said what came next, and a player who followed only the raven saw
+// no quest of his for six minutes.
+TEST_F(QuestDialogTest, TheRavenSaysWhoTheNextOfHisQuestsWaitsFor) {
+  StartFreePlay();
+  std::map<std::string, Value> quests;
+  for (const Value& quest : content.Records("quests").Items()) quests[quest["name"].Text()] = quest;
+  const auto before = [&quests](const std::string& quest) {
+    std::set<std::string> found;
+    std::vector<std::string> open{quest};
+    while (!open.empty()) {
+      const std::string next = open.back();
+      open.pop_back();
+      if (!quests.contains(next)) continue;
+      for (const char* key : {"requires", "requires_started"}) {
+        for (const std::string& earlier : quests[next][key].Texts()) {
+          if (found.insert(earlier).second) open.push_back(earlier);
+        }
+      }
+    }
+    return found;
+  };
+  const auto is_ravens = [&quests](const std::string& quest) {
+    return quests.contains(quest) && quests[quest]["character"].TextView() == "guide";
+  };
+  int told = 0;
+  for (const auto& [quest, record] : quests) {
+    if (!is_ravens(quest)) continue;
+    std::set<std::string> behind = before(quest);
+    behind.insert(quest);
+    std::set<std::string> awaited;  // the givers that each next raven quest waits for
+    bool in_sight = false;
+    for (const auto& [next, next_record] : quests) {
+      if (!is_ravens(next) || std::ranges::count(next_record["requires"].Texts(), quest) == 0) continue;
+      std::set<std::string> givers;
+      for (const std::string& earlier : before(next)) {
+        const std::string_view giver = quests.contains(earlier) ? quests[earlier]["character"].TextView() : "";
+        if (!behind.contains(earlier) && !giver.empty() && giver != "guide") givers.emplace(giver);
+      }
+      in_sight = in_sight || givers.empty();
+      awaited.insert(givers.begin(), givers.end());
+    }
+    if (in_sight || awaited.empty()) continue;
+    ++told;
+    const std::string words = engine().strings().Get(Concat("str_quest_", quest, "_completed"));
+    for (const std::string& giver : awaited) {
+      EXPECT_THAT(words, testing::HasSubstr(Concat("#chr_", giver, "#"))) << quest << " of " << giver;
+    }
+  }
+  EXPECT_GT(told, 0);
 }
 
 // The marker leaves the heads-up display free: a press on the errand's entry in the quests panel, beside the carriage,

@@ -36,6 +36,16 @@ TEST_F(QuestGallery, TheRavenOnTheCard) {
   OpenQuest("qst_guide_card", false);
   player.Wait(1);
   Snap("quest_raven_card");
+  // Handed in, the raven names those that his next word waits for.
+  CloseAllWindows();
+  for (const char* lesson : {"opn_int_player", "opn_int_dialog_player_avatars", "opn_int_dialog_player_avatars_sort",
+                             "opn_int_player_achievements", "opn_int_player_achievements_chapters"})
+    quests().Complete(lesson);
+  ASSERT_EQ(quests().State("qst_guide_card"), QuestState::kReadyToComplete);
+  OpenQuest("qst_guide_card", true);
+  player.Wait(1);
+  ExpectNoRawTexts();
+  Snap("quest_raven_card_handed_in");
 }
 
 // Trina's errands to the map's buildings, whose tasks lead to the buildings by their Find buttons.
