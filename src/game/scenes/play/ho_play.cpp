@@ -51,6 +51,8 @@ void HoPlay::Enter() {
 
 void HoPlay::Show(PlayOrigin from) {
   origin_ = from;
+  ++play_number_;
+  under_way_ = true;
   room_ = scene().rooms().current();
   scene_name_ = from == PlayOrigin::kMap ? GetSlotNoSkin(room_) : room_;
   wrong_clicks_ = 0;
@@ -111,6 +113,7 @@ void HoPlay::Exit() {
 }
 
 void HoPlay::Hide() {
+  EndPlay();
   zoom_.End();
   play_clock().Hide();
   Int<SceneOperations>().HoPanelScoreHide();

@@ -62,6 +62,12 @@ class HoPlay : public PlayModule, public HoPlayPort {
   // Switches all controls and the back key.
   void SetLeavingAllowed(bool allowed);
 
+  // The plays of a level are numbered from their starts; a play is under way until it is won or left, and what it
+  // started that ends later leaves alone what its end put right.
+  int play_number() const { return play_number_; }
+  bool IsUnderWay(int play) const { return under_way_ && play == play_number_; }
+  void EndPlay() { under_way_ = false; }
+
   PlayEnding& ending() { return ending_; }
   PlayItems& items() { return items_; }
   Modifications& modifications() { return modifications_; }
@@ -86,6 +92,8 @@ class HoPlay : public PlayModule, public HoPlayPort {
   std::optional<HoInfo> info_;
   double previous_value_ = 0;
   int wrong_clicks_ = 0;
+  int play_number_ = 0;
+  bool under_way_ = false;
   // Never thinned out within a level: the map's cooldown buttons ask about scenes that were played earlier.
   std::set<std::string> tourney_scenes_;
   std::set<std::string> player_room_scenes_;

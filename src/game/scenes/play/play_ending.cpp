@@ -40,6 +40,7 @@ bool PlayEnding::TryComplete() {
 
 void PlayEnding::OnComplete(const Value& answer) {
   const std::string name = play().scene_name();
+  play().EndPlay();
   play().SetLeavingAllowed(true);
   if (play().IsCallTourney()) {
     Int<SceneOperations>().DialogHoTourneyWinShow(name, ParseHoTourneyResult(answer));
@@ -102,6 +103,7 @@ void PlayEnding::CloseLeaveBox() {
 }
 
 void PlayEnding::Leave() {
+  play().EndPlay();
   CloseLeaveBox();
   TryComplete();
   tools_panel().RemoveEffects();
@@ -128,7 +130,10 @@ void PlayEnding::StopWatchingTournament() {
 }
 
 void PlayEnding::ExitTourneyHO() {
+  play().EndPlay();
   StopWatchingTournament();
+  // As leaving does: sparks that were on their way would stay on the screen that opens.
+  tools_panel().RemoveEffects();
   Int<SceneOperations>().DialogHoTourneyWinHide(true);
   windows().HideWindowShown();
   screens().TourneyTopOpen();

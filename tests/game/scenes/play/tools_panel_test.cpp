@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/time_events.h"
+#include "game/logic/map/scene_cooldowns.h"
+#include "game/logic/rewards/rewards.h"
+#include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
 #include "game/scenes/play/play_fixture.h"
 #include "game/scenes/play/tools/tools_panel.h"
@@ -12,6 +18,10 @@ using testing::SizeIs;
 
 constexpr char kHint[] = "btn_int_toolspanel_hint";
 constexpr char kReminder[] = "obj_int_toolspanel_reminder";
+constexpr char kTool[] = "obj_int_toolspanel_tool_1";
+constexpr char kLeaveYes[] = "btn_int_dialog_common_confirmation_bot_close";
+// Past the hint's mark and the screen's wait after a hint.
+constexpr Seconds kPastTheHint = 5.5;
 
 class ToolsPanelTest : public InScene<GameTest> {
  protected:
@@ -27,6 +37,17 @@ class ToolsPanelTest : public InScene<GameTest> {
   void TapInVain(int times) {
     for (int tap = 0; tap < times; ++tap) player.TapAt({700, 200});
   }
+  // What the hint and the tools put on the screen, and that they take away again.
+  std::vector<std::string> Sparks() const {
+    std::vector<std::string> sparks;
+    for (const Object& object : engine().scene().interface_layer().Children()) {
+      if (object.name().find("_fly") != std::string::npos || object.name() == "anm_int_toolspanel_hint_use") {
+        sparks.push_back(object.name());
+      }
+    }
+    return sparks;
+  }
+  bool Zoomable() const { return Find("zoom_ho_carriage").properties().zoomable; }
 };
 
 TEST_F(ToolsPanelTest, TheHintPointsAtOneItemAndRechargesWithTimeOrDiamonds) {
@@ -65,6 +86,71 @@ TEST_F(ToolsPanelTest, TheCrystalBallPointsAtAllAndTheWandCollectsAll) {
   player.Wait(kFlight);
   EXPECT_THAT(Sent("Request_Logic_TryCollectHoItem"), Each(Value(Record{{"by_click", false}})));
   EXPECT_THAT(Sent("Request_Logic_TryCompleteHo"), SizeIs(1));
+}
+
+// However a play ends while the hint's mark stands, the mark's end leaves nothing behind, and leaves the zoom and the
+// tools as the play's end put them and as the next play's start gives them back: the tools take taps once slid in.
+TEST_F(ToolsPanelTest, AHintsMarkThatOutlastsItsPlayLeavesTheNextPlayAsItBegins) {
+  struct Ending {
+    const char* way;
+    const char* device;
+    std::function<void()> end;
+  };
+  const Ending endings[] = {
+      {"exit button", "ios",
+       [this] {
+         player.Tap("btn_int_ho_timer_exit");
+         player.TapWhenReady(kLeaveYes);
+       }},
+      {"back key", "android",
+       [this] {
+         player.PressBack();
+         player.TapWhenReady(kLeaveYes);
+       }},
+      {"last item found", "ios", [this] { player.Tap(FirstListed()); }},
+  };
+  for (const auto& [way, device, end] : endings) {
+    SCOPED_TRACE(way);
+    UseDevice(device);
+    StartIn();
+    if (std::string_view(way) == "last item found") {
+      for (int left = play().items().needed(); left > 1; --left) {
+        FindItem(FirstListed());
+        player.Wait(kFlight);
+      }
+    }
+    player.Tap(kHint);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(FirstListed()); })) << "the sparks land";
+    end();
+    player.Wait(kPastTheHint);
+    EXPECT_THAT(Sparks(), testing::IsEmpty());
+    EXPECT_FALSE(Find("obj_int_toolspanel_tool").input());
+    EXPECT_FALSE(Zoomable());
+    if (TopWindow() == "int_dialog_ho") player.Tap("btn_int_dialog_ho_bot_close");
+    ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
+    // A won scene rests a while, and its rewards lie on the map.
+    engine().time_events().Cancel(CooldownEventOf("ho_carriage"));
+    LogicOf(context()).rewards().AutoLoot();
+
+    ASSERT_TRUE(player.TapWhenReady("obj_intersection_ho_carriage_gate"));
+    ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "ho_carriage"; }));
+    int early = 0;
+    for (; Find("obj_int_toolspanel_tool").x() < 0; player.Wait(kFrame)) early += player.CanTap(kTool);
+    EXPECT_EQ(early, 0) << "frames in which a tool took taps as it slid in";
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap(kTool); }));
+    engine().scene().input().Pinch({700, 200}, 2);
+    EXPECT_EQ(Find("zoom_ho_carriage").scale().x, 2);
+  }
+}
+
+TEST_F(ToolsPanelTest, ATournamentThatChangesWhileTheSparksFlyLeavesNoneOnTheScreenThatOpens) {
+  StartFreePlay();
+  EnterTourney();
+  player.Tap(kHint);
+  bus().CallInstantEventHandler("tourney:change_tournament", {});
+  player.Wait(kPastTheHint);
+  EXPECT_EQ(CurrentRoom(), "int_tourney_top");
+  EXPECT_THAT(Sparks(), testing::IsEmpty());
 }
 
 // Leaving and staying gives the tools back before the found item has landed, and its successor has no slot yet.

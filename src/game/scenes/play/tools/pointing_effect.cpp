@@ -101,9 +101,11 @@ void PointingEffect::Highlight(const Object& item, const Object& tail, const Obj
       .SetSize(ring, ring)
       .Animate(Channel::kAlpha, kRingAlpha, [highlight] { highlight.StopParticles(); });
 
-  Find("tmr_int_toolspanel_hint").StartTimer(kHighlightTime, [this, highlight] {
-    play().zoom().EnableHoZoom(true);
+  Find("tmr_int_toolspanel_hint").StartTimer(kHighlightTime, [this, highlight, number = play().play_number()] {
     highlight.Delete();
+    // The end of the play has put the zoom and the tools away, and the next play's start gives them back.
+    if (!play().IsUnderWay(number)) return;
+    play().zoom().EnableHoZoom(true);
     Find("obj_int_toolspanel_tool").SetInput(true);
   });
 }
