@@ -456,8 +456,9 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
     const Size screen = engine().scene().screen_size();
     for (const Vec2 point : {Find(kHudButtons[0]).ScreenPosition(), screen.Center()}) {
       const Object hit = input().HitTest(point);
-      // The find marker too ends at a press anywhere.
-      const bool catcher = hit.name().ends_with("_transparent") || hit.name() == "obj_logic_find";
+      // The find marker too ends at a press anywhere, and so does the raven's text over its background.
+      const bool catcher = hit.name().ends_with("_transparent") || hit.name() == "obj_logic_find" ||
+                           hit.name() == "obj_int_guide_background";
       if (!OnScreen(point) || !catcher) continue;
       NoteRecovery(Concat("recovery: dismiss ", hit.name(), " at ", Place(point)));
       player.TapAt(point);
@@ -478,11 +479,13 @@ class Soak : private DiskSave, public GameTest, public testing::WithParamInterfa
         }
       }
     }
-    // The cross at the top first: the button at the bottom may buy, and keep the window open.
+    // The cross at the top first: the button at the bottom may buy, and keep the window open. An info button beside
+    // the cross only opens a box about the window.
     for (const char* word : {"top_exit", "close", "exit", "_ok"}) {
       for (const Object& object : PressableObjects()) {
         const std::string& name = object.name();
-        if (object.IsInside(window) && name.find(word) != std::string::npos && player.CanTap(name)) {
+        const bool reads_as_close = name.find(word) != std::string::npos && !name.ends_with("_info");
+        if (object.IsInside(window) && reads_as_close && player.CanTap(name)) {
           return TapWith(name, "close the window");
         }
       }
