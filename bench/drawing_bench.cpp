@@ -1,5 +1,6 @@
-// What a picture given up still takes of a machine whose every processor is wanted, and how long a frame waits for
-// pictures that never end: ratios and limits, as a busy machine moves the times themselves.
+// What a picture given up still takes of a machine whose every processor is wanted, how long a frame waits for
+// pictures that never end, and what share of the time after which a drawing is given up the pack's costliest picture
+// takes: ratios and limits, as a busy machine moves the times themselves.
 
 #include <pthread.h>
 #include <time.h>
@@ -7,14 +8,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "base/text.h"
 #include "desktop/draw/drawing_threads.h"
+#include "desktop/draw/picture_file.h"
 #include "desktop/draw/prints.h"
 #include "limit.h"
+#include "storage/picture/measure.h"
 
 namespace curio::bench {
 namespace {
@@ -27,6 +31,11 @@ constexpr double kMostShareOfBusy = 0.1;
 constexpr auto kBusyFor = 1s;
 // A frame over pictures that never end is shown in this many times the wait that it is allowed, at most.
 constexpr double kMostOverWait = 1.5;
+// The pack's costliest picture to draw, by its estimate, which draws in this share of the processor time after which a
+// drawing of its size is given up, at most: 0.2 at the size of a wide window's backdrop, and 0.3 at the largest that
+// a picture is drawn at, on a machine of 2026.
+constexpr char kCostliest[] = "assets/content/rm_intersection/back.svg";
+constexpr double kMostShareOfGuard = 0.4;
 
 double SecondsOf(clockid_t clock) {
   timespec time{};
@@ -108,6 +117,31 @@ void FrameOverPicturesThatNeverEnd(benchmark::State& state) {
   LimitCount(state, "frame_of_wait", longest / allowed, kMostOverWait);
 }
 BENCHMARK(FrameOverPicturesThatNeverEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The pack's costliest picture drawn as the painter draws it, in bands on threads, at the size of the arguments.
+void CostliestPictureOfThePack(benchmark::State& state) {
+  const std::string file = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / kCostliest).string();
+  const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
+  const desktop::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const PictureCost cost =
+      storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
+  double share = 0;
+  for (auto _ : state) {
+    const double before = SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    std::thread([&] {
+      const desktop::DrawingThreads::Member member(std::make_shared<desktop::DrawingThreads>());
+      benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+    }).join();
+    share = (SecondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) /
+            std::chrono::duration<double>(desktop::Prints::MostDrawingTime(size)).count();
+  }
+  LimitCount(state, "share_of_guard", share, kMostShareOfGuard);
+}
+BENCHMARK(CostliestPictureOfThePack)
+    ->Args({1440, 1080})
+    ->Args({4096, 3072})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curio::bench

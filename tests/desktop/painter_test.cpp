@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +186,37 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
     EXPECT_TRUE(same(drawn(edges, at_once)));
     EXPECT_EQ(at_once, most);
   }
+}
+
+// The picture library draws a band whole and cannot be stopped inside it, so a picture estimated to cost much is drawn
+// in many bands, and one given up as its drawing gets under way ends after the bands under way: here, on a picture that
+// takes about 1.6 s of processor in all, within a small part of the 0.4 s that a quarter of it, the band of a cheaper
+// picture, took.
+TEST_F(PainterTest, ACostlyPictureGivenUpEndsAfterTheBandsUnderWay) {
+  std::string pile;
+  for (int rect = 0; rect < 300; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
+  AddSvg("pile", pile);
+  std::weak_ptr<DrawingThreads> given_up;
+  std::atomic<int> joined = 0;
+  std::atomic<std::chrono::nanoseconds> at_give_up{};
+  // Given up as its second thread joins, when the first is about to draw or drawing.
+  const auto threads = std::make_shared<DrawingThreads>([&](clockid_t clock) {
+    if (++joined == 2) {
+      at_give_up = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
+      given_up.lock()->GiveUp();
+    }
+    return DrawingThreads::ReadProcessorClock(clock);
+  });
+  given_up = threads;
+  Bitmap drawn;
+  std::thread([&] {
+    const DrawingThreads::Member member(threads);
+    drawn = LoadPictureFile(pictures["pile"].source, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
+  }).join();
+  const auto after = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID) - at_give_up.load();
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_GE(joined, 2);
+  EXPECT_LT(after, std::chrono::milliseconds(200)) << "processor time drawn after the drawing was given up";
 }
 
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {

@@ -4,11 +4,9 @@
 #include <gmock/gmock.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -34,6 +32,7 @@ struct Shared {
   std::atomic<bool> stop = false;
   std::atomic<int> reads = 0;
   std::atomic<pid_t> thread = 0;
+  std::atomic<clockid_t> clock{};
 
   void Open() {
     {
@@ -59,16 +58,33 @@ bool IsInked(const Bitmap& bitmap) { return !bitmap.empty() && bitmap.Row(7)[7] 
 std::function<void()> Endless(const std::shared_ptr<Shared>& shared) {
   return [shared] {
     shared->thread = gettid();
+    clockid_t clock{};
+    pthread_getcpuclockid(pthread_self(), &clock);
+    shared->clock = clock;
     shared->spinning = true;
     while (!shared->stop) {
     }
   };
 }
 
-// Whether the thread runs only where no other thread wants the processor.
-bool GivesWay(pid_t thread) {
-  errno = 0;
-  return sched_getscheduler(thread) == SCHED_IDLE && getpriority(PRIO_PROCESS, static_cast<id_t>(thread)) == 19;
+// Whether the drawing's thread takes next to none of a processor that another thread wants: here, while the test's
+// thread spins on the same processor for a fifth of a second of its own processor time, the drawing gets less than a
+// tenth of that. Counted by both threads' processor clocks, it holds however busy the machine is.
+bool GivesWay(const Shared& shared) {
+  cpu_set_t before;
+  sched_getaffinity(0, sizeof before, &before);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(sched_getcpu(), &one);
+  sched_setaffinity(0, sizeof one, &one);
+  sched_setaffinity(shared.thread, sizeof one, &one);
+  const auto drawn_before = Prints::ReadProcessorClock(shared.clock);
+  const auto spun_before = Prints::ReadProcessorClock(CLOCK_THREAD_CPUTIME_ID);
+  while (Prints::ReadProcessorClock(CLOCK_THREAD_CPUTIME_ID) - spun_before < 200ms) {
+  }
+  const auto drawn = Prints::ReadProcessorClock(shared.clock) - drawn_before;
+  sched_setaffinity(0, sizeof before, &before);
+  return drawn < 20ms;
 }
 
 Artwork Inked(const std::string& id, std::function<void()> first) {
@@ -109,7 +125,7 @@ TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
   prints.EndFrame();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("endless.svg takes too long to draw"));
   EXPECT_FALSE(IsInked(*print));
-  EXPECT_TRUE(GivesWay(shared->thread)) << "the drawing still takes the processor as any other thread";
+  EXPECT_TRUE(GivesWay(*shared)) << "the drawing still takes the processor as any other thread";
   shared->stop = true;
 
   // Others are drawn as before.
@@ -146,7 +162,29 @@ TEST(PrintsTest, ADrawingWhoseBandRunsOnIsGivenUp) {
   prints.EndFrame();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
   EXPECT_FALSE(IsInked(*print));
-  EXPECT_TRUE(GivesWay(shared->thread)) << "the band still takes the processor as any other thread";
+  EXPECT_TRUE(GivesWay(*shared)) << "the band still takes the processor as any other thread";
+  shared->stop = true;
+}
+
+// The time bound holds for the threads that draw a picture together: here two, each far within it alone.
+TEST(PrintsTest, ADrawingIsGivenUpByTheProcessorTimeOfAllItsThreadsTogether) {
+  const auto shared = std::make_shared<Shared>();
+  Prints prints([shared](clockid_t clock) { return Prints::ReadProcessorClock(clock) + (shared->spinning ? 1s : 0s); },
+                0s);
+  const Artwork banded = Inked("file:banded.svg", [shared] {
+    std::thread band([shared, threads = DrawingThreads::OfThisThread()] {
+      const DrawingThreads::Member member(threads);
+      Endless(shared)();
+    });
+    band.join();
+  });
+  testing::internal::CaptureStderr();
+  prints.BeginFrame({1000, 1000});
+  const auto print = prints.Exact(banded, {512, 512}, {64, 64});
+  while (!shared->spinning) std::this_thread::yield();
+  prints.EndFrame();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
+  EXPECT_FALSE(IsInked(*print));
   shared->stop = true;
 }
 
@@ -213,7 +251,7 @@ TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesGivesWay) {
     SDL_PushEvent(&quit);
     prints.EndFrame();
     EXPECT_FALSE(IsInked(*print));
-    EXPECT_TRUE(GivesWay(shared->thread)) << "the drawing left behind takes the processor as any other thread";
+    EXPECT_TRUE(GivesWay(*shared)) << "the drawing left behind takes the processor as any other thread";
     shared->stop = true;
   }
   SDL_FlushEvent(SDL_QUIT);

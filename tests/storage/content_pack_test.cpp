@@ -430,7 +430,8 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
 // A picture is measured as the drawing library reads it, however it is written: its lengths with their signs,
 // exponents and units, its shapes' properties from a style sheet and from the last of attributes given twice, and what
 // that library would read otherwise than the elements measured, as shapes in a comment that holds a ">", is not drawn.
-// Each of those left blank here drew for 9 to 27 s of processor.
+// Each of those left blank here drew for 9 to 27 s of processor, but for two: ten half combs drew for 9 s, and their
+// uprights alone draw in 0.9 s.
 TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
   const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
   const auto covering = [](std::string_view width, std::string_view more = "") {
@@ -442,9 +443,9 @@ TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
                   "' fill='none' stroke='#000' d='M500 300", Repeated(" l8 0 l-8 0", 4'900), "'/>\n");
   };
   // Uprights down the whole picture, crossed in the same shape by near-flat edges, if any.
-  const auto comb = [](std::size_t flat) {
+  const auto comb = [](int uprights, std::size_t flat) {
     std::string path = "<path d='";
-    for (int x = 0; x < 4'000; ++x) path += Concat("M", x * 0.256, " 0V768");
+    for (int x = 0; x < uprights; ++x) path += Concat("M", x * 0.256, " 0V768");
     for (std::size_t y = 0; y < flat; ++y) path += Concat("M1024 ", y * 0.19, "L0 ", y * 0.19 + 2);
     return Repeated(path + "'/>\n", 10);
   };
@@ -467,8 +468,9 @@ TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
        Concat(":3: an element beside the picture's <svg>", read_otherwise)},
       {Concat(start, zigzag(".z", "z"), "</svg>"), Concat(":3", told)},
       {Concat(start, zigzag(".z", "y"), "</svg>"), ""},
-      {Concat(start, comb(133), "</svg>"), Concat(":3", told)},
-      {Concat(start, comb(0), "</svg>"), ""},
+      {Concat(start, comb(4'000, 133), "</svg>"), Concat(":3", told)},
+      {Concat(start, comb(2'000, 133), "</svg>"), Concat(":5", told)},
+      {Concat(start, comb(2'000, 0), "</svg>"), ""},
   };
   for (const auto& picture : cases) {
     const ScratchFolder folder;

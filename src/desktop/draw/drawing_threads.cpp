@@ -97,7 +97,7 @@ DrawingThreads::Member::~Member() {
   lock.unlock();
   const std::chrono::nanoseconds drawn = threads_->DrawnFor(left);
   lock.lock();
-  threads_->longest_left_ = std::max(threads_->longest_left_, drawn);
+  threads_->drawn_by_left_ += drawn;
 }
 
 void DrawingThreads::GiveUp() {
@@ -120,13 +120,13 @@ std::chrono::nanoseconds DrawingThreads::DrawnFor(const Drawer& drawer) const {
 
 // The members' clocks are read without the lock, so that one which has left meanwhile reads as having drawn nothing;
 // it then counts among those that have left.
-std::chrono::nanoseconds DrawingThreads::LongestDrawn() const {
+std::chrono::nanoseconds DrawingThreads::DrawnInAll() const {
   std::unique_lock lock(mutex_);
   const std::vector<Drawer> drawers = threads_;
-  std::chrono::nanoseconds longest = longest_left_;
+  std::chrono::nanoseconds drawn = drawn_by_left_;
   lock.unlock();
-  for (const Drawer& drawer : drawers) longest = std::max(longest, DrawnFor(drawer));
-  return longest;
+  for (const Drawer& drawer : drawers) drawn += std::max(std::chrono::nanoseconds{}, DrawnFor(drawer));
+  return drawn;
 }
 
 bool DrawingThreads::given_up() const {

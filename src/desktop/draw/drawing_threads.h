@@ -15,8 +15,9 @@ namespace curio::desktop {
 // The threads that draw one picture. Once the picture is given up they give way to every other thread of the machine,
 // by the scheduler's own means: they run only on a processor that nothing else wants, and so keep no other thread
 // waiting long for what they hold. None is ever paused where it stands, which could be while it holds a lock that
-// others need. Each ends at the next point where the drawing's own code takes over again, between its bands; what
-// the picture library draws meanwhile, the measures of the pack's pictures keep within bounds.
+// others need. Each ends at the next point where the drawing's own code takes over again, between its bands, which a
+// costly picture keeps short; what the picture library draws meanwhile, the measures of the pack's pictures keep
+// within bounds.
 class DrawingThreads {
  public:
   static constexpr char kName[] = "curio-drawing";
@@ -53,9 +54,9 @@ class DrawingThreads {
   // Tells that the frame which began the drawing no longer waits for it, and shows it blank while it draws on.
   void Overdue();
   bool overdue() const;
-  // The most processor time that any one of the threads has drawn for, each counted from when it joined, those that
-  // have left among them. A clock whose readings are moved, as a whole, moves nothing.
-  std::chrono::nanoseconds LongestDrawn() const;
+  // The processor time that the threads have drawn for together, each counted from when it joined, those that have
+  // left among them. A clock whose readings are moved, as a whole, moves nothing.
+  std::chrono::nanoseconds DrawnInAll() const;
   // The most threads that have drawn for it at the same time.
   int most_at_once() const;
 
@@ -74,8 +75,8 @@ class DrawingThreads {
   bool given_up_ = false;
   bool overdue_ = false;
   std::vector<Drawer> threads_;
-  // The longest that a member which has left drew for.
-  std::chrono::nanoseconds longest_left_{};
+  // What the members which have left drew for, together.
+  std::chrono::nanoseconds drawn_by_left_{};
   int most_at_once_ = 0;
 };
 

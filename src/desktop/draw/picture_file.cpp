@@ -27,7 +27,14 @@ constexpr double kMostDistortion = 1.1;
 constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
-constexpr int kMostBands = 4;
+constexpr int kMostThreads = 4;
+// The picture library draws a band whole, and cannot be stopped inside it; so a costly picture is drawn in as many
+// bands as keep each within about this many steps of its drawing as estimated, about a quarter of a second of the
+// processor, for one given up to end soon after. As each band reads the whole file again, about 6 ms for the pack's
+// largest, a band holds at least `kLeastStepsPerByte` steps for each byte of the file, and `kLeastRowsPerBand` rows.
+constexpr double kStepsPerBand = 25e6;
+constexpr double kLeastStepsPerByte = 20;
+constexpr int kLeastRowsPerBand = 8;
 // Each band lays the edges of every shape of the picture in turn, holding those of one shape at a time, at up to this
 // many bytes for each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at
 // once hold no more than this together, or one band alone.
@@ -84,7 +91,7 @@ class Svg {
     rest_ = WithGradientsInPercent(text.substr(end));
   }
 
-  Bitmap Draw(PixelSize size, const Rect& part, double edges) const {
+  Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
     std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
     Rect whole_box;
     if (!(numbers >> whole_box.x >> whole_box.y >> whole_box.w >> whole_box.h)) {
@@ -104,15 +111,19 @@ class Svg {
       room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
     }
     Bitmap whole(interim);
-    const int bands = std::clamp(static_cast<int>(1.0 * whole.width() * whole.height() / kPixelsPerBand), 1,
-                                 std::min(kMostBands, whole.height()));
+    const double by_pixels = std::min<double>(kMostThreads, 1.0 * whole.width() * whole.height() / kPixelsPerBand);
+    const double by_steps =
+        std::ceil(std::min(steps, 1e9) / std::max(kStepsPerBand, kLeastStepsPerByte * (tag_.size() + rest_.size())));
+    const int bands = std::clamp(static_cast<int>(std::max(by_pixels, by_steps)), 1,
+                                 std::max(1, std::min(whole.height() / kLeastRowsPerBand, kMostThreads * 32)));
     const auto rows = [&](int band) { return band * whole.height() / bands; };
-    const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1, bands);
+    const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
+                                   std::min(bands, kMostThreads));
     // Each thread takes the next band not yet taken, until none is left, or the drawing is given up.
     std::atomic<int> next = 1;
     const auto draw_bands = [&](int band) {
       bool drawn = true;
-      for (; band < bands && !(band > 0 && GivenUp()); band = next++) {
+      for (; band < bands && !GivenUp(); band = next++) {
         drawn = DrawRows(box, rows(band), rows(band + 1), whole) && drawn;
       }
       return drawn && band >= bands;
@@ -159,8 +170,8 @@ class Svg {
 
 }  // namespace
 
-Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges) {
-  if (file.ends_with(".svg")) return Svg(file).Draw(size, part, edges);
+Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges, double steps) {
+  if (file.ends_with(".svg")) return Svg(file).Draw(size, part, edges, steps);
   Bitmap whole;
   {
     // The file's own pixels go as soon as they are read, before the picture is cropped and resized.

@@ -10,8 +10,11 @@ namespace curio::desktop {
 // An SVG or PNG file drawn to fill exactly `size`, whatever its own proportions. Empty if it cannot be read. Only
 // `part` of it is drawn, in fractions of its width and height. `edges` is the most that any one of an SVG's shapes is
 // laid in, as estimated, which each band of a large picture builds as it is drawn: bands that would hold too many
-// together are drawn fewer at a time, and come out the same.
-Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part = {0, 0, 1, 1}, double edges = 0);
+// together are drawn fewer at a time, and come out the same. `steps` is its drawing as estimated, in steps of about the
+// time that laying a pixel takes: a costly picture is drawn in bands of few steps each, so that one given up, by the
+// threads that draw it, ends soon, after the bands under way.
+Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part = {0, 0, 1, 1}, double edges = 0,
+                       double steps = 0);
 
 // Makes the file's folder if need be. Throws on failure.
 void SavePng(const Bitmap& bitmap, const std::string& file);

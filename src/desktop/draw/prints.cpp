@@ -36,12 +36,6 @@ constexpr double kMostTurningScale = 4;
 constexpr double kMostWindowsPerPrint = 4;
 // A picture of fewer pixels is waited for at once, where a larger one is drawn beside the others of its frame.
 constexpr double kLeastPixelsAside = 256 * 256;
-// Any picture of the pack draws in a small part of this, in the processor time of each thread that draws it; one that
-// takes longer is hostile or broken, and is given up. The pack's pictures are measured as they are read, and those
-// that would cost too much are never drawn, so that this is only the last guard. Processor time, as the wall clock's
-// would run out on a busy machine; and counted from the drawing's start, so that a clock whose readings are moved, as a
-// whole, moves nothing.
-constexpr auto kMostDrawingTime = std::chrono::seconds(10);
 // How often a drawing is looked at while it is waited for.
 constexpr auto kLook = std::chrono::milliseconds(10);
 // How long the end waits for drawings still going: long enough for each to have read its file, whatever is left of it.
@@ -94,6 +88,8 @@ struct Prints::Job {
   Bitmap drawn;
   // The thread that it began on, and those of the bands that it draws beside.
   std::shared_ptr<DrawingThreads> threads;
+  // The processor time after which it is given up.
+  std::chrono::nanoseconds most_time = kMostDrawingTime;
 };
 
 struct Prints::Board {
@@ -112,7 +108,7 @@ Prints::~Prints() {
   drawing_.insert(drawing_.end(), left_.begin(), left_.end());
   for (const Drawing& drawing : drawing_) {
     board_->changed.wait_until(lock, end,
-                               [&] { return drawing.job->done || DrawnFor(*drawing.job) > kMostDrawingTime; });
+                               [&] { return drawing.job->done || DrawnFor(*drawing.job) > drawing.job->most_time; });
   }
 }
 
@@ -184,12 +180,21 @@ void Prints::EndFrame() {
   }
 }
 
+std::chrono::nanoseconds Prints::MostDrawingTime(PixelSize size) {
+  const double pixels = 1.0 * size.width * size.height;
+  return pixels <= kPixelsInTheTime
+             ? kMostDrawingTime
+             : std::chrono::duration_cast<std::chrono::nanoseconds>(kMostDrawingTime * (pixels / kPixelsInTheTime));
+}
+
 Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin) {
   // The bitmap has its size at once, which is all that the frame needs of it until it is shown, and takes no memory
   // until the drawing takes its place; a picture that cannot be drawn stays transparent.
   Drawing drawing{artwork.id,
                   std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
-                  std::make_shared<Job>(Job{.threads = std::make_shared<DrawingThreads>(clock_)}), margin == 0};
+                  std::make_shared<Job>(
+                      Job{.threads = std::make_shared<DrawingThreads>(clock_), .most_time = MostDrawingTime(allowed)}),
+                  margin == 0};
   std::thread thread([board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin] {
     const DrawingThreads::Member member(job->threads);
     Bitmap drawn = Finished(make(allowed, reduced), margin);
@@ -209,7 +214,7 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
   while (!drawing.job->done) {
     board_->changed.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + kLook));
     if (drawing.job->done) break;
-    if (DrawnFor(*drawing.job) > kMostDrawingTime) {
+    if (DrawnFor(*drawing.job) > drawing.job->most_time) {
       drawing.job->abandoned = true;
       drawing.job->threads->GiveUp();
       refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
@@ -251,7 +256,7 @@ void Prints::Abandon(Drawing drawing) {
   left_.push_back(std::move(drawing));
 }
 
-std::chrono::nanoseconds Prints::DrawnFor(const Job& job) { return job.threads->LongestDrawn(); }
+std::chrono::nanoseconds Prints::DrawnFor(const Job& job) { return job.threads->DrawnInAll(); }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
   const auto& parts = bitmap.opaque_parts();
