@@ -340,20 +340,20 @@ class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamI
 };
 
 // The curio offered at the first row's end, where the arrow would stand over the curio before it; then one cell on,
-// between two curios. The horn is the last curio of the satchel, so that none stands after it.
+// between two curios; then alone, first in its row under the first tab. The horn is the satchel's last curio.
 TEST_P(SatchelArrowTest, TheKeysArrowStandsByTheKeyAndOverNoOtherCurio) {
   UseDevice(GetParam().name, GetParam().screen);
   PlayWorkshop(false, "the curio to spare looked at");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_GE(KeyPlace(), 6);
-  for (const int before : {6, 5}) {
+  for (const int before : {6, 5, 0}) {
     SCOPED_TRACE(Concat(before, " curios before the curio offered"));
     KeepAroundTheKey(before);
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<std::string> listed = Listed();
-    // The curio before the one offered.
-    const std::string beside = listed.at(before - 1);
-    ExpectOnlyOver("tap_btn_item_key", CellOf(kOffered), CellOf(beside.c_str()));
+    // The curio before the one offered, or else the tab above it.
+    const std::string beside = before > 0 ? CellOf(listed.at(before - 1).c_str()) : "btn_int_inventory_filter_1";
+    ExpectOnlyOver("tap_btn_item_key", CellOf(kOffered), beside);
     if (HasFatalFailure()) return;
   }
 }
