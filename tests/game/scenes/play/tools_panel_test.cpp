@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/clock.h"
 #include "engine/time_events.h"
 #include "game/logic/map/scene_cooldowns.h"
 #include "game/logic/rewards/rewards.h"
@@ -20,8 +21,9 @@ constexpr char kHint[] = "btn_int_toolspanel_hint";
 constexpr char kReminder[] = "obj_int_toolspanel_reminder";
 constexpr char kTool[] = "obj_int_toolspanel_tool_1";
 constexpr char kLeaveYes[] = "btn_int_dialog_common_confirmation_bot_close";
-// Past the hint's mark and the screen's wait after a hint.
-constexpr Seconds kPastTheHint = 5.5;
+// The screen's longest wait after a hint, and a moment past it and the hint's mark.
+constexpr Seconds kBlockAfterAHint = 5;
+constexpr Seconds kPastTheHint = kBlockAfterAHint + 0.5;
 
 class ToolsPanelTest : public InScene<GameTest> {
  protected:
@@ -151,6 +153,22 @@ TEST_F(ToolsPanelTest, ATournamentThatChangesWhileTheSparksFlyLeavesNoneOnTheScr
   player.Wait(kPastTheHint);
   EXPECT_EQ(CurrentRoom(), "int_tourney_top");
   EXPECT_THAT(Sparks(), testing::IsEmpty());
+}
+
+// The screen's wait after a hint ends once, as the sparks land: what takes the screen later keeps it for its own time.
+TEST_F(ToolsPanelTest, TheWaitAfterAHintLeavesAloneWhatHoldsTheScreenLater) {
+  StartIn();
+  const Seconds pressed = engine().clock().uptime();
+  player.Tap(kHint);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("btn_int_ho_timer_exit"); }));
+  player.Tap("btn_int_ho_timer_exit");
+  player.TapWhenReady(kLeaveYes);
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
+  // The drawer takes no press while it slides open, and it does so as the hint's wait would have run out.
+  player.Wait(pressed + kBlockAfterAHint - 0.1 - engine().clock().uptime());
+  ASSERT_TRUE(player.Tap("btn_int_panel_buttons"));
+  player.Wait(pressed + kBlockAfterAHint + 0.05 - engine().clock().uptime());
+  EXPECT_FALSE(player.CanTap("btn_int_button_map")) << "while the drawer slides";
 }
 
 // Leaving and staying gives the tools back before the found item has landed, and its successor has no slot yet.

@@ -1,5 +1,7 @@
 #include "game/scenes/play/tools/tools_panel.h"
 
+#include <utility>
+
 #include "base/random.h"
 #include "engine/sound.h"
 #include "game/logic/services/popups.h"
@@ -75,7 +77,7 @@ void ToolsPanel::UseHint() {
   BlockInputForAWhile();
   play().zoom().ResetZoom();
   const std::vector<std::string> listed = play().GetAvailableItemsList();
-  if (!listed.empty()) pointing_.PointWithHint(random().Pick(listed), [this] { UnblockInput(); });
+  if (!listed.empty()) pointing_.PointWithHint(random().Pick(listed), [this] { UnblockInput(block_); });
 }
 
 void ToolsPanel::UseTool(const std::string& tool, int slot) {
@@ -90,7 +92,7 @@ void ToolsPanel::RunTool(const std::string& tool, int slot) {
   play().zoom().ResetZoom();
   const std::vector<std::string> listed = play().GetAvailableItemsList();
   if (tool == "crystalball") {
-    pointing_.PointAt(listed, slots_.Slot(slot), Concat("tool_", slot), [this] { UnblockInput(); });
+    pointing_.PointAt(listed, slots_.Slot(slot), Concat("tool_", slot), [this] { UnblockInput(block_); });
     sound().PlayEffect("assets/content/audio/aud_hint2");
   } else if (tool == "wand") {
     for (const std::string& item : listed) play().items().ItemCollect(item, false);
@@ -102,11 +104,15 @@ void ToolsPanel::RunTool(const std::string& tool, int slot) {
 }
 
 void ToolsPanel::BlockInputForAWhile() {
+  blocking_ = true;
   dialogs().UniversalBlockerActivate(true);
-  logic().Timer_Sleep(kBlockTime, [this] { UnblockInput(); });
+  logic().Timer_Sleep(kBlockTime, [this, block = ++block_] { UnblockInput(block); });
 }
 
 // What the hint or the crystal ball marks is to be tapped while the mark stands, which is shorter than the block.
-void ToolsPanel::UnblockInput() { dialogs().UniversalBlockerActivate(false); }
+void ToolsPanel::UnblockInput(int block) {
+  if (block != block_ || !std::exchange(blocking_, false)) return;
+  dialogs().UniversalBlockerActivate(false);
+}
 
 }  // namespace curio::scenes

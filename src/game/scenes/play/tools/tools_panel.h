@@ -41,7 +41,8 @@ class ToolsPanel : public PlayModule, public ToolsPanelPort {
   void UseTool(const std::string& tool, int slot);
   void RunTool(const std::string& tool, int slot);
   void BlockInputForAWhile();
-  void UnblockInput();
+  // Only the latest block, and once: what has taken the screen since is not this panel's to give back.
+  void UnblockInput(int block);
 
   HintButton hint_{context()};
   ToolSlots slots_{context()};
@@ -49,6 +50,9 @@ class ToolsPanel : public PlayModule, public ToolsPanelPort {
   ToolReminder reminder_{context()};
   bool hidden_ = false;
   bool paused_ = false;
+  // The blocks of the screen after a use, counted, and whether the latest stands.
+  int block_ = 0;
+  bool blocking_ = false;
 };
 
 }  // namespace curio::scenes
