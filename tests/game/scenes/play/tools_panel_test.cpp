@@ -171,6 +171,19 @@ TEST_F(ToolsPanelTest, TheWaitAfterAHintLeavesAloneWhatHoldsTheScreenLater) {
   EXPECT_FALSE(player.CanTap("btn_int_button_map")) << "while the drawer slides";
 }
 
+TEST_F(ToolsPanelTest, AWandUsedAsTheHintsMarkGoesKeepsTheScreensWholeWait) {
+  StartIn();
+  const Seconds hint = engine().clock().uptime();
+  player.Tap(kHint);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("obj_int_toolspanel_tool_2"); }));
+  const Seconds wand = engine().clock().uptime();
+  player.Tap("obj_int_toolspanel_tool_2");
+  player.Wait(hint + kBlockAfterAHint + 0.1 - engine().clock().uptime());
+  EXPECT_FALSE(player.CanTap(kHint)) << "the wand's wait, " << engine().clock().uptime() - wand << " s in";
+  player.Wait(wand + kBlockAfterAHint + 0.1 - engine().clock().uptime());
+  EXPECT_TRUE(player.CanTap(kHint));
+}
+
 // Leaving and staying gives the tools back before the found item has landed, and its successor has no slot yet.
 TEST_F(ToolsPanelTest, AWandUsedWhileAFoundItemFliesLeavesItsSuccessorToBeFound) {
   UseDevice("android", Size{2340, 1080});
