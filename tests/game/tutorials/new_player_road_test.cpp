@@ -18,6 +18,7 @@
 #include "game/tutorials/drawer_fixture.h"
 #include "game/tutorials/room_fixture.h"
 #include "game/tutorials/tip_devices.h"
+#include "game/tutorials/tip_places.h"
 #include "game/ui/window_queue.h"
 
 namespace curio::test {
@@ -1268,6 +1269,8 @@ TEST_P(NewPlayerTipRoadTest, NoTipCoversWhatItPointsAtWhatItNamesOrACloseButton)
   WatchTheTips();
   PlayToTheEnd(WholeRoad());
   EXPECT_THAT(faults_, testing::IsEmpty());
+  // Each tip stands where its lesson puts it, or moved for what its table row says that its place covered or missed.
+  EXPECT_THAT(PlacesApart(kWholeRoadTipPlaces, GetParam().Label(), off_places_), testing::IsEmpty());
   // The tips that the drawer's lessons are followed by.
   for (const char* lesson : {"first_enter_hall_tourney", "tap_ho_chip_tourney", "win_all_doors_tourney",
                              "spin_wheel_tourney", "play_diamonds_tourney", "see_monthly_tasks_swap_reward",

@@ -115,7 +115,7 @@ TEST_F(TutorialOverlayTest, AnArrowInAStretchedRoomKeepsItsShapeAndBobsTowardsIt
 }
 
 // Asked to stand over the gate while the gate hops up and down beneath it, the tip stands still, clear of the gate
-// at every frame of a hop.
+// but for its edges' rods at every frame of a hop.
 TEST_F(TutorialOverlayTest, ATipStandsStillAndClearOfWhatItNamesAllTheWayThatItHops) {
   StartFreePlay();
   const Object gate = Find(kGate);
@@ -132,7 +132,9 @@ TEST_F(TutorialOverlayTest, ATipStandsStillAndClearOfWhatItNamesAllTheWayThatItH
     const Rect box = *TipBoxOf(engine().scene(), "a");
     const Rect drawn = *gate.ScreenBounds();
     if (box != *placed) faults.push_back(Concat("moved at ", frame));
-    if (box.Intersects(drawn)) faults.push_back(Concat("over the gate at ", frame));
+    const Rect body = *TipBodyOf(engine().scene(), "a");
+    if (CoversMoreThanASliver(body, Find("grd_int_tutorial_a_text_mid_bg").ScreenBounds()->w, drawn))
+      faults.push_back(Concat("over the gate at ", frame));
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/documents/db_query.h"
+#include "game/ports/hud.h"
 #include "game/ports/quests.h"
 #include "game/tutorials/room_fixture.h"
+#include "game/tutorials/tip_devices.h"
 
 namespace curio::test {
 namespace {
@@ -122,6 +124,31 @@ TEST_P(RoomButtonAfterAQuitTest, PointsAtTheButtonAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, RoomButtonAfterAQuitTest,
                          testing::Values(Screen{"pc", {}}, Screen{"android", Size{2340, 1080}}),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.device); });
+
+// Closed once the room is unlocked and before its tip was read, the game shows the tip again at the next start, where
+// the buttons panel has not slid out: it opens the panel first, so that the button that "takes you there" stands on the
+// screen beside the tip, which stands whole on the screen too.
+class RoomTipAfterAQuitTest : public Room, public testing::WithParamInterface<Screen> {};
+
+TEST_P(RoomTipAfterAQuitTest, ShowsTheButtonItSpeaksOf) {
+  UseDevice(GetParam().device, GetParam().size);
+  BeforeStart([this] { SetLevel(6); });
+  StartWithLessons({"dialog_open_room"}, "rm_mysterychamber");
+  ASSERT_TRUE(player.WaitUntil([&] { return Tip("dialog_open_room"); }));
+  player.Wait(1);
+  EXPECT_TRUE(Int<HudOperations>().IsPanelButtonsOpened()) << "the panel is closed";
+  EXPECT_TRUE(Find(kRoomButton).IsOnScreen());
+  const Size screen = engine().scene().screen_size();
+  const std::optional<Rect> box = TipBoxOf(engine().scene(), "dialog_open_room");
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= screen.w && box->Bottom() <= screen.h)
+      << "the tip from " << box->x << "," << box->y << " to " << box->Right() << "," << box->Bottom();
+  EXPECT_THAT(ArrowMisses(engine().scene(), {{"dialog_open_room", {kRoomButton}}}), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RoomTipAfterAQuitTest,
+                         testing::Values(Screen{"pc", {}}, Screen{"ios", Size{2048, 1536}}),
                          [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.device); });
 
 }  // namespace

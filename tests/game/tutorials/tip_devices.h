@@ -80,15 +80,11 @@ inline std::optional<Rect> DrawnBoxOf(Object object) {
   return box;
 }
 
-// The part of the screen that a tip's box draws on: its middle, as high as its edges' ornaments stand above and below
-// it. The edges' lines end a little past its sides.
+// The part of the screen that a tip's box draws on: its middle and its edges' ornaments, rods that stand a little
+// above, below and past its sides.
 inline std::optional<Rect> TipBoxOf(Scene& scene, std::string_view lesson) {
   const auto part = [&](const char* name) { return DrawnBoxOf(scene.Find(Concat("grd_int_tutorial_", lesson, name))); };
-  std::optional<Rect> box = part("_text_mid_bg");
-  const std::optional<Rect> edges = Joined(part("_text_top_line"), part("_text_bot_line"));
-  if (!box || !edges) return box;
-  const double top = std::min(box->y, edges->y);
-  return Rect{box->x, top, box->w, std::max(box->Bottom(), edges->Bottom()) - top};
+  return Joined(part("_text_mid_bg"), Joined(part("_text_top_line"), part("_text_bot_line")));
 }
 
 // The part of a tip's box that may cover what lies beneath: its middle and its button, without the edges' ornaments,

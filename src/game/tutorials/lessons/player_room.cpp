@@ -157,12 +157,13 @@ void UnlockRoom(Tutorial& t) {
 }
 
 // Its quest is started before the room is unlocked. After a restart in between, the unlocking is past and its event
-// never comes again: the quest, replayed, shows the tip then, so that the lessons after it are not held up for good.
+// never comes again: the quest, replayed, shows the tip then, so that the lessons after it are not held up for good;
+// once the buttons panel stands open, so that the button that the tip speaks of and points at is on the screen.
 void ShowOpenRoom(Tutorial& t) {
   t.RunOn(kInstant, "tut:unlocked_room", "next", Once::kYes);
   t.StartOnce("prep");
   t.Add("prep", [&t] {
-    if (t.IsCompleted("unlocked_player_room")) t.Execute("next");
+    if (t.IsCompleted("unlocked_player_room")) OpenButtonsPanel(t, "next");
   });
   t.Add("next", [&t] {
     if (t.IsCompleted()) return;
