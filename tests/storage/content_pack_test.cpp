@@ -391,7 +391,11 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
        ""},
       // One path of ten thousand thin curves across the picture, which took 49 s.
       {Concat(start_in_two, curves("2", 4'999), "</svg>"), Concat(":2", told)},
-      {Concat(start_in_two, curves("0.02", 4'999), "</svg>"), ""},
+      // Piled into 10 by 8 pixels, or 100 by 77, each curve is still laid in several pieces, all sorted among one
+      // another: these took 3.4 s and 5.6 s, and half as many of the smaller 1 s.
+      {Concat(start_in_two, curves("0.2", 4'999), "</svg>"), Concat(":2", told)},
+      {Concat(start_in_two, curves("0.02", 4'999), "</svg>"), Concat(":2", told)},
+      {Concat(start_in_two, curves("0.02", 2'500), "</svg>"), ""},
       // A hundred thousand thin lines down the picture, which took 7.9 s.
       {Concat(start, Repeated(lines(9'999), 10), "</svg>"), Concat(":4", told)},
       {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},

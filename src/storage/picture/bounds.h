@@ -20,8 +20,10 @@ constexpr std::size_t kMostBytes = 4 << 20;
 // - each segment costs `kStepsPerPixelReached` for each pixel that it reaches across and down, for each side of it
 //   that is drawn, one where the shape is filled and two where it is stroked;
 // - a shape's sides are laid in pieces, one for a straight segment and one for each `kPixelsPerPiece` that a curve
-//   reaches, and each piece is sorted among the edges of its shape that cross its row, so that one shape of many long
-//   curves costs with the square of their number: `kCrossingsPerStep` of these cost a step.
+//   reaches, but at least twice the square root of the pixels that it reaches, as the library halves a curve until
+//   its points stray less than half a pixel from the line between its ends, so that a curve of a few pixels is laid
+//   in several pieces; and each piece is sorted among the edges of its shape that cross its row, so that one shape of
+//   many long curves costs with the square of their number: `kCrossingsPerStep` of these cost a step.
 // Shapes neither filled nor stroked cost nothing. Against the time that drawing takes, these estimates are within a
 // factor of three of one another: the pack's costliest pictures are estimated at up to 15 million steps, and draw in
 // at most 0.3 s; 5,000 rectangles that each cover the picture at 4 billion steps (37 s), one path of 10,000 thin
@@ -32,7 +34,9 @@ constexpr std::size_t kMostBytes = 4 << 20;
 //   stray no more than `kRoundTolerance` pixels from its arc, each reaching as far as its arc does, any other join
 //   reaches across the stroke as far as it turns, and every end of a stroke, a dash's too, reaches across its width. A
 //   fine dash pattern along long curves is thus drawn in as many pieces as it has dashes.
-// - The crossings of a shape's pieces are counted over the rows that the shape covers, where they crowd.
+// - The crossings of a shape's pieces are counted over the rows that the shape covers, where they crowd: 10,000 thin
+//   curves piled into 10 by 8 pixels are estimated at 225 million steps (3.4 s to draw), and half as many at 57
+//   million (1 s).
 // Of these, 400 thin curves across the picture with a dash and a gap of half a pixel are estimated at 16 billion steps
 // (61 s to draw), 10,000 short lines turning back on themselves in a round-joined stroke 256 pixels wide at 0.4 billion
 // (14 s), and 5,000 dots of that width with round ends at 0.25 billion (1.7 s).

@@ -50,7 +50,7 @@ void Outline::Reached(double across, double down, bool curved, double turn) {
   // What a segment reaches across moves it past others only as far as it stands across rows.
   moving_ += (pixels - pixels_down) * std::min(1.0, pixels_down);
   movers_down_ += pixels_down * std::min(1.0, pixels - pixels_down);
-  pieces_ += curved ? 1 + pixels / kPixelsPerPiece : 1;
+  pieces_ += curved ? 1 + std::max(pixels / kPixelsPerPiece, 2 * std::sqrt(pixels)) : 1;
   if (turn > 0) {
     length_ += AtMost((across * scale_.x + down * scale_.y), kFarthest);
     turned_ += turn;
