@@ -515,6 +515,35 @@ TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatS
   EXPECT_EQ(too_costly_at({128, 96}, whole), "");
 }
 
+// A picture that no longer reads as it is to be drawn larger, gone or broken since the pack was read, is left blank
+// and told, as one that would cost too much.
+TEST(ContentPackTest, APictureThatNoLongerReadsWhenMeasuredAgainIsLeftBlank) {
+  const struct {
+    const char* text;
+    const char* told;
+  } cases[] = {
+      {nullptr, "photo.svg: cannot be read; the picture is left blank"},
+      {"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'>\n<rect", "photo.svg:2: "},
+  };
+  for (const auto& broken : cases) {
+    const ScratchFolder folder;
+    folder.Write("content/photo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'/>");
+    ContentPack pack(folder.path());
+    pack.Validate();
+    const Picture& picture = *pack.pictures().FindPicture("assets/content/photo");
+    ASSERT_TRUE(picture.cost_at);
+    if (broken.text == nullptr) {
+      std::filesystem::remove(folder / "content/photo.svg");
+    } else {
+      folder.Write("content/photo.svg", broken.text);
+    }
+    SCOPED_TRACE(broken.told);
+    const std::string too_costly = picture.cost_at({128, 96}, {0, 0, 1, 1}).too_costly;
+    EXPECT_THAT(too_costly, testing::HasSubstr(broken.told));
+    EXPECT_THAT(too_costly, testing::EndsWith(" is left blank"));
+  }
+}
+
 TEST(ContentPackTest, AFieldThatNoReaderTakesOrOfAKindThatItDoesNotTakeIsToldAtItsRecord) {
   const ScratchFolder folder;
   folder.Write("content/database/fields.json",

@@ -138,9 +138,9 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
       cost = CostAt(source, svg, drawn, part, picture::kMostDrawingStepsWhenLarger,
                     Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
                            static_cast<long>(std::lround(drawn.h)), " pixels"));
-    } catch (const ContentError&) {
+    } catch (const ContentError& error) {
       // What cannot be read now is not drawn either.
-      return PictureCost{};
+      return PictureCost{Concat(error.what(), "; the picture is left blank"), 0, 0};
     }
     if (cost.too_costly.empty() && part == Rect{0, 0, 1, 1}) {
       const std::lock_guard lock(measured->mutex);

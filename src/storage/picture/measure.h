@@ -28,7 +28,8 @@ PictureFile ReadPng(const SourceFile& file);
 
 // For an SVG file as read: what drawing `part` of it, in fractions of its width and height, at `drawn` pixels costs,
 // and why that would cost more than any picture of a pack may, if it would. What is drawn no larger than the declared
-// size, or than the whole was once found to draw at within the bounds, is not read again.
+// size, or than the whole was once found to draw at within the bounds, is not read again; a file that no longer reads
+// then is left blank, told as one that would cost too much.
 std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
                                                                                 const PictureFile& read);
 
