@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 
 #include "base/text.h"
@@ -340,6 +341,30 @@ TEST(ContentPackTest, APictureThatWouldCostTooMuchToDrawIsLeftBlankAndToldAtItsL
   }
 }
 
+// An SVG picture of a pack, and what is told as it is left blank, after its file's name; empty if it is drawn.
+struct SvgVerdict {
+  std::string text;
+  std::string told;
+};
+
+// Each picture, as the one picture of a pack, is drawn or left blank and told as its verdict says.
+void ExpectVerdicts(std::span<const SvgVerdict> cases) {
+  for (const SvgVerdict& picture : cases) {
+    const ScratchFolder folder;
+    folder.Write("content/photo.svg", picture.text);
+    ContentPack pack(folder.path());
+    pack.Validate();
+    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
+    if (picture.told.empty()) {
+      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(pack.left_out(),
+                testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
+    EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
+  }
+}
+
 // Within the counts, a picture whose drawing is estimated, by how much its shapes cover and how far its segments reach
 // at its declared size, to take far longer than any of the pack's is left blank, told at the shape where it passes the
 // bound; the same shapes kept small, or neither filled nor stroked, are drawn.
@@ -372,10 +397,7 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
                   Repeated("M500 300 l1 0", 5'000), "'/>\n");
   };
   const std::string told = ": a picture of more than 200000000 steps to draw";
-  const struct {
-    std::string text;
-    std::string told;
-  } cases[] = {
+  const SvgVerdict cases[] = {
       // As many rectangles as a picture may have shapes, each covering the picture: 5,000 took 37 s to draw.
       {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":251", told)},
       {Concat(start, Repeated("<rect width='100%' height='100%' fill='#123'/>\n", 4'000), "</svg>"),
@@ -415,20 +437,7 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
       // A width in percent is of the picture's width and height together.
       {Concat(start, dots("round", "30%"), "</svg>"), Concat(":2", told)},
   };
-  for (const auto& picture : cases) {
-    const ScratchFolder folder;
-    folder.Write("content/photo.svg", picture.text);
-    ContentPack pack(folder.path());
-    pack.Validate();
-    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
-    if (picture.told.empty()) {
-      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
-      continue;
-    }
-    EXPECT_THAT(pack.left_out(),
-                testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
-    EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
-  }
+  ExpectVerdicts(cases);
 }
 
 // A picture is measured as the drawing library reads it, however it is written: its lengths with their signs,
@@ -455,10 +464,7 @@ TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
   };
   const std::string told = ": a picture of more than 200000000 steps to draw";
   const std::string read_otherwise = ", which the drawing would read otherwise,";
-  const struct {
-    std::string text;
-    std::string told;
-  } cases[] = {
+  const SvgVerdict cases[] = {
       {Concat(start, covering("+1024"), "</svg>"), Concat(":251", told)},
       {Concat(start, covering("10.67in"), "</svg>"), Concat(":251", told)},
       {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":251", told)},
@@ -476,20 +482,7 @@ TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
       {Concat(start, comb(2'000, 133), "</svg>"), Concat(":5", told)},
       {Concat(start, comb(2'000, 0), "</svg>"), ""},
   };
-  for (const auto& picture : cases) {
-    const ScratchFolder folder;
-    folder.Write("content/photo.svg", picture.text);
-    ContentPack pack(folder.path());
-    pack.Validate();
-    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
-    if (picture.told.empty()) {
-      EXPECT_THAT(pack.left_out(), testing::IsEmpty());
-      continue;
-    }
-    EXPECT_THAT(pack.left_out(),
-                testing::ElementsAre(Concat((folder / "content/photo.svg").string(), picture.told, " is left blank")));
-    EXPECT_TRUE(pack.pictures().FindPicture("assets/content/photo")->blank);
-  }
+  ExpectVerdicts(cases);
 }
 
 // A picture drawn larger than it declares is measured again at the size that it is drawn, whole or in part: one that
