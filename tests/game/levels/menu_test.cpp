@@ -96,7 +96,7 @@ TEST_F(MenuTest, ShowsTheIdAndHidesTheServerAddressFromPlayers) {
   setup.engine.device.configuration["server.host"] = "https://play.example.com/curio/";
   LaunchIntoMenu();
   EXPECT_EQ(TextOf("txt_menu_user_id"), Concat("ID a", engine().network().user_id()));
-  EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   PROD   |   offline   |   ");
+  EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   PROD   |   offline");
   // A second set-up in the same run empties the line, and the id is not written again.
   context().modules().Find<Module>("rm_menu")->Init();
   menu().GetUserId();
@@ -106,11 +106,11 @@ TEST_F(MenuTest, ShowsTheIdAndHidesTheServerAddressFromPlayers) {
   LaunchIntoMenu();
   EXPECT_TRUE(TextOf("txt_menu_version_server").ends_with("|   https://play.example.com/curio/"));
 
-  // Offline, on a server of no known type, the line has no empty field for the type.
+  // Offline, on a server of no known type, the line has no empty field for the type nor for the hidden address.
   setup.engine.device.developer = false;
   setup.engine.device.configuration.erase("server.host");
   LaunchIntoMenu();
-  EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   offline   |   ");
+  EXPECT_EQ(TextOf("txt_menu_version_server"), "server:   offline");
 }
 
 TEST_F(MenuTest, DressesForTheActiveEvent) {

@@ -116,10 +116,11 @@ TEST_F(SettingsTest, QuitsOnlyWhenConfirmed) {
   EXPECT_TRUE(game().IsQuitRequested());
 }
 
-// The game plays offline, on a server of no known type: the line shows no empty field for it.
+// The game plays offline, on a server of no known type, and a player's build hides the address: the line shows no empty
+// field for either.
 TEST_F(SettingsTest, TheServerLineShowsTheServersTypeOnlyWhereItIsKnown) {
-  for (const auto& [host, line] : {std::pair{"", "server:   offline   |   "},
-                                   {"https://play.example.com/curio/", "server:   PROD   |   offline   |   "}}) {
+  for (const auto& [host, line] :
+       {std::pair{"", "server:   offline"}, {"https://play.example.com/curio/", "server:   PROD   |   offline"}}) {
     SCOPED_TRACE(host);
     setup.engine.device.configuration["server.host"] = host;
     Start();

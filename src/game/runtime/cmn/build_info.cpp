@@ -24,9 +24,14 @@ std::string BuildInfo::GetTypeServer() const {
 }
 
 std::string BuildInfo::ServerLine() const {
-  constexpr char kBar[] = "   |   ";
-  const std::string type = GetTypeServer();
-  return Concat("server:   ", type, type.empty() ? "" : kBar, GetVersionServer(), kBar, GetUrlServer());
+  std::string line = "server:   ";
+  bool first = true;
+  for (const std::string& field : {GetTypeServer(), GetVersionServer(), GetUrlServer()}) {
+    if (field.empty()) continue;
+    line += Concat(first ? "" : "   |   ", field);
+    first = false;
+  }
+  return line;
 }
 
 std::string BuildInfo::GetUserId() const { return network().user_id() == 0 ? "" : std::to_string(network().user_id()); }

@@ -25,7 +25,8 @@ class BuildInfo : public Component {
   // Told in the editor and in developer builds only.
   std::string GetUrlServer() const;
   std::string GetTypeServer() const;
-  // "server:   <type>   |   <version>   |   <address>", the type left out, with its bar, for a server of no known type.
+  // "server:   <type>   |   <version>   |   <address>", a field that is empty left out with its bar: the type of a
+  // server of no known type, and the address, which only the editor and developer builds show.
   std::string ServerLine() const;
 
   std::string GetUserId() const;
