@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "engine/strings.h"
+#include "game/collections/avatars_fixture.h"
 #include "game/quests/quests_fixture.h"
 
 namespace curio::test {
@@ -66,6 +69,65 @@ TEST_F(RavenGuideTest, PointsAtAMainQuestThatStandsStill) {
 
   Own("rm_castlegate");
   EXPECT_FALSE(player.WaitUntil(speaks, 55, 0.1)) << "progress earns a whole further period";
+}
+
+// The raven's hint over a main quest that stands still is told whole over everything, and one press anywhere, even on
+// the settings button, ends it and gives the buttons back. A player who comes back to the square from their card and
+// its likeness picker after a period hears it 15 s later; one who comes back sooner, a whole period after the press.
+using StuckQuestHintTest = WithPlayerCard<QuestsTest>;
+
+TEST_F(StuckQuestHintTest, IsToldWholeAndOnePressEndsItAfterTheCardToo) {
+  constexpr char kSettings[] = "btn_int_panel_top_rgt_settings";
+  StartStoryAt("qst_guide_1", "rm_castlesquare");
+  quests().Accept("qst_guide_1");
+  CloseAllWindows();
+  const auto speaks = [&] { return operations().IsGuideShow(); };
+  const auto heard_and_ended = [&] {
+    player.Wait(0.6);
+    EXPECT_EQ(TopWindow(), "");
+    EXPECT_EQ(Find("obj_int_guide").alpha(), 1);
+    EXPECT_EQ(TextOf(kText), engine().strings().Get("str_checker_quest_guide"));
+    const Size screen = engine().scene().screen_size();
+    const Rect text = Find(kText).ScreenBounds().value();
+    EXPECT_TRUE(IsShown(kText) && text.x >= 0 && text.y >= 0 && text.Right() <= screen.w && text.Bottom() <= screen.h)
+        << "the words stand whole on the screen";
+    EXPECT_GE(Find("grd_int_guide_text_mid_tile").ScreenBounds().value().h, text.h) << "and on their panel";
+    EXPECT_TRUE(IsShown("spr_int_guide_arrow_1"));
+    const Vec2 button = Find(kSettings).ScreenPosition();
+    EXPECT_EQ(engine().scene().input().HitTest(button).name(), kCatcher);
+
+    player.TapAt(button);
+    player.Wait(0.5);
+    EXPECT_FALSE(speaks());
+    EXPECT_FALSE(IsShown("obj_int_guide"));
+    EXPECT_EQ(TopWindow(), "") << "the press ends the words only";
+    for (const char* hud : {kSettings, "btn_int_panel_top_rgt_bank", "btn_int_panel_buttons"}) {
+      EXPECT_TRUE(player.CanTap(hud)) << hud;
+    }
+    ASSERT_TRUE(player.TapWhenReady(kSettings));
+    ASSERT_TRUE(WaitForWindow("int_dialog_settings"));
+    CloseAllWindows();
+  };
+  const auto back_on_the_square = [&](Seconds away) {
+    OpenCard();
+    OpenPicker();
+    player.Wait(away);
+    ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_player_avatars_close_button"));
+    ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+    ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_castlesquare"; }));
+  };
+  ASSERT_TRUE(player.WaitUntil(speaks, 70, 0.1));
+  heard_and_ended();
+
+  // Longer than the period: its check finds the quests panel away, and waits for it.
+  back_on_the_square(31);
+  EXPECT_FALSE(player.WaitUntil(speaks, 14, 0.1)) << "not before the panel has stood 15 s";
+  ASSERT_TRUE(player.WaitUntil(speaks, 2, 0.1));
+  heard_and_ended();
+
+  back_on_the_square(1);
+  EXPECT_FALSE(player.WaitUntil(speaks, 20, 0.1)) << "entering the square again does not bring it";
+  EXPECT_TRUE(player.WaitUntil(speaks, 10, 0.1)) << "a period after the press";
 }
 
 TEST_F(RavenGuideTest, SeasonalTipsComeOneByOneAndOnlyOnce) {
