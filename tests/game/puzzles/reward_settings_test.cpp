@@ -2,6 +2,7 @@
 
 #include "engine/documents/db_query.h"
 #include "engine/strings.h"
+#include "game/ports/interface.h"
 #include "game/ports/puzzles.h"
 #include "game/puzzles/puzzle_fixture.h"
 #include "game/runtime/modules.h"
@@ -223,6 +224,44 @@ TEST_F(RewardSettingsTest, TheRewardsOfAPuzzleThatRestsStayOut) {
   EXPECT_TRUE(Contains(Listed(), "homodifier"));
   EXPECT_EQ(Query(DbQuery::Find("local/other:name").Like("last_rewards_puzzle").Select("value")),
             (Record{{"qwerty", List{""}}}));
+}
+
+// The info button beside the cross tells about the prizes in a box; the box, by its cross or the back key, gives the
+// settings back as they were, as often as it is opened, and the settings' own cross leaves a screen that answers.
+TEST_F(RewardSettingsTest, TheInfoBoxGoesBackToTheSettingsAndTheirCrossLeavesThem) {
+  constexpr char kBox[] = "wnd_int_dialog_common_information";
+  constexpr char kCross[] = "btn_int_dialog_puzzle_settings_reward_close_button";
+  UseDevice("android", Size{2340, 1080});
+  StartAtLevel(2);
+  OpenSettings();
+  Choose({"homodifier"});
+  for (const bool by_back_key : {false, true, false}) {
+    ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_puzzle_settings_reward_close_info"));
+    ASSERT_TRUE(WaitForWindow(kBox));
+    EXPECT_EQ(TextOf("txt_int_dialog_common_information_top_header"), "The Prizes");
+    EXPECT_FALSE(player.CanTap(kCross)) << "the box stands over the settings";
+    if (by_back_key) {
+      player.PressBack();
+    } else {
+      ASSERT_TRUE(player.TapWhenReady("btn_int_dialog_common_information_top_exit"));
+    }
+    ASSERT_TRUE(WaitForWindow(kSettings)) << "by the back key: " << by_back_key;
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kCross); }, 1)) << "by the back key: " << by_back_key;
+    EXPECT_EQ(Int<InterfaceOperations>().GetCountWindowShown(), 1);
+    EXPECT_EQ(SlotItem(3), "homodifier") << "the choice stays";
+  }
+  player.PressBack();
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), kSettings) << "the back key leaves the settings alone";
+
+  player.Tap(kCross);
+  ASSERT_TRUE(WaitForRoom("int_puzzle_collection"));
+  player.Wait(0.5);
+  EXPECT_EQ(TopWindow(), "");
+  ASSERT_TRUE(player.TapWhenReady("btn_int_button_exit"));
+  ASSERT_TRUE(WaitForRoom("rm_intersection"));
+  ASSERT_TRUE(player.TapWhenReady("btn_int_panel_top_rgt_settings"));
+  EXPECT_TRUE(WaitForWindow("int_dialog_settings"));
 }
 
 TEST_F(RewardSettingsTest, TheFilterKeepsTheItemsWhoseNamesHoldItsText) {
