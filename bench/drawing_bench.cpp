@@ -1,14 +1,17 @@
 // What a picture given up still takes of a machine whose every processor is wanted, how long a frame waits for
-// pictures that never end, and what share of the time after which a drawing is given up the pack's costliest picture
-// takes: ratios and limits, as a busy machine moves the times themselves.
+// pictures that never end, what share of the time after which a drawing is given up the pack's costliest picture
+// takes, and what a costly picture takes in all until it is given up: ratios and limits, as a busy machine moves the
+// times themselves.
 
 #include <pthread.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,10 +35,14 @@ constexpr auto kBusyFor = 1s;
 // A frame over pictures that never end is shown in this many times the wait that it is allowed, at most.
 constexpr double kMostOverWait = 1.5;
 // The pack's costliest picture to draw, by its estimate, which draws in this share of the processor time after which a
-// drawing of its size is given up, at most: 0.2 at the size of a wide window's backdrop, and 0.3 at the largest that
+// drawing of its size is given up, at most: 0.22 at the size of a wide window's backdrop, and 0.3 at the largest that
 // a picture is drawn at, on a machine of 2026.
 constexpr char kCostliest[] = "assets/content/rm_intersection/back.svg";
 constexpr double kMostShareOfGuard = 0.4;
+// A picture that the measure passes but that draws for 2.8 s, a round-joined stroke as wide as a third of the picture
+// turning back on itself, takes at most this much processor time in all, its bands after it was given up with it: 1.6
+// to 1.8 s, where it took 3.5 s, of which 1.75 s after it was given up.
+constexpr double kMostSecondsOfCostly = 2;
 
 double SecondsOf(clockid_t clock) {
   timespec time{};
@@ -137,6 +144,36 @@ void CostliestPictureOfThePack(benchmark::State& state) {
   }
   LimitCount(state, "share_of_guard", share, kMostShareOfGuard);
 }
+// A costly picture drawn as the painter draws it, in bands on threads at the size of a wide window's backdrop, until it
+// is given up.
+void CostlyPictureUntilGivenUp(benchmark::State& state) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / Concat("curio-costly-", getpid(), ".svg")).string();
+  std::string turns;
+  for (int turn = 0; turn < 2'400; ++turn) turns += " l8 0 l-8 0";
+  std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'><path fill='none' "
+                         "stroke='#000' stroke-width='256' stroke-linejoin='round' d='M500 300"
+                      << turns << "'/></svg>";
+  const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
+  const desktop::PixelSize size{1440, 1080};
+  const PictureCost cost =
+      storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto threads = std::make_shared<desktop::DrawingThreads>(desktop::Prints::ReadProcessorClock,
+                                                                   desktop::Prints::MostDrawingTime(size));
+    std::thread([&] {
+      const desktop::DrawingThreads::Member member(threads);
+      benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+    }).join();
+    seconds = std::chrono::duration<double>(threads->DrawnInAll()).count();
+  }
+  std::filesystem::remove(file);
+  LimitCount(state, "seconds_in_all", read.too_costly.empty() && cost.too_costly.empty() ? seconds : 1e9,
+             kMostSecondsOfCostly);
+}
+BENCHMARK(CostlyPictureUntilGivenUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(CostliestPictureOfThePack)
     ->Args({1440, 1080})
     ->Args({4096, 3072})

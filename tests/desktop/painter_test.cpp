@@ -189,34 +189,57 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
 }
 
 // The picture library draws a band whole and cannot be stopped inside it, so a picture estimated to cost much is drawn
-// in many bands, and one given up as its drawing gets under way ends after the bands under way: here, on a picture that
-// takes about 1.6 s of processor in all, within a small part of the 0.4 s that a quarter of it, the band of a cheaper
-// picture, took.
-TEST_F(PainterTest, ACostlyPictureGivenUpEndsAfterTheBandsUnderWay) {
+// in bands of a small part of its cost each: one given up as its drawing gets under way, as the prints give it up, ends
+// after the bands under way, and one that runs out of its time gives itself up at the band after, its first thread
+// having drawn on alone past half of it, so that it takes its time and little more. Counted by the threads' processor
+// clocks, what either draws after that is a small part of what the picture takes drawn whole, however busy the
+// machine: a few of its 192 bands.
+TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeEndsWithinAFewBands) {
   std::string pile;
-  for (int rect = 0; rect < 300; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
+  for (int rect = 0; rect < 150; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
   AddSvg("pile", pile);
-  std::weak_ptr<DrawingThreads> given_up;
-  std::atomic<int> joined = 0;
-  std::atomic<std::chrono::nanoseconds> at_give_up{};
-  // Given up as its second thread joins, when the first is about to draw or drawing.
-  const auto threads = std::make_shared<DrawingThreads>([&](clockid_t clock) {
-    if (++joined == 2) {
-      at_give_up = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
-      given_up.lock()->GiveUp();
-    }
-    return DrawingThreads::ReadProcessorClock(clock);
-  });
-  given_up = threads;
-  Bitmap drawn;
-  std::thread([&] {
-    const DrawingThreads::Member member(threads);
-    drawn = LoadPictureFile(pictures["pile"].source, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
-  }).join();
-  const auto after = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID) - at_give_up.load();
-  EXPECT_TRUE(drawn.empty());
-  EXPECT_GE(joined, 2);
-  EXPECT_LT(after, std::chrono::milliseconds(200)) << "processor time drawn after the drawing was given up";
+  const auto draw = [&](const std::shared_ptr<DrawingThreads>& threads) {
+    Bitmap drawn;
+    std::thread([&] {
+      const DrawingThreads::Member member(threads);
+      drawn = LoadPictureFile(pictures["pile"].source, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
+    }).join();
+    return drawn;
+  };
+  const auto whole_threads = std::make_shared<DrawingThreads>();
+  ASSERT_FALSE(draw(whole_threads).empty());
+  const std::chrono::nanoseconds whole = whole_threads->DrawnInAll();
+
+  const struct {
+    const char* what;
+    // Given up once the process has drawn this share of the whole, or given this share of it as its time.
+    double given_up_at;
+    double time;
+  } cases[] = {{"given up", 0.25, 0}, {"out of its time", 0, 0.5}};
+  for (const auto& [what, given_up_at, time] : cases) {
+    SCOPED_TRACE(what);
+    std::weak_ptr<DrawingThreads> drawing;
+    std::atomic<bool> given_up = false;
+    std::chrono::nanoseconds drawn_at_stop = std::chrono::duration_cast<std::chrono::nanoseconds>(whole * time);
+    const std::chrono::nanoseconds start = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
+    const auto threads = std::make_shared<DrawingThreads>(
+        [&](clockid_t clock) {
+          const std::chrono::nanoseconds process = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
+          if (given_up_at > 0 && process - start > whole * given_up_at && !given_up.exchange(true)) {
+            drawn_at_stop = drawing.lock()->DrawnInAll();
+            drawing.lock()->GiveUp();
+          }
+          return DrawingThreads::ReadProcessorClock(clock);
+        },
+        time > 0 ? drawn_at_stop : std::chrono::nanoseconds::max());
+    drawing = threads;
+    EXPECT_TRUE(draw(threads).empty());
+    EXPECT_TRUE(threads->given_up());
+    const std::chrono::nanoseconds after = threads->DrawnInAll() - drawn_at_stop;
+    EXPECT_GE(after.count(), 0);
+    EXPECT_LT(after, whole / 16) << "processor time drawn after the drawing was given up, of " << whole.count()
+                                 << " ns";
+  }
 }
 
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {

@@ -188,6 +188,32 @@ TEST(PrintsTest, ADrawingIsGivenUpByTheProcessorTimeOfAllItsThreadsTogether) {
   shared->stop = true;
 }
 
+// A drawing that runs out of its time may end by itself, at its next band, with nothing drawn: it is told and left
+// blank as one that the prints give up, and not drawn again at another size.
+TEST(PrintsTest, ADrawingThatEndsAsItRunsOutOfItsTimeIsToldAndNotDrawnAgain) {
+  const auto out_of_time = std::make_shared<std::atomic<bool>>(false);
+  const auto drawings = std::make_shared<std::atomic<int>>(0);
+  Prints prints(
+      [out_of_time](clockid_t clock) { return Prints::ReadProcessorClock(clock) + (*out_of_time ? 1h : 0h); });
+  const Artwork costly{"file:costly.svg", Rect{0, 0, 8, 8},
+                       [out_of_time, drawings](PixelSize, Vec2) {
+                         ++*drawings;
+                         *out_of_time = true;
+                         return Bitmap();
+                       },
+                       true};
+  testing::internal::CaptureStderr();
+  prints.BeginFrame({100, 100});
+  const auto print = prints.Exact(costly, kSize, {1, 1});
+  prints.EndFrame();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("costly.svg takes too long to draw"));
+  EXPECT_FALSE(IsInked(*print));
+  prints.BeginFrame({100, 100});
+  prints.Exact(costly, {16, 16}, {2, 2});
+  prints.EndFrame();
+  EXPECT_EQ(*drawings, 1);
+}
+
 // A frame that may wait no longer shows a picture still being drawn blank, and the next frames show it once it is done.
 TEST(PrintsTest, APictureNotDrawnInTimeHoldsNoFrameBackAndShowsOnceDrawn) {
   const auto shared = std::make_shared<Shared>();

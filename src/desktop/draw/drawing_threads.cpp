@@ -65,7 +65,8 @@ std::chrono::nanoseconds DrawingThreads::ReadProcessorClock(clockid_t clock) {
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
-DrawingThreads::DrawingThreads(ProcessorClock clock) : clock_(std::move(clock)) {}
+DrawingThreads::DrawingThreads(ProcessorClock clock, std::chrono::nanoseconds most_time)
+    : clock_(std::move(clock)), most_time_(most_time) {}
 
 std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_for; }
 

@@ -26,7 +26,9 @@ class DrawingThreads {
   using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
   static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
 
-  explicit DrawingThreads(ProcessorClock clock = ReadProcessorClock);
+  // `most_time` is the processor time that the threads may draw for together, after which the drawing is given up.
+  explicit DrawingThreads(ProcessorClock clock = ReadProcessorClock,
+                          std::chrono::nanoseconds most_time = std::chrono::nanoseconds::max());
 
   // Those that the calling thread draws for, or null.
   static std::shared_ptr<DrawingThreads> OfThisThread();
@@ -57,6 +59,7 @@ class DrawingThreads {
   // The processor time that the threads have drawn for together, each counted from when it joined, those that have
   // left among them. A clock whose readings are moved, as a whole, moves nothing.
   std::chrono::nanoseconds DrawnInAll() const;
+  std::chrono::nanoseconds most_time() const { return most_time_; }
   // The most threads that have drawn for it at the same time.
   int most_at_once() const;
 
@@ -71,6 +74,7 @@ class DrawingThreads {
   std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;
 
   ProcessorClock clock_;
+  std::chrono::nanoseconds most_time_;
   mutable std::mutex mutex_;
   bool given_up_ = false;
   bool overdue_ = false;

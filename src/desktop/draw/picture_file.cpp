@@ -28,13 +28,21 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostThreads = 4;
-// The picture library draws a band whole, and cannot be stopped inside it; so a costly picture is drawn in as many
-// bands as keep each within about this many steps of its drawing as estimated, about a quarter of a second of the
-// processor, for one given up to end soon after. As each band reads the whole file again, about 6 ms for the pack's
-// largest, a band holds at least `kLeastStepsPerByte` steps for each byte of the file, and `kLeastRowsPerBand` rows.
+// The picture library draws a band whole, and cannot be stopped inside it. A picture estimated to cost more than
+// `kCostlyStepsPerPixel` steps of its drawing for each of its pixels, of `kLeastCostlyPixels` at least, is drawn in
+// bands of about `kStepsPerCostlyBand` steps each, a hundredth of a second at the pace of most pictures, so that one
+// given up ends soon after, even where its cost gathers in a few rows or runs far beyond its estimate. The pack's
+// pictures that cost more than 25 million steps at some size cost there at most 20 a pixel, and are drawn, as any
+// other, in as many bands as their pixels ask, or of `kStepsPerBand` each. As each band reads and lays the whole file
+// again, about 6 ms for the pack's largest, a band holds at least `kLeastStepsPerByte` steps for each byte of the file,
+// and `kLeastRowsPerBand` rows.
+constexpr double kCostlyStepsPerPixel = 25;
+constexpr double kLeastCostlyPixels = 1e6;
+constexpr double kStepsPerCostlyBand = 1e6;
 constexpr double kStepsPerBand = 25e6;
 constexpr double kLeastStepsPerByte = 20;
-constexpr int kLeastRowsPerBand = 8;
+constexpr int kLeastRowsPerBand = 4;
+constexpr int kMostBands = 192;
 // Each band lays the edges of every shape of the picture in turn, holding those of one shape at a time, at up to this
 // many bytes for each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at
 // once hold no more than this together, or one band alone.
@@ -43,11 +51,16 @@ constexpr double kMostEdgeBytes = 32 << 20;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
-// Whether the drawing that the calling thread draws for has been given up, which it then ends, wherever its own code
-// takes over again from the picture library.
-bool GivenUp() {
-  const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
-  return threads && threads->given_up();
+// Whether the thread is to draw no further band, wherever its own code takes over again from the picture library: once
+// the drawing has been given up, as the prints give it up, or once its threads have drawn for its time together, when
+// it gives itself up. Past half of that time only the `first` thread draws on, so that a drawing that runs out of its
+// time ends after the one band under way, rather than one on each thread.
+bool Stops(DrawingThreads* threads, bool first) {
+  if (!threads) return false;
+  if (threads->given_up()) return true;
+  const std::chrono::nanoseconds drawn = threads->DrawnInAll();
+  if (drawn > threads->most_time()) threads->GiveUp();
+  return drawn > threads->most_time() || (!first && drawn > threads->most_time() / 2);
 }
 
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -112,32 +125,34 @@ class Svg {
     }
     Bitmap whole(interim);
     const double by_pixels = std::min<double>(kMostThreads, 1.0 * whole.width() * whole.height() / kPixelsPerBand);
-    const double by_steps =
-        std::ceil(std::min(steps, 1e9) / std::max(kStepsPerBand, kLeastStepsPerByte * (tag_.size() + rest_.size())));
-    const int bands = std::clamp(static_cast<int>(std::max(by_pixels, by_steps)), 1,
-                                 std::max(1, std::min(whole.height() / kLeastRowsPerBand, kMostThreads * 32)));
+    const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
+    const double per_band =
+        std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerByte * (tag_.size() + rest_.size()));
+    const int bands = std::clamp(static_cast<int>(std::max(by_pixels, std::ceil(std::min(steps, 1e9) / per_band))), 1,
+                                 std::max(1, std::min(whole.height() / kLeastRowsPerBand, kMostBands)));
     const auto rows = [&](int band) { return band * whole.height() / bands; };
     const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
                                    std::min(bands, kMostThreads));
-    // Each thread takes the next band not yet taken, until none is left, or the drawing is given up.
-    std::atomic<int> next = 1;
-    const auto draw_bands = [&](int band) {
+    // Each thread takes the next band not yet taken, until none is left, or the drawing stops.
+    const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
+    std::atomic<int> next = 0;
+    const auto draw_bands = [&](bool first) {
       bool drawn = true;
-      for (; band < bands && !GivenUp(); band = next++) {
+      for (int band = 0; !Stops(threads.get(), first) && (band = next++) < bands;) {
         drawn = DrawRows(box, rows(band), rows(band + 1), whole) && drawn;
       }
-      return drawn && band >= bands;
+      return drawn;
     };
     std::vector<std::future<bool>> others;
     for (int thread = 1; thread < at_once; ++thread) {
-      others.push_back(std::async(std::launch::async, [&, threads = DrawingThreads::OfThisThread()] {
+      others.push_back(std::async(std::launch::async, [&] {
         const DrawingThreads::Member member(threads);
-        return draw_bands(next++);
+        return draw_bands(false);
       }));
     }
-    bool drawn = draw_bands(0);
+    bool drawn = draw_bands(true);
     for (std::future<bool>& other : others) drawn = other.get() && drawn;
-    return drawn && !GivenUp() ? std::move(whole).Resized(size) : Bitmap();
+    return drawn && !(threads && threads->given_up()) ? std::move(whole).Resized(size) : Bitmap();
   }
 
  private:

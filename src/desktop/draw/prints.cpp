@@ -86,10 +86,9 @@ struct Prints::Job {
   bool abandoned = false;
   // What it drew, for the prints to take once it is done.
   Bitmap drawn;
-  // The thread that it began on, and those of the bands that it draws beside.
+  // The thread that it began on, and those of the bands that it draws beside, with the processor time after which it
+  // is given up.
   std::shared_ptr<DrawingThreads> threads;
-  // The processor time after which it is given up.
-  std::chrono::nanoseconds most_time = kMostDrawingTime;
 };
 
 struct Prints::Board {
@@ -107,8 +106,7 @@ Prints::~Prints() {
   std::unique_lock lock(board_->mutex);
   drawing_.insert(drawing_.end(), left_.begin(), left_.end());
   for (const Drawing& drawing : drawing_) {
-    board_->changed.wait_until(lock, end,
-                               [&] { return drawing.job->done || DrawnFor(*drawing.job) > drawing.job->most_time; });
+    board_->changed.wait_until(lock, end, [&] { return drawing.job->done || OutOfTime(*drawing.job); });
   }
 }
 
@@ -181,20 +179,17 @@ void Prints::EndFrame() {
 }
 
 std::chrono::nanoseconds Prints::MostDrawingTime(PixelSize size) {
-  const double pixels = 1.0 * size.width * size.height;
-  return pixels <= kPixelsInTheTime
-             ? kMostDrawingTime
-             : std::chrono::duration_cast<std::chrono::nanoseconds>(kMostDrawingTime * (pixels / kPixelsInTheTime));
+  return std::max(kMostDrawingTime, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        kLargePrintTime * (1.0 * size.width * size.height / kPixelsInTheTime)));
 }
 
 Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin) {
   // The bitmap has its size at once, which is all that the frame needs of it until it is shown, and takes no memory
   // until the drawing takes its place; a picture that cannot be drawn stays transparent.
-  Drawing drawing{artwork.id,
-                  std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
-                  std::make_shared<Job>(
-                      Job{.threads = std::make_shared<DrawingThreads>(clock_), .most_time = MostDrawingTime(allowed)}),
-                  margin == 0};
+  Drawing drawing{
+      artwork.id, std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
+      std::make_shared<Job>(Job{.threads = std::make_shared<DrawingThreads>(clock_, MostDrawingTime(allowed))}),
+      margin == 0};
   std::thread thread([board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin] {
     const DrawingThreads::Member member(job->threads);
     Bitmap drawn = Finished(make(allowed, reduced), margin);
@@ -211,10 +206,10 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
 
 bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) {
   std::unique_lock lock(board_->mutex);
-  while (!drawing.job->done) {
-    board_->changed.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + kLook));
-    if (drawing.job->done) break;
-    if (DrawnFor(*drawing.job) > drawing.job->most_time) {
+  for (;;) {
+    // One that has run out of its time may also have ended by itself, at its next band, with nothing drawn.
+    const bool finished = drawing.job->done && drawing.job->drawn.size() == drawing.bitmap->size();
+    if (!finished && OutOfTime(*drawing.job)) {
       drawing.job->abandoned = true;
       drawing.job->threads->GiveUp();
       refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
@@ -223,6 +218,9 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
                    what.data());
       return true;
     }
+    if (drawing.job->done) break;
+    board_->changed.wait_until(lock, std::min(end, std::chrono::steady_clock::now() + kLook));
+    if (drawing.job->done) continue;
     lock.unlock();
     closing_ = ClosingAsked();
     if (closing_) {
@@ -256,7 +254,7 @@ void Prints::Abandon(Drawing drawing) {
   left_.push_back(std::move(drawing));
 }
 
-std::chrono::nanoseconds Prints::DrawnFor(const Job& job) { return job.threads->DrawnInAll(); }
+bool Prints::OutOfTime(const Job& job) { return job.threads->DrawnInAll() > job.threads->most_time(); }
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
   const auto& parts = bitmap.opaque_parts();
