@@ -134,6 +134,19 @@ TEST(PrintsTest, ADrawingGivenUpSoonTakesNextToNothingOfTheProcessor) {
   prints.EndFrame();
 }
 
+// Draws the banded picture in a frame that ends once its band spins, and expects it given up, told and left blank; the
+// print is kept for as long as the caller looks at the band.
+auto ExpectBandedGivenUp(Prints& prints, const Artwork& banded, const Shared& shared) {
+  testing::internal::CaptureStderr();
+  prints.BeginFrame({1000, 1000});
+  const auto print = prints.Exact(banded, {512, 512}, {64, 64});
+  while (!shared.spinning) std::this_thread::yield();
+  prints.EndFrame();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
+  EXPECT_FALSE(IsInked(*print));
+  return print;
+}
+
 // The time bound holds for every thread that draws the picture: here the one that it begins on only waits for a band
 // drawn beside it, which never ends.
 TEST(PrintsTest, ADrawingWhoseBandRunsOnIsGivenUp) {
@@ -155,13 +168,7 @@ TEST(PrintsTest, ADrawingWhoseBandRunsOnIsGivenUp) {
     });
     band.join();
   });
-  testing::internal::CaptureStderr();
-  prints.BeginFrame({1000, 1000});
-  const auto print = prints.Exact(banded, {512, 512}, {64, 64});
-  while (!shared->spinning) std::this_thread::yield();
-  prints.EndFrame();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
-  EXPECT_FALSE(IsInked(*print));
+  const auto print = ExpectBandedGivenUp(prints, banded, *shared);
   EXPECT_TRUE(GivesWay(*shared)) << "the band still takes the processor as any other thread";
   shared->stop = true;
 }
@@ -178,13 +185,7 @@ TEST(PrintsTest, ADrawingIsGivenUpByTheProcessorTimeOfAllItsThreadsTogether) {
     });
     band.join();
   });
-  testing::internal::CaptureStderr();
-  prints.BeginFrame({1000, 1000});
-  const auto print = prints.Exact(banded, {512, 512}, {64, 64});
-  while (!shared->spinning) std::this_thread::yield();
-  prints.EndFrame();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("banded.svg takes too long to draw"));
-  EXPECT_FALSE(IsInked(*print));
+  const auto print = ExpectBandedGivenUp(prints, banded, *shared);
   shared->stop = true;
 }
 
