@@ -80,7 +80,8 @@ inline CommonDialogParams SampleBoxParams(std::string_view subtype) {
   params.btn_cancel = true;
   params.price = params.price_total = params.comp_price = 12;
   params.currency = "essence";
-  params.item = "room_key";
+  // A curio that a place gives: while nothing gives an item, its box offers no Find.
+  params.item = "old_letter";
   params.item_name = params.tool_name = params.comp_name = "Magic wand";
   params.name = "Rosalind";
   params.character = "vampire";

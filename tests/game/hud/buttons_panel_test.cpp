@@ -223,9 +223,10 @@ TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
   EXPECT_TRUE(WaitForRoom("int_player_room"));
 }
 
-// While the keymaster's first errand, which gives keys, waits for the room button's lesson, the box's answer does not
-// lead to her: a player at level 7 was led to her and heard "No errands today!".
-TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtAtAKeymasterWhoGivesNone) {
+// While the keymaster's first errand, which gives keys, waits for the room button's lesson, nothing gives keys: the box
+// says what is missing and offers no Find, which would lead nowhere. A player at level 7 was led to her and heard "No
+// errands today!", and then the Find closed the box and did nothing.
+TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtWhileNothingGivesThem) {
   LeaveUnfinished("unlocked_player_room");
   LeaveUnfinished("tap_btn_playerroom");
   LeaveOpen("qst_trina_first");
@@ -233,10 +234,34 @@ TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtAtAKeymasterWhoGivesNone) {
   ASSERT_EQ(Core<core::Quests>().State("qst_trina_first"), QuestState::kNotAvailable);
   OpenDrawer();
   player.Tap("btn_int_button_playerroom");
-  TapAndWait("btn_int_dialog_common_impossible_bot_close");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible"));
+  player.Wait(1);
+  EXPECT_THAT(TextOf("txt_int_dialog_common_impossible_mid_description"), testing::HasSubstr("Room key"));
+  EXPECT_FALSE(player.CanTap("btn_int_dialog_common_impossible_bot_close")) << "a Find that leads nowhere";
+  TapAndWait("btn_int_dialog_common_impossible_top_exit");
   player.Wait(2);
+  EXPECT_EQ(TopWindow(), "");
   EXPECT_EQ(CurrentRoom(), "rm_intersection");
   EXPECT_FALSE(IsShown("pfx_logic_find"));
+}
+
+// The room button's lesson asks for its quest's completion after the button's own answer, the box: the keymaster's
+// errand that this opens brings the box its Find, which leads to her.
+TEST_F(ButtonsPanelTest, TheFindComesWithTheErrandThatGivesKeys) {
+  LeaveUnfinished("unlocked_player_room");
+  LeaveOpen("tap_btn_playerroom");
+  LeaveOpen("qst_trina_first");
+  StartAtLevel(6);
+  OpenDrawer();
+  player.Tap("btn_int_button_playerroom");
+  ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible"));
+  player.Wait(1);
+  ASSERT_FALSE(player.CanTap("btn_int_dialog_common_impossible_bot_close"));
+  Core<core::Quests>().Complete("tap_btn_playerroom");
+  ASSERT_EQ(Core<core::Quests>().State("qst_trina_first"), QuestState::kAvailable);
+  TapAndWait("btn_int_dialog_common_impossible_bot_close");
+  EXPECT_FALSE(hud().IsPanelButtonsOpened());
+  EXPECT_TRUE(player.TapWhenReady("obj_logic_find")) << "no way to the keymaster";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class RoomOn : public ChamberOn<Base> {
   static constexpr char kTrina[] = "obj_keymasterworkshop_chr_trina_gate";
   static constexpr char kShop[] = "obj_int_prm_slotshop";
   static constexpr char kPrice[] = "btn_int_dialog_buy_slotitem_bot_close";
+  static constexpr char kFindKeys[] = "btn_int_dialog_common_impossible_bot_close";
 
   bool InRoom() { return CurrentRoom() == "int_player_room"; }
   bool InCustom() { return InRoom() && IsShown("btn_int_prm_bot_mid_done"); }
@@ -204,8 +205,10 @@ class RoomOn : public ChamberOn<Base> {
          Completed("tap_btn_playerroom")},
         {"the way to Trina",
          [&] {
+           // While her griffin's errand waits, offered, nothing gives keys: the box has no Find, and the player walks.
            if (TopWindow() == "wnd_int_dialog_common_impossible") {
-             Go("btn_int_dialog_common_impossible_bot_close", 4);
+             const bool finds = player.WaitUntil([&] { return player.CanTap(kFindKeys); }, 1);
+             Go(finds ? kFindKeys : "btn_int_dialog_common_impossible_top_exit", 4);
            } else if (CurrentRoom() != "rm_keymasterworkshop") {
              Go("btn_int_button_back", 3);
            }

@@ -57,9 +57,32 @@ void BoxServices::OpenLaboratoryForEnergy() {
   Int<ScreenHooks>().LaboratoryTabSelect(kElixirTab);
 }
 
+bool BoxServices::CanLeadToItem(std::string_view item) {
+  return logic().navigation().FindItemLocation(item).has_value();
+}
+
 void BoxServices::LeadToItem(std::string_view item) {
   Navigation& navigation = logic().navigation();
   navigation.GotoObject(navigation.FindItemLocation(item));
+}
+
+void BoxServices::WatchForItem(std::string_view item, Action found) {
+  watched_item_ = item;
+  found_ = std::move(found);
+  SubscribeToMessage("Event_Logic_QuestAvailable", &BoxServices::OnQuestMoved);
+  SubscribeToMessage("Event_Logic_QuestStarted", &BoxServices::OnQuestMoved);
+}
+
+void BoxServices::StopWatchingForItem() {
+  watched_item_.clear();
+  found_ = nullptr;
+}
+
+void BoxServices::OnQuestMoved() {
+  if (!found_ || !CanLeadToItem(watched_item_)) return;
+  const Action found = std::move(found_);
+  StopWatchingForItem();
+  found();
 }
 
 void BoxServices::StopSocialLogin() { MessageSend("Event_Social_FacebookLoggingStopped", Record{}); }

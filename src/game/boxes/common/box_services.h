@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/callback.h"
 #include "game/boxes/balance_row.h"
 #include "game/logic/access.h"
 
@@ -27,12 +28,22 @@ class BoxServices : public GameComponent {
   void OpenBank();
   void OpenInventoryForEssence();
   void OpenLaboratoryForEnergy();
+  // Whether a place or a giver gives the item now.
+  bool CanLeadToItem(std::string_view item);
   void LeadToItem(std::string_view item);
+  // Runs `found` once, as soon as a quest that comes on offer or in hand makes the item one to lead to, unless the
+  // watch is stopped first. A new watch replaces the last.
+  void WatchForItem(std::string_view item, Action found);
+  void StopWatchingForItem();
   void StopSocialLogin();
   void Restart();
 
  private:
+  void OnQuestMoved();
+
   BalanceRow balance_{context(), "int_dialog_common_confirmation"};
+  std::string watched_item_;
+  Action found_;
 };
 
 }  // namespace curio::boxes

@@ -78,6 +78,7 @@ void CommonDialog::DialogCommonShow(BoxKind kind, const std::string& name, const
 }
 
 void CommonDialog::DialogCommonHide(BoxKind kind, Action end_action) {
+  if (kind == BoxKind::kImpossible) services_.StopWatchingForItem();
   bus().CallInstantEventHandler("interface:dialog_common_hide");
   windows().WindowHide(WindowOf(kind).window(), std::move(end_action));
 }
@@ -93,6 +94,7 @@ void CommonDialog::Back(BoxKind kind) {
 }
 
 void CommonDialog::Show(const CommonDialogSubtype& subtype, const CommonDialogParams& params, const Action& hide) {
+  if (subtype.kind == BoxKind::kImpossible) services_.StopWatchingForItem();
   Box box{StandardContent(subtype, params, hide), subtype.name, params, services_, WindowOf(subtype.kind), hide};
   if (subtype.rule) subtype.rule(box);
   back_[static_cast<int>(subtype.kind)] = box.window.ShowsExit(box) ? box.reject : hide;
