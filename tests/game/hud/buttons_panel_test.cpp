@@ -11,6 +11,8 @@ namespace curio::test {
 namespace {
 
 constexpr std::string_view kInformation = "txt_int_dialog_common_information_mid_description";
+constexpr std::string_view kMissing = "txt_int_dialog_common_impossible_mid_description";
+constexpr std::string_view kFind = "btn_int_dialog_common_impossible_bot_close";
 
 class ButtonsPanelTest : public WithHud<GameTest> {
  protected:
@@ -224,8 +226,8 @@ TEST_F(ButtonsPanelTest, PlayerRoomIsUnlockedWithKeys) {
 }
 
 // While the keymaster's first errand, which gives keys, waits for the room button's lesson, nothing gives keys: the box
-// says what is missing and offers no Find, which would lead nowhere. A player at level 7 was led to her and heard "No
-// errands today!", and then the Find closed the box and did nothing.
+// says what is missing and that it is yet to come, and offers no Find, which would lead nowhere. A player at level 7
+// was led to her and heard "No errands today!", and then the Find closed the box and did nothing.
 TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtWhileNothingGivesThem) {
   LeaveUnfinished("unlocked_player_room");
   LeaveUnfinished("tap_btn_playerroom");
@@ -236,8 +238,9 @@ TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtWhileNothingGivesThem) {
   player.Tap("btn_int_button_playerroom");
   ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible"));
   player.Wait(1);
-  EXPECT_THAT(TextOf("txt_int_dialog_common_impossible_mid_description"), testing::HasSubstr("Room key"));
-  EXPECT_FALSE(player.CanTap("btn_int_dialog_common_impossible_bot_close")) << "a Find that leads nowhere";
+  EXPECT_THAT(TextOf(kMissing),
+              testing::AllOf(testing::HasSubstr("Room key"), testing::HasSubstr("go on with your errands")));
+  EXPECT_FALSE(player.CanTap(kFind)) << "a Find that leads nowhere";
   TapAndWait("btn_int_dialog_common_impossible_top_exit");
   player.Wait(2);
   EXPECT_EQ(TopWindow(), "");
@@ -246,7 +249,7 @@ TEST_F(ButtonsPanelTest, TheKeysAreNotSoughtWhileNothingGivesThem) {
 }
 
 // The room button's lesson asks for its quest's completion after the button's own answer, the box: the keymaster's
-// errand that this opens brings the box its Find, which leads to her.
+// errand that this opens brings the box its Find, which leads to her, and the words that go with it.
 TEST_F(ButtonsPanelTest, TheFindComesWithTheErrandThatGivesKeys) {
   LeaveUnfinished("unlocked_player_room");
   LeaveOpen("tap_btn_playerroom");
@@ -256,10 +259,11 @@ TEST_F(ButtonsPanelTest, TheFindComesWithTheErrandThatGivesKeys) {
   player.Tap("btn_int_button_playerroom");
   ASSERT_TRUE(WaitForWindow("wnd_int_dialog_common_impossible"));
   player.Wait(1);
-  ASSERT_FALSE(player.CanTap("btn_int_dialog_common_impossible_bot_close"));
+  ASSERT_FALSE(player.CanTap(kFind));
   Core<core::Quests>().Complete("tap_btn_playerroom");
   ASSERT_EQ(Core<core::Quests>().State("qst_trina_first"), QuestState::kAvailable);
-  TapAndWait("btn_int_dialog_common_impossible_bot_close");
+  EXPECT_THAT(TextOf(kMissing), testing::HasSubstr("Shall we go and look for it?"));
+  TapAndWait(kFind);
   EXPECT_FALSE(hud().IsPanelButtonsOpened());
   EXPECT_TRUE(player.TapWhenReady("obj_logic_find")) << "no way to the keymaster";
 }

@@ -205,10 +205,12 @@ class RoomOn : public ChamberOn<Base> {
          Completed("tap_btn_playerroom")},
         {"the way to Trina",
          [&] {
-           // While her griffin's errand waits, offered, nothing gives keys: the box has no Find, and the player walks.
+           // The box's Find leads to her once her errand is on offer; while her griffin's errand waits, offered,
+           // nothing gives keys: the box has no Find, and the player walks.
            if (TopWindow() == "wnd_int_dialog_common_impossible") {
-             const bool finds = player.WaitUntil([&] { return player.CanTap(kFindKeys); }, 1);
-             Go(finds ? kFindKeys : "btn_int_dialog_common_impossible_top_exit", 4);
+             const bool offered = this->State("qst_trina_first") == QuestState::kAvailable;
+             EXPECT_EQ(player.WaitUntil([&] { return player.CanTap(kFindKeys); }, 1), offered);
+             Go(offered ? kFindKeys : "btn_int_dialog_common_impossible_top_exit", 4);
            } else if (CurrentRoom() != "rm_keymasterworkshop") {
              Go("btn_int_button_back", 3);
            }

@@ -16,6 +16,8 @@ namespace curio::boxes {
 namespace {
 
 constexpr int kElixirTab = 2;
+// What can make a giver of someone: a quest of theirs on offer or in hand.
+constexpr const char* kQuestMoves[] = {"Event_Logic_QuestAvailable", "Event_Logic_QuestStarted"};
 
 }  // namespace
 
@@ -69,11 +71,11 @@ void BoxServices::LeadToItem(std::string_view item) {
 void BoxServices::WatchForItem(std::string_view item, Action found) {
   watched_item_ = item;
   found_ = std::move(found);
-  SubscribeToMessage("Event_Logic_QuestAvailable", &BoxServices::OnQuestMoved);
-  SubscribeToMessage("Event_Logic_QuestStarted", &BoxServices::OnQuestMoved);
+  for (const char* message : kQuestMoves) SubscribeToMessage(message, &BoxServices::OnQuestMoved);
 }
 
 void BoxServices::StopWatchingForItem() {
+  for (const char* message : kQuestMoves) UnsubscribeFromMessage(message, &BoxServices::OnQuestMoved);
   watched_item_.clear();
   found_ = nullptr;
 }

@@ -32,7 +32,7 @@ class BoxServices : public GameComponent {
   bool CanLeadToItem(std::string_view item);
   void LeadToItem(std::string_view item);
   // Runs `found` once, as soon as a quest that comes on offer or in hand makes the item one to lead to, unless the
-  // watch is stopped first. A new watch replaces the last.
+  // watch is stopped first. A new watch replaces the last; the level's end stops it.
   void WatchForItem(std::string_view item, Action found);
   void StopWatchingForItem();
   void StopSocialLogin();

@@ -29,6 +29,11 @@ BoxWindow::BoxWindow(Context& context, BoxKind kind)
       frame_(context, Concat("int_dialog_common_", NameOf(kind)), Concat("wnd_int_dialog_common_", NameOf(kind))) {}
 
 void BoxWindow::Fill(const BoxContent& content) {
+  Refill(content);
+  sound().PlayEffect("assets/content/audio/aud_window_2");
+}
+
+void BoxWindow::Refill(const BoxContent& content) {
   FillTexts(content);
   if (kind_ == BoxKind::kChoose) {
     FillChoosePair(content);
@@ -39,7 +44,6 @@ void BoxWindow::Fill(const BoxContent& content) {
     if (content.second) AddSecondButton(content);
   }
   Form(content);
-  sound().PlayEffect("assets/content/audio/aud_window_2");
 }
 
 void BoxWindow::RemoveSecondButton() {

@@ -22,6 +22,9 @@ class BoxWindow : public UiComponent {
   const std::string& window() const { return frame_.root().name(); }
 
   void Fill(const BoxContent& content);
+  // Fills the box that shows anew, without the sound of its opening.
+  void Refill(const BoxContent& content);
+  bool IsShown() const { return frame_.IsOpen(); }
 
   // Leaves the bottom button alone in the middle, as wide as it was.
   void RemoveSecondButton();

@@ -24,11 +24,16 @@ void NoItem(Box& box) {
   box.param0 = box.game.Text("str_item_" + box.params.item);
   box.close_text = "str_int_dialog_common_impossible_noitem_bot_close";
   LeadOn(box, [&game = box.game, item = box.params.item] { game.LeadToItem(item); });
-  // While nothing gives the item, its Find would close the box and lead nowhere: the top exit alone closes it then,
-  // and the Find comes as soon as a giver does, as the errand that the tap on the room button opens.
   if (box.game.CanLeadToItem(box.params.item)) return;
+  // While nothing gives the item, a Find would close the box and lead nowhere: the box says that the item is yet to
+  // come, and its top exit alone closes it. A giver who comes while it shows, as the keymaster does at the room
+  // button's lesson, brings the Find.
+  const BoxContent found = static_cast<const BoxContent&>(box);
+  box.description += "_later";
   box.has_close_button = false;
-  box.game.WatchForItem(box.params.item, [&window = box.window] { window.ShowCloseButton(true); });
+  box.game.WatchForItem(box.params.item, [&window = box.window, found] {
+    if (window.IsShown()) window.Refill(found);
+  });
 }
 
 void Blank(Box& box) { UseFreeTexts(box, kInformation); }
