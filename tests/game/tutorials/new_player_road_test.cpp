@@ -1100,6 +1100,47 @@ TEST_F(NewPlayerRoadTest, TheRoomsLessonsComeAlthoughALevelUpWaitsForThePlayerTo
     EXPECT_EQ(State(lesson), QuestState::kCompleted) << lesson;
 }
 
+// A player at the seventh level who taps the room button long before its lessons is told that no key is to be had yet
+// and to go on, and Trina has no errand for them; the room's lessons come with the road east all the same, and with
+// them her errand that gives the keys, with no restart.
+TEST_F(NewPlayerRoadTest, ARoomButtonTappedBeforeItsLessonsLeavesTheWayToTheKeysAsItWas) {
+  std::vector<Step> road = WholeRoad();
+  road.erase(std::ranges::find(road, std::string_view("Trina's errand"), &Step::name) + 1, road.end());
+  const std::vector<Step> early = {
+      {"the room button before its lessons",
+       [&] {
+         LeaveScreen();
+         OpenPanel();
+         Go(kRoomButton, 1.5);
+         ASSERT_EQ(TopWindow(), "wnd_int_dialog_common_impossible");
+         EXPECT_THAT(TextOf("txt_int_dialog_common_impossible_mid_description"),
+                     testing::HasSubstr("go on with your errands"));
+         EXPECT_FALSE(player.CanTap(kFindKeys));
+         Go("btn_int_dialog_common_impossible_top_exit", 1.5);
+       },
+       [&] { return TopWindow().empty() && State("tap_btn_panel_playerroom") == QuestState::kNotAvailable; }},
+      {"Trina with no errand yet",
+       [&] {
+         ASSERT_EQ(CurrentRoom(), "rm_keymasterworkshop");
+         Go(kTrina, 2);
+         EXPECT_THAT(TextOf("txt_int_dialog_common_information_mid_description"),
+                     testing::HasSubstr("No errands today!"));
+         Go("btn_int_dialog_common_information_bot_close", 1.5);
+       },
+       [&] { return TopWindow().empty(); }},
+  };
+  road.insert(std::ranges::find(road, std::string_view("the way to the chamber"), &Step::name), early.begin(),
+              early.end());
+  Chapter::PlayRoad(/*restart=*/false);
+  for (const Step& step : road) {
+    if (std::string_view(step.name) == early.front().name) {
+      EXPECT_EQ(Query(DbQuery::Find("player/info:level"))["level"].Int(), 6) << "the level shown as the seventh";
+    }
+    FollowRoad({step}, /*restart=*/false, {});
+    if (HasFatalFailure()) return;
+  }
+}
+
 // The daily quests, in sight on the map from the road's levels, send a player who follows them back to scenes played
 // before: one still cooling down, whose lesson waits for just that, and ones that come in a new mode, with the tool
 // that ends it.
