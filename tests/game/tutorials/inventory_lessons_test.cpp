@@ -365,6 +365,27 @@ TEST_P(SatchelArrowTest, TheSearchsArrowStandsByTheFieldAndOverNoTab) {
   ExpectOnlyOver("inventori_search", kSearchField, "btn_int_inventory_filter_6");
 }
 
+// A player who holds more than one of the curio that the disenchanting lesson offers keeps some after its tap: the card
+// is put away all the same, so that the tabs' lessons and the search's arrow meet the satchel's page and not the card.
+TEST_P(SatchelArrowTest, TheSearchsArrowStandsByTheFieldAfterACurioHeldTwiceIsDisenchanted) {
+  UseDevice(GetParam().name, GetParam().screen);
+  PlayWorkshop(false, "the satchel again");
+  ASSERT_FALSE(HasFatalFailure());
+  GiveItem("coach_horn", 2);
+  const std::vector<Step> road = WorkshopRoad();
+  for (auto step = std::ranges::find(road, std::string_view("the satchel again"), &Step::name);
+       step != road.end() && std::string_view(step->name) != "the search"; ++step) {
+    PlayStep(*step);
+    ASSERT_FALSE(HasFatalFailure());
+    if (std::string_view(step->name) == "a curio disenchanted") {
+      EXPECT_EQ(CountOf("coach_horn"), 1);
+      EXPECT_FALSE(IsShown(kDisenchant)) << "the card stands open over the satchel";
+    }
+  }
+  OpenSatchel();
+  ExpectOnlyOver("inventori_search", kSearchField, "btn_int_inventory_filter_6");
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, SatchelArrowTest, testing::ValuesIn(kTipDevices),
                          [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
 

@@ -546,25 +546,31 @@ class WorkshopOn : public ChapterOn<Base> {
     return road;
   }
 
+  // One step of a road, played until it is done.
+  void PlayStep(const Step& step) {
+    SCOPED_TRACE(step.name);
+    Calm();
+    step.play();
+    // A window that came in between may have taken a tap; the player tries again.
+    Calm();
+    if (!step.done()) step.play();
+    // A word from the raven may come between the taps.
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+          Calm();
+          return step.done();
+        },
+        3))
+        << "the road stops at " << step.name << ": room " << CurrentRoom() << ", window \"" << TopWindow() << "\"";
+  }
+
   // The first chapter straight, then the workshop's road up to the step named, restarting after each if asked.
   void PlayWorkshop(bool restart, std::string_view until = {}) {
     Chapter::PlayRoad(/*restart=*/false);
     for (const Step& step : WorkshopRoad()) {
       if (step.name == until) return;
-      SCOPED_TRACE(step.name);
-      Calm();
-      step.play();
-      // A window that came in between may have taken a tap; the player tries again.
-      Calm();
-      if (!step.done()) step.play();
-      // A word from the raven may come between the taps.
-      ASSERT_TRUE(player.WaitUntil(
-          [&] {
-            Calm();
-            return step.done();
-          },
-          3))
-          << "the road stops at " << step.name << ": room " << CurrentRoom() << ", window \"" << TopWindow() << "\"";
+      PlayStep(step);
+      if (this->HasFatalFailure()) return;
       if (restart) {
         Chapter::Restart();
         Calm();

@@ -106,10 +106,13 @@ void TapDisenchantButton(Tutorial& t) {
         },
         Once::kYes);
   });
+  // The card is put away, as the satchel's first lesson puts its own away, though the player may hold more of that
+  // curio: the lessons of the tabs and the search that follow point at the satchel's page under it.
   t.Add("last", [&t] {
     ReleaseAndRun(t);
     t.Complete();
     t.Hide();
+    t.Int<ScreenHooks>().Inventory_PopupHide(true);
   });
 }
 
