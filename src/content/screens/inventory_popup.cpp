@@ -49,6 +49,7 @@ void InventoryPopup::Hide() {
   const Object popup = Find(kPopup);
   popup.SetInput(false).AnimateTo(Channel::kAlpha, 0.0, kFade, Ease::kLinear,
                                   [popup] { popup.SetShown(false).SetInput(true); });
+  bus().CallInstantEventHandler("int_inventory:popup_hidden");
 }
 
 bool InventoryPopup::IsShown() const { return !item_.empty(); }

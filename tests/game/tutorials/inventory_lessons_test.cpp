@@ -35,6 +35,22 @@ class InventoryLessonsTest : public Workshop {
     return listed;
   }
 
+  // The moonstone's card, opened by hand in the open satchel, shows no disenchanting tip: the road needs it. The coach
+  // horn's, opened after `horns` more are given, does, and its tap spends a horn and keeps the moonstone.
+  void TheTipOnlyOnTheSpareCard(int horns) {
+    Go(CellOf("moonstone"), 1);
+    ASSERT_TRUE(player.CanTap(kDisenchant));
+    player.Wait(1);
+    EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+    Go("btn_int_inventory_popup_item_exit", 1);
+    if (horns > 0) GiveItem("coach_horn", CountOf("coach_horn") + horns);
+    Go(CellOf("coach_horn"), 1);
+    ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
+    Go(kDisenchant, 1);
+    EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
+    EXPECT_EQ(CountOf("moonstone"), 1);
+  }
+
   // The curio that the satchel's first lesson offers to spare on the road, the key's lesson.
   static constexpr char kOffered[] = "coach_horn";
 
@@ -186,6 +202,20 @@ TEST_F(InventoryLessonsTest, ASatchelClosedBeforeTheDisenchantButtonIsTappedTake
   EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
 }
 
+// A card put away by its cross takes the tip along, and a card opened next by hand, the moonstone's, which the road
+// needs, shows none: the tip stood on over the satchel, came onto the moonstone's disenchant button, and its tap spent
+// the moonstone. The curio to spare's card brings it back.
+TEST_F(InventoryLessonsTest, ACardPutAwayBeforeItsDisenchantButtonIsTappedTakesTheTipAlong) {
+  PlayWorkshop(false, "a curio disenchanted");
+  GiveItem("moonstone", 1);
+  OpenSatchel();
+  if (!player.CanTap(kDisenchant)) Go(CellOf("coach_horn"), 1);
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
+  Go("btn_int_inventory_popup_item_exit", 1);
+  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
+  TheTipOnlyOnTheSpareCard(0);
+}
+
 // With nothing to spare, the disenchanting lesson stands on no card that the player opens by hand, such as the
 // moonstone's, which the road needs: its tip stood there and the tap spent the moonstone. It comes on the card of a
 // curio to spare.
@@ -195,17 +225,7 @@ TEST_F(InventoryLessonsTest, TheDisenchantLessonStandsOnlyOnTheCardOfACurioToSpa
   GiveItem("coach_horn", 0);
   GiveItem("moonstone", 1);
   OpenSatchel();
-  Go(CellOf("moonstone"), 1);
-  ASSERT_TRUE(player.CanTap(kDisenchant));
-  player.Wait(1);
-  EXPECT_FALSE(IsShown("obj_int_tutorial_see_disenchant_button"));
-  Go("btn_int_inventory_popup_item_exit", 1);
-  GiveItem("coach_horn", 1);
-  Go(CellOf("coach_horn"), 1);
-  EXPECT_TRUE(player.WaitUntil([&] { return IsShown("obj_int_tutorial_see_disenchant_button"); }));
-  Go(kDisenchant, 1);
-  EXPECT_EQ(State("see_disenchant_button"), QuestState::kCompleted);
-  EXPECT_EQ(CountOf("moonstone"), 1);
+  TheTipOnlyOnTheSpareCard(1);
 }
 
 // With nothing to spare, the lesson of the satchel's button leads to the scene that gives a curio to spare, where it

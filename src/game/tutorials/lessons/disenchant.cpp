@@ -1,8 +1,10 @@
 // Disenchanting, taught again from the heads-up display: the satchel's button, then the popup's.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
@@ -96,15 +98,23 @@ void TapDisenchantButton(Tutorial& t) {
     t.Show({.text = {{"str_see_disenchant_button",
                       {at.x > middle.x ? 0.5 * middle.x : 1.5 * middle.x, below ? 0.5 * middle.y : 1.5 * middle.y}}},
             .arrows = {{at + Vec2{0, below ? -100.0 : 100.0}, below ? kDown : kUp}}});
-    t.bus().AddSubscriber(
-        "int_inventory:closed",
-        [&t, arm] {
-          if (!t.HasBackup()) return;
-          t.Hide();
-          t.BackupRelease();
-          arm();
-        },
-        Once::kYes);
+    // The card put away by its cross, or the satchel closed, takes the tip along: the next card opened may be that of
+    // a curio that the road needs, whose disenchant button is the same. Each way out drops the other, held weakly so
+    // that a way never taken is not kept alive by its own handler.
+    using Way = std::pair<std::string_view, std::weak_ptr<const EventSubscription>>;
+    const auto gone = std::make_shared<std::array<Way, 2>>();
+    const auto away = [&t, arm, gone] {
+      for (const auto& [event, token] : *gone) {
+        if (const EventToken held = token.lock()) t.bus().RemoveSubscriber(event, held);
+      }
+      if (!t.HasBackup()) return;
+      t.Hide();
+      t.BackupRelease();
+      arm();
+    };
+    for (int n = 0; const std::string_view event : {"int_inventory:closed", "int_inventory:popup_hidden"}) {
+      (*gone)[n++] = {event, t.bus().AddSubscriber(event, away, Once::kYes)};
+    }
   });
   // The card is put away, as the satchel's first lesson puts its own away, though the player may hold more of that
   // curio: the lessons of the tabs and the search that follow point at the satchel's page under it.
