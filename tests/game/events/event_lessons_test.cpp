@@ -231,7 +231,7 @@ TEST_F(TournamentLessonsTest, TheFirstDoorIsShownOnceItHasSwungOpenAndEndsTheJoi
   EXPECT_TRUE(player.CanTap("btn_int_tourney_mid_door_1")) << "nothing is left blocked";
 }
 
-// The tip under the first door is read whole and leaves the door's name to be read, and its arrow the door's state too,
+// The tip by the first door is read whole and leaves the door's name to be read, and its arrow the door's state too,
 // on a screen of four by three as on a wide phone.
 class FirstDoorTipTest : public TournamentLessonsTest, public testing::WithParamInterface<Screen> {};
 INSTANTIATE_TEST_SUITE_P(Devices, FirstDoorTipTest, testing::Values(Screen{"pc"}, Screen{"android", Size{2340, 1080}}),
@@ -248,7 +248,15 @@ TEST_P(FirstDoorTipTest, TheTipStaysOnTheScreenAndClearOfTheDoorsWords) {
   for (const char* words : {"txt_int_tourney_mid_door_1", "txt_int_tourney_mid_door_1_state"}) {
     EXPECT_FALSE(arrow.Intersects(words)) << words;
   }
-  EXPECT_FALSE(Find("grd_int_tutorial_first_enter_hall_tourney_text_mid_bg").Intersects("txt_int_tourney_mid_door_1"));
+  const Object middle = Find("grd_int_tutorial_first_enter_hall_tourney_text_mid_bg");
+  EXPECT_FALSE(middle.Intersects("txt_int_tourney_mid_door_1"));
+  // Moved off the door, it stands beside it, and over neither the door's Enter nor the stage's points and wheel.
+  for (const char* other :
+       {"txt_int_tourney_mid_door_1_state", "txt_int_tourney_mid_stage", "btn_int_tourney_mid_wheel"})
+    EXPECT_FALSE(middle.Intersects(other)) << other;
+  const Rect box = *middle.ScreenBounds();
+  const Rect door = *Find("spr_int_tourney_mid_door_1_label_ribbon").ScreenBounds();
+  EXPECT_TRUE(box.Right() <= door.x || box.x >= door.Right()) << "from " << box.x << " to " << box.Right();
 }
 
 TEST_F(TournamentLessonsTest, TheFirstChipIsPointedOutAndIsStillTheSceneAfterTheLesson) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <ranges>
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "game/runtime/cmn.h"
+#include "game/runtime/modules.h"
 #include "game/tutorials/overlay/tip_place.h"
 #include "game/ui/dialogs.h"
 #include "game/ui/layout_helpers.h"
@@ -67,6 +70,34 @@ void CloseButtons(Object from, Input& input, std::vector<InSight>& found) {
   for (const Object part : from.Children()) CloseButtons(part, input, found);
 }
 
+// The texts and the buttons that it holds, each as far as its own moves take it, and the pictures that frame them, as a
+// panel or a plate does; but for any that is the ground of the rest, larger than `most`.
+void TextsAndButtons(Object from, double most, std::vector<InSight>& found) {
+  std::vector<Object> pictures;
+  const std::function<void(Object)> walk = [&](Object object) {
+    if (!Drawn(object)) return;
+    const Kind kind = object.kind();
+    const bool text = (kind == Kind::kText || kind == Kind::kAdaptiveText || kind == Kind::kEditableText) &&
+                      !object.DisplayedText().empty();
+    const bool button = object.input() && object.handler(Trigger::kPress);
+    if (text || button) {
+      const std::optional<Rect> box = button ? ReachBox(object) : object.ReachBounds();
+      if (box && box->w * box->h <= most) found.push_back({object.name(), *box});
+    } else if (kind == Kind::kSprite || kind == Kind::kGrid) {
+      pictures.push_back(object);
+    }
+    for (const Object part : object.Children()) walk(part);
+  };
+  walk(from);
+  const std::size_t framed = found.size();
+  for (const Object picture : pictures) {
+    const std::optional<Rect> box = picture.ReachBounds();
+    if (!box || box->w * box->h > most) continue;
+    const auto frames = [&](std::size_t n) { return box->Contains(found[n].box.Center()); };
+    if (std::ranges::any_of(std::views::iota(std::size_t{0}, framed), frames)) found.push_back({picture.name(), *box});
+  }
+}
+
 }  // namespace
 
 OverlayPieces::TextBox OverlayPieces::PatternBox() const {
@@ -111,7 +142,11 @@ std::vector<std::string> OverlayPieces::PlaceBox(const TextBox& box, const Tutor
   if (!body) return {};
   const std::optional<Rect> whole = Union(body, Union(DrawnBox(box.top), DrawnBox(box.bottom)));
   const double s = cmn().GetInterfaceScale();
-  const TipPlace place = PlaceTip(*whole, *body, cmn().GetScreenSize(), ToLeaveInSight(overlay, arrows), kSliver * s);
+  const std::vector<InSight> in_sight = ToLeaveInSight(overlay, arrows);
+  TipPlace place = PlaceTip(*whole, *body, cmn().GetScreenSize(), in_sight, kSliver * s);
+  // Only a box that moves looks for the texts and buttons about them, to stand clear of those too.
+  if (!place.why.empty())
+    place = PlaceTip(*whole, *body, cmn().GetScreenSize(), in_sight, kSliver * s, AboutThem(in_sight));
   box.hub.SetPosition(box.hub.Parent().FromScreen(box.hub.ScreenPosition() + place.shift));
   return place.why;
 }
@@ -170,6 +205,20 @@ std::vector<InSight> OverlayPieces::ToLeaveInSight(const TutorialOverlay& overla
     }
   }
   return in_sight;
+}
+
+std::vector<InSight> OverlayPieces::AboutThem(const std::vector<InSight>& in_sight) const {
+  const Size screen = cmn().GetScreenSize();
+  // The screens and windows that they stand on, each the object of its own module.
+  std::vector<Object> screens;
+  for (const InSight& thing : in_sight) {
+    Object on = Find(thing.name);
+    while (on.Exists() && !modules().IsLoaded(on.name())) on = on.Parent();
+    if (on.Exists() && std::ranges::find(screens, on) == screens.end()) screens.push_back(on);
+  }
+  std::vector<InSight> about;
+  for (const Object on : screens) TextsAndButtons(on, screen.w * screen.h / 4, about);
+  return about;
 }
 
 Object OverlayPieces::AddArrow(std::string_view name, const OverlayArrow& arrow, Object parent) const {

@@ -38,8 +38,8 @@ class OverlayPieces : public UiComponent {
   // Stands the box where its text asks, unless there it would leave the screen or stand over more than a sliver of
   // what the overlay leaves in sight: what its arrows point at, those of them drawn beneath it, the close buttons on
   // the screen, and what its text names, each as far as its own moves take it while they run, such as a dropped
-  // reward's hops. Then it stands as near as it is whole on the screen and clear of them; and it tells why, one line
-  // each.
+  // reward's hops. Then it stands as near as it is whole on the screen and clear of them, and of the texts and
+  // buttons of their screens where it can; and it tells why, one line each.
   std::vector<std::string> PlaceBox(const TextBox& box, const TutorialOverlay& overlay,
                                     const std::vector<Object>& arrows) const;
 
@@ -56,6 +56,9 @@ class OverlayPieces : public UiComponent {
 
  private:
   std::vector<InSight> ToLeaveInSight(const TutorialOverlay& overlay, const std::vector<Object>& arrows) const;
+  // The texts and buttons of the screens that those stand on, and what frames them, which the box keeps clear of
+  // where it moves.
+  std::vector<InSight> AboutThem(const std::vector<InSight>& in_sight) const;
   void SetDimPress(const Handler& handler) const;
 };
 

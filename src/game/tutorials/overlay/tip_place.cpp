@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "base/text.h"
 
@@ -52,8 +53,8 @@ std::vector<std::string> Leaves(const Rect& box, Size screen) {
 
 }  // namespace
 
-TipPlace PlaceTip(const Rect& whole, const Rect& body, Size screen, const std::vector<InSight>& in_sight,
-                  double sliver) {
+TipPlace PlaceTip(const Rect& whole, const Rect& body, Size screen, const std::vector<InSight>& in_sight, double sliver,
+                  const std::vector<InSight>& about) {
   TipPlace place{.why = Leaves(whole, screen)};
   for (const InSight& other : in_sight) {
     const Rect both = Over(body, other.box, sliver);
@@ -66,24 +67,37 @@ TipPlace PlaceTip(const Rect& whole, const Rect& body, Size screen, const std::v
   // The shifts along each axis that set the box against a side of something, and none.
   std::vector<double> xs{0};
   std::vector<double> ys{0};
-  for (const InSight& other : in_sight) {
-    xs.push_back(other.box.x - kGap - body.Right());
-    xs.push_back(other.box.Right() + kGap - body.x);
-    ys.push_back(other.box.y - kGap - body.Bottom());
-    ys.push_back(other.box.Bottom() + kGap - body.y);
+  const auto against = [&](const Rect& other) {
+    xs.push_back(other.x - kGap - body.Right());
+    xs.push_back(other.Right() + kGap - body.x);
+    ys.push_back(other.y - kGap - body.Bottom());
+    ys.push_back(other.Bottom() + kGap - body.y);
+  };
+  for (const InSight& other : in_sight) against(other.box);
+  const std::size_t own_xs = xs.size();
+  const std::size_t own_ys = ys.size();
+  // Of what lies about them, what a box within its own size of where it stands would meet.
+  const Rect near{body.x - body.w, body.y - body.h, 3 * body.w, 3 * body.h};
+  for (const InSight& other : about) {
+    if (near.Intersects(other.box)) against(other.box);
   }
-  double best_covered = std::numeric_limits<double>::infinity();
-  double best_length = std::numeric_limits<double>::infinity();
-  for (const double x : xs) {
-    for (const double y : ys) {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  // What it covers of the things in sight, of what lies about them, and how far it goes, in that order.
+  std::tuple best{kNone, kNone, kNone};
+  for (std::size_t nx = 0; nx < xs.size(); ++nx) {
+    for (std::size_t ny = 0; ny < ys.size(); ++ny) {
+      const double x = xs[nx];
+      const double y = ys[ny];
       // Each one as the screen's edges leave it.
       const Vec2 shift{x + IntoRange(whole.x + x, whole.w, screen.w), y + IntoRange(whole.y + y, whole.h, screen.h)};
-      const double covered = Covered(Shifted(body, shift), in_sight, sliver);
-      const double length = std::hypot(shift.x, shift.y);
-      if (covered < best_covered || (covered == best_covered && length < best_length)) {
+      const Rect moved = Shifted(body, shift);
+      // One set against what lies about stands wholly clear of the things in sight, not a sliver over them.
+      if ((nx >= own_xs || ny >= own_ys) && Covered(moved, in_sight, 0) > 0) continue;
+      const std::tuple here{Covered(moved, in_sight, sliver), Covered(moved, about, sliver),
+                            std::hypot(shift.x, shift.y)};
+      if (here < best) {
         place.shift = shift;
-        best_covered = covered;
-        best_length = length;
+        best = here;
       }
     }
   }

@@ -22,9 +22,11 @@ struct TipPlace {
 
 // The box stays where its lesson puts it unless there it leaves the screen, or covers one of the things in sight by
 // more than `sliver` across; then it takes the least shift that brings it whole onto the screen and clear of them all,
-// or, where none does, the one that covers least of them. `whole` is all that the box draws, its edges' ornaments
+// or, where none does, the one that covers least of them. Among those it takes one clear of what lies about them
+// too, the texts and buttons of their screen and the panels that frame them, or else one that covers least of that:
+// these are kept clear where the box moves, and never move it. `whole` is all that the box draws, its edges' ornaments
 // with it, which stays on the screen; `body` the part of it that may cover something.
-TipPlace PlaceTip(const Rect& whole, const Rect& body, Size screen, const std::vector<InSight>& in_sight,
-                  double sliver);
+TipPlace PlaceTip(const Rect& whole, const Rect& body, Size screen, const std::vector<InSight>& in_sight, double sliver,
+                  const std::vector<InSight>& about = {});
 
 }  // namespace curio::tutorials
