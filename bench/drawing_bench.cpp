@@ -40,8 +40,8 @@ constexpr double kMostOverWait = 1.5;
 constexpr char kCostliest[] = "assets/content/rm_intersection/back.svg";
 constexpr double kMostShareOfGuard = 0.4;
 // A picture that the measure passes but that draws for 2.8 s, a round-joined stroke as wide as a third of the picture
-// turning back on itself, takes at most this much processor time in all, its bands after it was given up with it: 1.6
-// to 1.8 s, where it took 3.5 s, of which 1.75 s after it was given up.
+// turning back on itself, takes at most this much processor time in all, what it drew after it was given up with it,
+// where it took 3.5 s, of which 1.75 s after it was given up.
 constexpr double kMostSecondsOfCostly = 2;
 
 double SecondsOf(clockid_t clock) {
@@ -134,12 +134,13 @@ void CostliestPictureOfThePack(benchmark::State& state) {
       storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
   double share = 0;
   for (auto _ : state) {
-    const double before = SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    // Its threads and the copy of the program that draws it, if one does.
+    const auto threads = std::make_shared<desktop::DrawingThreads>();
     std::thread([&] {
-      const desktop::DrawingThreads::Member member(std::make_shared<desktop::DrawingThreads>());
+      const desktop::DrawingThreads::Member member(threads);
       benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
     }).join();
-    share = (SecondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) /
+    share = std::chrono::duration<double>(threads->DrawnInAll()).count() /
             std::chrono::duration<double>(desktop::Prints::MostDrawingTime(size)).count();
   }
   LimitCount(state, "share_of_guard", share, kMostShareOfGuard);

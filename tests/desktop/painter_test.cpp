@@ -188,31 +188,37 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
   }
 }
 
-// The picture library draws a band whole and cannot be stopped inside it, so a picture estimated to cost much is drawn
-// in bands of a small part of its cost each: one given up as its drawing gets under way, as the prints give it up, ends
-// after the bands under way, and one that runs out of its time gives itself up at the band after, its first thread
-// having drawn on alone past half of it, so that it takes its time and little more. Counted by the threads' processor
-// clocks, what either draws after that is a small part of what the picture takes drawn whole, however busy the
-// machine: a few of its 192 bands.
-TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeEndsWithinAFewBands) {
+// A picture estimated to cost much is drawn by a copy of the program, which the picture library cannot keep going: one
+// given up as its drawing gets under way, as the prints give it up, ends at once, and so does one that runs out of its
+// time. Counted by the processor clocks of the drawing's thread and of the copy, what either draws after that is far
+// below a tenth of a second, however busy the machine; and what the copy draws is what the program draws itself.
+TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
   std::string pile;
   for (int rect = 0; rect < 150; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
+  pile += "<circle cx='10' cy='10' r='6' fill='#00f'/>";
   AddSvg("pile", pile);
-  const auto draw = [&](const std::shared_ptr<DrawingThreads>& threads) {
+  const auto draw = [&](const std::shared_ptr<DrawingThreads>& threads, double steps) {
     Bitmap drawn;
     std::thread([&] {
       const DrawingThreads::Member member(threads);
-      drawn = LoadPictureFile(pictures["pile"].source, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
+      drawn = LoadPictureFile(pictures["pile"].source, {800, 600}, {0.25, 0, 0.75, 1}, 0, steps);
     }).join();
     return drawn;
   };
   const auto whole_threads = std::make_shared<DrawingThreads>();
-  ASSERT_FALSE(draw(whole_threads).empty());
+  const Bitmap by_a_copy = draw(whole_threads, 1e9);
   const std::chrono::nanoseconds whole = whole_threads->DrawnInAll();
+  const Bitmap here = draw(std::make_shared<DrawingThreads>(), 0);
+  ASSERT_EQ(by_a_copy.size(), (PixelSize{800, 600}));
+  ASSERT_EQ(here.size(), by_a_copy.size());
+  for (int y = 0; y < here.height(); ++y) {
+    ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), by_a_copy.Row(y))) << "row " << y;
+  }
+  EXPECT_NE(here.Row(300)[266], here.Row(10)[10]) << "the circle is drawn in the part shown";
 
   const struct {
     const char* what;
-    // Given up once the process has drawn this share of the whole, or given this share of it as its time.
+    // Given up once the copy has drawn this share of the whole, or given this share of it as its time.
     double given_up_at;
     double time;
   } cases[] = {{"given up", 0.25, 0}, {"out of its time", 0, 0.5}};
@@ -221,24 +227,24 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeEndsWithinAFewBands) {
     std::weak_ptr<DrawingThreads> drawing;
     std::atomic<bool> given_up = false;
     std::chrono::nanoseconds drawn_at_stop = std::chrono::duration_cast<std::chrono::nanoseconds>(whole * time);
-    const std::chrono::nanoseconds start = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
     const auto threads = std::make_shared<DrawingThreads>(
         [&](clockid_t clock) {
-          const std::chrono::nanoseconds process = DrawingThreads::ReadProcessorClock(CLOCK_PROCESS_CPUTIME_ID);
-          if (given_up_at > 0 && process - start > whole * given_up_at && !given_up.exchange(true)) {
+          const std::chrono::nanoseconds read = DrawingThreads::ReadProcessorClock(clock);
+          // Only the copy draws for so long: the drawing's own thread waits for it.
+          if (given_up_at > 0 && read > whole * given_up_at && !given_up.exchange(true)) {
             drawn_at_stop = drawing.lock()->DrawnInAll();
             drawing.lock()->GiveUp();
           }
-          return DrawingThreads::ReadProcessorClock(clock);
+          return read;
         },
         time > 0 ? drawn_at_stop : std::chrono::nanoseconds::max());
     drawing = threads;
-    EXPECT_TRUE(draw(threads).empty());
+    EXPECT_TRUE(draw(threads, 1e9).empty());
     EXPECT_TRUE(threads->given_up());
     const std::chrono::nanoseconds after = threads->DrawnInAll() - drawn_at_stop;
     EXPECT_GE(after.count(), 0);
-    EXPECT_LT(after, whole / 16) << "processor time drawn after the drawing was given up, of " << whole.count()
-                                 << " ns";
+    EXPECT_LT(after, std::chrono::milliseconds(100))
+        << "processor time drawn after the drawing was given up, of " << whole.count() << " ns";
   }
 }
 

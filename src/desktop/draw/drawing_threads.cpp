@@ -3,7 +3,11 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <condition_variable>
@@ -92,7 +96,7 @@ DrawingThreads::Member::~Member() {
   if (!threads_) return;
   std::unique_lock lock(threads_->mutex_);
   const auto member = std::find_if(threads_->threads_.begin(), threads_->threads_.end(),
-                                   [&](const Drawer& drawer) { return drawer.thread == thread_; });
+                                   [&](const Drawer& drawer) { return !drawer.process && drawer.thread == thread_; });
   const Drawer left = *member;
   threads_->threads_.erase(member);
   lock.unlock();
@@ -101,11 +105,47 @@ DrawingThreads::Member::~Member() {
   threads_->drawn_by_left_ += drawn;
 }
 
+void DrawingThreads::JoinProcess(pid_t process, clockid_t clock) {
+  const std::chrono::nanoseconds started = clock_(clock);
+  const std::lock_guard lock(mutex_);
+  threads_.push_back({process, clock, started, true});
+  if (given_up_) kill(process, SIGKILL);
+}
+
+int DrawingThreads::ReapProcess(pid_t process) {
+  // Waited for without being let go of, so that its clock can still be read, and its id is still its own, until it is.
+  siginfo_t ended{};
+  while (waitid(P_PID, static_cast<id_t>(process), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  const auto of_it = [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; };
+  std::unique_lock lock(mutex_);
+  const auto member = std::find_if(threads_.begin(), threads_.end(), of_it);
+  if (member != threads_.end()) {
+    // Read without the lock, as a member's clock is; the process stays a member, and drawn, until its time is counted.
+    const Drawer left = *member;
+    lock.unlock();
+    const std::chrono::nanoseconds drawn = std::max(std::chrono::nanoseconds{}, DrawnFor(left));
+    lock.lock();
+    threads_.erase(std::find_if(threads_.begin(), threads_.end(), of_it));
+    drawn_by_left_ += drawn;
+  }
+  int status = 0;
+  while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
 void DrawingThreads::GiveUp() {
   {
     const std::lock_guard lock(mutex_);
     if (std::exchange(given_up_, true)) return;
-    for (const Drawer& drawer : threads_) GiveWay(drawer.thread);
+    for (const Drawer& drawer : threads_) {
+      if (drawer.process) {
+        kill(drawer.thread, SIGKILL);
+      } else {
+        GiveWay(drawer.thread);
+      }
+    }
   }
   board.Changed();
 }

@@ -12,12 +12,13 @@
 
 namespace curio::desktop {
 
-// The threads that draw one picture. Once the picture is given up they give way to every other thread of the machine,
-// by the scheduler's own means: they run only on a processor that nothing else wants, and so keep no other thread
-// waiting long for what they hold. None is ever paused where it stands, which could be while it holds a lock that
-// others need. Each ends at the next point where the drawing's own code takes over again, between its bands, which a
-// costly picture keeps short; what the picture library draws meanwhile, the measures of the pack's pictures keep
-// within bounds.
+// The threads that draw one picture, and the processes that draw for them. Once the picture is given up the threads
+// give way to every other thread of the machine, by the scheduler's own means: they run only on a processor that
+// nothing else wants, and so keep no other thread waiting long for what they hold. None is ever paused where it stands,
+// which could be while it holds a lock that others need. Each ends at the next point where the drawing's own code takes
+// over again, between its bands; what the picture library draws meanwhile, the measures of the pack's pictures keep
+// within bounds. A costly picture is drawn by a process of its own instead, which holds nothing of the program's and is
+// ended at once.
 class DrawingThreads {
  public:
   static constexpr char kName[] = "curio-drawing";
@@ -49,7 +50,16 @@ class DrawingThreads {
     clockid_t clock_{};
   };
 
-  // Lets each of the threads give way, and those that join later.
+  // A process started to draw for them, with its processor clock, which draws as one of their threads: its processor
+  // time counts among theirs, from when it joined, and once the drawing is given up it is ended at once, wherever it
+  // stands, as one that joins later is.
+  void JoinProcess(pid_t process, clockid_t clock);
+  // Waits until the process has ended, or been ended, counts what it drew for among what those that left drew for and
+  // lets it go: its wait status, as `waitpid` tells it. Its id is let go of while the drawing's lock is held, so that
+  // the drawing never ends another process that takes it over.
+  int ReapProcess(pid_t process);
+
+  // Lets each of the threads give way, and those that join later, and ends each of the processes.
   void GiveUp();
   // Whether the drawing has been given up, and is to end at the next point where it can.
   bool given_up() const;
@@ -65,10 +75,12 @@ class DrawingThreads {
 
  private:
   struct Drawer {
+    // A thread's id, or a process's.
     pid_t thread;
     clockid_t clock;
     // What its clock read as it joined.
     std::chrono::nanoseconds started;
+    bool process = false;
   };
   // How long a member has drawn, by its clock.
   std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;

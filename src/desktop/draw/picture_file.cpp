@@ -17,6 +17,7 @@
 
 #include "base/geometry.h"
 #include "base/text.h"
+#include "desktop/draw/drawing_process.h"
 #include "desktop/draw/drawing_threads.h"
 
 namespace curio::desktop {
@@ -29,13 +30,17 @@ constexpr double kMostInterimPixels = 4e6;
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostThreads = 4;
 // The picture library draws a band whole, and cannot be stopped inside it. A picture estimated to cost more than
-// `kCostlyStepsPerPixel` steps of its drawing for each of its pixels, of `kLeastCostlyPixels` at least, is drawn in
-// bands of about `kStepsPerCostlyBand` steps each, a hundredth of a second at the pace of most pictures, so that one
-// given up ends soon after, even where its cost gathers in a few rows or runs far beyond its estimate. The pack's
-// pictures that cost more than 25 million steps at some size cost there at most 20 a pixel, and are drawn, as any
-// other, in as many bands as their pixels ask, or of `kStepsPerBand` each. As each band reads and lays the whole file
+// `kStepsDrawnHere` steps of its drawing, a twentieth of a second at the pace of most pictures and some five times what
+// starting it takes, is drawn by a copy of the program, which is ended at once if it is given up, wherever it stands.
+// One that costs less, here, ends soon after it is given up, after the band under way. The pack's pictures that cost
+// more than 25 million steps at some size cost there at most 20 a pixel; a picture drawn here is drawn in as many
+// bands as its pixels ask, or of `kStepsPerBand` each. Where no copy could be started, a picture estimated to cost
+// more than `kCostlyStepsPerPixel` steps for each of its pixels, of `kLeastCostlyPixels` at least, is drawn here in
+// bands of about `kStepsPerCostlyBand` steps each, a hundredth of a second, so that one given up ends soon after even
+// where its cost gathers in a few rows or runs far beyond its estimate. As each band reads and lays the whole file
 // again, about 6 ms for the pack's largest, a band holds at least `kLeastStepsPerByte` steps for each byte of the file,
 // and `kLeastRowsPerBand` rows.
+constexpr double kStepsDrawnHere = 5e6;
 constexpr double kCostlyStepsPerPixel = 25;
 constexpr double kLeastCostlyPixels = 1e6;
 constexpr double kStepsPerCostlyBand = 1e6;
@@ -103,8 +108,37 @@ class Svg {
     tag_ = text.substr(start, end - start);
     rest_ = WithGradientsInPercent(text.substr(end));
   }
+  Svg(std::string tag, std::string rest) : tag_(std::move(tag)), rest_(std::move(rest)) {}
 
+  // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
+  // other here, in bands.
   Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
+    const std::optional<Rect> box = Box(part);
+    if (!box) return {};
+    const PixelSize interim = InterimSize(box->w, box->h, size);
+    // A picture drawn in one band is too small to count. A larger one holds itself and its bands as they are drawn,
+    // then itself and its resized copies, wherever it is drawn.
+    std::optional<DrawingRoom> room;
+    if (const std::size_t drawn = PixelsOf(interim); drawn > kPixelsPerBand) {
+      room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
+    }
+    if (steps > kStepsDrawnHere) {
+      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges})) return std::move(*drawn);
+    }
+    return DrawBands(*box, interim, size, edges, steps);
+  }
+
+  // What a copy of the program started to draw draws: the picture whole, as nothing can give it up but its end.
+  static Bitmap DrawOrder(const DrawingOrder& order) {
+    const Svg svg(order.tag, order.rest);
+    const std::optional<Rect> box = svg.Box(order.part);
+    if (!box) return {};
+    return svg.DrawBands(*box, InterimSize(box->w, box->h, order.size), order.size, order.edges, 0);
+  }
+
+ private:
+  // The part of the view box that the part of the picture shows, if it shows any.
+  std::optional<Rect> Box(const Rect& part) const {
     std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
     Rect whole_box;
     if (!(numbers >> whole_box.x >> whole_box.y >> whole_box.w >> whole_box.h)) {
@@ -112,17 +146,13 @@ class Svg {
     }
     const Rect box{whole_box.x + part.x * whole_box.w, whole_box.y + part.y * whole_box.h, part.w * whole_box.w,
                    part.h * whole_box.h};
-    if (!(box.w > 0 && box.h > 0)) return {};
+    if (!(box.w > 0 && box.h > 0)) return std::nullopt;
+    return box;
+  }
 
-    // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
-    // that it shows.
-    const PixelSize interim = InterimSize(box.w, box.h, size);
-    // A picture drawn in one band is too small to count. A larger one holds itself and its bands as they are drawn,
-    // then itself and its resized copies.
-    std::optional<DrawingRoom> room;
-    if (const std::size_t drawn = PixelsOf(interim); drawn > kPixelsPerBand) {
-      room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
-    }
+  // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
+  // that it shows, at the size of `interim`, and then resized.
+  Bitmap DrawBands(const Rect& box, PixelSize interim, PixelSize size, double edges, double steps) const {
     Bitmap whole(interim);
     const double by_pixels = std::min<double>(kMostThreads, 1.0 * whole.width() * whole.height() / kPixelsPerBand);
     const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
@@ -155,7 +185,6 @@ class Svg {
     return drawn && !(threads && threads->given_up()) ? std::move(whole).Resized(size) : Bitmap();
   }
 
- private:
   static PixelSize InterimSize(double width, double height, PixelSize size) {
     const auto [least, most] = std::minmax({size.width / width, size.height / height});
     if (most / least <= kMostDistortion) return size;
@@ -182,6 +211,9 @@ class Svg {
   std::string tag_;  // The opening tag, without its ">".
   std::string rest_;
 };
+
+// A copy of the program started to draw a picture draws it and ends, before any other part of the program is made.
+[[gnu::constructor(101)]] void DrawIfStartedToDraw() { DrawTheOrderIfStartedFor(&Svg::DrawOrder); }
 
 }  // namespace
 

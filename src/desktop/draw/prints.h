@@ -31,15 +31,15 @@ class Prints {
   }
 
   // The processor time of all the threads that draw a picture together, after which it is given up, at the sizes of a
-  // window's pictures: one that takes longer is hostile or broken, and ends after the band under way, which a costly
-  // picture keeps short, so that it costs at most about 2 s in all. The pack's costliest picture draws in a small part
-  // of it (`make bench` holds it there): in 0.17 s at 1024 by 768 pixels and 0.35 s at 1440 by 1080, the backdrop of a
-  // window of 1920 by 1080. A larger print, as of a scene zoomed in on a large screen, is allowed `kLargePrintTime` for
-  // each `kPixelsInTheTime` of its pixels, if that is more: the costliest takes 1.5 s at 4096 by 3072, the largest that
-  // a picture is drawn at, of 5.5 s. The pack's pictures are measured as they are read, and those that would cost too
-  // much are never drawn, so that this is only the last guard. Processor time, as the wall clock's would run out on a
-  // busy machine; and counted from the drawing's start, so that a clock whose readings are moved, as a whole, moves
-  // nothing.
+  // window's pictures: one that takes longer is hostile or broken, and ends then: at once where it is costly, as a
+  // copy of the program draws it, and otherwise after the band under way, so that it costs at most about 2 s in all.
+  // The pack's costliest picture draws in a small part of it (`make bench` holds it there): in 0.17 s at 1024 by 768
+  // pixels and 0.35 s at 1440 by 1080, the backdrop of a window of 1920 by 1080. A larger print, as of a scene zoomed
+  // in on a large screen, is allowed `kLargePrintTime` for each `kPixelsInTheTime` of its pixels, if that is more: the
+  // costliest takes 1.5 s at 4096 by 3072, the largest that a picture is drawn at, of 5.5 s. The pack's pictures are
+  // measured as they are read, and those that would cost too much are never drawn, so that this is only the last guard.
+  // Processor time, as the wall clock's would run out on a busy machine; and counted from the drawing's start, so that
+  // a clock whose readings are moved, as a whole, moves nothing.
   static constexpr std::chrono::nanoseconds kMostDrawingTime = std::chrono::milliseconds(1'600);
   static constexpr std::chrono::nanoseconds kLargePrintTime = std::chrono::milliseconds(1'750);
   static constexpr double kPixelsInTheTime = 4e6;

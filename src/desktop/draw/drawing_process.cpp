@@ -1,0 +1,286 @@
+#include "desktop/draw/drawing_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "desktop/draw/drawing_threads.h"
+
+extern char** environ;
+
+namespace curio::desktop {
+namespace {
+
+// The variable that tells a copy of the program that it was started to draw, and the descriptors that it finds its
+// order on and holds until it ends.
+constexpr char kOrderVariable[] = "CURIO_DRAWING_ORDER";
+constexpr int kOrderDescriptor = 3;
+constexpr int kEndDescriptor = 4;
+constexpr std::uint64_t kOrderMark = 0x63'75'72'69'6f'2d'64'31;  // "curio-d1"
+// How often the drawing is looked at while the copy draws: its time, and whether it was given up, which also ends the
+// copy at once by itself.
+constexpr int kLookMilliseconds = 5;
+
+// The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then room for
+// the pixels, which the copy fills and then marks as drawn.
+struct Header {
+  std::uint64_t mark;
+  std::uint64_t tag_bytes;
+  std::uint64_t rest_bytes;
+  std::uint64_t pixels_at;
+  std::int32_t width;
+  std::int32_t height;
+  double part[4];
+  double edges;
+  // The processor time, in nanoseconds, after which the copy ends itself, or 0 for none.
+  std::int64_t most_time;
+  std::int32_t drawn;
+};
+
+// The descriptor moved above those that the copy is handed its own on, so that handing over one never closes the
+// other.
+int AboveTheCopys(int descriptor) {
+  if (descriptor < 0 || descriptor > kEndDescriptor) return descriptor;
+  const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, kEndDescriptor + 1);
+  close(descriptor);
+  return moved;
+}
+
+std::uint64_t PixelsAt(std::uint64_t text_bytes) {
+  const std::uint64_t end = sizeof(Header) + text_bytes;
+  return (end + alignof(Pixel) - 1) / alignof(Pixel) * alignof(Pixel);
+}
+
+std::uint64_t PixelBytes(std::int64_t width, std::int64_t height) {
+  return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * sizeof(Pixel);
+}
+
+// Memory shared with the copy, through a descriptor that it is handed.
+class SharedMemory {
+ public:
+  SharedMemory() = default;
+  SharedMemory(int descriptor, std::size_t bytes, void* memory)
+      : descriptor_(descriptor), bytes_(bytes), memory_(memory) {}
+  SharedMemory(const SharedMemory&) = delete;
+  SharedMemory& operator=(const SharedMemory&) = delete;
+  ~SharedMemory() {
+    if (memory_ != nullptr) munmap(memory_, bytes_);
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  static std::unique_ptr<SharedMemory> Made(std::size_t bytes) {
+    const int descriptor = AboveTheCopys(memfd_create("curio-drawing", MFD_CLOEXEC));
+    if (descriptor < 0) return nullptr;
+    if (ftruncate(descriptor, static_cast<off_t>(bytes)) != 0) {
+      close(descriptor);
+      return nullptr;
+    }
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    if (memory == MAP_FAILED) {
+      close(descriptor);
+      return nullptr;
+    }
+    return std::make_unique<SharedMemory>(descriptor, bytes, memory);
+  }
+
+  int descriptor() const { return descriptor_; }
+  std::size_t bytes() const { return bytes_; }
+  char* bytes_at(std::uint64_t offset) const { return static_cast<char*>(memory_) + offset; }
+  Header& header() const { return *static_cast<Header*>(memory_); }
+
+ private:
+  int descriptor_ = -1;
+  std::size_t bytes_ = 0;
+  void* memory_ = nullptr;
+};
+
+// The copy's surroundings: this program's, with the order's variable.
+std::vector<char*> CopysEnvironment(std::string& order) {
+  order = std::string(kOrderVariable) + "=1";
+  std::vector<char*> environment;
+  for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with(std::string(kOrderVariable) + "=")) environment.push_back(*variable);
+  }
+  environment.push_back(order.data());
+  environment.push_back(nullptr);
+  return environment;
+}
+
+// Starts a copy of this program on the order, or 0 if none could be. `end` is held open by the copy until it ends.
+pid_t StartCopy(const SharedMemory& memory, int end) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  if (posix_spawn_file_actions_init(&actions) != 0) return 0;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return 0;
+  }
+  // The copy takes no signal that this program blocks or ignores for its own ends.
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawn_file_actions_adddup2(&actions, memory.descriptor(), kOrderDescriptor);
+  posix_spawn_file_actions_adddup2(&actions, end, kEndDescriptor);
+  // It holds none of the program's other files open.
+  posix_spawn_file_actions_addclosefrom_np(&actions, kEndDescriptor + 1);
+  std::string order;
+  std::vector<char*> environment = CopysEnvironment(order);
+  char name[] = "curio-drawing";
+  char* arguments[] = {name, nullptr};
+  pid_t process = 0;
+  if (posix_spawn(&process, "/proc/self/exe", &actions, &attributes, arguments, environment.data()) != 0) process = 0;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return process;
+}
+
+// Waits until the copy holds `end` no longer, as it has ended, looking at the drawing meanwhile and giving it up once
+// its threads and the copy have drawn for their time together.
+void AwaitEnd(int end, DrawingThreads& threads) {
+  for (;;) {
+    pollfd ended{end, POLLIN, 0};
+    const int ready = poll(&ended, 1, kLookMilliseconds);
+    if (ready > 0) return;
+    if (ready < 0 && errno != EINTR) return;
+    if (!threads.given_up() && threads.DrawnInAll() > threads.most_time()) threads.GiveUp();
+  }
+}
+
+// The order that the copy was handed, if it is one.
+Header* OrderIn(char* memory, std::size_t bytes) {
+  if (bytes < sizeof(Header)) return nullptr;
+  auto* header = reinterpret_cast<Header*>(memory);
+  const std::uint64_t text = header->tag_bytes + header->rest_bytes;
+  const bool fits = header->mark == kOrderMark && header->width > 0 && header->height > 0 &&
+                    header->tag_bytes <= bytes && header->rest_bytes <= bytes && header->pixels_at == PixelsAt(text) &&
+                    header->pixels_at <= bytes &&
+                    PixelBytes(header->width, header->height) <= bytes - header->pixels_at;
+  return fits ? header : nullptr;
+}
+
+// Ends the copy once it has drawn for `most_time` in its processor time, all its threads together, by the system's
+// own reckoning, however busy the program that waits for it.
+void EndAfter(std::int64_t most_time) {
+  if (most_time <= 0) return;
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  timer_t timer{};
+  if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0) return;
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(most_time / 1'000'000'000);
+  when.it_value.tv_nsec = static_cast<long>(most_time % 1'000'000'000);
+  timer_settime(timer, 0, &when, nullptr);
+}
+
+}  // namespace
+
+std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
+  std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
+  if (!threads) threads = std::make_shared<DrawingThreads>();
+  if (threads->given_up()) return Bitmap();
+  const std::uint64_t text = order.tag.size() + order.rest.size();
+  const std::uint64_t pixels_at = PixelsAt(text);
+  const std::unique_ptr<SharedMemory> memory =
+      SharedMemory::Made(pixels_at + PixelBytes(order.size.width, order.size.height));
+  if (!memory) return std::nullopt;
+  // The copy ends itself once it has drawn for what is left of the drawing's time.
+  const bool bounded = threads->most_time() != std::chrono::nanoseconds::max();
+  const std::chrono::nanoseconds left =
+      bounded ? threads->most_time() - threads->DrawnInAll() : std::chrono::nanoseconds{};
+  if (bounded && left <= std::chrono::nanoseconds{}) {
+    threads->GiveUp();
+    return Bitmap();
+  }
+  memory->header() = {kOrderMark,
+                      order.tag.size(),
+                      order.rest.size(),
+                      pixels_at,
+                      order.size.width,
+                      order.size.height,
+                      {order.part.x, order.part.y, order.part.w, order.part.h},
+                      order.edges,
+                      left.count(),
+                      0};
+  std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
+  std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
+
+  int end[2];
+  if (pipe2(end, O_CLOEXEC) != 0) return std::nullopt;
+  end[1] = AboveTheCopys(end[1]);
+  if (end[1] < 0) {
+    close(end[0]);
+    return std::nullopt;
+  }
+  const pid_t process = StartCopy(*memory, end[1]);
+  close(end[1]);
+  if (process == 0) {
+    close(end[0]);
+    return std::nullopt;
+  }
+  clockid_t clock{};
+  if (clock_getcpuclockid(process, &clock) != 0) clock = CLOCK_PROCESS_CPUTIME_ID;
+  threads->JoinProcess(process, clock);
+  AwaitEnd(end[0], *threads);
+  close(end[0]);
+  const int status = threads->ReapProcess(process);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || memory->header().drawn != 1 || threads->given_up()) {
+    return Bitmap();
+  }
+  Bitmap drawn(order.size);
+  std::memcpy(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
+  return drawn;
+}
+
+void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
+  if (std::getenv(kOrderVariable) == nullptr) return;
+  // One started otherwise, with the variable set by chance, goes on as the program it is, without it.
+  unsetenv(kOrderVariable);
+  struct stat file {};
+  if (fstat(kOrderDescriptor, &file) != 0 || file.st_size <= 0) return;
+  const auto bytes = static_cast<std::size_t>(file.st_size);
+  void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, kOrderDescriptor, 0);
+  if (memory == MAP_FAILED) return;
+  Header* header = OrderIn(static_cast<char*>(memory), bytes);
+  if (header == nullptr || fcntl(kEndDescriptor, F_GETFD) < 0) {
+    munmap(memory, bytes);
+    return;
+  }
+  // Named so for the tools that list a machine's processes, which would tell it by the path it was started by.
+  prctl(PR_SET_NAME, "curio-drawing");
+  EndAfter(header->most_time);
+  const char* text = static_cast<const char*>(memory) + sizeof(Header);
+  const DrawingOrder order{std::string(text, header->tag_bytes),
+                           std::string(text + header->tag_bytes, header->rest_bytes),
+                           {header->width, header->height},
+                           {header->part[0], header->part[1], header->part[2], header->part[3]},
+                           header->edges};
+  const Bitmap drawn = draw(order);
+  if (drawn.size() != order.size || drawn.empty()) _exit(1);
+  std::memcpy(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
+  header->drawn = 1;
+  _exit(0);
+}
+
+}  // namespace curio::desktop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/geometry.h"
+#include "desktop/draw/bitmap.h"
+
+namespace curio::desktop {
+
+// A picture to be drawn by another process: an SVG text, split where its opening tag ends, and the size and part of
+// it to draw.
+struct DrawingOrder {
+  // The opening tag, without its ">", and all that follows it.
+  std::string tag;
+  std::string rest;
+  PixelSize size;
+  Rect part;
+  // The most edges that one of its shapes is laid in, as estimated.
+  double edges = 0;
+};
+
+// Draws the order in a copy of this program started for it alone, for the drawing that the calling thread draws for,
+// if any, as one of its threads would: the copy's processor time counts among theirs, and it is ended at once, wherever
+// it stands in the picture library, as soon as the drawing is given up or its threads have drawn for their time
+// together. A picture that the library would never finish, or that would bring the library down, takes nothing of the
+// program's own with it. Empty if it was not drawn; nothing if no copy could be started, for the caller to draw it.
+std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order);
+
+// In a copy started by `DrawInAProcess`, draws its order with `draw`, hands the pixels over and ends the copy, before
+// anything of the program's own has started; in any other program, does nothing. `draw` may use nothing of the
+// program's that is made as it starts.
+void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order));
+
+}  // namespace curio::desktop
