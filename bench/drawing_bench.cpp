@@ -4,6 +4,7 @@
 // times themselves.
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -48,6 +49,17 @@ double SecondsOf(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// The processor time of this program and of the copies of it that have drawn for it and ended, their starts and ends
+// with them.
+double SecondsWithCopies() {
+  rusage copies{};
+  getrusage(RUSAGE_CHILDREN, &copies);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+  };
+  return SecondsOf(CLOCK_PROCESS_CPUTIME_ID) + seconds(copies.ru_utime) + seconds(copies.ru_stime);
 }
 
 // Every processor busy with a thread of its own, and a drawing given up spinning beside them.
@@ -163,11 +175,12 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
   for (auto _ : state) {
     const auto threads = std::make_shared<desktop::DrawingThreads>(desktop::Prints::ReadProcessorClock,
                                                                    desktop::Prints::MostDrawingTime(size));
+    const double before = SecondsWithCopies();
     std::thread([&] {
       const desktop::DrawingThreads::Member member(threads);
       benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
     }).join();
-    seconds = std::chrono::duration<double>(threads->DrawnInAll()).count();
+    seconds = SecondsWithCopies() - before;
   }
   std::filesystem::remove(file);
   LimitCount(state, "seconds_in_all", read.too_costly.empty() && cost.too_costly.empty() ? seconds : 1e9,

@@ -119,8 +119,38 @@ class ProgramTest : public testing::Test {
     return asked && whole.l_type != F_UNLCK ? whole.l_pid : 0;
   }
 
-  // The processor time that each of the program's threads but the first has spent, as that of a drawing; or only
-  // each of those with that name.
+  // The processor time in the program and in the system that a thread or a process has spent, as its status tells:
+  // after its name come its state and ten more fields, then those two.
+  static double Spent(const fs::path& status) {
+    std::string stat;
+    std::getline(std::ifstream(status), stat);
+    if (stat.rfind(')') == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int i = 0; i < 11; ++i) fields >> skipped;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+
+  // The copies of the program that draw its costliest pictures, which any of its threads may have started.
+  std::vector<pid_t> Copies() const {
+    std::vector<pid_t> copies;
+    std::error_code gone;
+    for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
+      std::ifstream list(task.path() / "children");
+      for (pid_t child = 0; list >> child;) {
+        std::string name;
+        std::getline(std::ifstream(Concat("/proc/", child, "/comm")), name);
+        if (name == "curio-drawing") copies.push_back(child);
+      }
+    }
+    return copies;
+  }
+
+  // The processor time that each of the program's threads but the first has spent, as that of a drawing, and each of
+  // its copies that draw; or only each of those threads with that name, and the copies.
   std::vector<double> Drawings(std::string_view named = {}) const {
     std::vector<double> times;
     std::error_code gone;
@@ -129,17 +159,9 @@ class ProgramTest : public testing::Test {
       std::string name;
       std::getline(std::ifstream(task.path() / "comm"), name);
       if (!named.empty() && name != named) continue;
-      std::string stat;
-      std::getline(std::ifstream(task.path() / "stat"), stat);
-      // After the name come the state and ten more fields, then the processor time in the program and in the system.
-      std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-      std::string skipped;
-      for (int i = 0; i < 11; ++i) fields >> skipped;
-      double user = 0;
-      double system = 0;
-      fields >> user >> system;
-      times.push_back((user + system) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+      times.push_back(Spent(task.path() / "stat"));
     }
+    for (const pid_t copy : Copies()) times.push_back(Spent(Concat("/proc/", copy, "/stat")));
     return times;
   }
   double LongestDrawing() const {
@@ -213,17 +235,19 @@ class ProgramTest : public testing::Test {
   // Whether every one of those processes has ended, waiting a while for them. One that has ended may stand as a
   // zombie until its parent, or the system, takes its status.
   static bool AwaitGone(const std::vector<pid_t>& processes) {
-    const auto gone = [](pid_t process) {
+    for (int i = 0; i < 6000; ++i) {
+      if (AllGone(processes)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  static bool AllGone(const std::vector<pid_t>& processes) {
+    return std::ranges::all_of(processes, [](pid_t process) {
       std::string stat;
       std::getline(std::ifstream(Concat("/proc/", process, "/stat")), stat);
       const std::size_t name_end = stat.rfind(')');
       return name_end == std::string::npos || stat.substr(name_end + 2, 1) == "Z";
-    };
-    for (int i = 0; i < 6000; ++i) {
-      if (std::ranges::all_of(processes, gone)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    });
   }
 
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
@@ -493,8 +517,10 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
     return std::regex_search(Output(), std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
   })) << Output();
-  // And a drawing given up gives way to every other thread from then on, though it is not over; the others of the
-  // screen, which had waited for room beside it, go on as before.
+  // And a drawing given up is over: the copy of the program that drew it is gone, and a thread that drew for it gives
+  // way to every other thread from then on; the others of the screen, which had waited for room beside it, go on as
+  // before.
+  EXPECT_TRUE(AwaitGone(Copies()));
   EXPECT_TRUE(DrawingsGiveWayPast(kFarPastTheLimit / 6));
   const std::string output = Output();
   EXPECT_THAT(output, HasSubstr(told_at_read));
@@ -507,8 +533,12 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   Start(arguments, environment);
   ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, change_backs)) << Output();
   ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] { return LongestDrawing() > 1; })) << Output();
+  const std::vector<pid_t> copies = Copies();
   Signal(SIGTERM);
   EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit)) << Output();
+  // Its copies end with it, before it does: one left behind would draw on until its own time ran out.
+  EXPECT_FALSE(copies.empty()) << "the menu's back is drawn by a copy of the program";
+  EXPECT_TRUE(AllGone(copies)) << "a copy of the program draws on after it";
   EXPECT_EQ(ended_with, 0) << Output();
   EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }

@@ -49,9 +49,12 @@ struct Header {
   std::int32_t height;
   double part[4];
   double edges;
-  // The processor time, in nanoseconds, after which the copy ends itself, or 0 for none.
+  // The processor time, in nanoseconds, that the copy may draw for once it has started, after which it ends itself;
+  // or 0 for no end.
   std::int64_t most_time;
   std::int32_t drawn;
+  // The program that started the copy.
+  std::int32_t parent;
 };
 
 // The descriptor moved above those that the copy is handed its own on, so that handing over one never closes the
@@ -156,13 +159,18 @@ pid_t StartCopy(const SharedMemory& memory, int end) {
 }
 
 // Waits until the copy holds `end` no longer, as it has ended, looking at the drawing meanwhile and giving it up once
-// its threads and the copy have drawn for their time together.
-void AwaitEnd(int end, DrawingThreads& threads) {
+// its threads and the copy have drawn for their time together. The copy tells on it when it begins to draw.
+void AwaitEnd(int end, pid_t process, DrawingThreads& threads) {
   for (;;) {
     pollfd ended{end, POLLIN, 0};
     const int ready = poll(&ended, 1, kLookMilliseconds);
-    if (ready > 0) return;
     if (ready < 0 && errno != EINTR) return;
+    if (ready > 0) {
+      char told = 0;
+      const ssize_t read_now = read(end, &told, 1);
+      if (read_now == 0 || (read_now < 0 && errno != EINTR && errno != EAGAIN)) return;
+      if (read_now == 1) threads.ProcessBegins(process);
+    }
     if (!threads.given_up() && threads.DrawnInAll() > threads.most_time()) threads.GiveUp();
   }
 }
@@ -179,8 +187,8 @@ Header* OrderIn(char* memory, std::size_t bytes) {
   return fits ? header : nullptr;
 }
 
-// Ends the copy once it has drawn for `most_time` in its processor time, all its threads together, by the system's
-// own reckoning, however busy the program that waits for it.
+// Ends the copy once it has drawn for `most_time` more of its processor time, all its threads together, by the
+// system's own reckoning, however busy the program that waits for it.
 void EndAfter(std::int64_t most_time) {
   if (most_time <= 0) return;
   sigevent event{};
@@ -222,7 +230,8 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
                       {order.part.x, order.part.y, order.part.w, order.part.h},
                       order.edges,
                       left.count(),
-                      0};
+                      0,
+                      getpid()};
   std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
   std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
 
@@ -242,9 +251,11 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
   clockid_t clock{};
   if (clock_getcpuclockid(process, &clock) != 0) clock = CLOCK_PROCESS_CPUTIME_ID;
   threads->JoinProcess(process, clock);
-  AwaitEnd(end[0], *threads);
+  AwaitEnd(end[0], process, *threads);
   close(end[0]);
   const int status = threads->ReapProcess(process);
+  // Ended by the system, the copy drew for all its time: the drawing gives itself up.
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) threads->GiveUp();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || memory->header().drawn != 1 || threads->given_up()) {
     return Bitmap();
   }
@@ -267,9 +278,15 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
     munmap(memory, bytes);
     return;
   }
-  // Named so for the tools that list a machine's processes, which would tell it by the path it was started by.
+  // Named so for the tools that list a machine's processes, which would tell it by the path it was started by. It
+  // ends with the thread that waits for it, should the program end otherwise than by its own means, which end it
+  // first.
   prctl(PR_SET_NAME, "curio-drawing");
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != header->parent) _exit(1);
   EndAfter(header->most_time);
+  const char begins = 1;
+  if (write(kEndDescriptor, &begins, 1) != 1) _exit(1);
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
   const DrawingOrder order{std::string(text, header->tag_bytes),
                            std::string(text + header->tag_bytes, header->rest_bytes),

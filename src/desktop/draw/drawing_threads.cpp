@@ -112,6 +112,19 @@ void DrawingThreads::JoinProcess(pid_t process, clockid_t clock) {
   if (given_up_) kill(process, SIGKILL);
 }
 
+void DrawingThreads::ProcessBegins(pid_t process) {
+  const auto of_it = [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; };
+  std::unique_lock lock(mutex_);
+  const auto member = std::find_if(threads_.begin(), threads_.end(), of_it);
+  if (member == threads_.end()) return;
+  const clockid_t clock = member->clock;
+  lock.unlock();
+  const std::chrono::nanoseconds begins = clock_(clock);
+  lock.lock();
+  const auto still = std::find_if(threads_.begin(), threads_.end(), of_it);
+  if (still != threads_.end()) still->started = begins;
+}
+
 int DrawingThreads::ReapProcess(pid_t process) {
   // Waited for without being let go of, so that its clock can still be read, and its id is still its own, until it is.
   siginfo_t ended{};

@@ -54,6 +54,9 @@ class DrawingThreads {
   // time counts among theirs, from when it joined, and once the drawing is given up it is ended at once, wherever it
   // stands, as one that joins later is.
   void JoinProcess(pid_t process, clockid_t clock);
+  // Tells that the process has started and begins to draw: what it took to start does not count, as it is the same
+  // for every picture.
+  void ProcessBegins(pid_t process);
   // Waits until the process has ended, or been ended, counts what it drew for among what those that left drew for and
   // lets it go: its wait status, as `waitpid` tells it. Its id is let go of while the drawing's lock is held, so that
   // the drawing never ends another process that takes it over.

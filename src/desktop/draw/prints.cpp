@@ -207,9 +207,11 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
 bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) {
   std::unique_lock lock(board_->mutex);
   for (;;) {
-    // One that has run out of its time may also have ended by itself, at its next band, with nothing drawn.
+    // One that has run out of its time may also have ended by itself, at its next band, with nothing drawn; and one
+    // that a copy of the program draws may have been ended by the system a little before its clocks here tell. A
+    // drawing waited for is given up by nothing else.
     const bool finished = drawing.job->done && drawing.job->drawn.size() == drawing.bitmap->size();
-    if (!finished && OutOfTime(*drawing.job)) {
+    if (!finished && (OutOfTime(*drawing.job) || drawing.job->threads->given_up())) {
       drawing.job->abandoned = true;
       drawing.job->threads->GiveUp();
       refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
