@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -18,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/draw/drawing_threads.h"
@@ -29,10 +32,11 @@ namespace curio::desktop {
 namespace {
 
 // The variable that tells a copy of the program that it was started to draw, and the descriptors that it finds its
-// order on and holds until it ends.
+// order on, that it tells on as it begins and holds until it ends, and that it is told to draw on.
 constexpr char kOrderVariable[] = "CURIO_DRAWING_ORDER";
 constexpr int kOrderDescriptor = 3;
 constexpr int kEndDescriptor = 4;
+constexpr int kGoDescriptor = 5;
 constexpr std::uint64_t kOrderMark = 0x63'75'72'69'6f'2d'64'31;  // "curio-d1"
 // How often the drawing is looked at while the copy draws: its time, and whether it was given up, which also ends the
 // copy at once by itself.
@@ -57,13 +61,41 @@ struct Header {
   std::int32_t parent;
 };
 
-// The descriptor moved above those that the copy is handed its own on, so that handing over one never closes the
-// other.
+// The descriptor moved above those that the copy is handed its own on, so that handing over one never closes another.
 int AboveTheCopys(int descriptor) {
-  if (descriptor < 0 || descriptor > kEndDescriptor) return descriptor;
-  const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, kEndDescriptor + 1);
+  if (descriptor < 0 || descriptor > kGoDescriptor) return descriptor;
+  const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, kGoDescriptor + 1);
   close(descriptor);
   return moved;
+}
+
+// A descriptor, closed with it.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& from) noexcept : descriptor_(std::exchange(from.descriptor_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() { Close(); }
+  int get() const { return descriptor_; }
+  void Close() {
+    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  }
+
+ private:
+  int descriptor_;
+};
+
+// A channel between this program and the copy, whose ends stand above the copy's own descriptors, both closed with it;
+// none if it could not be made. Written to once the copy has ended, it fails without a signal.
+std::optional<std::pair<Descriptor, Descriptor>> Channel() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return std::nullopt;
+  std::optional<std::pair<Descriptor, Descriptor>> channel;
+  channel.emplace(AboveTheCopys(ends[0]), AboveTheCopys(ends[1]));
+  if (channel->first.get() < 0 || channel->second.get() < 0) return std::nullopt;
+  return channel;
 }
 
 std::uint64_t PixelsAt(std::uint64_t text_bytes) {
@@ -126,8 +158,9 @@ std::vector<char*> CopysEnvironment(std::string& order) {
   return environment;
 }
 
-// Starts a copy of this program on the order, or 0 if none could be. `end` is held open by the copy until it ends.
-pid_t StartCopy(const SharedMemory& memory, int end) {
+// Starts a copy of this program on the order, or 0 if none could be. `end` is held open by the copy until it ends, and
+// `go` read by it once it has begun.
+pid_t StartCopy(const SharedMemory& memory, int end, int go) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
   if (posix_spawn_file_actions_init(&actions) != 0) return 0;
@@ -145,8 +178,9 @@ pid_t StartCopy(const SharedMemory& memory, int end) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   posix_spawn_file_actions_adddup2(&actions, memory.descriptor(), kOrderDescriptor);
   posix_spawn_file_actions_adddup2(&actions, end, kEndDescriptor);
+  posix_spawn_file_actions_adddup2(&actions, go, kGoDescriptor);
   // It holds none of the program's other files open.
-  posix_spawn_file_actions_addclosefrom_np(&actions, kEndDescriptor + 1);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kGoDescriptor + 1);
   std::string order;
   std::vector<char*> environment = CopysEnvironment(order);
   char name[] = "curio-drawing";
@@ -159,17 +193,21 @@ pid_t StartCopy(const SharedMemory& memory, int end) {
 }
 
 // Waits until the copy holds `end` no longer, as it has ended, looking at the drawing meanwhile and giving it up once
-// its threads and the copy have drawn for their time together. The copy tells on it when it begins to draw.
-void AwaitEnd(int end, pid_t process, DrawingThreads& threads) {
+// its threads and the copy have drawn for their time together. The copy tells on `end` when it has started, and waits
+// on `go` until its drawing counts from then; so it draws for no more of its own time than is counted here.
+void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThreads& threads) {
   for (;;) {
-    pollfd ended{end, POLLIN, 0};
+    pollfd ended{end.get(), POLLIN, 0};
     const int ready = poll(&ended, 1, kLookMilliseconds);
     if (ready < 0 && errno != EINTR) return;
     if (ready > 0) {
       char told = 0;
-      const ssize_t read_now = read(end, &told, 1);
+      const ssize_t read_now = read(end.get(), &told, 1);
       if (read_now == 0 || (read_now < 0 && errno != EINTR && errno != EAGAIN)) return;
-      if (read_now == 1) threads.ProcessBegins(process);
+      if (read_now == 1) {
+        threads.ProcessBegins(process);
+        if (send(go.get(), &told, 1, MSG_NOSIGNAL) != 1) go.Close();
+      }
     }
     if (!threads.given_up() && threads.DrawnInAll() > threads.most_time()) threads.GiveUp();
   }
@@ -235,24 +273,21 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
   std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
   std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
 
-  int end[2];
-  if (pipe2(end, O_CLOEXEC) != 0) return std::nullopt;
-  end[1] = AboveTheCopys(end[1]);
-  if (end[1] < 0) {
-    close(end[0]);
-    return std::nullopt;
-  }
-  const pid_t process = StartCopy(*memory, end[1]);
-  close(end[1]);
-  if (process == 0) {
-    close(end[0]);
-    return std::nullopt;
-  }
+  auto end = Channel();
+  auto go = Channel();
+  if (!end || !go) return std::nullopt;
+  const pid_t process = StartCopy(*memory, end->second.get(), go->first.get());
+  end->second.Close();
+  go->first.Close();
+  if (process == 0) return std::nullopt;
   clockid_t clock{};
-  if (clock_getcpuclockid(process, &clock) != 0) clock = CLOCK_PROCESS_CPUTIME_ID;
+  if (clock_getcpuclockid(process, &clock) != 0) {
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    return std::nullopt;
+  }
   threads->JoinProcess(process, clock);
-  AwaitEnd(end[0], process, *threads);
-  close(end[0]);
+  AwaitEnd(end->first, go->second, process, *threads);
   const int status = threads->ReapProcess(process);
   // Ended by the system, the copy drew for all its time: the drawing gives itself up.
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) threads->GiveUp();
@@ -274,7 +309,7 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, kOrderDescriptor, 0);
   if (memory == MAP_FAILED) return;
   Header* header = OrderIn(static_cast<char*>(memory), bytes);
-  if (header == nullptr || fcntl(kEndDescriptor, F_GETFD) < 0) {
+  if (header == nullptr || fcntl(kEndDescriptor, F_GETFD) < 0 || fcntl(kGoDescriptor, F_GETFD) < 0) {
     munmap(memory, bytes);
     return;
   }
@@ -284,9 +319,9 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   prctl(PR_SET_NAME, "curio-drawing");
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != header->parent) _exit(1);
+  char begins = 1;
+  if (write(kEndDescriptor, &begins, 1) != 1 || read(kGoDescriptor, &begins, 1) != 1) _exit(1);
   EndAfter(header->most_time);
-  const char begins = 1;
-  if (write(kEndDescriptor, &begins, 1) != 1) _exit(1);
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
   const DrawingOrder order{std::string(text, header->tag_bytes),
                            std::string(text + header->tag_bytes, header->rest_bytes),

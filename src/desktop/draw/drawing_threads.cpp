@@ -139,8 +139,10 @@ int DrawingThreads::ReapProcess(pid_t process) {
     lock.unlock();
     const std::chrono::nanoseconds drawn = std::max(std::chrono::nanoseconds{}, DrawnFor(left));
     lock.lock();
-    threads_.erase(std::find_if(threads_.begin(), threads_.end(), of_it));
-    drawn_by_left_ += drawn;
+    if (const auto still = std::find_if(threads_.begin(), threads_.end(), of_it); still != threads_.end()) {
+      threads_.erase(still);
+      drawn_by_left_ += drawn;
+    }
   }
   int status = 0;
   while (waitpid(process, &status, 0) < 0 && errno == EINTR) {

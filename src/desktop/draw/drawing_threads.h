@@ -58,8 +58,8 @@ class DrawingThreads {
   // for every picture.
   void ProcessBegins(pid_t process);
   // Waits until the process has ended, or been ended, counts what it drew for among what those that left drew for and
-  // lets it go: its wait status, as `waitpid` tells it. Its id is let go of while the drawing's lock is held, so that
-  // the drawing never ends another process that takes it over.
+  // lets it go: its wait status, as `waitpid` tells it. It is no longer a member by the time its id is let go of, so
+  // that the drawing never ends another process that takes the id over.
   int ReapProcess(pid_t process);
 
   // Lets each of the threads give way, and those that join later, and ends each of the processes.
@@ -81,7 +81,7 @@ class DrawingThreads {
     // A thread's id, or a process's.
     pid_t thread;
     clockid_t clock;
-    // What its clock read as it joined.
+    // What its clock read as it joined, or as the process began to draw.
     std::chrono::nanoseconds started;
     bool process = false;
   };
