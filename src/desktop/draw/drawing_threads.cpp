@@ -112,16 +112,20 @@ void DrawingThreads::JoinProcess(pid_t process, clockid_t clock) {
   if (given_up_) kill(process, SIGKILL);
 }
 
+std::vector<DrawingThreads::Drawer>::iterator DrawingThreads::ProcessMember(pid_t process) {
+  return std::find_if(threads_.begin(), threads_.end(),
+                      [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; });
+}
+
 void DrawingThreads::ProcessBegins(pid_t process) {
-  const auto of_it = [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; };
   std::unique_lock lock(mutex_);
-  const auto member = std::find_if(threads_.begin(), threads_.end(), of_it);
+  const auto member = ProcessMember(process);
   if (member == threads_.end()) return;
   const clockid_t clock = member->clock;
   lock.unlock();
   const std::chrono::nanoseconds begins = clock_(clock);
   lock.lock();
-  const auto still = std::find_if(threads_.begin(), threads_.end(), of_it);
+  const auto still = ProcessMember(process);
   if (still != threads_.end()) still->started = begins;
 }
 
@@ -130,16 +134,15 @@ int DrawingThreads::ReapProcess(pid_t process) {
   siginfo_t ended{};
   while (waitid(P_PID, static_cast<id_t>(process), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
-  const auto of_it = [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; };
   std::unique_lock lock(mutex_);
-  const auto member = std::find_if(threads_.begin(), threads_.end(), of_it);
+  const auto member = ProcessMember(process);
   if (member != threads_.end()) {
     // Read without the lock, as a member's clock is; the process stays a member, and drawn, until its time is counted.
     const Drawer left = *member;
     lock.unlock();
     const std::chrono::nanoseconds drawn = std::max(std::chrono::nanoseconds{}, DrawnFor(left));
     lock.lock();
-    if (const auto still = std::find_if(threads_.begin(), threads_.end(), of_it); still != threads_.end()) {
+    if (const auto still = ProcessMember(process); still != threads_.end()) {
       threads_.erase(still);
       drawn_by_left_ += drawn;
     }

@@ -85,6 +85,8 @@ class DrawingThreads {
     std::chrono::nanoseconds started;
     bool process = false;
   };
+  // The member that the process is, or the end; the lock is held.
+  std::vector<Drawer>::iterator ProcessMember(pid_t process);
   // How long a member has drawn, by its clock.
   std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;
 
