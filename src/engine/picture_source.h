@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/geometry.h"
 
@@ -17,6 +20,16 @@ struct PictureClip {
   std::map<std::string, Vec2, std::less<>> points;
 };
 
+// Where one shape of an SVG file may draw: its element's opening tag, as the bytes of the file from `begin` up to
+// `end`, and the rows that its fill and stroke may reach, from `top` down to `bottom`, in the units of the picture's
+// view box, after all its transforms.
+struct ShapeRows {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  double top = 0;
+  double bottom = 0;
+};
+
 // What drawing a picture file at a size costs, as estimated.
 struct PictureCost {
   // Why it would cost too much, as "file:line: problem"; empty if it would not.
@@ -25,6 +38,9 @@ struct PictureCost {
   double edges = 0;
   // Its drawing, in steps of about the time that laying one pixel takes.
   double steps = 0;
+  // Of an SVG file, where each of its shapes may draw, in the order of the file, so that a band of its rows lays only
+  // the shapes that reach it; null where that is not known, and then every band lays every shape.
+  std::shared_ptr<const std::vector<ShapeRows>> shapes;
 };
 
 // What a resource name stands for, with aliases resolved.
