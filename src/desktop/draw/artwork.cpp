@@ -104,7 +104,7 @@ Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0
     if (told.insert(picture.source).second) std::fprintf(stderr, "curio: %s\n", cost.too_costly.c_str());
     return Bitmap(size);
   }
-  return LoadPictureFile(picture.source, size, part, cost.edges, cost.steps);
+  return LoadPictureFile(picture.source, size, part, cost.edges, cost.steps, cost.shapes.get());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <future>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ constexpr double kStepsPerBand = 25e6;
 constexpr double kLeastStepsPerByte = 20;
 constexpr int kLeastRowsPerBand = 4;
 constexpr int kMostBands = 192;
+// A shape's edge is smoothed over the pixels beside it: a band lays the shapes that reach this many of its pixels
+// beyond its rows.
+constexpr int kSmoothedPixels = 2;
 // Each band lays the edges of every shape of the picture in turn, holding those of one shape at a time, at up to this
 // many bytes for each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at
 // once hold no more than this together, or one band alone.
@@ -77,28 +81,92 @@ std::string Attribute(const std::string& tag, const std::string& name) {
   return "";
 }
 
-// A gradient's y2="1" means the bottom of the shape, but SDL_image reads it as one pixel; "100%" it understands.
-std::string WithGradientsInPercent(std::string text) {
-  for (const char* element : {"<linearGradient", "<radialGradient"}) {
-    for (std::size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) {
-      std::string tag = text.substr(at, text.find('>', at) - at);
-      if (tag.ends_with('/')) tag.pop_back();
-      if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+// Text to be put into a file's text, before what stands `at` there.
+struct Insertion {
+  std::size_t at;
+  std::string text;
+};
+
+// A gradient's y2="1" means the bottom of the shape, but SDL_image reads it as one pixel; "100%" it understands. What
+// is to be written into the gradients' opening tags, in the order of the text, found in one pass over it.
+std::vector<Insertion> GradientsInPercent(const std::string& text) {
+  std::vector<Insertion> insertions;
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const std::string_view element = std::string_view(text).substr(at);
+    if (!element.starts_with("<linearGradient") && !element.starts_with("<radialGradient")) continue;
+    const std::size_t close = text.find('>', at);
+    std::string tag = text.substr(at, close - at);
+    if (tag.ends_with('/')) tag.pop_back();
+    if (Attribute(tag, "gradientUnits") != "userSpaceOnUse") {
+      std::string added;
       for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
         const std::string value = Attribute(tag, name);
         if (value.empty() || value.ends_with('%')) continue;
-        text.insert(at + tag.size(), Concat(' ', name, "='", std::atof(value.c_str()) * 100, "%'"));
+        added += Concat(' ', name, "='", std::atof(value.c_str()) * 100, "%'");
       }
+      if (!added.empty()) insertions.push_back({at + tag.size(), std::move(added)});
     }
+    // The next tag begins after this one.
+    if (close == std::string::npos) break;
+    at = close;
   }
-  return text;
+  return insertions;
+}
+
+std::string WithInsertions(const std::string& text, const std::vector<Insertion>& insertions) {
+  std::size_t bytes = text.size();
+  for (const Insertion& insertion : insertions) bytes += insertion.text.size();
+  std::string result;
+  result.reserve(bytes);
+  std::size_t from = 0;
+  for (const Insertion& insertion : insertions) {
+    result.append(text, from, insertion.at - from);
+    result += insertion.text;
+    from = insertion.at;
+  }
+  result.append(text, from);
+  return result;
+}
+
+// The shapes of a file, each as the bytes of `text`, which is the file from `offset` on, and then as those of the
+// same text with the insertions made. None if any of them is not an opening tag of that text, in the order of the
+// text, as of a file changed since it was measured: its bands then lay every shape.
+std::vector<ShapeRows> ShapesIn(const std::string& text, std::size_t offset, const std::vector<ShapeRows>& shapes,
+                                const std::vector<Insertion>& insertions) {
+  std::vector<ShapeRows> within;
+  within.reserve(shapes.size());
+  std::size_t least = 0;
+  for (ShapeRows shape : shapes) {
+    if (shape.begin < offset + least || shape.end <= shape.begin || shape.end - offset > text.size()) return {};
+    shape.begin -= offset;
+    shape.end -= offset;
+    if (text[shape.begin] != '<' || text[shape.end - 1] != '>') return {};
+    least = shape.end;
+    within.push_back(shape);
+  }
+  // What is inserted before a shape's first byte moves it; what is inserted inside it lengthens it.
+  std::size_t before_begin = 0;
+  std::size_t before_end = 0;
+  std::size_t moved_begin = 0;
+  std::size_t moved_end = 0;
+  for (ShapeRows& shape : within) {
+    for (; before_begin < insertions.size() && insertions[before_begin].at <= shape.begin; ++before_begin) {
+      moved_begin += insertions[before_begin].text.size();
+    }
+    for (; before_end < insertions.size() && insertions[before_end].at < shape.end; ++before_end) {
+      moved_end += insertions[before_end].text.size();
+    }
+    shape.begin += moved_begin;
+    shape.end += moved_end;
+  }
+  return within;
 }
 
 // The text of an SVG file, to be drawn at any size. SDL_image would keep its proportions and round its size; so the
 // size is written into the opening tag instead, where the later of two like attributes wins.
 class Svg {
  public:
-  explicit Svg(const std::string& file) {
+  Svg(const std::string& file, const std::vector<ShapeRows>* shapes) {
     std::ostringstream stream;
     stream << std::ifstream(file).rdbuf();
     const std::string text = stream.str();
@@ -106,9 +174,13 @@ class Svg {
     const std::size_t end = text.find('>', start);
     if (end == std::string::npos) return;
     tag_ = text.substr(start, end - start);
-    rest_ = WithGradientsInPercent(text.substr(end));
+    const std::string rest = text.substr(end);
+    const std::vector<Insertion> insertions = GradientsInPercent(rest);
+    if (shapes) shapes_ = ShapesIn(rest, end, *shapes, insertions);
+    rest_ = WithInsertions(rest, insertions);
   }
-  Svg(std::string tag, std::string rest) : tag_(std::move(tag)), rest_(std::move(rest)) {}
+  Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes = {})
+      : tag_(std::move(tag)), rest_(std::move(rest)), shapes_(std::move(shapes)) {}
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
   // other here, in bands.
@@ -192,12 +264,21 @@ class Svg {
     return {WholePixels(width * scale), WholePixels(height * scale)};
   }
 
-  // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it.
+  // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it. The opening tags of the
+  // shapes known not to reach them, grown by the pixels that their edges are smoothed over, are blanked.
   bool DrawRows(const Rect& box, int first, int last, Bitmap& whole) const {
     const double unit = box.h / whole.height();
-    const std::string text =
+    std::string text =
         Concat(tag_, " viewBox='", box.x, ' ', box.y + first * unit, ' ', box.w, ' ', (last - first) * unit,
                "' width='", whole.width(), "' height='", last - first, "' preserveAspectRatio='none'", rest_);
+    const std::size_t rest_at = text.size() - rest_.size();
+    const double top = box.y + (first - kSmoothedPixels) * unit;
+    const double bottom = box.y + (last + kSmoothedPixels) * unit;
+    for (const ShapeRows& shape : shapes_) {
+      if (shape.bottom < top || shape.top > bottom) {
+        std::fill(text.begin() + rest_at + shape.begin, text.begin() + rest_at + shape.end, ' ');
+      }
+    }
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
     const Surface surface(IMG_LoadSVG_RW(stream.get()));
     if (!surface) return false;
@@ -210,6 +291,8 @@ class Svg {
 
   std::string tag_;  // The opening tag, without its ">".
   std::string rest_;
+  // Where each shape's opening tag stands in `rest_`; none if that is not known.
+  std::vector<ShapeRows> shapes_;
 };
 
 // A copy of the program started to draw a picture draws it and ends, before any other part of the program is made.
@@ -217,8 +300,9 @@ class Svg {
 
 }  // namespace
 
-Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges, double steps) {
-  if (file.ends_with(".svg")) return Svg(file).Draw(size, part, edges, steps);
+Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges, double steps,
+                       const std::vector<ShapeRows>* shapes) {
+  if (file.ends_with(".svg")) return Svg(file, shapes).Draw(size, part, edges, steps);
   Bitmap whole;
   {
     // The file's own pixels go as soon as they are read, before the picture is cropped and resized.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "desktop/draw/bitmap.h"
+#include "engine/picture_source.h"
 
 namespace curio::desktop {
 
@@ -12,9 +14,11 @@ namespace curio::desktop {
 // laid in, as estimated, which each band of a large picture builds as it is drawn: bands that would hold too many
 // together are drawn fewer at a time, and come out the same. `steps` is its drawing as estimated, in steps of about the
 // time that laying a pixel takes: a costly picture is drawn in bands of few steps each, so that one given up, by the
-// threads that draw it, ends soon, after the bands under way.
+// threads that draw it, ends soon, after the bands under way. `shapes`, of an SVG file as it was measured, tells where
+// each of its shapes may draw: each band then lays only those that reach its rows; with none, every band lays every
+// shape.
 Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part = {0, 0, 1, 1}, double edges = 0,
-                       double steps = 0);
+                       double steps = 0, const std::vector<ShapeRows>* shapes = nullptr);
 
 // Makes the file's folder if need be. Throws on failure.
 void SavePng(const Bitmap& bitmap, const std::string& file);
