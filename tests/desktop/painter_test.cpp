@@ -454,7 +454,8 @@ TEST_F(PainterTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
 }
 
 // A band lays only the shapes that its cost tells reach its rows, by their opening tags in the file, which the fix-ups
-// before them move; rows that do not fit the file, as of one changed since it was measured, cull nothing.
+// before them move, whether drawn here or by a copy of the program; rows that do not fit the file, as of one changed
+// since it was measured, cull nothing.
 TEST_F(PainterTest, ABandLaysOnlyTheShapesThatReachIt) {
   AddSvg("dusk_disc",
          "<linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#000'/><stop offset='1' "
@@ -480,18 +481,20 @@ TEST_F(PainterTest, ABandLaysOnlyTheShapesThatReachIt) {
                {"said to draw in the top rows", 0, 1, 0, false},
                {"said so, of tags that do not fit the file", 0, 1, 1, true}};
   for (const auto& [what, disc_top, disc_bottom, moved, disc_drawn] : cases) {
-    SCOPED_TRACE(what);
-    const auto [rect_begin, rect_end] = tag("<rect");
-    const auto [disc_begin, disc_end] = tag("<circle");
-    const std::vector<ShapeRows> shapes{{rect_begin + moved, rect_end + moved, 0, 10},
-                                        {disc_begin + moved, disc_end + moved, disc_top, disc_bottom}};
-    const Bitmap drawn = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, 0, &shapes);
-    ASSERT_EQ(drawn.size(), every.size());
-    for (const int y : {0, 100, 199, 200, 399}) EXPECT_EQ(drawn.Row(y)[400], every.Row(y)[400]) << y;
-    EXPECT_EQ(drawn.Row(600)[400], disc_drawn ? kRed : 0u);
-    if (disc_drawn) {
-      for (int y = 0; y < drawn.height(); ++y) {
-        ASSERT_TRUE(std::equal(drawn.Row(y), drawn.Row(y) + drawn.width(), every.Row(y))) << "row " << y;
+    for (const double steps : {0.0, 1e9}) {
+      SCOPED_TRACE(Concat(what, steps > 0 ? ", by a copy" : ", here"));
+      const auto [rect_begin, rect_end] = tag("<rect");
+      const auto [disc_begin, disc_end] = tag("<circle");
+      const std::vector<ShapeRows> shapes{{rect_begin + moved, rect_end + moved, 0, 10},
+                                          {disc_begin + moved, disc_end + moved, disc_top, disc_bottom}};
+      const Bitmap drawn = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, steps, &shapes);
+      ASSERT_EQ(drawn.size(), every.size());
+      for (const int y : {0, 100, 199, 200, 399}) EXPECT_EQ(drawn.Row(y)[400], every.Row(y)[400]) << y;
+      EXPECT_EQ(drawn.Row(600)[400], disc_drawn ? kRed : 0u);
+      if (disc_drawn) {
+        for (int y = 0; y < drawn.height(); ++y) {
+          ASSERT_TRUE(std::equal(drawn.Row(y), drawn.Row(y) + drawn.width(), every.Row(y))) << "row " << y;
+        }
       }
     }
   }

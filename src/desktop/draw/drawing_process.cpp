@@ -42,12 +42,14 @@ constexpr std::uint64_t kOrderMark = 0x63'75'72'69'6f'2d'64'31;  // "curio-d1"
 // copy at once by itself.
 constexpr int kLookMilliseconds = 5;
 
-// The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then room for
-// the pixels, which the copy fills and then marks as drawn.
+// The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then its
+// shapes, then room for the pixels, which the copy fills and then marks as drawn.
 struct Header {
   std::uint64_t mark;
   std::uint64_t tag_bytes;
   std::uint64_t rest_bytes;
+  std::uint64_t shapes_at;
+  std::uint64_t shape_count;
   std::uint64_t pixels_at;
   std::int32_t width;
   std::int32_t height;
@@ -98,9 +100,15 @@ std::optional<std::pair<Descriptor, Descriptor>> Channel() {
   return channel;
 }
 
-std::uint64_t PixelsAt(std::uint64_t text_bytes) {
-  const std::uint64_t end = sizeof(Header) + text_bytes;
-  return (end + alignof(Pixel) - 1) / alignof(Pixel) * alignof(Pixel);
+template <typename Item>
+std::uint64_t AlignedFor(std::uint64_t at) {
+  return (at + alignof(Item) - 1) / alignof(Item) * alignof(Item);
+}
+
+std::uint64_t ShapesAt(std::uint64_t text_bytes) { return AlignedFor<ShapeRows>(sizeof(Header) + text_bytes); }
+
+std::uint64_t PixelsAt(std::uint64_t text_bytes, std::uint64_t shape_count) {
+  return AlignedFor<Pixel>(ShapesAt(text_bytes) + shape_count * sizeof(ShapeRows));
 }
 
 std::uint64_t PixelBytes(std::int64_t width, std::int64_t height) {
@@ -219,8 +227,9 @@ Header* OrderIn(char* memory, std::size_t bytes) {
   auto* header = reinterpret_cast<Header*>(memory);
   const std::uint64_t text = header->tag_bytes + header->rest_bytes;
   const bool fits = header->mark == kOrderMark && header->width > 0 && header->height > 0 &&
-                    header->tag_bytes <= bytes && header->rest_bytes <= bytes && header->pixels_at == PixelsAt(text) &&
-                    header->pixels_at <= bytes &&
+                    header->tag_bytes <= bytes && header->rest_bytes <= bytes && header->shapes_at == ShapesAt(text) &&
+                    header->shape_count <= bytes / sizeof(ShapeRows) &&
+                    header->pixels_at == PixelsAt(text, header->shape_count) && header->pixels_at <= bytes &&
                     PixelBytes(header->width, header->height) <= bytes - header->pixels_at;
   return fits ? header : nullptr;
 }
@@ -247,7 +256,8 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
   if (!threads) threads = std::make_shared<DrawingThreads>();
   if (threads->given_up()) return Bitmap();
   const std::uint64_t text = order.tag.size() + order.rest.size();
-  const std::uint64_t pixels_at = PixelsAt(text);
+  const std::uint64_t shapes_at = ShapesAt(text);
+  const std::uint64_t pixels_at = PixelsAt(text, order.shapes.size());
   const std::unique_ptr<SharedMemory> memory =
       SharedMemory::Made(pixels_at + PixelBytes(order.size.width, order.size.height));
   if (!memory) return std::nullopt;
@@ -259,19 +269,16 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
     threads->GiveUp();
     return Bitmap();
   }
-  memory->header() = {kOrderMark,
-                      order.tag.size(),
-                      order.rest.size(),
-                      pixels_at,
-                      order.size.width,
-                      order.size.height,
-                      {order.part.x, order.part.y, order.part.w, order.part.h},
-                      order.edges,
-                      left.count(),
-                      0,
+  memory->header() = {kOrderMark,       order.tag.size(),    order.rest.size(),
+                      shapes_at,        order.shapes.size(), pixels_at,
+                      order.size.width, order.size.height,   {order.part.x, order.part.y, order.part.w, order.part.h},
+                      order.edges,      left.count(),        0,
                       getpid()};
   std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
   std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
+  if (!order.shapes.empty()) {
+    std::memcpy(memory->bytes_at(shapes_at), order.shapes.data(), order.shapes.size() * sizeof(ShapeRows));
+  }
 
   auto end = Channel();
   auto go = Channel();
@@ -323,11 +330,13 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   if (write(kEndDescriptor, &begins, 1) != 1 || read(kGoDescriptor, &begins, 1) != 1) _exit(1);
   EndAfter(header->most_time);
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
+  const auto* shapes = reinterpret_cast<const ShapeRows*>(static_cast<const char*>(memory) + header->shapes_at);
   const DrawingOrder order{std::string(text, header->tag_bytes),
                            std::string(text + header->tag_bytes, header->rest_bytes),
                            {header->width, header->height},
                            {header->part[0], header->part[1], header->part[2], header->part[3]},
-                           header->edges};
+                           header->edges,
+                           std::vector<ShapeRows>(shapes, shapes + header->shape_count)};
   const Bitmap drawn = draw(order);
   if (drawn.size() != order.size || drawn.empty()) _exit(1);
   std::memcpy(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "desktop/draw/bitmap.h"
+#include "engine/picture_source.h"
 
 namespace curio::desktop {
 
@@ -18,6 +20,8 @@ struct DrawingOrder {
   Rect part;
   // The most edges that one of its shapes is laid in, as estimated.
   double edges = 0;
+  // Where each of its shapes may draw, by its opening tag in `rest`; none if that is not known.
+  std::vector<ShapeRows> shapes;
 };
 
 // Draws the order in a copy of this program started for it alone, for the drawing that the calling thread draws for,

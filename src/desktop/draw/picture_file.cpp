@@ -179,8 +179,12 @@ class Svg {
     if (shapes) shapes_ = ShapesIn(rest, end, *shapes, insertions);
     rest_ = WithInsertions(rest, insertions);
   }
-  Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes = {})
-      : tag_(std::move(tag)), rest_(std::move(rest)), shapes_(std::move(shapes)) {}
+  // Of a text already fixed up, with its shapes as they stand in `rest`.
+  Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes)
+      : tag_(std::move(tag)), rest_(std::move(rest)), shapes_(std::move(shapes)) {
+    const auto outside = [&](const ShapeRows& shape) { return shape.begin >= shape.end || shape.end > rest_.size(); };
+    if (std::ranges::any_of(shapes_, outside)) shapes_.clear();
+  }
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
   // other here, in bands.
@@ -195,14 +199,16 @@ class Svg {
       room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
     }
     if (steps > kStepsDrawnHere) {
-      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges})) return std::move(*drawn);
+      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges, shapes_})) {
+        return std::move(*drawn);
+      }
     }
     return DrawBands(*box, interim, size, edges, steps);
   }
 
   // What a copy of the program started to draw draws: the picture whole, as nothing can give it up but its end.
   static Bitmap DrawOrder(const DrawingOrder& order) {
-    const Svg svg(order.tag, order.rest);
+    const Svg svg(order.tag, order.rest, order.shapes);
     const std::optional<Rect> box = svg.Box(order.part);
     if (!box) return {};
     return svg.DrawBands(*box, InterimSize(box->w, box->h, order.size), order.size, order.edges, 0);
