@@ -1,19 +1,26 @@
 #include "desktop/draw/painter.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -247,6 +254,158 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
     EXPECT_LT(after, std::chrono::milliseconds(100))
         << "processor time drawn after the drawing was given up, of " << whole.count() << " ns";
   }
+}
+
+// The copies of the program that this one has started and not yet let go of, ended or not.
+std::vector<pid_t> Copies() {
+  std::vector<pid_t> copies;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    // After the name, in parentheses, come the state and the parent's id.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == getpid()) copies.push_back(std::stoi(entry.path().filename()));
+  }
+  return copies;
+}
+
+// The copy of the program whose processor clock that is, if any.
+pid_t CopyOfClock(clockid_t clock) {
+  for (const pid_t copy : Copies()) {
+    clockid_t copys = 0;
+    if (clock_getcpuclockid(copy, &copys) == 0 && copys == clock) return copy;
+  }
+  return 0;
+}
+
+// A copy that ends without its pixels but for its time, crashed, killed by another or ended before it began, is told
+// with the file's name, and the picture is drawn in the program; one ended for its time leaves it blank, untold.
+TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere) {
+  const std::string& file = pictures["frame"].source;
+  const Bitmap here = LoadPictureFile(file, {800, 600});
+  ASSERT_EQ(here.size(), (PixelSize{800, 600}));
+  const struct {
+    const char* what;
+    int signal;
+    // The copy is sent the signal as its clock is read for the first time, as it joins the drawing, or for the second,
+    // as it begins to draw.
+    int at_read;
+    bool drawn;
+  } cases[] = {{"crashed", SIGSEGV, 2, true},
+               {"killed by another", SIGKILL, 2, true},
+               {"ended before it began", SIGTERM, 1, true},
+               {"out of its time", SIGXCPU, 2, false}};
+  for (const auto& [what, signal, at_read, drawn] : cases) {
+    SCOPED_TRACE(what);
+    std::map<clockid_t, int> reads;
+    bool sent = false;
+    const auto threads = std::make_shared<DrawingThreads>([&](clockid_t clock) {
+      if (++reads[clock] == at_read && !sent) {
+        if (const pid_t copy = CopyOfClock(clock)) sent = kill(copy, signal) == 0;
+      }
+      return DrawingThreads::ReadProcessorClock(clock);
+    });
+    Bitmap bitmap;
+    testing::internal::CaptureStderr();
+    std::thread([&] {
+      const DrawingThreads::Member member(threads);
+      bitmap = LoadPictureFile(file, {800, 600}, {0, 0, 1, 1}, 0, 1e9);
+    }).join();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(threads->given_up(), !drawn);
+    if (drawn) {
+      ASSERT_EQ(bitmap.size(), here.size());
+      for (int y = 0; y < here.height(); ++y) {
+        ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), bitmap.Row(y))) << "row " << y;
+      }
+      EXPECT_EQ(told, Concat("curio: ", file, ": the copy of the program that drew it was ended by signal ", signal,
+                             " (", strsignal(signal), "); it is drawn here\n"));
+    } else {
+      EXPECT_TRUE(bitmap.empty());
+      EXPECT_EQ(told, "");
+    }
+  }
+}
+
+// With no thread nor process to be had, as a user who may start no more, a costly picture is drawn on the thread at
+// hand, as it is drawn otherwise.
+TEST_F(PainterTest, APictureIsDrawnOnTheThreadAtHandWhereNoOtherIsToBeHad) {
+  const std::string& file = pictures["frame"].source;
+  const Bitmap here = LoadPictureFile(file, {800, 800});
+  ASSERT_EQ(here.size(), (PixelSize{800, 800}));
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipe_ends[0]);
+    // The system does not bound the processes of the administrator.
+    if (getuid() == 0 && setuid(65534) != 0) _exit(2);
+    const rlimit none{1, 1};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(3);
+    if (std::thread::hardware_concurrency() > 0) {
+      try {
+        std::thread([] {}).join();
+        _exit(4);
+      } catch (const std::system_error&) {
+      }
+    }
+    const Bitmap drawn = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
+    const auto* bytes = reinterpret_cast<const char*>(drawn.empty() ? nullptr : drawn.Row(0));
+    for (std::size_t written = 0; written < drawn.bytes();) {
+      const ssize_t now = write(pipe_ends[1], bytes + written, drawn.bytes() - written);
+      if (now <= 0) _exit(5);
+      written += now;
+    }
+    _exit(0);
+  }
+  close(pipe_ends[1]);
+  std::string read_back;
+  char buffer[1 << 16];
+  for (ssize_t now = 0; (now = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) read_back.append(buffer, now);
+  close(pipe_ends[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(read_back.size(), here.bytes());
+  EXPECT_EQ(std::memcmp(read_back.data(), here.Row(0), here.bytes()), 0);
+}
+
+// Copies that draw at once are bounded, however many pictures are drawn together: one more waits until one has ended.
+TEST_F(PainterTest, AtMostFourCopiesDrawAtOnce) {
+  std::mutex mutex;
+  std::condition_variable begun;
+  int begins = 0;
+  std::size_t most = 0;
+  const auto clock = [&](clockid_t clock) {
+    if (CopyOfClock(clock) != 0) {
+      std::unique_lock lock(mutex);
+      most = std::max(most, Copies().size());
+      // The first four wait for each other, so that more would be seen if more were let in.
+      if (++begins <= 4) {
+        begun.notify_all();
+        begun.wait_for(lock, std::chrono::seconds(20), [&] { return begins >= 4; });
+      }
+    }
+    return DrawingThreads::ReadProcessorClock(clock);
+  };
+  std::vector<std::thread> drawings;
+  std::vector<Bitmap> drawn(6);
+  for (Bitmap& bitmap : drawn) {
+    drawings.emplace_back([&] {
+      const DrawingThreads::Member member(std::make_shared<DrawingThreads>(clock));
+      bitmap = LoadPictureFile(pictures["disc"].source, {100, 100}, {0, 0, 1, 1}, 0, 1e9);
+    });
+  }
+  for (std::thread& drawing : drawings) drawing.join();
+  EXPECT_EQ(most, 4u);
+  for (const Bitmap& bitmap : drawn) EXPECT_EQ(bitmap.size(), (PixelSize{100, 100}));
+  EXPECT_TRUE(Copies().empty());
 }
 
 TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {

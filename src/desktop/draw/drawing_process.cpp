@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,15 +16,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "desktop/draw/drawing_threads.h"
 
 extern char** environ;
@@ -37,10 +41,17 @@ constexpr char kOrderVariable[] = "CURIO_DRAWING_ORDER";
 constexpr int kOrderDescriptor = 3;
 constexpr int kEndDescriptor = 4;
 constexpr int kGoDescriptor = 5;
-constexpr std::uint64_t kOrderMark = 0x63'75'72'69'6f'2d'64'31;  // "curio-d1"
+constexpr std::uint64_t kOrderMark = 0x63'75'72'69'6f'2d'64'32;  // "curio-d2"
 // How often the drawing is looked at while the copy draws: its time, and whether it was given up, which also ends the
 // copy at once by itself.
 constexpr int kLookMilliseconds = 5;
+// The signal that a copy is ended by once it has drawn for its time, which no other end of it sends: it is then told
+// apart from one that ended otherwise, as by a crash, which is drawn again in the program.
+constexpr int kOutOfTimeSignal = SIGXCPU;
+// How a copy ends whose picture the library refused to draw, as it would refuse it in the program.
+constexpr int kRefusedStatus = 3;
+// Copies that draw at once, each on up to four threads; one more waits for its turn.
+constexpr int kMostCopies = 4;
 
 // The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then its
 // shapes, then room for the pixels, which the copy fills and then marks as drawn.
@@ -240,7 +251,7 @@ void EndAfter(std::int64_t most_time) {
   if (most_time <= 0) return;
   sigevent event{};
   event.sigev_notify = SIGEV_SIGNAL;
-  event.sigev_signo = SIGKILL;
+  event.sigev_signo = kOutOfTimeSignal;
   timer_t timer{};
   if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0) return;
   itimerspec when{};
@@ -249,12 +260,43 @@ void EndAfter(std::int64_t most_time) {
   timer_settime(timer, 0, &when, nullptr);
 }
 
+// A turn among the copies that draw at once, once one is free, unless the drawing is given up meanwhile.
+class CopysTurn {
+ public:
+  explicit CopysTurn(const DrawingThreads& threads) {
+    std::unique_lock lock(mutex_);
+    while (!threads.given_up()) {
+      if (drawing_ < kMostCopies) {
+        ++drawing_;
+        taken_ = true;
+        return;
+      }
+      ended_.wait_for(lock, std::chrono::milliseconds(kLookMilliseconds));
+    }
+  }
+  CopysTurn(const CopysTurn&) = delete;
+  CopysTurn& operator=(const CopysTurn&) = delete;
+  ~CopysTurn() {
+    const std::lock_guard lock(mutex_);
+    drawing_ -= taken_ ? 1 : 0;
+    ended_.notify_one();
+  }
+  bool taken() const { return taken_; }
+
+ private:
+  static inline std::mutex mutex_;
+  static inline std::condition_variable ended_;
+  static inline int drawing_ = 0;
+  bool taken_ = false;
+};
+
 }  // namespace
 
-std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
+std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* failure) {
   std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
   if (!threads) threads = std::make_shared<DrawingThreads>();
-  if (threads->given_up()) return Bitmap();
+  const CopysTurn turn(*threads);
+  if (!turn.taken() || threads->given_up()) return Bitmap();
   const std::uint64_t text = order.tag.size() + order.rest.size();
   const std::uint64_t shapes_at = ShapesAt(text);
   const std::uint64_t pixels_at = PixelsAt(text, order.shapes.size());
@@ -297,9 +339,15 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order) {
   AwaitEnd(end->first, go->second, process, *threads);
   const int status = threads->ReapProcess(process);
   // Ended by the system, the copy drew for all its time: the drawing gives itself up.
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) threads->GiveUp();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || memory->header().drawn != 1 || threads->given_up()) {
-    return Bitmap();
+  if (WIFSIGNALED(status) && WTERMSIG(status) == kOutOfTimeSignal) threads->GiveUp();
+  if (threads->given_up() || (WIFEXITED(status) && WEXITSTATUS(status) == kRefusedStatus)) return Bitmap();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || memory->header().drawn != 1) {
+    if (failure && WIFSIGNALED(status)) {
+      *failure = Concat("was ended by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
+    } else if (failure) {
+      *failure = Concat("ended with status ", WEXITSTATUS(status), " and without its pixels");
+    }
+    return std::nullopt;
   }
   Bitmap drawn(order.size);
   std::memcpy(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
@@ -325,6 +373,9 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   // first.
   prctl(PR_SET_NAME, "curio-drawing");
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // However it ends, it leaves no image of its memory behind.
+  const rlimit no_image{0, 0};
+  setrlimit(RLIMIT_CORE, &no_image);
   if (getppid() != header->parent) _exit(1);
   char begins = 1;
   if (write(kEndDescriptor, &begins, 1) != 1 || read(kGoDescriptor, &begins, 1) != 1) _exit(1);
@@ -338,7 +389,8 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
                            header->edges,
                            std::vector<ShapeRows>(shapes, shapes + header->shape_count)};
   const Bitmap drawn = draw(order);
-  if (drawn.size() != order.size || drawn.empty()) _exit(1);
+  if (drawn.empty()) _exit(kRefusedStatus);
+  if (drawn.size() != order.size) _exit(1);
   std::memcpy(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
   header->drawn = 1;
   _exit(0);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -166,7 +168,7 @@ std::vector<ShapeRows> ShapesIn(const std::string& text, std::size_t offset, con
 // size is written into the opening tag instead, where the later of two like attributes wins.
 class Svg {
  public:
-  Svg(const std::string& file, const std::vector<ShapeRows>* shapes) {
+  Svg(const std::string& file, const std::vector<ShapeRows>* shapes) : file_(file) {
     std::ostringstream stream;
     stream << std::ifstream(file).rdbuf();
     const std::string text = stream.str();
@@ -187,7 +189,7 @@ class Svg {
   }
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
-  // other here, in bands.
+  // other here, in bands, as is one whose copy could not be started or ended without its pixels but for its time.
   Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
     const std::optional<Rect> box = Box(part);
     if (!box) return {};
@@ -199,8 +201,13 @@ class Svg {
       room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
     }
     if (steps > kStepsDrawnHere) {
-      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges, shapes_})) {
+      std::string failure;
+      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges, shapes_}, &failure)) {
         return std::move(*drawn);
+      }
+      if (!failure.empty()) {
+        std::fprintf(stderr, "curio: %s: the copy of the program that drew it %s; it is drawn here\n", file_.c_str(),
+                     failure.c_str());
       }
     }
     return DrawBands(*box, interim, size, edges, steps);
@@ -251,12 +258,16 @@ class Svg {
       }
       return drawn;
     };
+    // Where no more threads are to be had, the bands are drawn on those that are.
     std::vector<std::future<bool>> others;
-    for (int thread = 1; thread < at_once; ++thread) {
-      others.push_back(std::async(std::launch::async, [&] {
-        const DrawingThreads::Member member(threads);
-        return draw_bands(false);
-      }));
+    try {
+      for (int thread = 1; thread < at_once; ++thread) {
+        others.push_back(std::async(std::launch::async, [&] {
+          const DrawingThreads::Member member(threads);
+          return draw_bands(false);
+        }));
+      }
+    } catch (const std::system_error&) {
     }
     bool drawn = draw_bands(true);
     for (std::future<bool>& other : others) drawn = other.get() && drawn;
@@ -295,6 +306,7 @@ class Svg {
     return true;
   }
 
+  std::string file_;
   std::string tag_;  // The opening tag, without its ">".
   std::string rest_;
   // Where each shape's opening tag stands in `rest_`; none if that is not known.
