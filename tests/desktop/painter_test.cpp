@@ -1,8 +1,6 @@
 #include "desktop/draw/painter.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +29,7 @@
 #include "desktop/draw/rasterizer.h"
 #include "desktop/draw/viewport.h"
 #include "desktop/snapshot.h"
+#include "desktop/without_threads.h"
 
 namespace curio::desktop {
 namespace {
@@ -337,43 +336,12 @@ TEST_F(PainterTest, APictureIsDrawnOnTheThreadAtHandWhereNoOtherIsToBeHad) {
   const std::string& file = pictures["frame"].source;
   const Bitmap here = LoadPictureFile(file, {800, 800});
   ASSERT_EQ(here.size(), (PixelSize{800, 800}));
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_ends[0]);
-    // The system does not bound the processes of the administrator.
-    if (getuid() == 0 && setuid(65534) != 0) _exit(2);
-    const rlimit none{1, 1};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(3);
-    if (std::thread::hardware_concurrency() > 0) {
-      try {
-        std::thread([] {}).join();
-        _exit(4);
-      } catch (const std::system_error&) {
-      }
-    }
-    const Bitmap drawn = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
-    const auto* bytes = reinterpret_cast<const char*>(drawn.empty() ? nullptr : drawn.Row(0));
-    for (std::size_t written = 0; written < drawn.bytes();) {
-      const ssize_t now = write(pipe_ends[1], bytes + written, drawn.bytes() - written);
-      if (now <= 0) _exit(5);
-      written += now;
-    }
-    _exit(0);
-  }
-  close(pipe_ends[1]);
-  std::string read_back;
-  char buffer[1 << 16];
-  for (ssize_t now = 0; (now = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) read_back.append(buffer, now);
-  close(pipe_ends[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  ASSERT_EQ(read_back.size(), here.bytes());
-  EXPECT_EQ(std::memcmp(read_back.data(), here.Row(0), here.bytes()), 0);
+  const std::string drawn = WhereNoThreadIsToBeHad([&] {
+    const Bitmap bitmap = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, 1e9);
+    return bitmap.empty() ? "" : std::string(reinterpret_cast<const char*>(bitmap.Row(0)), bitmap.bytes());
+  });
+  ASSERT_EQ(drawn.size(), here.bytes()) << drawn.substr(0, 100);
+  EXPECT_EQ(std::memcmp(drawn.data(), here.Row(0), here.bytes()), 0);
 }
 
 // Copies that draw at once are bounded, however many pictures are drawn together: one more waits until one has ended.

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "desktop/without_threads.h"
 
 namespace curio::desktop {
 namespace {
@@ -364,6 +367,26 @@ TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
     }
   }
   EXPECT_GE(served, 10);
+}
+
+// A whole frame, which is shared out among the cores, is drawn on the thread at hand where no other is to be had.
+TEST(Rasterizer, DrawsAWholeFrameOnTheThreadAtHandWhereNoOtherIsToBeHad) {
+  constexpr PixelSize kLarge{1600, 1200};
+  const auto noise = Noise(kWindow, 7);
+  const Frame frame{kLarge,
+                    {{noise,
+                      {Corner{0, 0, 0, 0}, Corner{1600, 0, 64, 0}, Corner{1600, 1200, 64, 48}, Corner{0, 1200, 0, 48}},
+                      {0, 0, kLarge.width, kLarge.height}}}};
+  Bitmap here;
+  Rasterize(frame, here);
+  ASSERT_EQ(here.size(), kLarge);
+  const std::string drawn = WhereNoThreadIsToBeHad([&] {
+    Bitmap bitmap;
+    Rasterize(frame, bitmap);
+    return std::string(reinterpret_cast<const char*>(bitmap.Row(0)), bitmap.bytes());
+  });
+  ASSERT_EQ(drawn.size(), here.bytes()) << drawn.substr(0, 100);
+  EXPECT_EQ(std::memcmp(drawn.data(), here.Row(0), here.bytes()), 0);
 }
 
 }  // namespace

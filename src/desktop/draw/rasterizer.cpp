@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "desktop/draw/backdrop_use.h"
@@ -87,8 +88,12 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
   static const int spare_cores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
   const int wanted =
       std::min({spare_cores, static_cast<int>(pixels / kPixelsPerThread), static_cast<int>(boxes.size()) - 1});
+  // Where no more threads are to be had, those at hand draw the boxes.
   std::vector<std::jthread> threads;
-  for (int i = 0; i < wanted; ++i) threads.emplace_back(draw_boxes);
+  try {
+    for (int i = 0; i < wanted; ++i) threads.emplace_back(draw_boxes);
+  } catch (const std::system_error&) {
+  }
   draw_boxes();
   return boxes;
 }
