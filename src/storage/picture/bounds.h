@@ -63,6 +63,11 @@ constexpr double kMostDrawingStepsWhenLarger = 500e6;
 // fine dashes may be laid in millions of them, and each band of the picture drawn at once holds its own. The pack's
 // shapes are laid in at most 3,600, and 4,610 drawn at 4096 by 3072 pixels.
 constexpr double kMostEdgesInAShape = 500'000;
+// A style's declarations may name a style or a class in turn, which the library follows without end: one that names
+// itself, however far round, ends the drawing.
+constexpr int kMostStylesWithin = 8;
+// The library looks each class that an element names up among all the rules read so far, one after another.
+constexpr double kMostRuleComparisons = 10e6;
 // A PNG file is unpacked whole, four bytes a pixel.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
 

@@ -25,6 +25,8 @@ struct Svg {
   pugi::xml_node svg;
   Size size;
   Size units;
+  // The root's units, where they start and how far they reach.
+  Rect view;
   // What the picture library would read otherwise than the elements measured here, as "file:line: problem".
   std::string read_otherwise;
 };
@@ -89,15 +91,35 @@ void Read(const SourceFile& file, Svg& read) {
   if (read.size.w <= 0 || read.size.h <= 0)
     throw ContentError({file.name(), 1}, "<svg> needs a width and a height, or a viewBox");
   read.units = {view.w > 0 ? view.w : read.size.w, view.h > 0 ? view.h : read.size.h};
+  read.view = {view.w > 0 ? view.x : 0, view.h > 0 ? view.y : 0, read.units.w, read.units.h};
   read.read_otherwise = ReadOtherwise(file, read.document, read.svg);
 }
 
 // What drawing `part` of the picture at `drawn` pixels costs.
-PictureCost CostAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
-                   const std::string& told) {
+picture::Measured CostAt(const SourceFile& file, const Svg& read, Size drawn, const Rect& part, double most_steps,
+                         const std::string& told) {
   const picture::Scale scale{drawn.w / (part.w * read.units.w), drawn.h / (part.h * read.units.h), drawn, read.units};
-  if (!read.read_otherwise.empty()) return {read.read_otherwise, 0, 0};
-  return picture::TooCostly(file, read.svg, scale, most_steps, told);
+  if (!read.read_otherwise.empty()) return {{read.read_otherwise, 0, 0}, {}, false};
+  return picture::TooCostly(file, read.svg, read.view, scale, most_steps, told);
+}
+
+using Reach = std::shared_ptr<const picture::ShapesRead>;
+
+Reach ReachOf(const Svg& read, picture::Measured& measured) {
+  if (!measured.reach_known || !measured.cost.too_costly.empty()) return nullptr;
+  return std::make_shared<const picture::ShapesRead>(picture::ShapesRead{read.units, std::move(measured.reach)});
+}
+
+// Where each shape may draw, drawn `stretched` times wider than tall to the picture's own proportions, which a stroke
+// takes as it draws the same width all round.
+std::shared_ptr<const std::vector<ShapeRows>> RowsOf(const std::vector<picture::ShapeReach>& reach, double stretched) {
+  auto rows = std::make_shared<std::vector<ShapeRows>>();
+  rows->reserve(reach.size());
+  for (const picture::ShapeReach& shape : reach) {
+    const double stroke = shape.stroke > 0 ? shape.stroke * stretched : 0;
+    rows->push_back({shape.begin, shape.end, shape.top - stroke, shape.bottom + stroke});
+  }
+  return rows;
 }
 
 }  // namespace
@@ -105,8 +127,8 @@ PictureCost CostAt(const SourceFile& file, const Svg& read, Size drawn, const Re
 PictureFile ReadSvg(const SourceFile& file) {
   Svg read;
   Read(file, read);
-  const PictureCost cost = CostAt(file, read, read.size, {0, 0, 1, 1}, picture::kMostDrawingSteps, "");
-  return {read.size, cost.too_costly, cost.edges, cost.steps};
+  picture::Measured measured = CostAt(file, read, read.size, {0, 0, 1, 1}, picture::kMostDrawingSteps, "");
+  return {read.size, measured.cost.too_costly, measured.cost.edges, measured.cost.steps, ReachOf(read, measured)};
 }
 
 std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
@@ -118,37 +140,60 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
     double passed = 1;
     double edges = 0;
     double steps = 0;
+    // Where its shapes may draw, as last read, and in rows as last asked for, at how much stretched.
+    Reach reach;
+    std::shared_ptr<const std::vector<ShapeRows>> rows;
+    double rows_stretched = 0;
+
+    // Drawn at so many pixels a unit of the picture's own, across and down.
+    std::shared_ptr<const std::vector<ShapeRows>> Rows(Size drawn, const Rect& part) {
+      if (!reach) return nullptr;
+      const double across = drawn.w / (part.w * reach->units.w) / (drawn.h / (part.h * reach->units.h));
+      const double stretched = std::isfinite(across) ? std::max(1.0, across) : HUGE_VAL;
+      if (!rows || stretched != rows_stretched) {
+        rows = RowsOf(reach->shapes, stretched);
+        rows_stretched = stretched;
+      }
+      return rows;
+    }
   };
   auto measured = std::make_shared<Measured>();
   measured->edges = read.edges;
   measured->steps = read.steps;
+  measured->reach = read.reach;
   return [file = std::move(file), declared = read.size, measured](Size drawn, const Rect& part) {
     const double scale = std::max(drawn.w / (part.w * declared.w), drawn.h / (part.h * declared.h));
     {
       const std::lock_guard lock(measured->mutex);
       // Drawn smaller, it takes no more than the fraction of its steps that its segments reach across.
-      if (!(scale > measured->passed))
-        return PictureCost{"", measured->edges, measured->steps * scale / measured->passed};
+      if (!(scale > measured->passed)) {
+        return PictureCost{"", measured->edges, measured->steps * scale / measured->passed,
+                           measured->Rows(drawn, part)};
+      }
     }
-    PictureCost cost;
+    picture::Measured measure;
+    Svg svg;
     try {
       const SourceFile source(file);
-      Svg svg;
       Read(source, svg);
-      cost = CostAt(source, svg, drawn, part, picture::kMostDrawingStepsWhenLarger,
-                    Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
-                           static_cast<long>(std::lround(drawn.h)), " pixels"));
+      measure = CostAt(source, svg, drawn, part, picture::kMostDrawingStepsWhenLarger,
+                       Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
+                              static_cast<long>(std::lround(drawn.h)), " pixels"));
     } catch (const ContentError& error) {
       // What cannot be read now is not drawn either.
-      return PictureCost{Concat(error.what(), "; the picture is left blank"), 0, 0};
+      return PictureCost{Concat(error.what(), "; the picture is left blank"), 0, 0, nullptr};
     }
-    if (cost.too_costly.empty() && part == Rect{0, 0, 1, 1}) {
-      const std::lock_guard lock(measured->mutex);
-      if (scale > measured->passed) {
-        measured->passed = scale;
-        measured->edges = std::max(measured->edges, cost.edges);
-        measured->steps = cost.steps;
-      }
+    PictureCost cost = measure.cost;
+    if (!cost.too_costly.empty()) return cost;
+    const std::lock_guard lock(measured->mutex);
+    // The file as read now is the one that the drawing reads.
+    measured->reach = ReachOf(svg, measure);
+    measured->rows = nullptr;
+    cost.shapes = measured->Rows(drawn, part);
+    if (part == Rect{0, 0, 1, 1} && scale > measured->passed) {
+      measured->passed = scale;
+      measured->edges = std::max(measured->edges, cost.edges);
+      measured->steps = cost.steps;
     }
     return cost;
   };

@@ -92,6 +92,13 @@ std::optional<double> LengthOf(std::string_view value, double whole, double em) 
 
 double Length(std::string_view value, double whole, double em) { return LengthOf(value, whole, em).value_or(0); }
 
+bool InPercent(std::string_view value) {
+  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())) != 0) value.remove_prefix(1);
+  if (value.empty() || !StartsNumber(value.front())) return false;
+  const std::size_t end = NumberEnd(value, 0);
+  return end < value.size() && value[end] == '%';
+}
+
 double Numbers::Next() {
   if (!NumberNext()) return 0;
   const std::size_t end = NumberEnd(text_, at_);

@@ -25,6 +25,8 @@ std::optional<double> Pixels(std::string_view length);
 std::optional<double> LengthOf(std::string_view value, double whole, double em);
 // The same, 0 if it starts with no number.
 double Length(std::string_view value, double whole, double em);
+// Whether a length is in percent, which the library counts from where the picture's units start, as a position.
+bool InPercent(std::string_view value);
 // A font's size, where a shape gives none.
 constexpr double kFontSize = 16;
 

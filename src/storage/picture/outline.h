@@ -30,6 +30,14 @@ struct Ends {
 // What drawing one shape reaches and covers, in pixels.
 class Outline {
  public:
+  // How far an outline may draw, in its own units, without its stroke: within the points of each segment, a curve's
+  // control points too; none if it has no point. Where any is no number, as far as it goes.
+  struct Box {
+    double left = HUGE_VAL;
+    double right = -HUGE_VAL;
+    double top = HUGE_VAL;
+    double bottom = -HUGE_VAL;
+  };
   explicit Outline(const Scale& scale) : scale_(scale) {}
 
   // A part of the outline begins at the point, open until it is closed.
@@ -54,7 +62,21 @@ class Outline {
     right_ = std::max(right_, point.x);
     top_ = std::min(top_, point.y);
     bottom_ = std::max(bottom_, point.y);
+    Reach(point);
   }
+  // The outline may draw as far as the point, beyond what it covers as counted here, as an arc may.
+  void Reach(Vec2 point) {
+    // A point that is no number may stand anywhere.
+    if (std::isnan(point.x) || std::isnan(point.y)) {
+      reach_ = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+      return;
+    }
+    reach_.left = std::min(reach_.left, point.x);
+    reach_.right = std::max(reach_.right, point.x);
+    reach_.top = std::min(reach_.top, point.y);
+    reach_.bottom = std::max(reach_.bottom, point.y);
+  }
+  const Box& Reaches() const { return reach_; }
 
   // The steps of drawing the shape's outline, of so many sides, with what its stroke adds.
   // Its pieces cross the rows that it covers, widened by `margin` of its units.
@@ -94,6 +116,7 @@ class Outline {
   double right_ = -HUGE_VAL;
   double top_ = HUGE_VAL;
   double bottom_ = -HUGE_VAL;
+  Box reach_;
 };
 
 // Of a stroke's dash pattern, how long it is in the shape's units before it repeats, and how many dashes it has in that

@@ -37,6 +37,22 @@ int NumbersPerSegment(char command) {
 
 Vec2 Mirrored(Vec2 point, Vec2 around) { return {2 * around.x - point.x, 2 * around.y - point.y}; }
 
+// An arc from `from` to `to` lies on its ellipse, whose radii, turned by `degrees`, are grown as the library grows them
+// until the ellipse reaches from one point to the other; so it reaches no farther from its points than the ellipse
+// across, on whichever side and however far round.
+void ReachOfArc(Vec2 from, Vec2 to, double rx, double ry, double degrees, Outline& outline) {
+  if (!(rx > 0 && ry > 0)) return;
+  const double angle = degrees * kPi / 180;
+  const Vec2 half{(from.x - to.x) / 2, (from.y - to.y) / 2};
+  const double x = std::cos(angle) * half.x + std::sin(angle) * half.y;
+  const double y = -std::sin(angle) * half.x + std::cos(angle) * half.y;
+  const double grown = std::sqrt(std::max(1.0, x * x / (rx * rx) + y * y / (ry * ry)));
+  // With some room for the library's rounding.
+  const double across = 2 * std::max(rx, ry) * grown * 1.001;
+  outline.Reach({std::min(from.x, to.x) - across, std::min(from.y, to.y) - across});
+  outline.Reach({std::max(from.x, to.x) + across, std::max(from.y, to.y) + across});
+}
+
 }  // namespace
 
 std::size_t PathSegments(std::string_view path) {
@@ -68,8 +84,11 @@ void TracePath(std::string_view data, Outline& outline) {
   Numbers numbers(data);
   Vec2 at{};
   Vec2 start{};
-  // The last control point of a curve, which a smooth one mirrors.
+  // The last control point of a curve, which a smooth one mirrors; and as the library keeps it, which it mirrors after
+  // a curve of either kind, and where the outline may reach so.
   Vec2 control{};
+  Vec2 drawn_control{};
+  const auto curved = [](char kind) { return kind == 'c' || kind == 's' || kind == 'q' || kind == 't'; };
   char command = 0;
   char last = 0;
   while (!numbers.AtEnd()) {
@@ -117,35 +136,39 @@ void TracePath(std::string_view data, Outline& outline) {
         break;
       case 'c': {
         const Vec2 first = point();
-        control = point();
+        control = drawn_control = point();
         to = point();
         outline.Segment(at, {first, control, to});
         break;
       }
       case 's': {
         const Vec2 first = last == 'c' || last == 's' ? Mirrored(control, at) : at;
-        control = point();
+        outline.Reach(curved(last) ? Mirrored(drawn_control, at) : at);
+        control = drawn_control = point();
         to = point();
         outline.Segment(at, {first, control, to});
         break;
       }
       case 'q':
-        control = point();
+        control = drawn_control = point();
         to = point();
         outline.Segment(at, {control, to});
         break;
       case 't':
         control = last == 'q' || last == 't' ? Mirrored(control, at) : at;
+        drawn_control = curved(last) ? Mirrored(drawn_control, at) : at;
+        outline.Reach(drawn_control);
         to = point();
         outline.Segment(at, {control, to});
         break;
       case 'a': {
         const double rx = std::abs(numbers.Next());
         const double ry = std::abs(numbers.Next());
-        numbers.Next();
+        const double turned = numbers.Next();
         const double large = numbers.Flag();
         numbers.Flag();
         to = point();
+        ReachOfArc(at, to, rx, ry, turned, outline);
         // At most half its ellipse, on whichever side, or the whole of it.
         const double across = std::abs(to.x - at.x);
         const double down = std::abs(to.y - at.y);

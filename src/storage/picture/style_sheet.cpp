@@ -28,60 +28,36 @@ void EachDeclaration(std::string_view declarations,
   }
 }
 
-// A name ends at a space or a "{", and its declarations at the "}" after it; the library reads nothing else of it.
-void StyleSheet::Add(std::string_view text) {
+bool StyleSheet::Add(std::string_view text) {
   enum { kBetween, kName, kDeclarations } state = kBetween;
   std::size_t start = 0;
+  // The names read since the last rule's end, which wait for their declarations.
+  std::vector<std::string_view> waiting;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
-    if (IsSpace(c) || c == '{') {
-      if (state == kName) {
-        rules_.insert(rules_.begin(), {std::string(text.substr(start, at - start)), ""});
+    if (state == kName) {
+      if (IsSpace(c) || c == '{' || c == ',') {
+        waiting.push_back(text.substr(start, at - start));
+        ++rules_;
+        state = c == ',' ? kBetween : kDeclarations;
         start = at + 1;
-        state = kDeclarations;
       }
-    } else if (state == kDeclarations && c == '}') {
-      rules_.front().second = text.substr(start, at - start);
-      state = kBetween;
-    } else if (state == kBetween) {
+    } else if (state == kDeclarations) {
+      if (c == '{') {
+        start = at + 1;
+      } else if (c == '}') {
+        for (const std::string_view name : waiting) {
+          if (name.starts_with('.')) by_class_[name.substr(1)].push_back(text.substr(start, at - start));
+        }
+        waiting.clear();
+        state = kBetween;
+      }
+    } else if (!IsSpace(c) && c != '{' && c != ',') {
       start = at;
       state = kName;
     }
   }
-}
-
-void StyleSheet::EachOwn(pugi::xml_node element, std::string_view name,
-                         const std::function<void(std::string_view)>& take) const {
-  const auto from = [&](std::string_view declarations) {
-    EachDeclaration(declarations, [&](std::string_view property, std::string_view value) {
-      if (property == name) take(value);
-    });
-  };
-  for (const pugi::xml_attribute attribute : element.attributes()) {
-    const std::string_view attribute_name = attribute.name();
-    if (attribute_name == "style") {
-      from(attribute.value());
-    } else if (attribute_name == "class") {
-      for (const auto& [rule, declarations] : rules_) {
-        if (!rule.empty() && std::string_view(rule).substr(1) == attribute.value()) from(declarations);
-      }
-    } else if (attribute_name == name) {
-      take(attribute.value());
-    }
-  }
-}
-
-std::string_view StyleSheet::Property(pugi::xml_node element, std::string_view name) const {
-  for (; element; element = element.parent()) {
-    bool given = false;
-    std::string_view last;
-    EachOwn(element, name, [&](std::string_view value) {
-      given = true;
-      last = value;
-    });
-    if (given) return last;
-  }
-  return "";
+  return waiting.empty();
 }
 
 }  // namespace curio::storage::picture

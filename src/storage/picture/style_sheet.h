@@ -1,32 +1,40 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <pugixml.hpp>
-#include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace curio::storage::picture {
 
-// The properties of a picture's elements as the picture library takes them: from an element's own attributes, its
-// `style` and the rules of the `<style>` elements read so far that its `class` names, in the order in which its
-// attributes stand, a later one over an earlier; what an element does not give, it takes from its nearest group that
-// does.
+// The rules of a picture's `<style>` elements as the picture library reads them. The names of a rule are read up to a
+// space, a "{" or a ",": after a "," comes another name of the same rule, after a space or a "{" its declarations,
+// which start after the last "{" and end at the "}", where all of its names take them. Only a name of a "." and a class
+// applies, to an element whose `class` is that class, whole; every other is a rule all the same, that applies to
+// nothing. The text that the rules are read from, the document's, lasts as long as the sheet.
 class StyleSheet {
  public:
-  // Takes the rules of a `<style>` element's text, as "name { property: value; ... }", which apply to the elements
-  // whose class is the name less its first character.
-  void Add(std::string_view text);
+  // Takes the rules of one run of a `<style>` element's text. False if it leaves a name without its declarations,
+  // which the library then reads past their end.
+  bool Add(std::string_view text);
 
-  // The value of the property for the element; empty if neither it nor a group around it gives one.
-  std::string_view Property(pugi::xml_node element, std::string_view name) const;
-  // Each value that the element itself gives the property, in the order that the library applies them.
-  void EachOwn(pugi::xml_node element, std::string_view name, const std::function<void(std::string_view)>& take) const;
+  // The declarations of each rule for the class, in the order in which the library applies them, the earliest rule
+  // last, so that it holds over the later.
+  template <typename Take>
+  void EachRule(std::string_view name, Take&& take) const {
+    const auto found = by_class_.find(name);
+    if (found == by_class_.end()) return;
+    for (auto rule = found->second.rbegin(); rule != found->second.rend(); ++rule) take(*rule);
+  }
+
+  // The rules read so far, of every name, one a name.
+  std::size_t rules() const { return rules_; }
 
  private:
-  // Name and declarations, the latest first, as the library looks them up.
-  std::vector<std::pair<std::string, std::string>> rules_;
+  // Of each class, its rules' declarations, the earliest first.
+  std::unordered_map<std::string_view, std::vector<std::string_view>> by_class_;
+  std::size_t rules_ = 0;
 };
 
 // Each "property: value" of a list of declarations separated by ";", trimmed.

@@ -1,7 +1,6 @@
 #include "storage/picture/tree_walk.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "storage/picture/numbers.h"
 #include "storage/picture/path_tracing.h"
 #include "storage/picture/style_sheet.h"
+#include "storage/picture/transform.h"
 
 namespace curio::storage::picture {
 namespace {
@@ -25,7 +25,7 @@ std::string_view Attribute(const pugi::xml_node& element, std::string_view name)
   return value;
 }
 
-// Of one element, the segments of its outline; 0 for what is not a shape.
+// Of one element, the segments of its outline; none for what is not a shape.
 std::optional<std::size_t> ShapeSegments(const pugi::xml_node& element) {
   const std::string_view name = element.name();
   if (name == "path") return PathSegments(Attribute(element, "d"));
@@ -35,49 +35,31 @@ std::optional<std::size_t> ShapeSegments(const pugi::xml_node& element) {
   return std::nullopt;
 }
 
-// What a shape's lengths are measured against: the picture's own width, height and both together, and its font.
+// The properties that an element draws with, its own or those of the groups around it, as the library takes them.
+struct Properties {
+  // From the element's units to the root's.
+  Transform transform;
+  // False where the library reads a transform otherwise than the SVG means.
+  bool transform_as_meant = true;
+  Vec2 enlarged{1, 1};
+  std::string_view fill;
+  std::string_view stroke;
+  std::string_view stroke_width;
+  std::string_view dashes;
+  std::string_view join;
+  std::string_view cap;
+  std::string_view font_size;
+};
+
+// What a shape's lengths are measured against: the picture's own width, height and both together, its font, and where
+// its units start, which a position in percent counts from.
 struct Basis {
   double width;
   double height;
   double both;
   double em;
+  Vec2 origin;
 };
-
-// How much the transforms of the shape and of the groups around it enlarge it, across and down.
-Vec2 Enlarged(const StyleSheet& sheet, pugi::xml_node element) {
-  Vec2 scale{1, 1};
-  const auto enlarge = [&](std::string_view transform) {
-    for (std::size_t at = 0; at < transform.size();) {
-      const std::size_t open = transform.find('(', at);
-      const std::size_t close = transform.find(')', open);
-      if (close == std::string_view::npos) break;
-      std::string_view name = transform.substr(at, open - at);
-      while (!name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) != 0 || name.front() == ',')) {
-        name.remove_prefix(1);
-      }
-      while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())) != 0) name.remove_suffix(1);
-      Numbers numbers(transform.substr(open + 1, close - open - 1));
-      if (name == "scale") {
-        const double x = numbers.Next();
-        const double y = numbers.NumberNext() ? numbers.Next() : x;
-        scale = {scale.x * std::abs(x), scale.y * std::abs(y)};
-      } else if (name == "matrix") {
-        const double a = numbers.Next();
-        const double b = numbers.Next();
-        const double c = numbers.Next();
-        const double d = numbers.Next();
-        scale = {scale.x * std::hypot(a, b), scale.y * std::hypot(c, d)};
-      } else if (name == "skewX" || name == "skewY") {
-        // A skew stretches the other axis by as much as it leans it.
-        const double lean = std::hypot(1.0, std::tan(numbers.Next() * kPi / 180));
-        scale = name == "skewX" ? Vec2{scale.x, scale.y * lean} : Vec2{scale.x * lean, scale.y};
-      }
-      at = close + 1;
-    }
-  };
-  for (; element; element = element.parent()) sheet.EachOwn(element, "transform", enlarge);
-  return {Finite(scale.x), Finite(scale.y)};
-}
 
 // Of a stroke's dash pattern, its lengths as the library reads them, one after another.
 std::string DashLengths(std::string_view pattern, const Basis& basis) {
@@ -90,115 +72,277 @@ std::string DashLengths(std::string_view pattern, const Basis& basis) {
   return lengths;
 }
 
-// What drawing one element costs, in the steps of laying pixels; 0 for what is not a shape. Adds the edges that it is
-// laid in.
-double DrawingSteps(const StyleSheet& sheet, const pugi::xml_node& element, const Scale& picture, double& edges) {
+// The stroke's half width, in the shape's units; 0 if it has none.
+double HalfStroke(const Properties& own, const Basis& basis) {
+  if (own.stroke.empty() || own.stroke == "none") return 0;
+  // A width that is not a number is the library's own, of one unit.
+  return AtMost(LengthOf(own.stroke_width, basis.both, basis.em).value_or(1), 1e15) / 2;
+}
+
+// How far a stroke may reach from its outline, in half its width. The library lays each join's inner side, and its
+// outer one as far as its miter limit lets it, at the point where the sides' edges cross, but no farther than the
+// square root of 600 from it: where a curve turns sharply within the stroke's width, as a circle squeezed nearly flat
+// by its transform, that reaches well past its outline, whatever its join and miter limit. A square end's corners
+// reach less.
+constexpr double kStrokeReach = 24.5;
+
+// What drawing one shape costs, in the steps of laying pixels, traced into its outline. Adds the edges that it is laid
+// in.
+double DrawingSteps(const pugi::xml_node& element, const Properties& own, const Scale& scale, const Basis& basis,
+                    Outline& outline, double& edges) {
   const std::string_view name = element.name();
-  if (name != "path" && name != "polyline" && name != "polygon" && name != "line" && name != "rect" &&
-      name != "circle" && name != "ellipse") {
-    return 0;
-  }
-  const Vec2 enlarged = Enlarged(sheet, element);
-  const Scale scale{picture.x * enlarged.x, picture.y * enlarged.y, picture.picture, picture.units};
-  Outline outline(scale);
-  const double em = LengthOf(sheet.Property(element, "font-size"), picture.units.h, kFontSize).value_or(kFontSize);
-  const Basis basis{picture.units.w, picture.units.h, std::hypot(picture.units.w, picture.units.h) / std::sqrt(2.0),
-                    em};
+  const double em = basis.em;
   const auto length = [&](std::string_view attribute, double whole) {
     return picture::Length(Attribute(element, attribute), whole, em);
   };
+  const auto position = [&](std::string_view attribute, double whole, double origin) {
+    const std::string_view value = Attribute(element, attribute);
+    return picture::Length(value, whole, em) + (InPercent(value) ? origin : 0);
+  };
+  const double x = basis.origin.x;
+  const double y = basis.origin.y;
   if (name == "path") {
     TracePath(Attribute(element, "d"), outline);
   } else if (name == "polyline" || name == "polygon") {
     TracePoints(Attribute(element, "points"), name == "polygon", outline);
   } else if (name == "line") {
-    outline.Segment({length("x1", basis.width), length("y1", basis.height)},
-                    {{length("x2", basis.width), length("y2", basis.height)}});
+    outline.Segment({position("x1", basis.width, x), position("y1", basis.height, y)},
+                    {{position("x2", basis.width, x), position("y2", basis.height, y)}});
   } else if (name == "rect") {
-    TraceBox(length("x", basis.width), length("y", basis.height), length("width", basis.width),
+    TraceBox(position("x", basis.width, x), position("y", basis.height, y), length("width", basis.width),
              length("height", basis.height), outline);
   } else {
     const double rx = length(name == "circle" ? "r" : "rx", name == "circle" ? basis.both : basis.width);
     const double ry = name == "circle" ? rx : length("ry", basis.height);
-    TraceBox(length("cx", basis.width) - rx, length("cy", basis.height) - ry, 2 * rx, 2 * ry, outline);
+    TraceBox(position("cx", basis.width, x) - rx, position("cy", basis.height, y) - ry, 2 * rx, 2 * ry, outline);
   }
-  const bool filled = sheet.Property(element, "fill") != "none";
-  const std::string_view stroke = sheet.Property(element, "stroke");
-  const bool stroked = !stroke.empty() && stroke != "none";
-  // A width that is not a number is the library's own, of one unit.
-  const double half_stroke =
-      stroked ? AtMost(LengthOf(sheet.Property(element, "stroke-width"), basis.both, em).value_or(1), 1e15) / 2 : 0;
+  const bool filled = own.fill != "none";
+  const double half_stroke = HalfStroke(own, basis);
+  const bool stroked = !own.stroke.empty() && own.stroke != "none";
   Ends ends;
   if (stroked) {
-    const auto [period, dashes] = DashPattern(DashLengths(sheet.Property(element, "stroke-dasharray"), basis));
+    const auto [period, dashes] = DashPattern(DashLengths(own.dashes, basis));
     const double across = std::max(scale.x, scale.y);
-    ends = outline.Stroke(2 * half_stroke * across, sheet.Property(element, "stroke-linejoin") == "round",
-                          sheet.Property(element, "stroke-linecap"), period * std::sqrt(scale.x * scale.y), dashes);
+    ends = outline.Stroke(2 * half_stroke * across, own.join == "round", own.cap, period * std::sqrt(scale.x * scale.y),
+                          dashes);
   }
   edges += outline.Edges((filled ? 1 : 0) + (stroked ? 2 : 0), ends);
   return (filled ? outline.Covered(0) : 0) + (stroked ? outline.Covered(half_stroke) : 0) +
          outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0), half_stroke, ends);
 }
 
-// What drawing the figure would cost beyond the bounds, at the shape where it first does, adding up its steps and
-// keeping the most edges of a shape.
-std::string Walk(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale, double most_steps,
-                 const std::string& drawn, PictureCost& cost) {
-  if (file.text().size() > kMostBytes) {
-    return Concat(file.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
-  }
-  StyleSheet sheet;
-  std::size_t segments = 0;
-  std::size_t shapes = 0;
-  double& steps = cost.steps;
-  const auto at = [&](const pugi::xml_node& element, const std::string& what) {
-    const std::ptrdiff_t offset = element.offset_debug();
-    return Concat(file.name(), ':', offset < 0 ? 1 : file.LineAt(static_cast<std::size_t>(offset)), ": ", what,
-                  " is left blank");
-  };
-  for (pugi::xml_node element = svg.first_child(); element && element != svg;) {
-    if (std::string_view(element.name()) == "style") {
-      for (const pugi::xml_node text : element.children()) {
-        if (text.type() == pugi::node_pcdata) sheet.Add(text.value());
-      }
+// The walk through a picture's elements in the order of the file, as the library reads them: each group takes what
+// the group around it draws with, and gives it up at its end; a shape takes its group's; and inside <defs> nothing is
+// drawn and no group taken, while the end of a group there gives up the group around it all the same.
+class Walk {
+ public:
+  Walk(const SourceFile& file, const Rect& view, const Scale& scale, double most_steps, const std::string& drawn)
+      : file_(file), view_(view), scale_(scale), most_steps_(most_steps), drawn_(drawn) {}
+
+  Measured Through(const pugi::xml_node& svg) {
+    if (file_.text().size() > kMostBytes) {
+      measured_.cost.too_costly = Concat(file_.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
+      return std::move(measured_);
     }
-    if (const auto outline = ShapeSegments(element)) {
-      segments += *outline;
-      if (++shapes > kMostShapes) return at(element, Concat("a picture of more than ", kMostShapes, " shapes"));
-      if (*outline > kMostSegmentsInAShape) {
-        return at(element, Concat("a shape of more than ", kMostSegmentsInAShape, " segments"));
-      }
-      if (segments > kMostSegments) return at(element, Concat("a picture of more than ", kMostSegments, " segments"));
-      double edges = 0;
-      steps += DrawingSteps(sheet, element, scale, edges);
-      cost.edges = std::max(cost.edges, edges);
-      if (!(steps <= most_steps)) {
-        return at(element,
-                  Concat("a picture of more than ", static_cast<std::size_t>(most_steps), " steps to draw", drawn));
-      }
-      if (!(edges <= kMostEdgesInAShape)) {
-        return at(element, Concat("a shape of more than ", static_cast<std::size_t>(kMostEdgesInAShape),
-                                  " edges to draw", drawn));
-      }
-    }
+    groups_.emplace_back();
     // Through the whole tree, without a call for each level.
-    if (element.first_child()) {
-      element = element.first_child();
-      continue;
+    for (pugi::xml_node node = svg; measured_.cost.too_costly.empty();) {
+      Enter(node);
+      if (node.first_child()) {
+        node = node.first_child();
+        continue;
+      }
+      while (node != svg && !node.next_sibling()) {
+        Leave(node);
+        node = node.parent();
+      }
+      Leave(node);
+      if (node == svg) break;
+      node = node.next_sibling();
     }
-    while (element != svg && !element.next_sibling()) element = element.parent();
-    if (element != svg) element = element.next_sibling();
+    return std::move(measured_);
   }
-  return "";
-}
+
+ private:
+  void Enter(const pugi::xml_node& node) {
+    if (node.type() == pugi::node_pcdata) {
+      if (in_style_ && !sheet_.Add(node.value())) Refuse(node, "a style rule without its closing \"}\"");
+      return;
+    }
+    if (node.type() != pugi::node_element) return;
+    const std::string_view name = node.name();
+    if (name == "style") in_style_ = true;
+    if (name == "defs") in_defs_ = true;
+    if (name == "svg") {
+      Take(node, groups_.back());
+    } else if (name == "g" && !in_defs_) {
+      Properties group = groups_.back();
+      Take(node, group);
+      groups_.push_back(group);
+    }
+    if (const auto segments = ShapeSegments(node)) Shape(node, *segments);
+  }
+
+  void Leave(const pugi::xml_node& node) {
+    if (node.type() != pugi::node_element) return;
+    const std::string_view name = node.name();
+    if (name == "style") in_style_ = false;
+    if (name == "defs") in_defs_ = false;
+    // A group written as one tag ends where it began; another gives up a group at its end tag, also inside <defs>.
+    if (name == "g" && groups_.size() > 1 && (!in_defs_ || !EndsItself(node))) groups_.pop_back();
+  }
+
+  // Takes the properties that the element gives itself, in the order that the library applies them.
+  void Take(const pugi::xml_node& element, Properties& into) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      Give(element, attribute.name(), attribute.value(), into, 0);
+    }
+  }
+
+  void Give(const pugi::xml_node& element, std::string_view name, std::string_view value, Properties& into,
+            int within) {
+    if ((name == "style" || name == "class") && within == kMostStylesWithin) {
+      Refuse(element, Concat("a style or class that names styles or classes more than ", kMostStylesWithin, " deep"));
+      return;
+    }
+    if (name == "style") {
+      // A declaration may name a style in turn, or a class.
+      EachDeclaration(value, [&](std::string_view property, std::string_view given) {
+        Give(element, property, given, into, within + 1);
+      });
+    } else if (name == "class") {
+      comparisons_ += static_cast<double>(sheet_.rules());
+      if (comparisons_ > kMostRuleComparisons) {
+        Refuse(element, Concat("a picture whose elements look up their classes among more than ",
+                               static_cast<std::size_t>(kMostRuleComparisons), " rules in all"));
+        return;
+      }
+      sheet_.EachRule(value, [&](std::string_view declarations) {
+        EachDeclaration(declarations, [&](std::string_view property, std::string_view given) {
+          Give(element, property, given, into, within + 1);
+        });
+      });
+    } else if (name == "transform") {
+      into.transform_as_meant = Compose(value, into.transform) && into.transform_as_meant;
+      into.enlarged = Enlarged(value, into.enlarged);
+    } else if (name == "fill") {
+      into.fill = value;
+    } else if (name == "stroke") {
+      into.stroke = value;
+    } else if (name == "stroke-width") {
+      into.stroke_width = value;
+    } else if (name == "stroke-dasharray") {
+      into.dashes = value;
+    } else if (name == "stroke-linejoin") {
+      into.join = value;
+    } else if (name == "stroke-linecap") {
+      into.cap = value;
+    } else if (name == "font-size") {
+      into.font_size = value;
+    }
+  }
+
+  void Shape(const pugi::xml_node& element, std::size_t segments) {
+    segments_ += segments;
+    if (++shapes_ > kMostShapes) return Refuse(element, Concat("a picture of more than ", kMostShapes, " shapes"));
+    if (segments > kMostSegmentsInAShape) {
+      return Refuse(element, Concat("a shape of more than ", kMostSegmentsInAShape, " segments"));
+    }
+    if (segments_ > kMostSegments) {
+      return Refuse(element, Concat("a picture of more than ", kMostSegments, " segments"));
+    }
+    Properties own = groups_.back();
+    Take(element, own);
+    if (!measured_.cost.too_costly.empty()) return;
+    const Size units = scale_.units;
+    const double em = LengthOf(own.font_size, units.h, kFontSize).value_or(kFontSize);
+    const Basis basis{units.w, units.h, std::hypot(units.w, units.h) / std::sqrt(2.0), em, {view_.x, view_.y}};
+    const Scale scale{scale_.x * Finite(own.enlarged.x), scale_.y * Finite(own.enlarged.y), scale_.picture, units};
+    Outline outline(scale);
+    double edges = 0;
+    double& steps = measured_.cost.steps;
+    steps += DrawingSteps(element, own, scale, basis, outline, edges);
+    measured_.cost.edges = std::max(measured_.cost.edges, edges);
+    if (!(steps <= most_steps_)) {
+      return Refuse(element,
+                    Concat("a picture of more than ", static_cast<std::size_t>(most_steps_), " steps to draw", drawn_));
+    }
+    if (!(edges <= kMostEdgesInAShape)) {
+      return Refuse(element, Concat("a shape of more than ", static_cast<std::size_t>(kMostEdgesInAShape),
+                                    " edges to draw", drawn_));
+    }
+    if (!in_defs_) Reach(element, own, basis, outline);
+  }
+
+  // Where the shape may draw, as the library draws it.
+  void Reach(const pugi::xml_node& element, const Properties& own, const Basis& basis, const Outline& outline) {
+    const std::string_view text = file_.text();
+    const std::string_view name = element.name();
+    const std::ptrdiff_t offset = element.offset_debug();
+    const std::size_t begin = offset > 0 ? static_cast<std::size_t>(offset) - 1 : text.size();
+    const std::size_t close = text.find('>', begin);
+    if (close == std::string_view::npos || text[begin] != '<' || text.substr(begin + 1, name.size()) != name) {
+      measured_.reach_known = false;
+      return;
+    }
+    ShapeReach reach{begin, close + 1, view_.y, view_.y + view_.h, 0};
+    const Outline::Box& box = outline.Reaches();
+    if (own.transform_as_meant && box.top <= box.bottom) {
+      double top = HUGE_VAL;
+      double bottom = -HUGE_VAL;
+      for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top}, Vec2{box.left, box.bottom},
+                                Vec2{box.right, box.bottom}}) {
+        const double y = own.transform.Apply(corner).y;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+      const double stroke = HalfStroke(own, basis) * kStrokeReach * Stretch(own.transform);
+      if (std::isfinite(top) && std::isfinite(bottom) && std::isfinite(stroke))
+        reach = {begin, close + 1, top, bottom, stroke};
+    } else if (own.transform_as_meant) {
+      // A shape of no point draws nothing.
+      reach = {begin, close + 1, view_.y, view_.y, 0};
+    }
+    measured_.reach.push_back(reach);
+  }
+
+  // Whether the element is written as one tag, as "<g/>".
+  bool EndsItself(const pugi::xml_node& element) const {
+    const std::string_view text = file_.text();
+    const std::ptrdiff_t offset = element.offset_debug();
+    const std::size_t close = offset > 0 ? text.find('>', static_cast<std::size_t>(offset)) : std::string_view::npos;
+    return close != std::string_view::npos && close > 0 && text[close - 1] == '/';
+  }
+
+  void Refuse(const pugi::xml_node& node, const std::string& what) {
+    if (!measured_.cost.too_costly.empty()) return;
+    const std::ptrdiff_t offset = node.offset_debug();
+    measured_.cost.too_costly =
+        Concat(file_.name(), ':', offset < 0 ? 1 : file_.LineAt(static_cast<std::size_t>(offset)), ": ", what,
+               " is left blank");
+  }
+
+  const SourceFile& file_;
+  const Rect view_;
+  const Scale scale_;
+  const double most_steps_;
+  const std::string& drawn_;
+  StyleSheet sheet_;
+  // What each group draws with, the root's first.
+  std::vector<Properties> groups_;
+  bool in_defs_ = false;
+  bool in_style_ = false;
+  std::size_t segments_ = 0;
+  std::size_t shapes_ = 0;
+  double comparisons_ = 0;
+  Measured measured_;
+};
 
 }  // namespace
 
-PictureCost TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Scale& scale, double most_steps,
-                      const std::string& drawn) {
-  PictureCost cost;
-  cost.too_costly = Walk(file, svg, scale, most_steps, drawn, cost);
-  return cost;
+Measured TooCostly(const SourceFile& file, const pugi::xml_node& svg, const Rect& view, const Scale& scale,
+                   double most_steps, const std::string& drawn) {
+  return Walk(file, view, scale, most_steps, drawn).Through(svg);
 }
 
 }  // namespace curio::storage::picture
