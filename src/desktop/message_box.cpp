@@ -98,6 +98,9 @@ pid_t StartTheBox(std::string program, std::vector<std::string> arguments) {
   return started ? box : 0;
 }
 
+// The game's own program, which shows the boxes when started so.
+std::string ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
 // The box's exit status, or -1 if a signal ended it or the game was asked to close.
 int AwaitTheBox(pid_t box, const ClosingSignals& signals) {
   int status = 0;
@@ -143,15 +146,14 @@ std::string WrapLines(std::string_view text, std::size_t columns) {
 }
 
 void ShowRefusal(const std::string& reason) {
-  // SDL opens the box without being started first, and answers an error when it finds no display. Its box on X11 does
-  // not wrap, and a long line would run off the screen.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Curio cannot start", WrapLines(reason, kBoxColumns).c_str(), nullptr);
+  // Shown in the game's own process, SDL's box on X11 is drawn by a copy of it that SDL makes, which a signal that
+  // ends the game leaves on the screen.
+  AskInBox(ThisProgram(), {"Curio cannot start", WrapLines(reason, kBoxColumns), "OK"});
 }
 
 bool AskToTryAgain(const std::string& title, const std::string& problem, const std::string& try_again,
                    const std::string& give_up) {
-  return AskInBox(std::filesystem::read_symlink("/proc/self/exe").string(),
-                  {title, WrapLines(problem, kBoxColumns), try_again, give_up});
+  return AskInBox(ThisProgram(), {title, WrapLines(problem, kBoxColumns), try_again, give_up});
 }
 
 bool AskInBox(const std::string& program, const std::vector<std::string>& arguments) {
@@ -163,7 +165,7 @@ bool AskInBox(const std::string& program, const std::vector<std::string>& argume
 }
 
 int AnswerMessageBox(int argc, char** argv) {
-  if (argc != 5 || getpgrp() != getpid()) return EXIT_FAILURE;
+  if ((argc != 4 && argc != 5) || getpgrp() != getpid()) return EXIT_FAILURE;
   // Ended with the game, however it ends; the check of the game's id comes after, for a game that ended before.
   struct sigaction ending {};
   ending.sa_handler = EndTheBox;
@@ -172,13 +174,17 @@ int AnswerMessageBox(int argc, char** argv) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (std::to_string(getppid()) != std::getenv(kMessageBoxVariable)) return EXIT_FAILURE;
 
+  // SDL opens the box without being started first, and answers an error when it finds no display. Its box on X11 does
+  // not wrap, and a long line would run off the screen: the text comes wrapped.
   enum Answer { kGiveUp, kTryAgain };
+  const bool asks = argc == 5;
+  const Uint32 closes = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | (asks ? 0 : SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT);
   const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kGiveUp, argv[4]},
+      {closes, kGiveUp, argv[argc - 1]},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, argv[3]},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, argv[1], argv[2],
-                               SDL_arraysize(buttons), buttons, nullptr};
+  const SDL_MessageBoxData box{
+      asks ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_ERROR, nullptr, argv[1], argv[2], asks ? 2 : 1, buttons, nullptr};
   int answer = kGiveUp;
   const bool answered = SDL_ShowMessageBox(&box, &answer) == 0;
   SDL_Quit();

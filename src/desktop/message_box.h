@@ -12,7 +12,8 @@ namespace curio::desktop {
 std::string WrapLines(std::string_view text, std::size_t columns);
 
 // Tells a player who started the game from a desktop, and so sees no terminal, why it did not start. Waits until the
-// box is closed. Does nothing where there is no display to show it on.
+// box is closed, or until SIGINT, SIGTERM or SIGHUP comes, which closes it. Does nothing where there is no display to
+// show it on. The box is shown by a program of its own, as the one of `AskToTryAgain` is.
 void ShowRefusal(const std::string& reason);
 
 // Asks whether to try something that failed again, in a box with the two answers; Enter tries again, Escape gives up.
@@ -27,8 +28,9 @@ inline constexpr int kTriedAgain = 10;
 // What `AskToTryAgain` does, with the box's program and its arguments given: a test's program stands in for the box.
 bool AskInBox(const std::string& program, const std::vector<std::string>& arguments);
 
-// In the program started to show the box of `AskToTryAgain`, which has this variable in its environment, set to the
-// game's process id: shows the box and answers the exit status that tells the answer.
+// In the program started to show the box of `AskToTryAgain` or of `ShowRefusal`, which has this variable in its
+// environment, set to the game's process id: shows the box and answers the exit status that tells the answer. Its
+// arguments are the title, the text and the answers: two, or one that only closes the box.
 inline constexpr char kMessageBoxVariable[] = "CURIO_MESSAGE_BOX";
 int AnswerMessageBox(int argc, char** argv);
 

@@ -250,6 +250,24 @@ class ProgramTest : public testing::Test {
     });
   }
 
+  // The box that the program shows, a process of its own, and the one that it starts to show the box, or what has come
+  // of them in a while. They are killed as this goes, should a test fail with them up.
+  struct Boxes {
+    Boxes() = default;
+    Boxes(const Boxes&) = delete;
+    Boxes& operator=(const Boxes&) = delete;
+    ~Boxes() {
+      for (const pid_t box : ids) kill(box, SIGKILL);
+    }
+    std::vector<pid_t> ids;
+  };
+  void AwaitBoxes(Boxes& boxes) const {
+    for (int i = 0; i < 6000 && boxes.ids.size() < 2; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      boxes.ids = Descendants();
+    }
+  }
+
   std::string Output() const { return (std::ostringstream() << std::ifstream(log_).rdbuf()).str(); }
 
   fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("curio");
@@ -432,19 +450,9 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
     fs::rename(save, aside);
     std::ofstream(save) << "in the way";
     Signal(SIGTERM);
-    // The box's program, and the one that it starts to show the box.
-    std::vector<pid_t> boxes;
-    for (int i = 0; i < 6000 && boxes.size() < 2; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      boxes = Descendants();
-    }
-    const struct Closing {
-      ~Closing() {
-        for (const pid_t box : boxes) kill(box, SIGKILL);
-      }
-      const std::vector<pid_t>& boxes;
-    } closing{boxes};
-    ASSERT_EQ(boxes.size(), 2u) << Output();
+    Boxes boxes;
+    AwaitBoxes(boxes);
+    ASSERT_EQ(boxes.ids.size(), 2u) << Output();
     EXPECT_THAT(Output(), HasSubstr("cannot write"));
 
     switch (ending) {
@@ -455,11 +463,11 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
         EXPECT_EQ(Stop(SIGKILL), -1);
         break;
       case Ending::kBoxAskedToClose:
-        kill(boxes.back(), SIGTERM);
+        kill(boxes.ids.back(), SIGTERM);
         EXPECT_EQ(Stop(0), EXIT_FAILURE) << Output();
         break;
     }
-    EXPECT_TRUE(AwaitGone(boxes));
+    EXPECT_TRUE(AwaitGone(boxes.ids));
     fs::remove(save);
     fs::rename(aside, save);
     const LoadedSave kept = storage::SqliteSaveStore(save).Load();
@@ -469,6 +477,24 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
   Start({});
   EXPECT_TRUE(AwaitSaveHeld()) << Output();
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
+}
+
+// The box that tells why the game cannot start, here as another copy holds the save, is a process of its own too,
+// which ends with the game however it ends; and the game, asked to close while it is up, ends.
+TEST_F(ProgramTest, TheBoxThatTellsTheGameCannotStartEndsWithTheGame) {
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
+  const storage::SqliteSaveStore first_copy(save);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    Start({"--size", "640x480"}, display.Environment());
+    Boxes boxes;
+    AwaitBoxes(boxes);
+    ASSERT_FALSE(boxes.ids.empty()) << Output();
+    EXPECT_THAT(Output(), HasSubstr(save.string()));
+    EXPECT_EQ(Stop(signal), signal == SIGKILL ? -1 : EXIT_FAILURE);
+    EXPECT_TRUE(AwaitGone(boxes.ids));
+  }
 }
 
 // Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
