@@ -1,4 +1,7 @@
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +39,21 @@ void SetClock(EngineSetup& engine) {
   engine.utc_offset = static_cast<int>(local.tm_gmtoff);
 }
 
-// False if the game could not be saved at the end.
-bool Run(const Options& options) {
+// Ends the program at once, once the game is saved or the player has given up saving it: the system frees what it
+// holds, closes its window and ends the pictures still being drawn with it. Taking the game down piece by piece would
+// wait first for those drawings to let go of the pack's pictures, which took seconds on a busy machine. Only the
+// standard output is flushed, which no drawing writes to, as a flush of every stream waits for a drawing that writes.
+// A build with the sanitizers still looks for leaks, among what is let go of so.
+[[noreturn]] void End(bool saved) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_do_leak_check();
+#endif
+  std::fflush(stdout);
+  std::_Exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// Ends the program, with failure if the game could not be saved at the end.
+[[noreturn]] void Run(const Options& options) {
   // The save is opened last, so that a bad pack or a missing display leaves it untouched.
   storage::ContentPack pack(options.assets_directory);
   pack.Validate();
@@ -75,9 +91,9 @@ bool Run(const Options& options) {
   while (!game.Save()) {
     const std::string problem =
         Concat("The game could not be saved in ", save_store->Location(), ": ", save_store->LastProblem(), ".");
-    if (!desktop::AskToTryAgain("Curio is not saved", problem, "Try again", "Quit without saving")) return false;
+    if (!desktop::AskToTryAgain("Curio is not saved", problem, "Try again", "Quit without saving")) End(false);
   }
-  return true;
+  End(true);
 }
 
 }  // namespace
@@ -94,7 +110,7 @@ int main(int argc, char** argv) {
   try {
     const auto parsed = curio::ParseOptions(argc, argv);
     if (const auto* status = std::get_if<curio::ExitStatus>(&parsed)) return status->code;
-    return curio::Run(std::get<curio::Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    curio::Run(std::get<curio::Options>(parsed));
   } catch (const std::exception& error) {
     curio::Report(error.what());
     curio::desktop::ShowRefusal(error.what());

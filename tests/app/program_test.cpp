@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -175,11 +178,16 @@ class ProgramTest : public testing::Test {
     return std::accumulate(times.begin(), times.end(), 0.0);
   }
 
-  // Whether each thread that has drawn pictures for more than `seconds` of processor time runs only where no other
-  // thread wants the processor: by the scheduler's idle policy, which the kernel tells as the 41st field of the
-  // thread's status, after the processor times in the 14th and 15th.
-  bool DrawingsGiveWayPast(double seconds) const {
+  // Of each thread that draws pictures, by its id: the processor time that it has spent, and whether it runs only
+  // where no other thread wants the processor, by the scheduler's idle policy. The kernel tells them in the 14th and
+  // 15th fields of the thread's status and in its 41st.
+  struct DrawingThread {
+    double spent;
+    bool gives_way;
+  };
+  std::map<pid_t, DrawingThread> DrawingThreads() const {
     constexpr int kIdlePolicy = 5;
+    std::map<pid_t, DrawingThread> threads;
     std::error_code gone;
     for (const auto& task : fs::directory_iterator(Concat("/proc/", process_, "/task"), gone)) {
       std::string name;
@@ -191,9 +199,16 @@ class ProgramTest : public testing::Test {
       const std::vector<std::string> fields{std::istream_iterator<std::string>(read), {}};
       if (fields.size() < 39) continue;
       const double spent = (std::stod(fields[11]) + std::stod(fields[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
-      if (spent > seconds && std::stoi(fields[38]) != kIdlePolicy) return false;
+      threads[std::stoi(task.path().filename().string())] = {spent, std::stoi(fields[38]) == kIdlePolicy};
     }
-    return true;
+    return threads;
+  }
+
+  // Whether each thread that has drawn pictures for more than `seconds` of processor time gives way.
+  bool DrawingsGiveWayPast(double seconds) const {
+    return std::ranges::all_of(DrawingThreads(), [&](const auto& thread) {
+      return thread.second.spent <= seconds || thread.second.gives_way;
+    });
   }
 
   // Waits until `done` holds, while the program runs and none of its drawings has spent more than `most` seconds of
@@ -212,6 +227,26 @@ class ProgramTest : public testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+  }
+
+  // Sends the signal and waits until the program has ended, answering the drawing threads that have come to give way
+  // meanwhile, beside those that gave way already, as they were given up for their time. Its status is then in
+  // `ended_with`.
+  std::set<pid_t> StopNotingWhatGivesWay(int signal) {
+    const std::map<pid_t, DrawingThread> before = DrawingThreads();
+    kill(process_, signal);
+    std::set<pid_t> given_way;
+    int status = 0;
+    while (waitpid(process_, &status, WNOHANG) != process_) {
+      for (const auto& [thread, drawing] : DrawingThreads()) {
+        const auto earlier = before.find(thread);
+        if (drawing.gives_way && (earlier == before.end() || !earlier->second.gives_way)) given_way.insert(thread);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    process_ = 0;
+    ended_with = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return given_way;
   }
 
   // The processes that the program has started, such as a message box.
@@ -565,6 +600,43 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   // Its copies end with it, before it does: one left behind would draw on until its own time ran out.
   EXPECT_FALSE(copies.empty()) << "the menu's back is drawn by a copy of the program";
   EXPECT_TRUE(AllGone(copies)) << "a copy of the program draws on after it";
+  EXPECT_EQ(ended_with, 0) << Output();
+  EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
+}
+
+// The game asked to close while a picture is being drawn saves and ends at once, and lets the drawing end with it:
+// the drawing gives way to nothing meanwhile, as a thread that gives way would hold the end of the program back until
+// the scheduler gave it a turn, seconds on a busy machine, even while it waits. The menu's backs are changed on the
+// disk, once the pack has been read, into pipes that the drawing reads and that never bring a picture.
+TEST_F(ProgramTest, AGameAskedToCloseWhileAPictureDrawsLetsTheDrawingEndWithIt) {
+  const VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
+  fs::copy(pack, folder / "pack", fs::copy_options::recursive);
+  Start({"--assets", folder / "pack", "--size", "800x600"}, display.Environment());
+  ASSERT_TRUE(AwaitWindow()) << Output();
+  std::vector<fs::path> pipes;
+  for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
+    if (!back.filename().string().starts_with("back")) continue;
+    fs::remove(back);
+    ASSERT_EQ(mkfifo(back.c_str(), 0600), 0);
+    pipes.push_back(back);
+  }
+  // Held open, with nothing written, once the drawing reads one: the drawing waits on it for good.
+  int held = -1;
+  for (int i = 0; i < 6000 && held < 0; ++i) {
+    for (const fs::path& pipe : pipes) {
+      if (held < 0) held = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (held < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const struct Closed {
+    ~Closed() {
+      if (held >= 0) close(held);
+    }
+    int held;
+  } closed{held};
+  ASSERT_GE(held, 0) << Output();
+  EXPECT_THAT(StopNotingWhatGivesWay(SIGTERM), testing::IsEmpty());
   EXPECT_EQ(ended_with, 0) << Output();
   EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,6 +34,8 @@ struct Shared {
   std::atomic<int> reads = 0;
   std::atomic<pid_t> thread = 0;
   std::atomic<clockid_t> clock{};
+  // Those that the drawing's thread draws for, once it spins.
+  std::shared_ptr<DrawingThreads> threads;
 
   void Open() {
     {
@@ -61,6 +64,7 @@ std::function<void()> Endless(const std::shared_ptr<Shared>& shared) {
     clockid_t clock{};
     pthread_getcpuclockid(pthread_self(), &clock);
     shared->clock = clock;
+    shared->threads = DrawingThreads::OfThisThread();
     shared->spinning = true;
     while (!shared->stop) {
     }
@@ -265,8 +269,10 @@ TEST(PrintsTest, APictureThatRunsOnPastItsFramesWaitKeepsNoOtherOfTheScreenBlank
   hostile->Open();
 }
 
-// As the window closes, the large pictures still being drawn are left behind, and give way as those given up do.
-TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesGivesWay) {
+// As the window closes, the large pictures still being drawn are left behind and given up, and keep their standing
+// until they end with the program: one that gave way would hold the end of the program back until the scheduler gave
+// it a turn, seconds on a busy machine.
+TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesIsGivenUpAndKeepsItsStanding) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   const auto shared = std::make_shared<Shared>();
   {
@@ -278,7 +284,9 @@ TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesGivesWay) {
     SDL_PushEvent(&quit);
     prints.EndFrame();
     EXPECT_FALSE(IsInked(*print));
-    EXPECT_TRUE(GivesWay(*shared)) << "the drawing left behind takes the processor as any other thread";
+    EXPECT_TRUE(shared->threads->given_up());
+    EXPECT_EQ(sched_getscheduler(shared->thread), sched_getscheduler(0));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(shared->thread.load())), getpriority(PRIO_PROCESS, 0));
     shared->stop = true;
   }
   SDL_FlushEvent(SDL_QUIT);

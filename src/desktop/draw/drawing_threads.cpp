@@ -84,7 +84,7 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
   const std::lock_guard lock(threads_->mutex_);
   threads_->threads_.push_back({thread_, clock_, started});
   threads_->most_at_once_ = std::max(threads_->most_at_once_, static_cast<int>(threads_->threads_.size()));
-  if (threads_->given_up_) GiveWay(thread_);
+  if (threads_->giving_way_) GiveWay(thread_);
   // Named once it gives way if it is to, so that the tools never see a drawing given up that does not.
   pthread_setname_np(pthread_self(), kName);
 }
@@ -153,14 +153,15 @@ int DrawingThreads::ReapProcess(pid_t process) {
   return status;
 }
 
-void DrawingThreads::GiveUp() {
+void DrawingThreads::Stop(bool give_way) {
   {
     const std::lock_guard lock(mutex_);
     if (std::exchange(given_up_, true)) return;
+    giving_way_ = give_way;
     for (const Drawer& drawer : threads_) {
       if (drawer.process) {
         kill(drawer.thread, SIGKILL);
-      } else {
+      } else if (give_way) {
         GiveWay(drawer.thread);
       }
     }

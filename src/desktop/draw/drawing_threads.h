@@ -63,7 +63,11 @@ class DrawingThreads {
   int ReapProcess(pid_t process);
 
   // Lets each of the threads give way, and those that join later, and ends each of the processes.
-  void GiveUp();
+  void GiveUp() { Stop(true); }
+  // Gives the drawing up as the program closes: ends each of the processes, and lets the threads keep their standing
+  // until they end at the next point where they can, or with the program. One that gave way would hold the end of the
+  // program back until the scheduler gave it a turn, seconds on a busy machine, even while it waits.
+  void GiveUpAsTheProgramCloses() { Stop(false); }
   // Whether the drawing has been given up, and is to end at the next point where it can.
   bool given_up() const;
   // Tells that the frame which began the drawing no longer waits for it, and shows it blank while it draws on.
@@ -89,11 +93,14 @@ class DrawingThreads {
   std::vector<Drawer>::iterator ProcessMember(pid_t process);
   // How long a member has drawn, by its clock.
   std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;
+  // Gives the drawing up, letting its threads give way or not.
+  void Stop(bool give_way);
 
   ProcessorClock clock_;
   std::chrono::nanoseconds most_time_;
   mutable std::mutex mutex_;
   bool given_up_ = false;
+  bool giving_way_ = false;
   bool overdue_ = false;
   std::vector<Drawer> threads_;
   // What the members which have left drew for, together.

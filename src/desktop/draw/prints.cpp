@@ -246,13 +246,14 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
   return true;
 }
 
-// What the drawing goes on to draw is never shown, so it gives way to the rest of the program, as the game closes.
+// What the drawing goes on to draw is never shown: it ends at once where a copy of the program draws it, and otherwise
+// after the band under way, or with the program.
 void Prints::Abandon(Drawing drawing) {
   {
     const std::lock_guard lock(board_->mutex);
     drawing.job->abandoned = true;
   }
-  drawing.job->threads->GiveUp();
+  drawing.job->threads->GiveUpAsTheProgramCloses();
   left_.push_back(std::move(drawing));
 }
 
