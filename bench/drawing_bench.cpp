@@ -4,7 +4,6 @@
 // times themselves.
 
 #include <pthread.h>
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -49,17 +48,6 @@ double SecondsOf(clockid_t clock) {
   timespec time{};
   clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
-
-// The processor time of this program and of the copies of it that have drawn for it and ended, their starts and ends
-// with them.
-double SecondsWithCopies() {
-  rusage copies{};
-  getrusage(RUSAGE_CHILDREN, &copies);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-  };
-  return SecondsOf(CLOCK_PROCESS_CPUTIME_ID) + seconds(copies.ru_utime) + seconds(copies.ru_stime);
 }
 
 // Every processor busy with a thread of its own, and a drawing given up spinning beside them.

@@ -1,0 +1,115 @@
+// The carriage's backdrop, the pack's costliest picture to draw, drawn as the painter draws it: by a copy of the
+// program, in bands on threads that each lay only the shapes that reach them. Against the picture library drawing it in
+// one pass, a drawing split into bands costs the processor no more; and where the system's SVG library and its drawing
+// library are installed, against them, which the program does without while it costs no more than they do.
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "base/geometry.h"
+#include "base/text.h"
+#include "desktop/draw/drawing_threads.h"
+#include "desktop/draw/picture_file.h"
+#include "limit.h"
+#include "storage/picture/measure.h"
+
+#ifdef CURIO_BENCH_SVG_LIBRARY
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#endif
+
+namespace curio::bench {
+namespace {
+
+constexpr char kCarriage[] = "assets/content/ho_carriage/back.svg";
+// Drawn in bands, by processor time with the copy's start and end, it takes at most this many times one pass.
+constexpr double kMostOfOnePass = 1.4;
+// The program draws SVG with its own picture library while that costs no more than the system's SVG library does
+// (docs/architecture.md tells why).
+[[maybe_unused]] constexpr double kMostOfTheSvgLibrary = 1.0;
+
+std::string CarriageFile() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / kCarriage).string();
+}
+
+// Draws the file as the painter draws it at that size, as measured, and tells the longest that a drawing took on the
+// wall clock.
+class AsThePainterDraws {
+ public:
+  AsThePainterDraws(std::string file, desktop::PixelSize size)
+      : file_(std::move(file)),
+        size_(size),
+        cost_(storage::MeasureWhenDrawnLarger(file_, storage::ReadSvg(storage::SourceFile(file_)))(
+            {1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1})) {}
+
+  void operator()() {
+    const auto start = std::chrono::steady_clock::now();
+    std::thread([&] {
+      const desktop::DrawingThreads::Member member(std::make_shared<desktop::DrawingThreads>());
+      benchmark::DoNotOptimize(
+          desktop::LoadPictureFile(file_, size_, {0, 0, 1, 1}, cost_.edges, cost_.steps, cost_.shapes.get()));
+    }).join();
+    longest_ = std::max(longest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  double longest() const { return longest_; }
+
+ private:
+  std::string file_;
+  desktop::PixelSize size_;
+  PictureCost cost_;
+  double longest_ = 0;
+};
+
+void CarriageInBandsAgainstOnePass(benchmark::State& state) {
+  const desktop::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  AsThePainterDraws in_bands(CarriageFile(), size);
+  std::ostringstream read;
+  read << std::ifstream(CarriageFile()).rdbuf();
+  // The size written into its opening tag, where the later of two like attributes wins.
+  std::string text = read.str();
+  text.insert(text.find('>', text.find("<svg")),
+              Concat(" width='", size.width, "' height='", size.height, "' preserveAspectRatio='none'"));
+  const auto one_pass = [&] {
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_FreeSurface(IMG_LoadSVG_RW(stream));
+    SDL_RWclose(stream);
+  };
+  LimitRatio(state, "of_one_pass", kMostOfOnePass, 1, in_bands, one_pass, SecondsWithCopies);
+  state.counters["wall_s"] = in_bands.longest();
+}
+BENCHMARK(CarriageInBandsAgainstOnePass)->Args({2048, 1536})->Iterations(4)->Unit(benchmark::kMillisecond);
+
+#ifdef CURIO_BENCH_SVG_LIBRARY
+void CarriageAgainstTheSvgLibrary(benchmark::State& state) {
+  const desktop::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  AsThePainterDraws ours(CarriageFile(), size);
+  const auto the_library = [&] {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(CarriageFile().c_str(), &error);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+    cairo_t* context = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, 1.0 * size.width, 1.0 * size.height};
+    if (handle == nullptr || !rsvg_handle_render_document(handle, context, &viewport, &error)) {
+      state.SkipWithError("the SVG library cannot draw the carriage");
+    }
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    if (handle != nullptr) g_object_unref(handle);
+    if (error != nullptr) g_error_free(error);
+  };
+  LimitRatio(state, "of_the_svg_library", kMostOfTheSvgLibrary, 1, ours, the_library, SecondsWithCopies);
+}
+BENCHMARK(CarriageAgainstTheSvgLibrary)->Args({2340, 1755})->Iterations(4)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace curio::bench
