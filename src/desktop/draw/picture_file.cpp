@@ -40,9 +40,9 @@ constexpr int kMostThreads = 4;
 // bands as its pixels ask, or of `kStepsPerBand` each. Where no copy could be started, a picture estimated to cost
 // more than `kCostlyStepsPerPixel` steps for each of its pixels, of `kLeastCostlyPixels` at least, is drawn here in
 // bands of about `kStepsPerCostlyBand` steps each, a hundredth of a second, so that one given up ends soon after even
-// where its cost gathers in a few rows or runs far beyond its estimate. As each band reads and lays the whole file
-// again, about 6 ms for the pack's largest, a band holds at least `kLeastStepsPerByte` steps for each byte of the file,
-// and `kLeastRowsPerBand` rows.
+// where its cost gathers in a few rows or runs far beyond its estimate. As each band reads the whole file again, and
+// lays every shape of a file whose shapes are not known, about 6 ms for the pack's largest, a band holds at least
+// `kLeastStepsPerByte` steps for each byte of the file, and `kLeastRowsPerBand` rows.
 constexpr double kStepsDrawnHere = 5e6;
 constexpr double kCostlyStepsPerPixel = 25;
 constexpr double kLeastCostlyPixels = 1e6;
@@ -54,9 +54,9 @@ constexpr int kMostBands = 192;
 // A shape's edge is smoothed over the pixels beside it: a band lays the shapes that reach this many of its pixels
 // beyond its rows.
 constexpr int kSmoothedPixels = 2;
-// Each band lays the edges of every shape of the picture in turn, holding those of one shape at a time, at up to this
-// many bytes for each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at
-// once hold no more than this together, or one band alone.
+// Each band lays the edges of its shapes in turn, holding those of one shape at a time, at up to this many bytes for
+// each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at once hold no more
+// than this together, or one band alone.
 constexpr double kBytesPerEdge = 32;
 constexpr double kMostEdgeBytes = 32 << 20;
 
