@@ -110,5 +110,108 @@ TEST(PictureMeasureTest, TellsEachShapesOpeningTagAndAStrokeDrawnStretched) {
   EXPECT_NEAR(stretched[1].bottom, 99, 1e-9);
 }
 
+std::string Repeated(std::string_view part, std::size_t times) {
+  std::string text;
+  text.reserve(part.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// What is told as the picture is left blank, after its file's name; empty if it is drawn.
+std::string Told(const std::string& text) {
+  const std::string told = ReadSvg(SourceFile("photo.svg", text)).too_costly;
+  return told.starts_with("photo.svg") ? told.substr(9) : told;
+}
+
+// A style sheet's rules apply as the library applies them, found by experiment: a rule's names end at a space, a "{"
+// or a ",", after which another name follows; its declarations start after the last "{"; only a name of a "." and a
+// class applies, to an element whose class is that class, whole; of two rules for a class, the earlier holds.
+TEST(PictureMeasureTest, AppliesAStyleSheetsRulesAsTheLibraryDoes) {
+  const struct {
+    const char* sheet;
+    const char* classes;
+    bool applies;
+  } cases[] = {
+      {".d{R}", "d", true},       {".d {R}", "d", true},           {" .d { R } ", "d", true}, {"path.d{R}", "d", false},
+      {".e,.d{R}", "d", true},    {".d,.e{R}", "d", true},         {".e, .d{R}", "d", true},  {".e ,.d{R}", "d", false},
+      {".d .e{R}", "d", true},    {".d .e{R}", "e", false},        {"a{} .d{R}", "d", true},  {".e{}.d{R}", "d", true},
+      {"xd{R}", "d", false},      {".d{R}", "e d", false},         {".d{R}", "d e", false},   {".d{R}", "D", false},
+      {".d{x{R}", "d", true},     {"{R} .d{}", "d", false},        {".d{R}", "dd", false},    {".d.e{R}", "d.e", true},
+      {".d{style:R}", "d", true}, {".d{class:e}.e{R}", "d", true},
+  };
+  for (const auto& rule : cases) {
+    const std::string sheet = ReplaceAll(rule.sheet, "R", "transform:translate(0 50)");
+    SCOPED_TRACE(Concat(sheet, " for class=\"", rule.classes, "\""));
+    const std::vector<ShapeRows> rows = RowsOf(
+        Concat(kStart, "<style>", sheet, "</style><rect class='", rule.classes, "' width='10' height='10'/></svg>"));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].top, rule.applies ? 50 : 0);
+  }
+  // Of two rules for a class, the earlier holds, and an attribute after the class over both.
+  const std::string stroked = "<rect class='d' width='10' height='10' stroke='#000'";
+  const auto stroke = [&](const std::string& sheet, const std::string& after = "") {
+    const std::vector<ShapeRows> rows =
+        RowsOf(Concat(kStart, "<style>", sheet, "</style>", stroked, after, "/></svg>"));
+    return rows.size() == 1 ? -rows[0].top : 0;
+  };
+  EXPECT_EQ(stroke(".d{stroke-width:2} .d{stroke-width:4}"), 24.5);
+  EXPECT_EQ(stroke(".d{stroke-width:4}", " stroke-width='2'"), 24.5);
+}
+
+// A picture beyond what the pack's own art keeps far within, as these that drew for seconds to minutes, is left blank
+// as it is read, told at its line, and each is read and measured in time in proportion to its file.
+TEST(PictureMeasureTest, AHostilePictureIsLeftBlankAsItIsRead) {
+  const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
+  const std::string covered = "<rect width='100%' height='100%' fill='url(#g)'/>\n";
+  std::string falling;
+  for (int stop = 100'000; stop > 0; --stop) falling += Concat("<stop offset='", stop / 1e5, "'/>\n");
+  // A wide round-capped path of six segments, finely dashed by a rule.
+  const auto dashed = [&](std::string_view rule) {
+    return Concat(start, "<style>", rule, "{stroke-dasharray:0.02 0.02}</style>\n",
+                  "<path class='d' fill='none' stroke='#000' stroke-width='50' stroke-linecap='round' ",
+                  "d='M0 0 L1024 768 L0 768 L1024 0 L0 384 L1024 384 L512 0'/>\n</svg>");
+  };
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {Concat(start, "<linearGradient id='g'>\n", Repeated("<stop offset='1'/>\n", 150'000), "</linearGradient>\n",
+              covered, "</svg>"),
+       ":103: a gradient of more than 100 stops is left blank"},
+      {Concat(start, "<linearGradient id='g'>\n", falling, "</linearGradient>\n", covered, "</svg>"),
+       ":103: a gradient of more than 100 stops is left blank"},
+      {Concat(start, Repeated("<linearGradient id='g'><stop offset='0'/><stop offset='1'/></linearGradient>\n", 25),
+              Repeated("<linearGradient>\n" + Repeated("<stop offset='1'/>", 90) + "\n</linearGradient>\n", 23),
+              "</svg>"),
+       ":91: a picture of more than 2000 gradient stops is left blank"},
+      {Concat(start, Repeated("<linearGradient x1='0'/>\n", 120'000), covered, "</svg>"),
+       ":602: a picture of more than 600 gradients is left blank"},
+      {dashed(".d "), ":3: a picture of more than 200000000 steps to draw is left blank"},
+      {dashed(".e,.d"), ":3: a picture of more than 200000000 steps to draw is left blank"},
+      // The library applies no such rule, and draws the path whole, in a fiftieth of a second.
+      {dashed("path.d"), ""},
+      {Concat(start, Repeated("<g>\n", 50'000), Repeated("<rect width='4' height='4'/>\n", 3'900),
+              Repeated("</g>", 50'000), "</svg>"),
+       ":33: a picture nested more than 32 deep is left blank"},
+      {Concat(start, Repeated("<g>\n", 30), "<rect width='4' height='4'/>", Repeated("</g>", 30), "</svg>"), ""},
+      {Concat(start, Repeated("<desc/>\n", 10'000), "</svg>"),
+       ":10001: a picture of more than 10000 elements is left blank"},
+      {Concat(start, "<style>\n", Repeated("a{}", 60'000), "</style>\n<rect width='4' height='4'/></svg>"),
+       ":2: a picture of more than 1000 style rules is left blank"},
+      {Concat(start, "<style>\n", Repeated("a{}", 400'000), "</style>\n<rect width='4' height='4'/></svg>"),
+       ":2: a picture of more than 1000 style rules is left blank"},
+      // The library reads a rule left open past the end of its text, and a rule that names its own class without end:
+      // both end the drawing.
+      {Concat(start, "<style>.d{fill:red</style>\n<rect class='d' width='4' height='4'/></svg>"),
+       ":2: a style rule without its closing \"}\" is left blank"},
+      {Concat(start, "<style>.d{class:e}.e{class:d}</style>\n<rect class='d' width='4' height='4'/></svg>"),
+       ":3: a style or class that names styles or classes more than 8 deep is left blank"},
+  };
+  for (const auto& picture : cases) {
+    SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
+    EXPECT_EQ(Told(picture.text), picture.told);
+  }
+}
+
 }  // namespace
 }  // namespace curio::storage

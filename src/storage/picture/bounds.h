@@ -12,6 +12,16 @@ constexpr std::size_t kMostSegments = 100'000;
 constexpr std::size_t kMostSegmentsInAShape = 10'000;
 constexpr std::size_t kMostShapes = 4'000;
 constexpr std::size_t kMostBytes = 4 << 20;
+// Reading a picture takes time and memory with its elements, and drawing it with its gradients and their stops, each
+// laid out at each shape that it paints, and with its style rules, among all of which the library looks up every class
+// that an element names. Each is five to ten times what the pack's pictures keep (nested 6 deep, 1,617 elements, 119
+// gradients, 10 stops in one gradient and 385 in all, no style rule).
+constexpr int kMostDepth = 32;
+constexpr std::size_t kMostElements = 10'000;
+constexpr std::size_t kMostGradients = 600;
+constexpr std::size_t kMostStopsInAGradient = 100;
+constexpr std::size_t kMostStops = 2'000;
+constexpr std::size_t kMostStyleRules = 1'000;
 // What these counts cannot see is how far the segments reach and how much the shapes cover, which the drawing costs in
 // the end: thousands of shapes that each cover the picture, or of thin curves or lines across it, take far longer
 // within them than the pack's largest picture. So a picture's drawing is also estimated as it is read, at its declared

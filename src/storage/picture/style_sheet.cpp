@@ -28,7 +28,7 @@ void EachDeclaration(std::string_view declarations,
   }
 }
 
-bool StyleSheet::Add(std::string_view text) {
+StyleSheet::Read StyleSheet::Add(std::string_view text, std::size_t most) {
   enum { kBetween, kName, kDeclarations } state = kBetween;
   std::size_t start = 0;
   // The names read since the last rule's end, which wait for their declarations.
@@ -38,7 +38,7 @@ bool StyleSheet::Add(std::string_view text) {
     if (state == kName) {
       if (IsSpace(c) || c == '{' || c == ',') {
         waiting.push_back(text.substr(start, at - start));
-        ++rules_;
+        if (++rules_ > most) return Read::kTooMany;
         state = c == ',' ? kBetween : kDeclarations;
         start = at + 1;
       }
@@ -57,7 +57,7 @@ bool StyleSheet::Add(std::string_view text) {
       state = kName;
     }
   }
-  return waiting.empty();
+  return waiting.empty() ? Read::kWhole : Read::kUnclosed;
 }
 
 }  // namespace curio::storage::picture

@@ -15,9 +15,10 @@ namespace curio::storage::picture {
 // nothing. The text that the rules are read from, the document's, lasts as long as the sheet.
 class StyleSheet {
  public:
-  // Takes the rules of one run of a `<style>` element's text. False if it leaves a name without its declarations,
-  // which the library then reads past their end.
-  bool Add(std::string_view text);
+  enum class Read { kWhole, kUnclosed, kTooMany };
+  // Takes the rules of one run of a `<style>` element's text, up to `most` rules in all: kUnclosed if it leaves a name
+  // without its declarations, which the library then reads past their end, and kTooMany if it holds more.
+  Read Add(std::string_view text, std::size_t most);
 
   // The declarations of each rule for the class, in the order in which the library applies them, the earliest rule
   // last, so that it holds over the later.

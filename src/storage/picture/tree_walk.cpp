@@ -166,11 +166,25 @@ class Walk {
  private:
   void Enter(const pugi::xml_node& node) {
     if (node.type() == pugi::node_pcdata) {
-      if (in_style_ && !sheet_.Add(node.value())) Refuse(node, "a style rule without its closing \"}\"");
+      if (in_style_) Rules(node);
       return;
     }
     if (node.type() != pugi::node_element) return;
+    ++depth_;
+    if (depth_ > kMostDepth) return Refuse(node, Concat("a picture nested more than ", kMostDepth, " deep"));
+    if (++elements_ > kMostElements) return Refuse(node, Concat("a picture of more than ", kMostElements, " elements"));
     const std::string_view name = node.name();
+    if (name == "linearGradient" || name == "radialGradient") {
+      if (++gradients_ > kMostGradients) {
+        return Refuse(node, Concat("a picture of more than ", kMostGradients, " gradients"));
+      }
+      stops_in_gradient_ = 0;
+    } else if (name == "stop") {
+      if (++stops_in_gradient_ > kMostStopsInAGradient) {
+        return Refuse(node, Concat("a gradient of more than ", kMostStopsInAGradient, " stops"));
+      }
+      if (++stops_ > kMostStops) return Refuse(node, Concat("a picture of more than ", kMostStops, " gradient stops"));
+    }
     if (name == "style") in_style_ = true;
     if (name == "defs") in_defs_ = true;
     if (name == "svg") {
@@ -185,11 +199,24 @@ class Walk {
 
   void Leave(const pugi::xml_node& node) {
     if (node.type() != pugi::node_element) return;
+    --depth_;
     const std::string_view name = node.name();
     if (name == "style") in_style_ = false;
     if (name == "defs") in_defs_ = false;
     // A group written as one tag ends where it began; another gives up a group at its end tag, also inside <defs>.
     if (name == "g" && groups_.size() > 1 && (!in_defs_ || !EndsItself(node))) groups_.pop_back();
+  }
+
+  // Takes the rules of a run of a style sheet's text.
+  void Rules(const pugi::xml_node& text) {
+    switch (sheet_.Add(text.value(), kMostStyleRules)) {
+      case StyleSheet::Read::kUnclosed:
+        return Refuse(text, "a style rule without its closing \"}\"");
+      case StyleSheet::Read::kTooMany:
+        return Refuse(text, Concat("a picture of more than ", kMostStyleRules, " style rules"));
+      case StyleSheet::Read::kWhole:
+        return;
+    }
   }
 
   // Takes the properties that the element gives itself, in the order that the library applies them.
@@ -330,6 +357,11 @@ class Walk {
   StyleSheet sheet_;
   // What each group draws with, the root's first.
   std::vector<Properties> groups_;
+  int depth_ = 0;
+  std::size_t elements_ = 0;
+  std::size_t gradients_ = 0;
+  std::size_t stops_ = 0;
+  std::size_t stops_in_gradient_ = 0;
   bool in_defs_ = false;
   bool in_style_ = false;
   std::size_t segments_ = 0;
