@@ -1,13 +1,16 @@
-// Every SVG file of the pack, drawn in bands that lay only the shapes that the measure tells reach them, comes out as
-// drawn with every shape in every band, pixel for pixel.
+// Every SVG file of the pack, drawn in bands that lay only the shapes that the measure tells reach them, and with the
+// closings of its paths that have no stroke left out, comes out as drawn with every shape in every band, as written,
+// pixel for pixel.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,8 +86,9 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
     const Bitmap every = LoadPictureFile(file, size, part, cost.edges, 0, nullptr);
     if (const std::string difference = Difference(culled, every, bands); !difference.empty()) {
       faults.push_back(Concat(where, ": ", difference,
-                              " with every shape in every band: the rows that the measure (storage/picture/) tells "
-                              "miss where a shape draws"));
+                              " with every shape in every band, as written: the rows that the measure "
+                              "(storage/picture/) tells miss where a shape draws, or a closing left out of a path "
+                              "without a stroke (desktop/draw/picture_file.cpp) changes it"));
     }
     // Rows that tell no shape to reach any band leave out what the measure tells of, once in a file where something is
     // drawn: so its rows were taken for those of the file's shapes, and not set aside as not fitting it.
@@ -98,6 +102,43 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
     }
   }
   return faults;
+}
+
+// A path's closing is left out where it has no stroke and a new subpath or nothing follows, as a fill closes all the
+// same; the drawing as measured then comes out as drawn as written. Were it left out where a stroke joins there, or
+// where a subpath after it starts from the point that it closes to, the pixels would differ.
+TEST(PackPicturesTest, ClosingsLeftOutOfPathsWithoutAStrokeChangeNoPixel) {
+  const std::string leaves = "M4 4q6 2 12 0q-6 6-12 0zM4 12q6 2 12 0q-6 6-12 0Z";
+  const std::string square = "M4 4H16V16H4z";
+  const struct {
+    const char* what;
+    std::string shapes;
+  } cases[] = {
+      {"leaves of two curves, filled", "<path fill='#0a0' d='" + leaves + "'/>"},
+      {"a square, stroked", "<path fill='#f00' stroke='#00f' stroke-width='3' d='" + square + "M2 2h1'/>"},
+      {"a square, stroked by its group",
+       "<g stroke='#00f' stroke-width='3'><path fill='#f00' d='" + square + "'/></g>"},
+      {"a square, stroked by its style", "<path style='stroke:#00f;stroke-width:3' d='" + square + "'/>"},
+      {"a square, stroked by its class",
+       "<style>.edged{stroke:#00f;stroke-width:3}</style><path class='edged' d='" + square + "'/>"},
+      {"a square, its group's stroke given up",
+       "<g stroke='#00f' stroke-width='3'><path stroke='none' fill='#f00' d='" + square + "M2 2h1z'/></g>"},
+      {"a square, filled, and one drawn from its start", "<path fill='#f00' d='M4 4h8v8h-8z m2 2h4v4h-4z'/>"},
+  };
+  const std::string file = testing::TempDir() + "curio_closings_" + std::to_string(getpid()) + ".svg";
+  for (const auto& [what, shapes] : cases) {
+    SCOPED_TRACE(what);
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>" << shapes << "</svg>";
+    const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
+    ASSERT_EQ(read.too_costly, "");
+    const PixelSize size{400, 400};
+    const PictureCost cost = storage::MeasureWhenDrawnLarger(file, read)({400, 400}, {0, 0, 1, 1});
+    ASSERT_TRUE(cost.shapes);
+    const Bitmap every = LoadPictureFile(file, size);
+    ASSERT_FALSE(Blank(every));
+    EXPECT_EQ(Difference(LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, 0, cost.shapes.get()), every), "");
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(PackPicturesTest, BandsThatLayOnlyTheShapesThatReachThemDrawAsEveryShapeInEveryBand) {

@@ -164,6 +164,59 @@ std::vector<ShapeRows> ShapesIn(const std::string& text, std::size_t offset, con
   return within;
 }
 
+bool SpaceInXml(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether the library reads the character as a space between the items of a path's data.
+bool SpaceInPath(char c) { return SpaceInXml(c) || c == ',' || c == '\v' || c == '\f'; }
+
+// The bytes of the value of the opening tag's attribute `name`, from `first` up to `second`, if it has one and only
+// one, and the tag reads as one.
+std::optional<std::pair<std::size_t, std::size_t>> ValueIn(std::string_view tag, std::string_view name) {
+  std::size_t at = 1;
+  while (at < tag.size() && !SpaceInXml(tag[at]) && tag[at] != '/' && tag[at] != '>') ++at;
+  std::optional<std::pair<std::size_t, std::size_t>> value;
+  for (;;) {
+    while (at < tag.size() && SpaceInXml(tag[at])) ++at;
+    if (at >= tag.size() || tag[at] == '/' || tag[at] == '>') return value;
+    const std::size_t name_at = at;
+    while (at < tag.size() && tag[at] != '=' && !SpaceInXml(tag[at])) ++at;
+    const std::string_view named = tag.substr(name_at, at - name_at);
+    while (at < tag.size() && SpaceInXml(tag[at])) ++at;
+    if (at >= tag.size() || tag[at] != '=') return std::nullopt;
+    ++at;
+    while (at < tag.size() && SpaceInXml(tag[at])) ++at;
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
+    const std::size_t close = tag.find(tag[at], at + 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    if (named == name) {
+      if (value) return std::nullopt;
+      value.emplace(at + 1, close);
+    }
+    at = close + 1;
+  }
+}
+
+// The library ends a closed subpath with a line back to its start, and where the subpath is back there already, as a
+// leaf of two curves is, it halves that line of no length eleven times over before it gives it up, laying nothing: a
+// tenth of a second for each reading of the carriage's backdrop, with its 6,000 leaves, and so for each of its bands.
+// A fill is closed all the same, to its subpath's start; so in a path known to have no stroke, a "z" that is followed
+// by a new subpath's "M", or by nothing, is blanked where it stands, which leaves every pixel as it was.
+void LeaveOutClosings(std::string& text, const std::vector<ShapeRows>& shapes) {
+  for (const ShapeRows& shape : shapes) {
+    const std::string_view tag = std::string_view(text).substr(shape.begin, shape.end - shape.begin);
+    if (shape.stroked || !tag.starts_with("<path") || tag.size() < 6 || !SpaceInXml(tag[5])) continue;
+    const auto data = ValueIn(tag, "d");
+    if (!data) continue;
+    const std::size_t end = shape.begin + data->second;
+    for (std::size_t at = shape.begin + data->first; at < end; ++at) {
+      if (text[at] != 'z' && text[at] != 'Z') continue;
+      std::size_t next = at + 1;
+      while (next < end && SpaceInPath(text[next])) ++next;
+      if (next == end || text[next] == 'M') text[at] = ' ';
+    }
+  }
+}
+
 // The text of an SVG file, to be drawn at any size. SDL_image would keep its proportions and round its size; so the
 // size is written into the opening tag instead, where the later of two like attributes wins.
 class Svg {
@@ -180,6 +233,7 @@ class Svg {
     const std::vector<Insertion> insertions = GradientsInPercent(rest);
     if (shapes) shapes_ = ShapesIn(rest, end, *shapes, insertions);
     rest_ = WithInsertions(rest, insertions);
+    LeaveOutClosings(rest_, shapes_);
   }
   // Of a text already fixed up, with its shapes as they stand in `rest`.
   Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes)

@@ -117,7 +117,7 @@ std::shared_ptr<const std::vector<ShapeRows>> RowsOf(const std::vector<picture::
   rows->reserve(reach.size());
   for (const picture::ShapeReach& shape : reach) {
     const double stroke = shape.stroke > 0 ? shape.stroke * stretched : 0;
-    rows->push_back({shape.begin, shape.end, shape.top - stroke, shape.bottom + stroke});
+    rows->push_back({shape.begin, shape.end, shape.top - stroke, shape.bottom + stroke, shape.stroked});
   }
   return rows;
 }

@@ -312,7 +312,8 @@ class Walk {
       measured_.reach_known = false;
       return;
     }
-    ShapeReach reach{begin, close + 1, view_.y, view_.y + view_.h, 0};
+    const bool stroked = !own.stroke.empty() && own.stroke != "none";
+    ShapeReach reach{begin, close + 1, view_.y, view_.y + view_.h, 0, stroked};
     const Outline::Box& box = outline.Reaches();
     if (own.transform_as_meant && box.top <= box.bottom) {
       double top = HUGE_VAL;
@@ -325,10 +326,10 @@ class Walk {
       }
       const double stroke = HalfStroke(own, basis) * kStrokeReach * Stretch(own.transform);
       if (std::isfinite(top) && std::isfinite(bottom) && std::isfinite(stroke))
-        reach = {begin, close + 1, top, bottom, stroke};
+        reach = {begin, close + 1, top, bottom, stroke, stroked};
     } else if (own.transform_as_meant) {
       // A shape of no point draws nothing.
-      reach = {begin, close + 1, view_.y, view_.y, 0};
+      reach = {begin, close + 1, view_.y, view_.y, 0, stroked};
     }
     measured_.reach.push_back(reach);
   }

@@ -14,13 +14,15 @@ namespace curio::storage::picture {
 
 // Where one shape that the library draws may draw: its opening tag, as the bytes of the file from `begin` up to `end`,
 // and the rows of the root's units that its outline reaches, from `top` down to `bottom`, after all its transforms,
-// and `stroke` more each way for its stroke where the picture is drawn in its own proportions.
+// and `stroke` more each way for its stroke where the picture is drawn in its own proportions; `stroked` is false only
+// where it has no stroke.
 struct ShapeReach {
   std::size_t begin = 0;
   std::size_t end = 0;
   double top = 0;
   double bottom = 0;
   double stroke = 0;
+  bool stroked = true;
 };
 
 // Where the shapes of a picture of units so large may draw, in the order of the file.
