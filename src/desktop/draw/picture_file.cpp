@@ -336,20 +336,24 @@ class Svg {
   }
 
   // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it. The opening tags of the
-  // shapes known not to reach them, grown by the pixels that their edges are smoothed over, are blanked.
+  // shapes known not to reach them, grown by the pixels that their edges are smoothed over, are left out, which spares
+  // the library reading them, space by space, had they been blanked.
   bool DrawRows(const Rect& box, int first, int last, Bitmap& whole) const {
     const double unit = box.h / whole.height();
     std::string text =
         Concat(tag_, " viewBox='", box.x, ' ', box.y + first * unit, ' ', box.w, ' ', (last - first) * unit,
-               "' width='", whole.width(), "' height='", last - first, "' preserveAspectRatio='none'", rest_);
-    const std::size_t rest_at = text.size() - rest_.size();
+               "' width='", whole.width(), "' height='", last - first, "' preserveAspectRatio='none'");
+    text.reserve(text.size() + rest_.size());
     const double top = box.y + (first - kSmoothedPixels) * unit;
     const double bottom = box.y + (last + kSmoothedPixels) * unit;
+    std::size_t from = 0;
     for (const ShapeRows& shape : shapes_) {
-      if (shape.bottom < top || shape.top > bottom) {
-        std::fill(text.begin() + rest_at + shape.begin, text.begin() + rest_at + shape.end, ' ');
+      if ((shape.bottom < top || shape.top > bottom) && shape.begin >= from) {
+        text.append(rest_, from, shape.begin - from);
+        from = shape.end;
       }
     }
+    text.append(rest_, from);
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
     const Surface surface(IMG_LoadSVG_RW(stream.get()));
     if (!surface) return false;
