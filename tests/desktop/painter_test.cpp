@@ -1,5 +1,6 @@
 #include "desktop/draw/painter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -280,6 +281,20 @@ pid_t CopyOfClock(clockid_t clock) {
   return 0;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Whether the copy runs the program's own code, which names it first: before then, a sanitizer's start-up may take a
+// signal for a fault of its own and end the copy with a status.
+bool HasBegun(pid_t copy) {
+  std::ifstream name(Concat("/proc/", copy, "/comm"));
+  std::string line;
+  return std::getline(name, line) && line == "curio-drawing";
+}
+
 // A copy that ends without its pixels but for its time, crashed, killed by another or ended before it began, is told
 // with the file's name, and the picture is drawn in the program; one ended for its time leaves it blank, untold.
 TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere) {
@@ -289,8 +304,8 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
   const struct {
     const char* what;
     int signal;
-    // The copy is sent the signal as its clock is read for the first time, as it joins the drawing, or for the second,
-    // as it begins to draw.
+    // The copy is sent the signal as its clock is read for the first time, as it joins the drawing, or, from the
+    // second on, once it has begun.
     int at_read;
     bool drawn;
   } cases[] = {{"crashed", SIGSEGV, 2, true},
@@ -302,8 +317,9 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
     std::map<clockid_t, int> reads;
     bool sent = false;
     const auto threads = std::make_shared<DrawingThreads>([&](clockid_t clock) {
-      if (++reads[clock] == at_read && !sent) {
-        if (const pid_t copy = CopyOfClock(clock)) sent = kill(copy, signal) == 0;
+      if (++reads[clock] >= at_read && !sent) {
+        const pid_t copy = CopyOfClock(clock);
+        if (copy != 0 && (at_read == 1 || HasBegun(copy))) sent = kill(copy, signal) == 0;
       }
       return DrawingThreads::ReadProcessorClock(clock);
     });
@@ -321,8 +337,17 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
       for (int y = 0; y < here.height(); ++y) {
         ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), bitmap.Row(y))) << "row " << y;
       }
-      EXPECT_EQ(told, Concat("curio: ", file, ": the copy of the program that drew it was ended by signal ", signal,
-                             " (", strsignal(signal), "); it is drawn here\n"));
+      // Built with the address sanitizer, the copy takes a fault for its own: it reports it and ends with a status.
+      const bool reported = kSanitized && signal == SIGSEGV;
+      const std::string line = Concat("curio: ", file, ": the copy of the program that drew it ",
+                                      reported ? "ended with status 1 and without its pixels"
+                                               : Concat("was ended by signal ", signal, " (", strsignal(signal), ")"),
+                                      "; it is drawn here\n");
+      if (reported) {
+        EXPECT_THAT(told, testing::EndsWith("\n" + line));
+      } else {
+        EXPECT_EQ(told, line);
+      }
     } else {
       EXPECT_TRUE(bitmap.empty());
       EXPECT_EQ(told, "");

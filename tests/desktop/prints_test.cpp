@@ -34,8 +34,8 @@ struct Shared {
   std::atomic<int> reads = 0;
   std::atomic<pid_t> thread = 0;
   std::atomic<clockid_t> clock{};
-  // Those that the drawing's thread draws for, once it spins.
-  std::shared_ptr<DrawingThreads> threads;
+  // Those that the drawing's thread draws for, once it spins; held weakly, as they hold the clock that holds this.
+  std::weak_ptr<DrawingThreads> threads;
 
   void Open() {
     {
@@ -284,7 +284,7 @@ TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesIsGivenUpAndKeepsItsStanding
     SDL_PushEvent(&quit);
     prints.EndFrame();
     EXPECT_FALSE(IsInked(*print));
-    EXPECT_TRUE(shared->threads->given_up());
+    EXPECT_TRUE(shared->threads.lock()->given_up());
     EXPECT_EQ(sched_getscheduler(shared->thread), sched_getscheduler(0));
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(shared->thread.load())), getpriority(PRIO_PROCESS, 0));
     shared->stop = true;
