@@ -205,11 +205,15 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
   for (int rect = 0; rect < 150; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
   pile += "<circle cx='10' cy='10' r='6' fill='#00f'/>";
   AddSvg("pile", pile);
+  // The thread that waits for the copy keeps its standing, as it takes no processor, and one that gave way would be
+  // slow to end.
+  int policy = SCHED_OTHER;
   const auto draw = [&](const std::shared_ptr<DrawingThreads>& threads, double steps) {
     Bitmap drawn;
     std::thread([&] {
       const DrawingThreads::Member member(threads);
       drawn = LoadPictureFile(pictures["pile"].source, {800, 600}, {0.25, 0, 0.75, 1}, 0, steps);
+      policy = sched_getscheduler(0);
     }).join();
     return drawn;
   };
@@ -249,6 +253,7 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
     drawing = threads;
     EXPECT_TRUE(draw(threads, 1e9).empty());
     EXPECT_TRUE(threads->given_up());
+    EXPECT_EQ(policy, SCHED_OTHER);
     const std::chrono::nanoseconds after = threads->DrawnInAll() - drawn_at_stop;
     EXPECT_GE(after.count(), 0);
     EXPECT_LT(after, std::chrono::milliseconds(100))

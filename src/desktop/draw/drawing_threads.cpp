@@ -108,7 +108,7 @@ DrawingThreads::Member::~Member() {
 void DrawingThreads::JoinProcess(pid_t process, clockid_t clock) {
   const std::chrono::nanoseconds started = clock_(clock);
   const std::lock_guard lock(mutex_);
-  threads_.push_back({process, clock, started, true});
+  threads_.push_back({process, clock, started, true, gettid()});
   if (given_up_) kill(process, SIGKILL);
 }
 
@@ -159,9 +159,10 @@ void DrawingThreads::Stop(bool give_way) {
     if (std::exchange(given_up_, true)) return;
     giving_way_ = give_way;
     for (const Drawer& drawer : threads_) {
+      const auto waits = [&](const Drawer& other) { return other.process && other.waiter == drawer.thread; };
       if (drawer.process) {
         kill(drawer.thread, SIGKILL);
-      } else if (give_way) {
+      } else if (give_way && std::ranges::none_of(threads_, waits)) {
         GiveWay(drawer.thread);
       }
     }

@@ -52,7 +52,8 @@ class DrawingThreads {
 
   // A process started to draw for them, with its processor clock, which draws as one of their threads: its processor
   // time counts among theirs, from when it joined, and once the drawing is given up it is ended at once, wherever it
-  // stands, as one that joins later is.
+  // stands, as one that joins later is. The calling thread waits for it, and does not give way while it does, as it
+  // takes no processor then, and would only be slow to end.
   void JoinProcess(pid_t process, clockid_t clock);
   // Tells that the process has started and begins to draw: what it took to start does not count, as it is the same
   // for every picture.
@@ -88,6 +89,8 @@ class DrawingThreads {
     // What its clock read as it joined, or as the process began to draw.
     std::chrono::nanoseconds started;
     bool process = false;
+    // Of a process, the thread that waits for it.
+    pid_t waiter = 0;
   };
   // The member that the process is, or the end; the lock is held.
   std::vector<Drawer>::iterator ProcessMember(pid_t process);
