@@ -65,9 +65,18 @@ class ClosingSignals {
   struct sigaction before_[std::size(kClosingSignals)]{};
 };
 
-// The box's program and the one that it may start to show the box stand in a process group of their own, which a
-// signal to either of them ends whole.
-void EndTheBox(int /*signal*/) { kill(0, SIGKILL); }
+// The box's program and the one that SDL may start to show the box stand in a process group of their own, which a
+// signal to either of them ends whole. The box's program ends the other and takes its status before it ends itself,
+// so that nothing of the box is left to the system, as the game takes the status of the box's program.
+void EndTheBox(int signal) {
+  // The other ends alone: the box's program, which waits for it, then ends as after a box that failed.
+  if (getpid() != getpgrp()) _exit(EXIT_FAILURE);
+  // The closing signals are held back here while this runs, so that only the other takes this one.
+  kill(0, SIGTERM);
+  while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+  }
+  _exit(128 + signal);
+}
 
 // The program that shows the box, in a process group of its own, with no handler or mask of the game's; or 0.
 pid_t StartTheBox(std::string program, std::vector<std::string> arguments) {
@@ -170,6 +179,7 @@ int AnswerMessageBox(int argc, char** argv) {
   struct sigaction ending {};
   ending.sa_handler = EndTheBox;
   sigemptyset(&ending.sa_mask);
+  for (const int signal : kClosingSignals) sigaddset(&ending.sa_mask, signal);
   for (const int signal : kClosingSignals) sigaction(signal, &ending, nullptr);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (std::to_string(getppid()) != std::getenv(kMessageBoxVariable)) return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -286,13 +287,24 @@ class ProgramTest : public testing::Test {
   }
 
   // The box that the program shows, a process of its own, and the one that it starts to show the box, or what has come
-  // of them in a while. They are killed as this goes, should a test fail with them up.
+  // of them in a while. They are killed as this goes, should a test fail with them up. While it lives, a process of
+  // theirs whose parent ends before taking its status is handed to the test, in place of the system.
   struct Boxes {
-    Boxes() = default;
+    Boxes() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
     Boxes(const Boxes&) = delete;
     Boxes& operator=(const Boxes&) = delete;
     ~Boxes() {
       for (const pid_t box : ids) kill(box, SIGKILL);
+      HandedOn();
+      prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    // Those that have ended so handed on, whose status the test then takes.
+    std::vector<pid_t> HandedOn() const {
+      std::vector<pid_t> handed;
+      for (const pid_t box : ids) {
+        if (waitpid(box, nullptr, WNOHANG) == box) handed.push_back(box);
+      }
+      return handed;
     }
     std::vector<pid_t> ids;
   };
@@ -503,6 +515,9 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameIsNotSavedEndsWithTheGame) {
         break;
     }
     EXPECT_TRUE(AwaitGone(boxes.ids));
+    // The box's program takes the status of the one that shows the box, as the game takes its own, but for a game
+    // that is killed.
+    EXPECT_EQ(boxes.HandedOn(), ending == Ending::kGameKilled ? std::vector{boxes.ids.front()} : std::vector<pid_t>{});
     fs::remove(save);
     fs::rename(aside, save);
     const LoadedSave kept = storage::SqliteSaveStore(save).Load();
@@ -529,6 +544,7 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameCannotStartEndsWithTheGame) {
     EXPECT_THAT(Output(), HasSubstr(save.string()));
     EXPECT_EQ(Stop(signal), signal == SIGKILL ? -1 : EXIT_FAILURE);
     EXPECT_TRUE(AwaitGone(boxes.ids));
+    EXPECT_EQ(boxes.HandedOn(), signal == SIGKILL ? std::vector{boxes.ids.front()} : std::vector<pid_t>{});
   }
 }
 
