@@ -1,0 +1,86 @@
+// The level-ups of a new player's road: each level reached shows its window, once and in order, and the lesson that
+// begins beside one is there to follow once it has closed.
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/economy/profile.h"
+#include "game/tutorials/chapter_fixture.h"
+
+namespace curio::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kBridgeTip[] = "obj_int_tutorial_tap_gate_rm_castlesquare_transparent";
+constexpr char kLevelUpClose[] = "btn_int_dialog_levelup_bot_close";
+
+// How the player meets the bridge lock's tip, which begins as the stone circle's quest is handed in.
+struct Meeting {
+  const char* name;
+  bool tapped;  // at once, as the tip asks; else left standing while the quest's rewards collect themselves
+};
+void PrintTo(const Meeting& meeting, std::ostream* out) { *out << meeting.name; }
+
+class LevelUpRoadTest : public ChapterOn<GameTest>, public testing::WithParamInterface<Meeting> {
+ protected:
+  // The levels that the windows showed within the time, each window closed as it came.
+  std::vector<int> LevelUpsWithin(Seconds time) {
+    std::vector<int> shown;
+    for (Seconds passed = 0; passed < time; passed += 0.1) {
+      player.Wait(0.1);
+      if (TopWindow() == kLevelUp && player.CanTap(kLevelUpClose)) {
+        shown.push_back(std::stoi(TextOf("txt_int_dialog_levelup_top_level")));
+        Tap(kLevelUpClose, 1);
+      }
+    }
+    return shown;
+  }
+
+  int ShownLevel() const { return Query(DbQuery::Find("player/info:level"))["level"].Int() + 1; }
+  // Experience that brings the player to the start of that level as shown.
+  void GainUpTo(int shown_level, int experience) {
+    Core<core::Profile>().AddExperience(experience - Query(DbQuery::Find("player/info"))["experience"].Int());
+    ASSERT_EQ(ShownLevel(), shown_level);
+  }
+};
+
+TEST_P(LevelUpRoadTest, EachLevelReachedShowsItsWindowOnceAndInOrderBesideTheLessons) {
+  PlayRoad(/*restart=*/false, "the circle's quest handed in");
+  ASSERT_EQ(ShownLevel(), 2);
+  const std::vector<Value>& closed = Watch("dialog_levelup:hide");
+
+  AtGiver(kVampire);
+  ASSERT_EQ(State("qst_vampire_2"), QuestState::kCompleted);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kBridgeTip); })) << "the bridge lock's lesson begins";
+  if (GetParam().tapped) Tap(kBridgeTip, 0.1);
+
+  // The quest's experience brings the third level, whose window comes whatever the tip does.
+  EXPECT_THAT(LevelUpsWithin(40), ElementsAre(3));
+  EXPECT_EQ(ShownLevel(), 3);
+  EXPECT_EQ(closed.size(), 1U);
+  if (!GetParam().tapped) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kBridgeTip); })) << "the tip comes back";
+    Tap(kBridgeTip);
+  }
+  EXPECT_EQ(State("tap_gate_rm_castlesquare"), QuestState::kCompleted);
+
+  // Two levels together while the fourth's window stands: the fifth's comes next, then the sixth's, though the panel
+  // shows the sixth at once.
+  GainUpTo(4, 480);
+  ASSERT_TRUE(WaitForWindow(kLevelUp));
+  GainUpTo(6, 1200);
+  EXPECT_THAT(LevelUpsWithin(10), ElementsAre(4, 5, 6));
+  EXPECT_EQ(closed.size(), 4U);
+  EXPECT_EQ(TopWindow(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, LevelUpRoadTest,
+                         testing::Values(Meeting{"TipTappedAtOnce", true}, Meeting{"TipLeftStanding", false}),
+                         [](const testing::TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace curio::test
