@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,41 @@ TEST(PictureMeasureTest, AHostilePictureIsLeftBlankAsItIsRead) {
   for (const auto& picture : cases) {
     SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
     EXPECT_EQ(Told(picture.text), picture.told);
+  }
+}
+
+// A PNG that the image library would not read, of no width or no height, or wider or taller than it reads, is left
+// blank as it is read and told with its file, where the library told only its own words, without the file, or none.
+TEST(PictureMeasureTest, APngThatTheImageLibraryRefusesIsLeftBlankAndToldWithItsFile) {
+  const auto png = [](std::uint32_t width, std::uint32_t height) {
+    std::string text("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (const std::uint32_t number : {width, height}) {
+      for (int shift = 24; shift >= 0; shift -= 8) text += static_cast<char>(number >> shift & 0xff);
+    }
+    return text + std::string("\x08\x06\0\0\0", 5);
+  };
+  const struct {
+    std::uint32_t width;
+    std::uint32_t height;
+    const char* told;
+  } cases[] = {
+      {256, 192, ""},
+      {1'000'000, 1, ""},
+      {1, 1'000'000, ""},
+      {0, 100, "photo.png: a picture of no width or no height is left blank"},
+      {100, 0, "photo.png: a picture of no width or no height is left blank"},
+      {1U << 31, 0, "photo.png: a picture of no width or no height is left blank"},
+      {1, 1 << 24, "photo.png: a picture wider or taller than 1000000 pixels is left blank"},
+      {1 << 24, 1, "photo.png: a picture wider or taller than 1000000 pixels is left blank"},
+      {1'000'001, 1, "photo.png: a picture wider or taller than 1000000 pixels is left blank"},
+      {0xffff'ffff, 0xffff'ffff, "photo.png: a picture wider or taller than 1000000 pixels is left blank"},
+      {4097, 4096, "photo.png: a picture of more than 16777216 pixels is left blank"},
+  };
+  for (const auto& picture : cases) {
+    SCOPED_TRACE(Concat(picture.width, "x", picture.height));
+    const PictureFile read = ReadPng(SourceFile("photo.png", png(picture.width, picture.height)));
+    EXPECT_EQ(read.too_costly, picture.told);
+    EXPECT_EQ(read.size, (Size{1.0 * picture.width, 1.0 * picture.height}));
   }
 }
 

@@ -78,7 +78,9 @@ constexpr double kMostEdgesInAShape = 500'000;
 constexpr int kMostStylesWithin = 8;
 // The library looks each class that an element names up among all the rules read so far, one after another.
 constexpr double kMostRuleComparisons = 10e6;
-// A PNG file is unpacked whole, four bytes a pixel.
+// A PNG file is unpacked whole, four bytes a pixel. The image library reads none that is wider or taller than
+// `kMostPngSide`, nor one of no width or no height, and tells only its own words, without the file.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
+constexpr double kMostPngSide = 1'000'000;
 
 }  // namespace curio::storage::picture

@@ -29,8 +29,16 @@ PictureFile ReadPng(const SourceFile& file) {
   }
   const Size size{BigEndian(bytes.substr(kPngStart.size(), kPngNumberBytes)),
                   BigEndian(bytes.substr(kPngStart.size() + kPngNumberBytes, kPngNumberBytes))};
-  if (size.w * size.h <= static_cast<double>(picture::kMostPngPixels)) return {size, "", 0};
-  return {size, Concat(file.name(), ": a picture of more than ", picture::kMostPngPixels, " pixels is left blank"), 0};
+  const auto refused = [&](std::string_view what) { return PictureFile{size, Concat(file.name(), ": ", what), 0}; };
+  if (size.w == 0 || size.h == 0) return refused("a picture of no width or no height is left blank");
+  if (size.w > picture::kMostPngSide || size.h > picture::kMostPngSide) {
+    return refused(Concat("a picture wider or taller than ", static_cast<std::size_t>(picture::kMostPngSide),
+                          " pixels is left blank"));
+  }
+  if (size.w * size.h > static_cast<double>(picture::kMostPngPixels)) {
+    return refused(Concat("a picture of more than ", picture::kMostPngPixels, " pixels is left blank"));
+  }
+  return {size, "", 0};
 }
 
 }  // namespace curio::storage
