@@ -12,9 +12,13 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
+#include "base/text.h"
 #include "desktop/draw/drawing_threads.h"
+#include "desktop/without_threads.h"
 
 namespace curio::desktop {
 namespace {
@@ -291,6 +295,26 @@ TEST(PrintsTest, ADrawingLeftBehindAsTheWindowClosesIsGivenUpAndKeepsItsStanding
   }
   SDL_FlushEvent(SDL_QUIT);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// Where no other thread is to be had, as for a user who may start no more, a picture is drawn on the thread at hand,
+// which keeps its name and its standing even where the drawing is given up as it draws.
+TEST(PrintsTest, APictureIsDrawnOnTheThreadAtHandWhereNoOtherIsToBeHad) {
+  const std::string answer = WhereNoThreadIsToBeHad([] {
+    char before[16] = {};
+    pthread_getname_np(pthread_self(), before, sizeof before);
+    Prints prints;
+    prints.BeginFrame({100, 100});
+    const auto drawn = prints.Exact(Inked("file:picture.svg", [] {}), kSize, {1, 1});
+    prints.Exact(Inked("file:given-up.svg", [] { DrawingThreads::OfThisThread()->GiveUp(); }), kSize, {1, 1});
+    prints.EndFrame();
+    char after[16] = {};
+    pthread_getname_np(pthread_self(), after, sizeof after);
+    return Concat(
+        IsInked(*drawn) ? "drawn" : "blank", sched_getscheduler(0) == SCHED_OTHER ? ", standing" : ", gave way",
+        getpriority(PRIO_PROCESS, 0) == 0 ? "" : ", nicer", std::string_view(before) == after ? "" : ", renamed");
+  });
+  EXPECT_EQ(answer, "drawn, standing");
 }
 
 }  // namespace

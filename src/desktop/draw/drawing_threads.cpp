@@ -74,7 +74,7 @@ DrawingThreads::DrawingThreads(ProcessorClock clock, std::chrono::nanoseconds mo
 
 std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_for; }
 
-DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
+DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads, bool at_hand)
     : threads_(std::move(threads)), before_(std::exchange(drawing_for, threads_)) {
   if (!threads_) return;
   thread_ = gettid();
@@ -82,8 +82,9 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads)
   // Read before the lock is taken, as a test's clock may wait on what the drawings do.
   const std::chrono::nanoseconds started = threads_->clock_(clock_);
   const std::lock_guard lock(threads_->mutex_);
-  threads_->threads_.push_back({thread_, clock_, started});
+  threads_->threads_.push_back({.thread = thread_, .clock = clock_, .started = started, .at_hand = at_hand});
   threads_->most_at_once_ = std::max(threads_->most_at_once_, static_cast<int>(threads_->threads_.size()));
+  if (at_hand) return;
   if (threads_->giving_way_) GiveWay(thread_);
   // Named once it gives way if it is to, so that the tools never see a drawing given up that does not.
   pthread_setname_np(pthread_self(), kName);
@@ -162,7 +163,7 @@ void DrawingThreads::Stop(bool give_way) {
       const auto waits = [&](const Drawer& other) { return other.process && other.waiter == drawer.thread; };
       if (drawer.process) {
         kill(drawer.thread, SIGKILL);
-      } else if (give_way && std::ranges::none_of(threads_, waits)) {
+      } else if (give_way && !drawer.at_hand && std::ranges::none_of(threads_, waits)) {
         GiveWay(drawer.thread);
       }
     }

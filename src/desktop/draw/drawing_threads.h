@@ -35,10 +35,11 @@ class DrawingThreads {
   static std::shared_ptr<DrawingThreads> OfThisThread();
 
   // The calling thread draws for those threads while this lives; with null, for none. It is named so, for the tools
-  // that list a program's threads.
+  // that list a program's threads. One that draws `at_hand`, as the program's own thread does where no other is to be
+  // had, keeps its name and its standing, as it goes on as that thread once the drawing ends.
   class Member {
    public:
-    explicit Member(std::shared_ptr<DrawingThreads> threads);
+    explicit Member(std::shared_ptr<DrawingThreads> threads, bool at_hand = false);
     ~Member();
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
@@ -63,7 +64,7 @@ class DrawingThreads {
   // that the drawing never ends another process that takes the id over.
   int ReapProcess(pid_t process);
 
-  // Lets each of the threads give way, and those that join later, and ends each of the processes.
+  // Lets each of the threads give way, and those that join later, but those at hand, and ends each of the processes.
   void GiveUp() { Stop(true); }
   // Gives the drawing up as the program closes: ends each of the processes, and lets the threads keep their standing
   // until they end at the next point where they can, or with the program. One that gave way would hold the end of the
@@ -91,6 +92,8 @@ class DrawingThreads {
     bool process = false;
     // Of a process, the thread that waits for it.
     pid_t waiter = 0;
+    // A thread that never gives way.
+    bool at_hand = false;
   };
   // The member that the process is, or the end; the lock is held.
   std::vector<Drawer>::iterator ProcessMember(pid_t process);

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -190,8 +191,8 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
       artwork.id, std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
       std::make_shared<Job>(Job{.threads = std::make_shared<DrawingThreads>(clock_, MostDrawingTime(allowed))}),
       margin == 0};
-  std::thread thread([board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin] {
-    const DrawingThreads::Member member(job->threads);
+  const auto draw = [board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin](bool at_hand) {
+    const DrawingThreads::Member member(job->threads, at_hand);
     Bitmap drawn = Finished(make(allowed, reduced), margin);
     {
       const std::lock_guard lock(board->mutex);
@@ -199,8 +200,14 @@ Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 re
       job->done = true;
     }
     board->changed.notify_all();
-  });
-  thread.detach();
+  };
+  // Where no other thread is to be had, as for a user who may start no more, the picture is drawn on the thread at
+  // hand, under the same guard.
+  try {
+    std::thread(draw, false).detach();
+  } catch (const std::system_error&) {
+    draw(true);
+  }
   return drawing;
 }
 
