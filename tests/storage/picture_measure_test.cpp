@@ -160,7 +160,7 @@ TEST(PictureMeasureTest, AppliesAStyleSheetsRulesAsTheLibraryDoes) {
 }
 
 // A picture beyond what the pack's own art keeps far within, as these that drew for seconds to minutes, is left blank
-// as it is read, told at its line, and each is read and measured in time in proportion to its file.
+// as it is read, told at its line; `make bench` holds each to a time in proportion to its file.
 TEST(PictureMeasureTest, AHostilePictureIsLeftBlankAsItIsRead) {
   const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
   const std::string covered = "<rect width='100%' height='100%' fill='url(#g)'/>\n";
