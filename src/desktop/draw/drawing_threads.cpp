@@ -1,5 +1,6 @@
 #include "desktop/draw/drawing_threads.h"
 
+#include <SDL.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -75,7 +76,7 @@ DrawingThreads::DrawingThreads(ProcessorClock clock, std::chrono::nanoseconds mo
 std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_for; }
 
 DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads, bool at_hand)
-    : threads_(std::move(threads)), before_(std::exchange(drawing_for, threads_)) {
+    : threads_(std::move(threads)), before_(std::exchange(drawing_for, threads_)), at_hand_(at_hand) {
   if (!threads_) return;
   thread_ = gettid();
   pthread_getcpuclockid(pthread_self(), &clock_);
@@ -94,6 +95,7 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads, bool at_
 // the one given way.
 DrawingThreads::Member::~Member() {
   drawing_for = std::move(before_);
+  if (!at_hand_) SDL_TLSCleanup();
   if (!threads_) return;
   std::unique_lock lock(threads_->mutex_);
   const auto member = std::find_if(threads_->threads_.begin(), threads_->threads_.end(),

@@ -36,7 +36,8 @@ class DrawingThreads {
 
   // The calling thread draws for those threads while this lives; with null, for none. It is named so, for the tools
   // that list a program's threads. One that draws `at_hand`, as the program's own thread does where no other is to be
-  // had, keeps its name and its standing, as it goes on as that thread once the drawing ends.
+  // had, keeps its name and its standing, as it goes on as that thread once the drawing ends; any other lets go, at the
+  // end, of what SDL keeps for a thread that it did not start, as the words of an error that the picture library met.
   class Member {
    public:
     explicit Member(std::shared_ptr<DrawingThreads> threads, bool at_hand = false);
@@ -49,6 +50,7 @@ class DrawingThreads {
     std::shared_ptr<DrawingThreads> before_;
     pid_t thread_ = 0;
     clockid_t clock_{};
+    bool at_hand_ = false;
   };
 
   // A process started to draw for them, with its processor clock, which draws as one of their threads: its processor
