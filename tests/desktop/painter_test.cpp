@@ -161,6 +161,30 @@ TEST_F(PainterTest, APictureTooCostlyAtTheSizeThatItIsDrawnIsShownAsNothing) {
   EXPECT_EQ(measured, (std::vector<Size>{{50, 100}, {100, 100}, {100, 50}}));
 }
 
+// A PNG file that the image library cannot read, whose chunks are broken, is shown as nothing, and told once with its
+// file, where the library told only its own words.
+TEST_F(PainterTest, APngThatTheImageLibraryCannotReadIsShownAsNothingAndToldWithItsFile) {
+  static int runs = 0;
+  const std::string name = Concat("broken", ++runs);
+  pictures[name] = {Picture::Kind::kPng, folder + name + ".png", {20, 20}};
+  std::ofstream(pictures[name].source, std::ios::binary)
+      << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x14\0\0\0\x14\x08\x06\0\0\0broken", 35);
+  testing::internal::CaptureStderr();
+  for (const Rect& rect : {Rect{0, 0, 100, 100}, Rect{0, 0, 50, 50}}) {
+    list.items.clear();
+    AddPicture("red_blue", {0, 0, 100, 100});
+    AddPicture(name, rect);
+    Draw();
+    EXPECT_EQ(At(25, 25), kRed);
+    EXPECT_EQ(At(75, 75), kBlue);
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  const std::string ours = Concat("curio: ", pictures[name].source, ": the image library cannot read it (");
+  EXPECT_NE(told.find(ours), std::string::npos) << told;
+  EXPECT_EQ(told.find(ours), told.rfind(ours)) << told;
+  EXPECT_NE(told.find("), and it is left blank\n"), std::string::npos) << told;
+}
+
 // Each band of a large picture lays the edges of all its shapes as it is drawn: bands that would hold too many edges
 // together are drawn fewer at a time, and the picture comes out the same.
 TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSame) {

@@ -1,5 +1,7 @@
 #include "desktop/draw/artwork.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "base/text.h"
 #include "desktop/draw/fonts.h"
 #include "desktop/draw/picture_file.h"
 
@@ -92,19 +95,30 @@ Bitmap DrawParticle(ParticleShape shape, PixelSize size) {
   return bitmap;
 }
 
+// Tells why the picture of the file is left blank, the first time that it is.
+void TellOnce(const std::string& file, const std::string& why) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> told;
+  const std::lock_guard lock(mutex);
+  if (told.insert(file).second) std::fprintf(stderr, "curio: %s\n", why.c_str());
+}
+
 // A picture file, unless it is drawn so much larger than it declares that it would cost too much to draw, which is then
-// left blank and told once.
+// left blank and told once; as is a PNG file that the image library cannot read, as one whose pixels are broken, which
+// the library would tell only in its own words, without the file.
 Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0, 1, 1}) {
   PictureCost cost;
   if (picture.cost_at) cost = picture.cost_at({1.0 * size.width, 1.0 * size.height}, part);
   if (!cost.too_costly.empty()) {
-    static std::mutex mutex;
-    static std::unordered_set<std::string> told;
-    const std::lock_guard lock(mutex);
-    if (told.insert(picture.source).second) std::fprintf(stderr, "curio: %s\n", cost.too_costly.c_str());
+    TellOnce(picture.source, cost.too_costly);
     return Bitmap(size);
   }
-  return LoadPictureFile(picture.source, size, part, cost.edges, cost.steps, cost.shapes.get());
+  Bitmap drawn = LoadPictureFile(picture.source, size, part, cost.edges, cost.steps, cost.shapes.get());
+  if (drawn.empty() && size.width > 0 && size.height > 0 && picture.kind == Picture::Kind::kPng) {
+    TellOnce(picture.source,
+             Concat(picture.source, ": the image library cannot read it (", SDL_GetError(), "), and it is left blank"));
+  }
+  return drawn;
 }
 
 }  // namespace
