@@ -1,5 +1,7 @@
 # The everyday commands. Each installs the Debian packages that it lacks.
 
+# How many compile at once. The tests run as many of their processes at once as the memory holds, at most JOBS: see
+# tools/test-jobs.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # The preset that `make gallery` and `make smoke` build with. CI names "asan", so as to build only once.
@@ -26,7 +28,7 @@ run: ## build the game and play; options go in ARGS, as in ARGS="--size 1600x120
 test: ## run all tests under AddressSanitizer and UBSan
 	$(call build,asan,all)
 	@tools/install-packages smoke
-	ctest --preset asan --parallel $(JOBS) --no-tests=error
+	@jobs=$$(tools/test-jobs $(JOBS)); echo "ctest: $$jobs at once"; ctest --preset asan --parallel $$jobs --no-tests=error
 
 gallery: ## paint every screen, dialog and control into build/gallery/
 	$(call build,$(PRESET),gallery)
