@@ -4,12 +4,15 @@
 // times themselves.
 
 #include <pthread.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "desktop/draw/drawing_pace.h"
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/picture_file.h"
 #include "desktop/draw/prints.h"
@@ -34,14 +38,15 @@ constexpr double kMostShareOfBusy = 0.1;
 constexpr auto kBusyFor = 1s;
 // A frame over pictures that never end is shown in this many times the wait that it is allowed, at most.
 constexpr double kMostOverWait = 1.5;
-// The pack's costliest picture to draw, by its estimate, which draws in this share of the processor time after which a
-// drawing of its size is given up, at most: 0.22 at the size of a wide window's backdrop, and 0.3 at the largest that
-// a picture is drawn at, on a machine of 2026.
-constexpr char kCostliest[] = "assets/content/rm_intersection/back.svg";
-constexpr double kMostShareOfGuard = 0.4;
-// A picture that the measure passes but that draws for 2.8 s, a round-joined stroke as wide as a third of the picture
-// turning back on itself, takes at most this much processor time in all, what it drew after it was given up with it,
-// where it took 3.5 s, of which 1.75 s after it was given up.
+// Every picture of the pack is drawn at the largest backdrop of each device, and the costliest by its processor time
+// draws in at most this share of its backstop, with the pace learnt from them all; and so does it on a machine
+// `kSlowerMachine` times slower per core, whose pace is as much slower.
+constexpr int kBackdrops[][2] = {{1440, 1080}, {2048, 1536}, {2133, 1600}, {2340, 1755}, {2436, 1827}, {4096, 3072}};
+constexpr double kMostShareOfBackstop = 1.0 / 3;
+constexpr double kSlowerMachine = 3;
+// A picture that draws for 2.8 s, a round-joined stroke as wide as a third of the picture turning back on itself, which
+// its measure under-estimates so far that it has the least backstop, takes at most this much processor time in all,
+// what it drew after it was given up with it, where it took 3.5 s, of which 1.75 s after it was given up.
 constexpr double kMostSecondsOfCostly = 2;
 
 double SecondsOf(clockid_t clock) {
@@ -125,28 +130,129 @@ void FrameOverPicturesThatNeverEnd(benchmark::State& state) {
 }
 BENCHMARK(FrameOverPicturesThatNeverEnd)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The pack's costliest picture drawn as the painter draws it, in bands on threads, at the size of the arguments.
-void CostliestPictureOfThePack(benchmark::State& state) {
-  const std::string file = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / kCostliest).string();
-  const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
-  const desktop::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-  const PictureCost cost =
-      storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
-  double share = 0;
-  for (auto _ : state) {
-    // Its threads and the copy of the program that draws it, if one does.
-    const auto threads = std::make_shared<desktop::DrawingThreads>();
-    std::thread([&] {
-      const desktop::DrawingThreads::Member member(threads);
-      benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
-    }).join();
-    share = std::chrono::duration<double>(threads->DrawnInAll()).count() /
-            std::chrono::duration<double>(desktop::Prints::MostDrawingTime(size)).count();
-  }
-  LimitCount(state, "share_of_guard", share, kMostShareOfGuard);
+// What drawing a picture of the pack at a size took.
+struct PackDrawing {
+  int index = 0;
+  double steps = 0;
+  double seconds = 0;
+  bool refused = false;
+};
+
+// Draws the picture as the painter draws it, in bands on threads or by a copy of the program, its measure at that size
+// with it, and counts the processor time of its threads and copy.
+PackDrawing DrawPicture(const std::string& file, const storage::PictureFile& read, desktop::PixelSize size) {
+  PackDrawing drawn;
+  const auto threads = std::make_shared<desktop::DrawingThreads>();
+  std::thread([&] {
+    const desktop::DrawingThreads::Member member(threads);
+    const PictureCost cost =
+        storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
+    drawn.refused = !cost.too_costly.empty();
+    if (drawn.refused) return;
+    drawn.steps = desktop::DrawingPace::StepsOfDrawing(cost.steps, 1.0 * size.width * size.height);
+    benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+  }).join();
+  drawn.seconds = std::chrono::duration<double>(threads->DrawnInAll()).count();
+  return drawn;
 }
-// A costly picture drawn as the painter draws it, in bands on threads at the size of a wide window's backdrop, until it
-// is given up.
+
+// Every picture of the pack drawn at each device's largest backdrop, each measured by the processor time of its own
+// threads and copy. A program draws one large picture at a time, as the room of pictures drawn at once holds no more;
+// so they are drawn by a few copies of this program side by side, each of its share in turn, which hand what each took
+// back. The pace is learnt from them all as the prints learn it.
+void EveryPictureOfThePack(benchmark::State& state) {
+  const std::filesystem::path assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (entry.path().extension() == ".svg") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  const int sizes = static_cast<int>(std::size(kBackdrops));
+  const int count = static_cast<int>(files.size()) * sizes;
+  const int copies = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 3));
+  std::vector<PackDrawing> drawings(count);
+  for (auto _ : state) {
+    std::vector<std::pair<pid_t, int>> started;
+    for (int copy = 0; copy < copies; ++copy) {
+      int ends[2];
+      if (pipe(ends) != 0) break;
+      const pid_t process = fork();
+      if (process == 0) {
+        close(ends[0]);
+        for (int i = copy; i < count; i += copies) {
+          const std::string file = files[i / sizes].string();
+          const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
+          PackDrawing drawn{.index = i, .refused = true};
+          if (read.too_costly.empty()) {
+            drawn = DrawPicture(file, read, {kBackdrops[i % sizes][0], kBackdrops[i % sizes][1]});
+            drawn.index = i;
+          }
+          if (write(ends[1], &drawn, sizeof drawn) != sizeof drawn) _exit(1);
+        }
+        _exit(0);
+      }
+      close(ends[1]);
+      if (process > 0) started.emplace_back(process, ends[0]);
+    }
+    int told = 0;
+    for (const auto& [process, end] : started) {
+      PackDrawing drawn;
+      while (read(end, &drawn, sizeof drawn) == sizeof drawn) {
+        if (drawn.index >= 0 && drawn.index < count) drawings[drawn.index] = drawn;
+        ++told;
+      }
+      close(end);
+      waitpid(process, nullptr, 0);
+    }
+    if (told != count) {
+      state.SkipWithError("a copy drawing the pack's pictures ended before it had drawn them all");
+      return;
+    }
+  }
+  desktop::DrawingPace pace;
+  for (const PackDrawing& drawn : drawings) {
+    if (!drawn.refused)
+      pace.Learn(drawn.steps, std::chrono::nanoseconds(static_cast<std::int64_t>(drawn.seconds * 1e9)));
+  }
+  const double pace_here = pace.NanosecondsPerStep();
+  const auto share = [&](const PackDrawing& drawn, double slower) {
+    return slower * drawn.seconds /
+           std::chrono::duration<double>(desktop::DrawingPace::BackstopAt(drawn.steps, slower * pace_here)).count();
+  };
+  const PackDrawing* costliest = nullptr;
+  const PackDrawing* slowest = nullptr;
+  int refused = 0;
+  for (const PackDrawing& drawn : drawings) {
+    refused += drawn.refused ? 1 : 0;
+    if (drawn.refused) continue;
+    if (!costliest || drawn.seconds > costliest->seconds) costliest = &drawn;
+    if (!slowest || share(drawn, kSlowerMachine) > share(*slowest, kSlowerMachine)) slowest = &drawn;
+  }
+  if (!costliest) {
+    state.SkipWithError("no picture of the pack was drawn");
+    return;
+  }
+  const auto tell = [&](const char* what, const PackDrawing& drawn) {
+    std::printf("%s: %s at %dx%d, %.3f s of processor, %.3g steps, %.1f ns a step, backstop %.3f s\n", what,
+                std::filesystem::relative(files[drawn.index / sizes], assets).c_str(),
+                kBackdrops[drawn.index % sizes][0], kBackdrops[drawn.index % sizes][1], drawn.seconds, drawn.steps,
+                drawn.seconds / drawn.steps * 1e9,
+                std::chrono::duration<double>(desktop::DrawingPace::BackstopAt(drawn.steps, pace_here)).count());
+  };
+  tell("costliest", *costliest);
+  tell("nearest its backstop", *slowest);
+  state.counters["drawings"] = count;
+  state.counters["refused"] = refused;
+  state.counters["ns_per_step"] = pace_here;
+  state.counters["costliest_s"] = costliest->seconds;
+  state.counters["nearest_share"] = share(*slowest, kSlowerMachine);
+  LimitCount(state, "share_of_backstop", share(*costliest, 1), kMostShareOfBackstop);
+  LimitCount(state, "share_when_slower", share(*costliest, kSlowerMachine), kMostShareOfBackstop);
+}
+BENCHMARK(EveryPictureOfThePack)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
+// A costly picture drawn as the painter draws it, in bands on threads at the size of a wide window's backdrop, with the
+// least backstop, until it is given up.
 void CostlyPictureUntilGivenUp(benchmark::State& state) {
   const std::string file =
       (std::filesystem::temp_directory_path() / Concat("curio-costly-", getpid(), ".svg")).string();
@@ -162,7 +268,7 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto threads = std::make_shared<desktop::DrawingThreads>(desktop::Prints::ReadProcessorClock,
-                                                                   desktop::Prints::MostDrawingTime(size));
+                                                                   desktop::DrawingPace::kLeastTime);
     const double before = SecondsWithCopies();
     std::thread([&] {
       const desktop::DrawingThreads::Member member(threads);
@@ -175,12 +281,6 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
              kMostSecondsOfCostly);
 }
 BENCHMARK(CostlyPictureUntilGivenUp)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-BENCHMARK(CostliestPictureOfThePack)
-    ->Args({1440, 1080})
-    ->Args({4096, 3072})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curio::bench

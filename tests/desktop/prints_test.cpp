@@ -10,13 +10,17 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
+#include "desktop/draw/drawing_pace.h"
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/without_threads.h"
 
@@ -198,7 +202,8 @@ TEST(PrintsTest, ADrawingIsGivenUpByTheProcessorTimeOfAllItsThreadsTogether) {
 }
 
 // A drawing that runs out of its time may end by itself, at its next band, with nothing drawn: it is told and left
-// blank as one that the prints give up, and not drawn again at another size.
+// blank as one that the prints give up, drawn once more at another size, with twice the time, and given up again, not
+// drawn at a third.
 TEST(PrintsTest, ADrawingThatEndsAsItRunsOutOfItsTimeIsToldAndNotDrawnAgain) {
   const auto out_of_time = std::make_shared<std::atomic<bool>>(false);
   const auto drawings = std::make_shared<std::atomic<int>>(0);
@@ -212,15 +217,194 @@ TEST(PrintsTest, ADrawingThatEndsAsItRunsOutOfItsTimeIsToldAndNotDrawnAgain) {
                        },
                        true};
   testing::internal::CaptureStderr();
+  for (const int side : {8, 16, 32}) {
+    *out_of_time = false;
+    prints.BeginFrame({100, 100});
+    EXPECT_FALSE(IsInked(*prints.Exact(costly, {side, side}, {side / 8.0, side / 8.0})));
+    prints.EndFrame();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "curio: costly.svg takes too long to draw, and is left blank until it is next needed, with twice the "
+            "time\ncurio: costly.svg takes too long to draw, and is left blank\n");
+  EXPECT_EQ(*drawings, 2);
+}
+
+// What a drawing of `Timed` shares with the test: how far ahead of its own the clocks of the drawing's threads read,
+// which the drawing sets once it has begun, and how often they have been read.
+struct Timing {
+  std::atomic<std::int64_t> ahead = 0;
+  std::atomic<int> reads = 0;
+  std::atomic<int> drawings = 0;
+  // The time that the last drawing was allowed, as it began to draw.
+  std::atomic<std::int64_t> allowed = 0;
+};
+
+// Prints whose drawings have drawn for what `Timed` tells, and learn the pace afresh.
+Prints PacedPrints(const std::shared_ptr<Timing>& timing, const std::shared_ptr<DrawingPace>& pace) {
+  return Prints(
+      [timing](clockid_t clock) {
+        ++timing->reads;
+        return Prints::ReadProcessorClock(clock) + std::chrono::nanoseconds(timing->ahead.load());
+      },
+      Prints::kUntilDone, pace);
+}
+
+// A picture estimated at `steps` that draws for `drawing` of processor time, and ends once the prints have looked at
+// its time since, or have given it up.
+Artwork Timed(const std::string& id, const std::shared_ptr<Timing>& timing, double steps,
+              std::chrono::nanoseconds drawing) {
+  return Inked(id, [timing, steps, drawing] {
+    const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
+    threads->Expect(steps);
+    timing->allowed = threads->most_time().count();
+    ++timing->drawings;
+    const int reads = timing->reads;
+    timing->ahead = drawing.count();
+    // Bounded only so that a fault fails the test rather than hangs it.
+    for (int wait = 0; wait < 20'000 && timing->reads < reads + 3 && !threads->given_up(); ++wait) {
+      std::this_thread::sleep_for(1ms);
+    }
+  });
+}
+
+// Draws the picture in a frame of its own, and answers whether it was drawn.
+bool DrawnIn(Prints& prints, Timing& timing, const Artwork& artwork, PixelSize size = kSize) {
+  timing.ahead = 0;
   prints.BeginFrame({100, 100});
-  const auto print = prints.Exact(costly, kSize, {1, 1});
+  const auto print = prints.Exact(artwork, size, {size.width / 8.0, size.height / 8.0});
   prints.EndFrame();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("costly.svg takes too long to draw"));
-  EXPECT_FALSE(IsInked(*print));
-  prints.BeginFrame({100, 100});
-  prints.Exact(costly, {16, 16}, {2, 2});
-  prints.EndFrame();
-  EXPECT_EQ(*drawings, 1);
+  return IsInked(*print);
+}
+
+// A drawing is given up once it has taken more than its backstop, which grows with the picture's estimate and with the
+// pace that the machine has shown, from a generous prior, and is never less than the least.
+TEST(PrintsTest, ADrawingsTimeGrowsWithItsEstimateAndThePaceOfTheMachine) {
+  using std::chrono::duration_cast;
+  using std::chrono::nanoseconds;
+  const auto timing = std::make_shared<Timing>();
+  const double steps = 100e6;
+  const auto at_prior =
+      nanoseconds(static_cast<std::int64_t>(DrawingPace::kPriorNanosecondsPerStep * DrawingPace::kMargin * steps));
+  const struct {
+    const char* what;
+    double steps;
+    nanoseconds drawing;
+    bool drawn;
+  } cases[] = {
+      {"cheap, within the least", 0, DrawingPace::kLeastTime * 9 / 10, true},
+      {"cheap, past the least", 0, DrawingPace::kLeastTime * 11 / 10, false},
+      {"costly, within its estimate", steps, at_prior * 9 / 10, true},
+      {"costly, past its estimate", steps, at_prior * 11 / 10, false},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& [what, estimate, drawing, drawn] : cases) {
+    SCOPED_TRACE(what);
+    const auto pace = std::make_shared<DrawingPace>();
+    Prints prints = PacedPrints(timing, pace);
+    EXPECT_EQ(DrawnIn(prints, *timing, Timed("file:picture.svg", timing, estimate, drawing)), drawn);
+    // What is drawn whole teaches the pace, and what is given up teaches nothing.
+    EXPECT_NEAR(pace->NanosecondsPerStep(),
+                drawn && estimate > 0 ? drawing.count() / estimate : DrawingPace::kPriorNanosecondsPerStep, 0.01);
+  }
+  testing::internal::GetCapturedStderr();
+
+  // A machine that shows itself three times slower than the prior, over enough steps, has three times the time.
+  const auto pace = std::make_shared<DrawingPace>();
+  Prints prints = PacedPrints(timing, pace);
+  const double slower = 3 * DrawingPace::kPriorNanosecondsPerStep;
+  const double taught = 1.5 * DrawingPace::kStepsToLearn;
+  EXPECT_TRUE(
+      DrawnIn(prints, *timing,
+              Timed("file:teacher.svg", timing, taught, nanoseconds(static_cast<std::int64_t>(slower * taught)))));
+  EXPECT_NEAR(pace->NanosecondsPerStep(), slower, slower * 0.01);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(DrawnIn(prints, *timing, Timed("file:too_slow.svg", timing, steps, at_prior * 31 / 10)));
+  EXPECT_NEAR(timing->allowed, 3.0 * at_prior.count(), 0.01 * at_prior.count());
+  EXPECT_TRUE(DrawnIn(prints, *timing, Timed("file:slower.svg", timing, steps, at_prior * 29 / 10)));
+  testing::internal::GetCapturedStderr();
+}
+
+// A picture given up for its time is left blank while it is shown, frame after frame, and drawn once more with twice
+// the time the next time that it is needed: on another visit, or at another size. Given up again, it stays blank.
+TEST(PrintsTest, APictureGivenUpForItsTimeIsDrawnOnceMoreWhenNextNeededWithTwiceTheTime) {
+  const auto timing = std::make_shared<Timing>();
+  Prints prints = PacedPrints(timing, std::make_shared<DrawingPace>());
+  const auto least = DrawingPace::kLeastTime;
+  const struct {
+    const char* what;
+    // Drawn again at this size, after a frame that shows it and one that shows it not.
+    PixelSize again;
+  } cases[] = {{"another visit", kSize}, {"another size", {16, 16}}};
+  testing::internal::CaptureStderr();
+  for (const auto& [what, again] : cases) {
+    SCOPED_TRACE(what);
+    const std::string id = Concat("file:", what, ".svg");
+    timing->drawings = 0;
+    EXPECT_FALSE(DrawnIn(prints, *timing, Timed(id, timing, 0, least * 3 / 2)));
+    EXPECT_EQ(timing->allowed, least.count());
+    EXPECT_FALSE(DrawnIn(prints, *timing, Timed(id, timing, 0, least * 3 / 2)));
+    EXPECT_EQ(timing->drawings, 1) << "drawn again while it was shown";
+    prints.BeginFrame({100, 100});
+    prints.EndFrame();
+    EXPECT_TRUE(DrawnIn(prints, *timing, Timed(id, timing, 0, least * 3 / 2), again));
+    EXPECT_EQ(timing->drawings, 2);
+    EXPECT_EQ(timing->allowed, 2 * least.count());
+  }
+  // Given up at its second try, it stays blank, at any size and on any visit.
+  const std::string id = "file:hostile.svg";
+  timing->drawings = 0;
+  for (const PixelSize size : {kSize, PixelSize{16, 16}, PixelSize{32, 32}, kSize}) {
+    EXPECT_FALSE(DrawnIn(prints, *timing, Timed(id, timing, 0, least * 3), size));
+    prints.BeginFrame({100, 100});
+    prints.EndFrame();
+  }
+  EXPECT_EQ(timing->drawings, 2);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(told, testing::HasSubstr("hostile.svg takes too long to draw, and is left blank until it is next needed, "
+                                       "with twice the time\ncurio: hostile.svg takes too long to draw, and is left "
+                                       "blank\n"));
+}
+
+// The pace is learnt from drawings of enough steps, starts from the prior, and follows a machine slower than it at
+// once, a faster one once it has drawn enough.
+TEST(DrawingPaceTest, LearnsFromDrawingsOfEnoughSteps) {
+  const auto nanoseconds = [](double steps, double per_step) {
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(steps * per_step));
+  };
+  const double prior = DrawingPace::kPriorNanosecondsPerStep;
+  const double enough = DrawingPace::kStepsToLearn;
+  const double remembered = DrawingPace::kStepsRemembered;
+  const struct {
+    const char* what;
+    // Drawings of so many steps, each at so many nanoseconds a step.
+    std::vector<std::pair<double, double>> drawn;
+    double pace;
+  } cases[] = {
+      {"nothing yet", {}, prior},
+      {"faster, not yet enough", {{enough / 2, prior / 3}}, prior},
+      {"faster, enough", {{enough / 2, prior / 3}, {enough / 2, prior / 3}}, prior / 3},
+      {"slower, at once", {{enough / 10, prior * 2}}, prior * 2},
+      {"too few steps to teach", {{DrawingPace::kLeastStepsLearnt / 2, prior * 100}}, prior},
+      {"the latest count most",
+       {{enough, prior},
+        {remembered, prior / 2},
+        {remembered, prior / 2},
+        {remembered, prior / 2},
+        {remembered, prior / 2},
+        {remembered, prior / 2}},
+       prior / 2},
+      {"never slower than the slowest",
+       {{enough, DrawingPace::kSlowestNanosecondsPerStep * 10}},
+       DrawingPace::kSlowestNanosecondsPerStep},
+  };
+  for (const auto& [what, drawn, expected] : cases) {
+    SCOPED_TRACE(what);
+    DrawingPace pace;
+    for (const auto& [steps, per_step] : drawn) pace.Learn(steps, nanoseconds(steps, per_step));
+    EXPECT_NEAR(pace.NanosecondsPerStep(), expected, expected * 0.01);
+    EXPECT_EQ(pace.Backstop(0), DrawingPace::kLeastTime);
+    EXPECT_EQ(pace.Backstop(1e9), nanoseconds(1e9, DrawingPace::kMargin * pace.NanosecondsPerStep()));
+  }
 }
 
 // A frame that may wait no longer shows a picture still being drawn blank, and the next frames show it once it is done.

@@ -10,6 +10,8 @@
 #include <unordered_set>
 
 #include "base/text.h"
+#include "desktop/draw/drawing_pace.h"
+#include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/fonts.h"
 #include "desktop/draw/picture_file.h"
 
@@ -112,6 +114,10 @@ Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0
   if (!cost.too_costly.empty()) {
     TellOnce(picture.source, cost.too_costly);
     return Bitmap(size);
+  }
+  // The drawing's time grows with the estimate, which is told before it begins.
+  if (const auto threads = DrawingThreads::OfThisThread()) {
+    threads->Expect(DrawingPace::StepsOfDrawing(cost.steps, 1.0 * size.width * size.height));
   }
   Bitmap drawn = LoadPictureFile(picture.source, size, part, cost.edges, cost.steps, cost.shapes.get());
   if (drawn.empty() && size.width > 0 && size.height > 0 && picture.kind == Picture::Kind::kPng) {

@@ -73,6 +73,14 @@ std::chrono::nanoseconds DrawingThreads::ReadProcessorClock(clockid_t clock) {
 DrawingThreads::DrawingThreads(ProcessorClock clock, std::chrono::nanoseconds most_time)
     : clock_(std::move(clock)), most_time_(most_time) {}
 
+DrawingThreads::DrawingThreads(ProcessorClock clock, Allowance allowance)
+    : clock_(std::move(clock)), allowance_(std::move(allowance)), most_time_(allowance_(0)) {}
+
+void DrawingThreads::Expect(double steps) {
+  steps_ = steps;
+  if (allowance_) most_time_ = allowance_(steps);
+}
+
 std::shared_ptr<DrawingThreads> DrawingThreads::OfThisThread() { return drawing_for; }
 
 DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads, bool at_hand)

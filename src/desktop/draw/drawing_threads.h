@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <time.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -27,9 +28,15 @@ class DrawingThreads {
   using ProcessorClock = std::function<std::chrono::nanoseconds(clockid_t clock)>;
   static std::chrono::nanoseconds ReadProcessorClock(clockid_t clock);
 
-  // `most_time` is the processor time that the threads may draw for together, after which the drawing is given up.
+  // The processor time that the threads may draw for together, after which the drawing is given up, for a picture
+  // estimated at so many steps of drawing.
+  using Allowance = std::function<std::chrono::nanoseconds(double steps)>;
+
+  // `most_time` is the processor time that the threads may draw for together, whatever the picture's estimate.
   explicit DrawingThreads(ProcessorClock clock = ReadProcessorClock,
                           std::chrono::nanoseconds most_time = std::chrono::nanoseconds::max());
+  // As `allowance` tells, at no steps until the picture's estimate is told.
+  DrawingThreads(ProcessorClock clock, Allowance allowance);
 
   // Those that the calling thread draws for, or null.
   static std::shared_ptr<DrawingThreads> OfThisThread();
@@ -81,6 +88,9 @@ class DrawingThreads {
   // left among them. A clock whose readings are moved, as a whole, moves nothing.
   std::chrono::nanoseconds DrawnInAll() const;
   std::chrono::nanoseconds most_time() const { return most_time_; }
+  // Tells the picture's drawing as estimated, in steps, before it begins, which its time then grows with.
+  void Expect(double steps);
+  double expected_steps() const { return steps_; }
   // The most threads that have drawn for it at the same time.
   int most_at_once() const;
 
@@ -105,7 +115,9 @@ class DrawingThreads {
   void Stop(bool give_way);
 
   ProcessorClock clock_;
-  std::chrono::nanoseconds most_time_;
+  Allowance allowance_;
+  std::atomic<std::chrono::nanoseconds> most_time_;
+  std::atomic<double> steps_ = 0;
   mutable std::mutex mutex_;
   bool given_up_ = false;
   bool giving_way_ = false;

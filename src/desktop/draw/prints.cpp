@@ -74,6 +74,9 @@ Bitmap Finished(Bitmap bitmap, int margin) {
   return bitmap;
 }
 
+// The picture that a print's artwork draws, whatever part of it.
+std::string_view PictureOf(std::string_view id) { return id.substr(0, id.find('#')); }
+
 // Whether the user has asked to close the window, which SDL also makes of SIGINT and SIGTERM. The request stays for
 // the window's own loop to take.
 bool ClosingAsked() { return SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_QuitRequested(); }
@@ -97,8 +100,12 @@ struct Prints::Board {
   std::condition_variable changed;
 };
 
-Prints::Prints(ProcessorClock clock, std::chrono::nanoseconds longest_wait)
-    : clock_(std::move(clock)), longest_wait_(longest_wait), cache_(kBudgetBytes), board_(std::make_shared<Board>()) {}
+Prints::Prints(ProcessorClock clock, std::chrono::nanoseconds longest_wait, std::shared_ptr<DrawingPace> pace)
+    : clock_(std::move(clock)),
+      longest_wait_(longest_wait),
+      pace_(std::move(pace)),
+      cache_(kBudgetBytes),
+      board_(std::make_shared<Board>()) {}
 
 // A frame cut short by an error or by a request to close leaves drawings behind. A drawing that outlasts the wait
 // runs on by itself until the process ends; it holds nothing of these prints.
@@ -157,6 +164,7 @@ void Prints::Shown::Clear() {
 
 void Prints::BeginFrame(PixelSize window) {
   closing_ = false;
+  ++frame_;
   wait_end_ = longest_wait_ == kUntilDone ? std::chrono::steady_clock::time_point::max()
                                           : std::chrono::steady_clock::now() + longest_wait_;
   std::swap(before_, now_);
@@ -179,21 +187,30 @@ void Prints::EndFrame() {
   }
 }
 
-std::chrono::nanoseconds Prints::MostDrawingTime(PixelSize size) {
-  return std::max(kMostDrawingTime, std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                        kLargePrintTime * (1.0 * size.width * size.height / kPixelsInTheTime)));
-}
-
-Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin) {
+Prints::Drawing Prints::Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin, int tries) {
+  // Its time grows with the picture's estimate, once the drawing has told it, and doubles at each try.
+  const double times = std::pow(kRetriedTime, tries);
+  auto threads = std::make_shared<DrawingThreads>(clock_, [pace = pace_, times](double steps) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(pace->Backstop(steps) * times);
+  });
   // The bitmap has its size at once, which is all that the frame needs of it until it is shown, and takes no memory
   // until the drawing takes its place; a picture that cannot be drawn stays transparent.
-  Drawing drawing{
-      artwork.id, std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
-      std::make_shared<Job>(Job{.threads = std::make_shared<DrawingThreads>(clock_, MostDrawingTime(allowed))}),
-      margin == 0};
-  const auto draw = [board = board_, job = drawing.job, make = artwork.draw, allowed, reduced, margin](bool at_hand) {
+  Drawing drawing{artwork.id,
+                  std::make_shared<Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}),
+                  std::make_shared<Job>(Job{.threads = std::move(threads)}),
+                  margin == 0,
+                  {},
+                  false,
+                  tries};
+  const auto draw = [board = board_, job = drawing.job, pace = pace_, make = artwork.draw, allowed, reduced,
+                     margin](bool at_hand) {
     const DrawingThreads::Member member(job->threads, at_hand);
-    Bitmap drawn = Finished(make(allowed, reduced), margin);
+    Bitmap made = make(allowed, reduced);
+    // The pace is learnt from drawings that end whole within their time, as their threads tell it before they leave.
+    if (made.size() == allowed && !job->threads->given_up() && !OutOfTime(*job)) {
+      pace->Learn(job->threads->expected_steps(), job->threads->DrawnInAll());
+    }
+    Bitmap drawn = Finished(std::move(made), margin);
     {
       const std::lock_guard lock(board->mutex);
       if (!job->abandoned) job->drawn = std::move(drawn);
@@ -221,10 +238,8 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
     if (!finished && (OutOfTime(*drawing.job) || drawing.job->threads->given_up())) {
       drawing.job->abandoned = true;
       drawing.job->threads->GiveUp();
-      refused_.insert(drawing.id.substr(0, drawing.id.find('#')));
-      const std::string_view what = std::string_view(drawing.id).substr(drawing.id.starts_with("file:") ? 5 : 0);
-      std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank\n", static_cast<int>(what.size()),
-                   what.data());
+      lock.unlock();
+      GivenUp(drawing);
       return true;
     }
     if (drawing.job->done) break;
@@ -251,6 +266,18 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
   }
   if (drawing.notes_opacity) NoteOpacity(drawing.id, *drawing.bitmap);
   return true;
+}
+
+// Told once for each time that the picture is given up, however many of its prints were being drawn.
+void Prints::GivenUp(const Drawing& drawing) {
+  const std::string_view picture = PictureOf(drawing.id);
+  int& times = given_up_[std::string(picture)];
+  if (times > drawing.tries) return;
+  times = drawing.tries + 1;
+  const std::string_view what = picture.substr(picture.starts_with("file:") ? 5 : 0);
+  std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank%s\n", static_cast<int>(what.size()),
+               what.data(), times < kTries ? " until it is next needed, with twice the time" : "");
+  if (times < kTries) blank_for_now_[drawing.key] = frame_;
 }
 
 // What the drawing goes on to draw is never shown: it ends at once where a copy of the program draws it, and otherwise
@@ -323,23 +350,38 @@ std::shared_ptr<const Bitmap> Prints::Print(const Artwork& artwork, PixelSize si
   const PixelSize allowed{std::min(WholePixels(size.width * shrink), kLongestSide),
                           std::min(WholePixels(size.height * shrink), kLongestSide)};
   const Vec2 reduced{scale.x * allowed.width / size.width, scale.y * allowed.height / size.height};
-  if (auto kept = cache_.Find(KeyView{artwork.hash, artwork.id, margin, allowed})) return kept;
+  const KeyView looked_up{artwork.hash, artwork.id, margin, allowed};
+  const auto blank = blank_for_now_.find(looked_up);
+  auto kept = cache_.Find(looked_up);
+  // A print left blank as its drawing was given up stays so while it is shown, frame after frame; the next time that
+  // it is needed, it is drawn again.
+  if (kept && (blank == blank_for_now_.end() || blank->second >= frame_ - 1)) {
+    if (blank != blank_for_now_.end()) blank->second = frame_;
+    return kept;
+  }
+  if (blank != blank_for_now_.end()) blank_for_now_.erase(blank);
   const Key key{artwork.hash, artwork.id, margin, allowed};
   ++made_;
-  if (refused_.contains(artwork.id.substr(0, artwork.id.find('#')))) {
-    return cache_.Put(
-        key, std::make_shared<const Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}));
+  const auto given_up = given_up_.find(std::string(PictureOf(artwork.id)));
+  const int tries = given_up == given_up_.end() ? 0 : given_up->second;
+  const auto put = [&](std::shared_ptr<const Bitmap> bitmap) {
+    if (!kept) return cache_.Put(key, std::move(bitmap));
+    cache_.Replace(key, bitmap);
+    return bitmap;
+  };
+  if (tries >= kTries) {
+    return put(std::make_shared<const Bitmap>(PixelSize{allowed.width + 2 * margin, allowed.height + 2 * margin}));
   }
   if (!artwork.draws_anywhere) {
-    auto kept = std::make_shared<const Bitmap>(Finished(artwork.draw(allowed, reduced), margin));
-    if (margin == 0) NoteOpacity(artwork.id, *kept);
-    return cache_.Put(key, std::move(kept));
+    auto made = std::make_shared<const Bitmap>(Finished(artwork.draw(allowed, reduced), margin));
+    if (margin == 0) NoteOpacity(artwork.id, *made);
+    return put(std::move(made));
   }
   // A picture file is drawn on a thread of its own, which can be left behind if it never ends. The frame's large
   // pictures are drawn side by side, and waited for at its end; a small one is waited for at once, and kept drawn.
-  Drawing drawing = Start(artwork, allowed, reduced, margin);
+  Drawing drawing = Start(artwork, allowed, reduced, margin, tries);
   drawing.key = key;
-  cache_.Put(key, drawing.bitmap);
+  put(drawing.bitmap);
   if (1.0 * allowed.width * allowed.height < kLeastPixelsAside && !closing_ && Await(drawing, wait_end_)) {
     return drawing.bitmap;
   }

@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "desktop/draw/artwork.h"
 #include "desktop/draw/cache.h"
+#include "desktop/draw/drawing_pace.h"
 #include "desktop/draw/drawing_threads.h"
 
 namespace curio::desktop {
@@ -30,27 +33,26 @@ class Prints {
     return DrawingThreads::ReadProcessorClock(clock);
   }
 
-  // The processor time of all the threads that draw a picture together, after which it is given up, at the sizes of a
-  // window's pictures: one that takes longer is hostile or broken, and ends then: at once where it is costly, as a
-  // copy of the program draws it, and otherwise after the band under way, so that it costs at most about 2 s in all.
-  // The pack's costliest picture draws in a small part of it (`make bench` holds it there): in 0.17 s at 1024 by 768
-  // pixels and 0.35 s at 1440 by 1080, the backdrop of a window of 1920 by 1080. A larger print, as of a scene zoomed
-  // in on a large screen, is allowed `kLargePrintTime` for each `kPixelsInTheTime` of its pixels, if that is more: the
-  // costliest takes 1.5 s at 4096 by 3072, the largest that a picture is drawn at, of 5.5 s. The pack's pictures are
-  // measured as they are read, and those that would cost too much are never drawn, so that this is only the last guard.
+  // A drawing is given up once all the threads and copies that draw it together have taken the processor time that
+  // the machine's pace allows for the picture's estimate (`DrawingPace`): one that takes longer is hostile or broken,
+  // and ends then: at once where it is costly, as a copy of the program draws it, and otherwise after the band under
+  // way. The pack's pictures are measured as they are read, and those that would cost too much are never drawn, so that
+  // this is only the last guard; the pack's costliest draws within a third of it, at each device's largest backdrop
+  // (`make bench` holds it there). A picture given up is told, and drawn again once more when it is next needed, at
+  // another size or on another visit, with `kRetriedTime` times the time; given up again, it is left blank for good.
   // Processor time, as the wall clock's would run out on a busy machine; and counted from the drawing's start, so that
   // a clock whose readings are moved, as a whole, moves nothing.
-  static constexpr std::chrono::nanoseconds kMostDrawingTime = std::chrono::milliseconds(1'600);
-  static constexpr std::chrono::nanoseconds kLargePrintTime = std::chrono::milliseconds(1'750);
-  static constexpr double kPixelsInTheTime = 4e6;
-  static std::chrono::nanoseconds MostDrawingTime(PixelSize size);
+  static constexpr int kTries = 2;
+  static constexpr double kRetriedTime = 2;
   // How long a window's frame waits, at most, for the pictures that it began to draw; those still unfinished then are
   // shown blank until they are done, so that no picture holds the rest of the window back. Frames that nobody watches
   // being drawn, as a test's or the gallery's, wait until their pictures are done.
   static constexpr std::chrono::nanoseconds kLongestWait = std::chrono::milliseconds(500);
   static constexpr std::chrono::nanoseconds kUntilDone = std::chrono::nanoseconds::max();
 
-  explicit Prints(ProcessorClock clock = ReadProcessorClock, std::chrono::nanoseconds longest_wait = kUntilDone);
+  // The prints learn the machine's pace from the drawings that they finish, and give drawings up by it.
+  explicit Prints(ProcessorClock clock = ReadProcessorClock, std::chrono::nanoseconds longest_wait = kUntilDone,
+                  std::shared_ptr<DrawingPace> pace = DrawingPace::OfThisProcess());
   ~Prints();
 
   // For a window of that size.
@@ -147,13 +149,17 @@ class Prints {
     Key key = {};
     // Whether a frame has shown it blank, as it was not done in time.
     bool shown = false;
+    // How many times the picture had been given up for its time as this began.
+    int tries = 0;
   };
 
   std::shared_ptr<const Bitmap> Print(const Artwork& artwork, PixelSize size, Vec2 scale, int margin);
-  Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin);
+  Drawing Start(const Artwork& artwork, PixelSize allowed, Vec2 reduced, int margin, int tries);
   // Waits until the drawing is done, or has drawn for too long, or the user asks to close the window, and false if
   // none of these came by `end`. The drawing's bitmap is then what it drew.
   bool Await(Drawing& drawing, std::chrono::steady_clock::time_point end);
+  // Tells that the drawing was given up for its time, and notes it.
+  void GivenUp(const Drawing& drawing);
   // Leaves the drawing behind, no longer waited for, as the window closes.
   void Abandon(Drawing drawing);
   // Whether the drawing's threads have drawn for longer than it may, together, in their processor time.
@@ -162,12 +168,14 @@ class Prints {
 
   ProcessorClock clock_;
   std::chrono::nanoseconds longest_wait_;
+  std::shared_ptr<DrawingPace> pace_;
   // Until when this frame waits for the pictures that it begins to draw, all of them together.
   std::chrono::steady_clock::time_point wait_end_;
   BitmapCache<Key, KeyOrder> cache_;
   Shown now_;
   Shown before_;
   int made_ = 0;
+  long frame_ = 0;
   double most_pixels_ = std::numeric_limits<double>::infinity();
   std::shared_ptr<Board> board_;
   // Those begun in this frame, and those that earlier frames showed blank.
@@ -177,8 +185,11 @@ class Prints {
   // The drawings no longer waited for since the user asked to close it.
   std::vector<Drawing> left_;
   std::unordered_set<std::string> opaque_;
-  // The artworks that took too long to draw, which are not drawn again.
-  std::unordered_set<std::string> refused_;
+  // How many times each artwork has been given up for its time; one given up `kTries` times is not drawn again.
+  std::unordered_map<std::string, int> given_up_;
+  // The prints left blank as their drawing was given up, to be drawn again once they are next needed, with the frame
+  // that last needed each: a frame after one that did not.
+  std::map<Key, long, KeyOrder> blank_for_now_;
 };
 
 }  // namespace curio::desktop
