@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -363,6 +364,53 @@ TEST(PrintsTest, APictureGivenUpForItsTimeIsDrawnOnceMoreWhenNextNeededWithTwice
   EXPECT_THAT(told, testing::HasSubstr("hostile.svg takes too long to draw, and is left blank until it is next needed, "
                                        "with twice the time\ncurio: hostile.svg takes too long to draw, and is left "
                                        "blank\n"));
+}
+
+// Prints of one picture at two sizes given up in the same frame are told once, and each is drawn again when it is next
+// needed, where the one told second stayed blank.
+TEST(PrintsTest, PrintsOfAPictureGivenUpTogetherAreEachDrawnAgain) {
+  struct OutOfTime {
+    std::mutex mutex;
+    std::vector<clockid_t> clocks;
+    std::atomic<bool> drawing_runs_out = true;
+  };
+  const auto out = std::make_shared<OutOfTime>();
+  // A thread's clock reads an hour on once its drawing has run out of its time.
+  Prints prints([out](clockid_t clock) {
+    const std::lock_guard lock(out->mutex);
+    const bool ahead = std::find(out->clocks.begin(), out->clocks.end(), clock) != out->clocks.end();
+    return Prints::ReadProcessorClock(clock) + (ahead ? 1h : 0h);
+  });
+  const Artwork picture = Inked("file:together.svg", [] {});
+  const Artwork runs_out{picture.id, picture.rect,
+                         [out, draw = picture.draw](PixelSize size, Vec2 scale) {
+                           if (!out->drawing_runs_out) return draw(size, scale);
+                           clockid_t clock{};
+                           pthread_getcpuclockid(pthread_self(), &clock);
+                           const std::lock_guard lock(out->mutex);
+                           out->clocks.push_back(clock);
+                           return Bitmap();
+                         },
+                         true};
+  const auto both = [&] {
+    // Large enough to be drawn side by side, and waited for at the frame's end.
+    prints.BeginFrame({1000, 1000});
+    const auto small = prints.Exact(runs_out, {300, 300}, {37.5, 37.5});
+    const auto large = prints.Exact(runs_out, {400, 400}, {50, 50});
+    prints.EndFrame();
+    return std::pair{IsInked(*small), IsInked(*large)};
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(both(), std::pair(false, false));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "curio: together.svg takes too long to draw, and is left blank until it is next needed, with twice the "
+            "time\n");
+  // Shown blank while they are shown, and kept so.
+  out->drawing_runs_out = false;
+  EXPECT_EQ(both(), std::pair(false, false));
+  prints.BeginFrame({1000, 1000});
+  prints.EndFrame();
+  EXPECT_EQ(both(), std::pair(true, true));
 }
 
 // The pace is learnt from drawings of enough steps, starts from the prior, and follows a machine slower than it at

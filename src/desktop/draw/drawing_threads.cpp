@@ -100,19 +100,19 @@ DrawingThreads::Member::Member(std::shared_ptr<DrawingThreads> threads, bool at_
 }
 
 // The thread's id is let go of while the drawing's lock is held, so that a thread that takes it over later is never
-// the one given way.
+// the one given way. Its clock is read while it is still a member, without the lock, and it leaves as what it drew is
+// counted among what those that left drew, so that the drawing never reads, even for a moment, as having drawn less.
 DrawingThreads::Member::~Member() {
   drawing_for = std::move(before_);
   if (!at_hand_) SDL_TLSCleanup();
   if (!threads_) return;
+  const auto is_this = [&](const Drawer& drawer) { return !drawer.process && drawer.thread == thread_; };
   std::unique_lock lock(threads_->mutex_);
-  const auto member = std::find_if(threads_->threads_.begin(), threads_->threads_.end(),
-                                   [&](const Drawer& drawer) { return !drawer.process && drawer.thread == thread_; });
-  const Drawer left = *member;
-  threads_->threads_.erase(member);
+  const Drawer left = *std::find_if(threads_->threads_.begin(), threads_->threads_.end(), is_this);
   lock.unlock();
   const std::chrono::nanoseconds drawn = threads_->DrawnFor(left);
   lock.lock();
+  threads_->threads_.erase(std::find_if(threads_->threads_.begin(), threads_->threads_.end(), is_this));
   threads_->drawn_by_left_ += drawn;
 }
 

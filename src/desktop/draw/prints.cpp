@@ -268,16 +268,18 @@ bool Prints::Await(Drawing& drawing, std::chrono::steady_clock::time_point end) 
   return true;
 }
 
-// Told once for each time that the picture is given up, however many of its prints were being drawn.
+// Told once for each time that the picture is given up, however many of its prints were being drawn; each of those is
+// drawn again when it is next needed, while the picture has a try left.
 void Prints::GivenUp(const Drawing& drawing) {
+  const int times = drawing.tries + 1;
+  if (times < kTries) blank_for_now_[drawing.key] = frame_;
   const std::string_view picture = PictureOf(drawing.id);
-  int& times = given_up_[std::string(picture)];
-  if (times > drawing.tries) return;
-  times = drawing.tries + 1;
+  int& told = given_up_[std::string(picture)];
+  if (told >= times) return;
+  told = times;
   const std::string_view what = picture.substr(picture.starts_with("file:") ? 5 : 0);
   std::fprintf(stderr, "curio: %.*s takes too long to draw, and is left blank%s\n", static_cast<int>(what.size()),
                what.data(), times < kTries ? " until it is next needed, with twice the time" : "");
-  if (times < kTries) blank_for_now_[drawing.key] = frame_;
 }
 
 // What the drawing goes on to draw is never shown: it ends at once where a copy of the program draws it, and otherwise
