@@ -38,15 +38,19 @@ constexpr double kMostShareOfBusy = 0.1;
 constexpr auto kBusyFor = 1s;
 // A frame over pictures that never end is shown in this many times the wait that it is allowed, at most.
 constexpr double kMostOverWait = 1.5;
-// Every picture of the pack is drawn at the largest backdrop of each device, and the costliest by its processor time
-// draws in at most this share of its backstop, with the pace learnt from them all; and so does it on a machine
-// `kSlowerMachine` times slower per core, whose pace is as much slower.
+// Every picture of the pack is drawn at the largest backdrop of each device, and the costliest at each size by its
+// processor time draws in at most this share of its backstop, with the pace learnt from them all; and so does it on a
+// machine `kSlowerMachine` times slower per core, whose pace is as much slower.
 constexpr int kBackdrops[][2] = {{1440, 1080}, {2048, 1536}, {2133, 1600}, {2340, 1755}, {2436, 1827}, {4096, 3072}};
 constexpr double kMostShareOfBackstop = 1.0 / 3;
 constexpr double kSlowerMachine = 3;
-// A picture that draws for 2.8 s, a round-joined stroke as wide as a third of the picture turning back on itself, which
-// its measure under-estimates so far that it has the least backstop, takes at most this much processor time in all,
-// what it drew after it was given up with it, where it took 3.5 s, of which 1.75 s after it was given up.
+// The pictures that take longer tell how far a step's cost strays from the pace.
+constexpr double kCostlySeconds = 0.3;
+// A picture that draws for 2.8 to 3.5 s, a round-joined stroke as wide as a third of the picture turning back on
+// itself, given up at the least backstop, as one that its measure under-estimates is, takes at most this much processor
+// time in all, what it drew after it was given up with it, where it took 3.5 s, of which 1.75 s after it was given up.
+// Its own estimate, 122 million steps at 1440 by 1080, gives it a backstop of 30 s in a program that has drawn nothing
+// yet, within which it draws whole: the measure reads it as costly, and rightly.
 constexpr double kMostSecondsOfCostly = 2;
 
 double SecondsOf(clockid_t clock) {
@@ -219,35 +223,55 @@ void EveryPictureOfThePack(benchmark::State& state) {
     return slower * drawn.seconds /
            std::chrono::duration<double>(desktop::DrawingPace::BackstopAt(drawn.steps, slower * pace_here)).count();
   };
-  const PackDrawing* costliest = nullptr;
+  // The costliest at each size, and the one nearest its backstop on the slower machine.
+  std::vector<const PackDrawing*> costliest(sizes, nullptr);
   const PackDrawing* slowest = nullptr;
   int refused = 0;
+  // What a step of the costly pictures takes, against the pace.
+  double least_of_pace = 1e9;
+  double most_of_pace = 0;
   for (const PackDrawing& drawn : drawings) {
     refused += drawn.refused ? 1 : 0;
     if (drawn.refused) continue;
-    if (!costliest || drawn.seconds > costliest->seconds) costliest = &drawn;
+    const PackDrawing*& at_size = costliest[drawn.index % sizes];
+    if (!at_size || drawn.seconds > at_size->seconds) at_size = &drawn;
     if (!slowest || share(drawn, kSlowerMachine) > share(*slowest, kSlowerMachine)) slowest = &drawn;
+    if (drawn.seconds > kCostlySeconds) {
+      least_of_pace = std::min(least_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
+      most_of_pace = std::max(most_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
+    }
   }
-  if (!costliest) {
-    state.SkipWithError("no picture of the pack was drawn");
+  if (std::find(costliest.begin(), costliest.end(), nullptr) != costliest.end()) {
+    state.SkipWithError("a size at which no picture of the pack was drawn");
     return;
   }
   const auto tell = [&](const char* what, const PackDrawing& drawn) {
-    std::printf("%s: %s at %dx%d, %.3f s of processor, %.3g steps, %.1f ns a step, backstop %.3f s\n", what,
+    std::printf("%s: %s at %dx%d, %.3f s of processor, %.3g steps, %.1f ns a step, backstop %.3f s, %.3f of it\n", what,
                 std::filesystem::relative(files[drawn.index / sizes], assets).c_str(),
                 kBackdrops[drawn.index % sizes][0], kBackdrops[drawn.index % sizes][1], drawn.seconds, drawn.steps,
                 drawn.seconds / drawn.steps * 1e9,
-                std::chrono::duration<double>(desktop::DrawingPace::BackstopAt(drawn.steps, pace_here)).count());
+                std::chrono::duration<double>(desktop::DrawingPace::BackstopAt(drawn.steps, pace_here)).count(),
+                share(drawn, 1));
   };
-  tell("costliest", *costliest);
+  double most_share = 0;
+  double most_share_when_slower = 0;
+  for (const PackDrawing* drawn : costliest) {
+    tell("costliest", *drawn);
+    most_share = std::max(most_share, share(*drawn, 1));
+    most_share_when_slower = std::max(most_share_when_slower, share(*drawn, kSlowerMachine));
+  }
   tell("nearest its backstop", *slowest);
+  std::printf("pace %.1f ns a step; a step of those over %.1f s takes %.2f to %.2f times it\n", pace_here,
+              kCostlySeconds, least_of_pace, most_of_pace);
   state.counters["drawings"] = count;
   state.counters["refused"] = refused;
   state.counters["ns_per_step"] = pace_here;
-  state.counters["costliest_s"] = costliest->seconds;
+  state.counters["costliest_s"] = (*std::max_element(costliest.begin(), costliest.end(), [](auto* a, auto* b) {
+                                    return a->seconds < b->seconds;
+                                  }))->seconds;
   state.counters["nearest_share"] = share(*slowest, kSlowerMachine);
-  LimitCount(state, "share_of_backstop", share(*costliest, 1), kMostShareOfBackstop);
-  LimitCount(state, "share_when_slower", share(*costliest, kSlowerMachine), kMostShareOfBackstop);
+  LimitCount(state, "share_of_backstop", most_share, kMostShareOfBackstop);
+  LimitCount(state, "share_when_slower", most_share_when_slower, kMostShareOfBackstop);
 }
 BENCHMARK(EveryPictureOfThePack)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 

@@ -15,16 +15,18 @@ namespace curio::desktop {
 // ends, at about 2 s of processor in all.
 //
 // The estimate's real cost per step varies from picture to picture: of the pack's pictures drawn at each device's
-// largest backdrop, those that take more than 0.3 s take from half the pace learnt from them all (the carriage, the
-// costliest, at 9 ns a step) to 2.2 times it (the pace was 13 ns a step, on a machine of 2026 under a load of 50). So
-// the backstop leaves such a picture a third of it and more; `make bench` holds the costliest within a third, with the
-// pace learnt here and with that of a machine three times slower per core.
+// largest backdrop, those that take more than 0.3 s take from 0.14 to 2.3 times the pace learnt from them all, as
+// measured by `make bench` on 15 cores of 2.45 GHz beside other builds at a load of 30 to 40, where the pace was 20 ns
+// a step. So the backstop leaves such a picture a third of it and more; `make bench` holds the costliest at each size
+// within a third, with the pace learnt there and with that of a machine three times slower per core. There the
+// costliest took 0.79 s at 1440x1080, 0.18 of its backstop, and 2.5 s at 4096x3072, 0.07 of it.
 class DrawingPace {
  public:
   static constexpr std::chrono::nanoseconds kLeastTime = std::chrono::milliseconds(1'600);
   static constexpr double kMargin = 8;
-  // The pace until `kStepsToLearn` steps have been drawn, unless a slower one has shown by then: about three times
-  // that of this machine, so that a machine three times slower draws the pack's pictures from the start.
+  // The pace until `kStepsToLearn` steps have been drawn, unless a slower one has shown by then: 1.5 times the 20 ns
+  // learnt in `make bench`, so that a machine three times slower per core draws the pack's pictures from the start,
+  // their costliest step at 2.3 times its pace taking 0.6 of the backstop, until its own slower pace shows.
   static constexpr double kPriorNanosecondsPerStep = 30;
   static constexpr double kStepsToLearn = 200e6;
   // A picture of fewer steps takes as long to read as to draw, and teaches nothing of the pace.
