@@ -41,27 +41,6 @@ TEST_F(CandleLessonTest, ATapOnTheCandleClosesItsTipAndTheNoteAndTheNextTapUsesI
   EXPECT_FALSE(play().modifications().IsModificationUsed()) << "the candle took the next";
 }
 
-class GriffinInTheSatchelTest : public Workshop, public testing::WithParamInterface<TipDevice> {};
-
-// The arrow beside the griffin's cell points at the griffin on every screen: its tip ends short of the middle of the
-// next cell, where the trout lies.
-TEST_P(GriffinInTheSatchelTest, TheArrowPointsAtTheGriffinAndNotAtTheCellBesideIt) {
-  UseDevice(GetParam().name, GetParam().screen);
-  PlayWorkshop(false, "the pet's tip");
-  player.Wait(1);
-  const std::optional<Rect> arrow = Find("spr_int_tutorial_set_pet_arrow_1_picture").ScreenBounds();
-  const std::optional<Rect> pet = Find(CellOf("snowgriffin")).ScreenBounds();
-  const std::optional<Rect> next = Find(CellOf("trout")).ScreenBounds();
-  ASSERT_TRUE(arrow && pet && next);
-  ASSERT_GT(next->x, pet->x) << "the trout lies beside the griffin";
-  EXPECT_GT(arrow->x, pet->Center().x);
-  EXPECT_LT(arrow->x, next->Center().x - next->w / 4)
-      << "the arrow's tip at " << arrow->x << ", the trout's cell from " << next->x << " to " << next->Right();
-}
-
-INSTANTIATE_TEST_SUITE_P(Devices, GriffinInTheSatchelTest, testing::ValuesIn(kTipDevices),
-                         [](const testing::TestParamInfo<TipDevice>& info) { return info.param.Label(); });
-
 using SatchelLessonTest = Workshop;
 
 // "Open your satchel" to disenchant a curio: the satchel opens at the card of one that the player can spare, and the

@@ -126,10 +126,10 @@ TEST_F(InventoryLessonsTest, ThePetsLessonPointsBesideThePetWhateverThePackCalls
   }
   PlayWorkshop(false, "the pet's tip");
   ASSERT_FALSE(HasFatalFailure());
-  const Object cell = Find(CellOf("emberfox"));
-  const Object arrow = Find("spr_int_tutorial_set_pet_arrow_1");
-  ASSERT_TRUE(IsShown(arrow.name()));
-  EXPECT_LT(std::abs(arrow.ScreenPosition().y - cell.ScreenPosition().y), 40);
+  ASSERT_TRUE(IsShown("spr_int_tutorial_set_pet_arrow_1"));
+  const std::string cell = CellOf("emberfox");
+  ASSERT_FALSE(cell.empty());
+  EXPECT_THAT(ArrowMisses(engine().scene(), {{"set_pet", {cell.c_str()}}}), testing::IsEmpty());
 }
 
 // A player who found keys before the satchel's lesson is offered a curio that the road can spare, and the tip names it:
@@ -167,7 +167,7 @@ TEST_F(InventoryLessonsTest, TheKeysArrowStandsOnTheSideAwayFromTheRowsEnd) {
     ASSERT_TRUE(player.WaitUntil([&] { return IsShown(arrow.name()); }));
     EXPECT_LE(cell.position().x, 280);
     EXPECT_GT(arrow.ScreenPosition().x, cell.ScreenPosition().x);
-    EXPECT_EQ(arrow.position(), (Vec2{130, 0}));
+    EXPECT_EQ(arrow.position().y, 0) << "level with the cell";
   }
 }
 
@@ -316,15 +316,23 @@ class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamI
     return names;
   }
 
-  // The lesson's one arrow, as it rests and as far as it bobs: its point comes within a few units of the target, and
-  // it stands over nothing else tappable, least of all `beside`.
-  void ExpectOnlyOver(const std::string& lesson, const std::string& target, const std::string& beside) {
+  // The lesson's one arrow, as it rests and as far as it bobs: its point comes within a few units of the target, or
+  // `into` it at the end of its bob, and it stands over nothing else tappable, least of all `beside`.
+  void ExpectOnlyOver(const std::string& lesson, const std::string& target, const std::string& beside,
+                      bool into = false) {
     const std::string name = Concat("spr_int_tutorial_", lesson, "_arrow_1");
     ASSERT_TRUE(player.WaitUntil([&] { return IsShown(name); })) << lesson;
     player.Wait(1);
     EXPECT_THAT(ArrowMisses(engine().scene(), {{lesson.c_str(), {target.c_str()}}}), testing::IsEmpty());
     const std::optional<TipArrow> reach = TipArrow::AtReach(Find(name));
     ASSERT_TRUE(reach);
+    if (into) {
+      const Rect box = *Find(target).ScreenBounds();
+      const Vec2 point = DrawnPoint(*reach);
+      EXPECT_TRUE(box.Contains(point)) << lesson << "'s arrow, its point at " << point.x << "," << point.y
+                                       << ", short of " << target << " from " << box.x << "," << box.y << " to "
+                                       << box.Right() << "," << box.Bottom();
+    }
     const std::vector<std::string> tappable = Tappable();
     ASSERT_THAT(tappable, testing::Contains(beside));
     for (const std::string& other : tappable) {
@@ -337,6 +345,9 @@ class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamI
     }
   }
 
+  // Where the arrow's point is drawn, 9 of its picture's 96 units short of the picture's end.
+  static Vec2 DrawnPoint(const TipArrow& arrow) { return arrow.point + (arrow.tail - arrow.point) * (9.0 / 96); }
+
   // Whether the arrow as it is drawn, from where it rests to where it bobs to, stands over any of the box. Its picture
   // is 96 long, its point 9 short of its end; its head widens to 29 on either side over 40, and its shaft is at most
   // 16 on either side, on to its tail 78 from the point. Its outline is 3 wide.
@@ -345,7 +356,7 @@ class SatchelArrowTest : public InventoryLessonsTest, public testing::WithParamI
     const Vec2 way = reach.point - reach.tail;
     const Vec2 along = way * (1 / std::hypot(way.x, way.y));
     const Vec2 across{along.y, -along.x};
-    const Vec2 point = reach.point - along * (9 * scale);
+    const Vec2 point = DrawnPoint(reach);
     constexpr int kSteps = 40;
     for (int i = 0; i <= kSteps; ++i) {
       const double behind = 98.0 * i / kSteps;
@@ -373,9 +384,18 @@ TEST_P(SatchelArrowTest, TheKeysArrowStandsByTheKeyAndOverNoOtherCurio) {
     const std::vector<std::string> listed = Listed();
     // The curio before the one offered, or else the tab above it.
     const std::string beside = before > 0 ? CellOf(listed.at(before - 1).c_str()) : "btn_int_inventory_filter_1";
-    ExpectOnlyOver("tap_btn_item_key", CellOf(kOffered), beside);
+    ExpectOnlyOver("tap_btn_item_key", CellOf(kOffered), beside, /*into=*/true);
     if (HasFatalFailure()) return;
   }
+}
+
+// "A Snow griffin has come to live in your satchel!": the griffin's arrow, where it stopped short of the griffin's cell
+// and stood over the trout's after it.
+TEST_P(SatchelArrowTest, ThePetsArrowComesIntoThePetsCellAndOverNoOtherCurio) {
+  UseDevice(GetParam().name, GetParam().screen);
+  PlayWorkshop(false, "the pet's tip");
+  ASSERT_FALSE(HasFatalFailure());
+  ExpectOnlyOver("set_pet", CellOf("snowgriffin"), CellOf("trout"), /*into=*/true);
 }
 
 TEST_P(SatchelArrowTest, TheSearchsArrowStandsByTheFieldAndOverNoTab) {

@@ -51,6 +51,17 @@ class TipSightTest : public ArrowTargetsOn<RoomOn<GameTest>>, public testing::Wi
   std::vector<std::string> ThePetsCell() {
     return {Int<ScreenHooks>().Inventory_FindItem("snowgriffin").value_or("no cell")};
   }
+  // The curios in the cells on either side of the pet's, where the trout lies after it.
+  std::vector<std::string> ThePetsNeighbours() {
+    const std::string cell = ThePetsCell().front();
+    const int n = std::stoi(cell.substr(cell.rfind('_') + 1));
+    std::vector<std::string> cells;
+    for (const int next : {n - 1, n + 1}) {
+      const std::string name = Concat(cell.substr(0, cell.rfind('_') + 1), next);
+      if (IsShown(name)) cells.push_back(name);
+    }
+    return cells;
+  }
 
   // From the room's own lesson, which is closed, to the list of rooms, which the player has two of.
   void ReachTheRooms() {
@@ -178,7 +189,7 @@ class TipSightTest : public ArrowTargetsOn<RoomOn<GameTest>>, public testing::Wi
 };
 
 const Tip kTips[] = {
-    {"set_pet", &TipSightTest::ReachThePet, nullptr, &TipSightTest::ThePetsCell},
+    {"set_pet", &TipSightTest::ReachThePet, &TipSightTest::ThePetsNeighbours, &TipSightTest::ThePetsCell},
     {"btn_scroll_list_room", &TipSightTest::ReachTheRooms, &TipSightTest::TheRoomsPrices},
     {"see_panelfriends", &TipSightTest::ReachTheFriends, &TipSightTest::TheFriendsLevels},
     {"tap_btn_participate", &TipSightTest::ReachTheHall, &TipSightTest::TheHallsDetails, &TipSightTest::TheJoinButton},

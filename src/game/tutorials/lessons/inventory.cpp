@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
+#include "game/tutorials/lessons/satchel_cells.h"
 #include "game/tutorials/overlay/overlay_pieces.h"
 #include "game/ui/controls.h"
 #include "game/ui/screens.h"
@@ -81,12 +83,6 @@ void TapInventoryButton(Tutorial& t) {
   });
 }
 
-// An arrow beside a thing of the satchel, in the thing's own units.
-struct Beside {
-  Vec2 offset;
-  double ang;
-};
-
 // The arrow's picture, 96 long, seen from its point, which is 39 from its middle: its head widens to 29 on either side
 // over 40, and its shaft is at most 16 on either side, on to its tail 78 from the point. Its outline is 3 wide.
 constexpr double kArrowPoint = 39;
@@ -96,11 +92,25 @@ double ArrowHalfWidth(double behind_the_point) {
   return 1.5 + (behind_the_point < kHead ? 29 * behind_the_point / kHead : 16);
 }
 
+// The boxes of the curios' cells beside the target, where it is one of them, which a press would reach once the
+// satchel has come whole; a window that goes as it comes may stand over it yet.
+std::vector<Rect> OtherCells(Object target) {
+  std::vector<Rect> boxes;
+  const Object cells = target.Parent();
+  if (cells.name() != kCells) return boxes;
+  for (const Object cell : cells.Children()) {
+    if (cell == target || !cell.active() || !cell.visible() || cell.alpha() <= 0) continue;
+    if (const std::optional<Rect> box = cell.ScreenBounds()) boxes.push_back(*box);
+  }
+  return boxes;
+}
+
 // Whether the arrow, as it is drawn, wherever its bob takes it, stands off the screen or over anything beside its
 // target that a press would reach: a curio, a tab, the search field, a page's arrow, the exit.
 bool StandsInTheWay(const Tutorial& t, Object target, const Beside& beside) {
   constexpr int kSteps = 10;
   const Size screen = t.cmn().GetScreenSize();
+  const std::vector<Rect> cells = OtherCells(target);
   const Vec2 along{std::sin(beside.ang), std::cos(beside.ang)};
   const Vec2 across{along.y, -along.x};
   // The point as near as the bob takes it; from there back, the arrow as it rests and as it bobs.
@@ -111,6 +121,7 @@ bool StandsInTheWay(const Tutorial& t, Object target, const Beside& beside) {
     for (int j = 0; j <= kSteps; ++j) {
       const Vec2 at = target.ToScreen(point - along * behind + across * (half_width * (2.0 * j / kSteps - 1)));
       if (at.x < 0 || at.y < 0 || at.x > screen.w || at.y > screen.h) return true;
+      if (std::ranges::any_of(cells, [at](const Rect& cell) { return cell.Contains(at); })) return true;
       const Object hit = t.scene().input().HitTest(at);
       if (!hit.Exists() || hit.IsInside(target)) continue;
       // Anything larger is the ground that the satchel's things stand on.
@@ -122,7 +133,7 @@ bool StandsInTheWay(const Tutorial& t, Object target, const Beside& beside) {
 }
 
 // At the first of the places that stands in nobody's way; where all do, at the first.
-OverlayArrow ArrowBeside(const Tutorial& t, Object target, std::span<const Beside> places) {
+Beside FirstClear(const Tutorial& t, Object target, std::span<const Beside> places) {
   // What a press would reach were the overlays not there, one of which may be going as the next lesson comes.
   const Object overlays = t.Find("int_tutorial");
   const bool input = overlays.input();
@@ -130,18 +141,45 @@ OverlayArrow ArrowBeside(const Tutorial& t, Object target, std::span<const Besid
   const auto clear =
       std::ranges::find_if(places, [&](const Beside& place) { return !StandsInTheWay(t, target, place); });
   overlays.SetInput(input);
-  const Beside& place = clear == places.end() ? places.front() : *clear;
+  return clear == places.end() ? places.front() : *clear;
+}
+
+// The arrow that points at the cell along `ang`, from as far off its position as brings its point, at the end of its
+// bob, a little into the cell's box on the side that faces it.
+Beside Pointing(Object cell, double ang) {
+  constexpr double kInto = 4;
+  const Vec2 along{std::round(std::sin(ang)), std::round(std::cos(ang))};
+  const std::optional<Rect> box = cell.ScreenBounds();
+  const Vec2 at = cell.ScreenPosition();
+  const Vec2 unit = cell.ToScreen({1, 1}) - cell.ToScreen({0, 0});
+  // From the position to the facing edge, in the cell's units; the cell's picture is 96 across.
+  double edge = 48;
+  if (box && along.x != 0) edge = (along.x < 0 ? box->Right() - at.x : at.x - box->x) / unit.x;
+  if (box && along.y != 0) edge = (along.y < 0 ? box->Bottom() - at.y : at.y - box->y) / unit.y;
+  return {along * -(edge + kArrowPoint + kArrowBobReach - kInto), ang};
+}
+
+}  // namespace
+
+Beside BesideTheCell(const Tutorial& t, Object cell) {
+  const bool on_right = cell.position().x <= kLeftCells;
+  const Beside right = Pointing(cell, kLeft);
+  const Beside left = Pointing(cell, kRight);
+  const Beside places[] = {on_right ? right : left, on_right ? left : right, Pointing(cell, kUp),
+                           Pointing(cell, kDown)};
+  return FirstClear(t, cell, places);
+}
+
+namespace {
+
+OverlayArrow ArrowBeside(const Tutorial& t, Object target, std::span<const Beside> places) {
+  const Beside place = FirstClear(t, target, places);
   return ArrowOn(target.name(), place.offset, place.ang);
 }
 
-// The key's arrow stands level with its cell, on the side away from the row's nearer end. Where a curio stands on that
-// side, which players took the arrow to point at, it stands on the other side, or else below or above the cell.
 OverlayArrow KeyArrow(const Tutorial& t, Object cell) {
-  const Beside right{{130, 0}, kLeft};
-  const Beside left{{-120, 0}, kRight};
-  const bool on_right = cell.position().x <= kLeftCells;
-  const Beside places[] = {on_right ? right : left, on_right ? left : right, {{0, 120}, kUp}, {{0, -120}, kDown}};
-  return ArrowBeside(t, cell, places);
+  const Beside place = BesideTheCell(t, cell);
+  return ArrowOn(cell.name(), place.offset, place.ang);
 }
 
 // One quest in two lessons: the cell of a curio that the road can spare, then the popup's disenchant button. With

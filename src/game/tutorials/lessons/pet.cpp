@@ -1,6 +1,7 @@
 // The pet: finding it in the satchel, taking it along, sending it off, and the chest that it brings.
 
 #include <memory>
+#include <optional>
 
 #include "game/database/pet_queries.h"
 #include "game/ports/screens.h"
@@ -10,6 +11,7 @@
 #include "game/tutorials/engine/steps.h"
 #include "game/tutorials/engine/tutorial_engine.h"
 #include "game/tutorials/lessons/lessons.h"
+#include "game/tutorials/lessons/satchel_cells.h"
 #include "game/ui/screens.h"
 
 namespace curio::tutorials {
@@ -28,14 +30,19 @@ void FindPet(Tutorial& t) {
   });
   t.Add("next", [&t, cell] {
     ReleaseAndRun(t);
-    if (cell->empty() || !t.Find(*cell).Exists()) return;
-    // On the satchel itself, the arrow stands over the cells beside the pet's, which hide one drawn with the cell,
-    // and goes aside with the satchel under a window. The satchel spans the game field, which a wide screen stretches:
-    // the arrow keeps to the cells' own measure, as they are drawn.
-    const Vec2 beside =
-        t.Find(kSatchel).FromScreen(t.Find(*cell).ScreenPosition() + Vec2{130, 0} * t.cmn().GetInterfaceScale());
-    t.Show(TapAnywhere(
-        t, {.text = {{"str_set_pet", t.OnField(512, 420)}}, .arrows = {LevelArrowOn(kSatchel, beside, kLeft)}}));
+    const Object pet = t.Find(*cell);
+    if (cell->empty() || !pet.Exists()) return;
+    // Beside the pet's cell and over no other, on the satchel itself, where the cells drawn after the pet's would
+    // hide one drawn with it; it goes aside with the satchel under a window. The satchel spans the game field, which a
+    // wide screen stretches: the arrow keeps to the cells' own measure, as they are drawn.
+    const Beside place = BesideTheCell(t, pet);
+    const Vec2 beside = t.Find(kSatchel).FromScreen(pet.ToScreen(place.offset));
+    // The box stands below the pet's row, clear of the curios beside the pet, 100 below the row's foot being half the
+    // box with its edges and a gap; the overlay moves it aside from the arrow, and onto the screen under a low row.
+    const Vec2 field = t.OnField(512, 420);
+    const std::optional<Rect> drawn = pet.ScreenBounds();
+    const Vec2 text{field.x, drawn ? drawn->Bottom() + 100 * t.cmn().GetInterfaceScale() : field.y};
+    t.Show(TapAnywhere(t, {.text = {{"str_set_pet", text}}, .arrows = {LevelArrowOn(kSatchel, beside, place.ang)}}));
   });
   t.Add("last", [&t] { Finish(t); });
 }
