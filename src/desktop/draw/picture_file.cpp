@@ -33,6 +33,13 @@ constexpr double kMostInterimPixels = 4e6;
 // Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostThreads = 4;
+// A picture of more pixels than this, a backdrop on the largest screens, is drawn on twice the threads, in at least
+// `kBandsPerThread` bands for each so that they end together however its cost gathers in its rows: on a busy machine
+// the scheduler shares the processors by thread, and the wall time that the picture takes goes with the threads that
+// draw it.
+constexpr double kVeryLargePixels = 6e6;
+constexpr int kMostThreadsVeryLarge = 8;
+constexpr int kBandsPerThread = 3;
 // The picture library draws a band whole, and cannot be stopped inside it. A picture estimated to cost more than
 // `kStepsDrawnHere` steps of its drawing, a twentieth of a second at the pace of most pictures and some five times what
 // starting it takes, is drawn by a copy of the program, which is ended at once if it is given up, wherever it stands.
@@ -151,7 +158,10 @@ class Svg {
   // that it shows, at the size of `interim`, and then resized.
   Bitmap DrawBands(const Rect& box, PixelSize interim, PixelSize size, double edges, double steps) const {
     Bitmap whole(interim);
-    const double by_pixels = std::min<double>(kMostThreads, 1.0 * whole.width() * whole.height() / kPixelsPerBand);
+    const bool very_large = 1.0 * whole.width() * whole.height() > kVeryLargePixels;
+    const int most_threads = very_large ? kMostThreadsVeryLarge : kMostThreads;
+    const double by_pixels = very_large ? most_threads * kBandsPerThread
+                                        : std::min<double>(most_threads, 1.0 * PixelsOf(interim) / kPixelsPerBand);
     const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
     const double per_band =
         std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerByte * (tag_.size() + rest_.size()));
@@ -159,7 +169,7 @@ class Svg {
                                  std::max(1, std::min(whole.height() / kLeastRowsPerBand, kMostBands)));
     const auto rows = [&](int band) { return band * whole.height() / bands; };
     const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
-                                   std::min(bands, kMostThreads));
+                                   std::min(bands, most_threads));
     // Each thread takes the next band not yet taken, until none is left, or the drawing stops.
     const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
     std::atomic<int> next = 0;
