@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/economy/economy.h"
 #include "core/progress.h"
@@ -26,6 +27,8 @@ int MostLevel() {
 void Profile::Connect() {
   AnswerCheatOrRepair("Request_Logic_CheatGetExperience", &Profile::OnCheatGetExperience, &Profile::IsStuck);
   Answer("Request_Logic_TrySetAvatar", &Profile::OnTrySetAvatar);
+  Listen("Command_Logic_LevelUpSeen", &Profile::OnLevelUpSeen);
+  Answer("Request_Logic_GetUnseenLevelUps", &Profile::OnGetUnseenLevelUps);
 }
 
 void Profile::SetUpNewPlayer() {
@@ -49,6 +52,9 @@ void Profile::KeepSavedInRange(std::vector<std::string>& mends) {
   const int next_level_at = static_cast<int>(LevelStart(level + 1));
   mend("experience_max", next_level_at, next_level_at);
   mend("experience", static_cast<int>(LevelStart(level)), std::min(next_level_at - 1, kMostExperience));
+  // A save without them has every level seen.
+  if (info.Has("unseen_to")) mend("unseen_to", 0, level);
+  if (info.Has("unseen_from")) mend("unseen_from", 0, MostLevel() + 1);
   if (mended.size() > 0) records().PutSingle("player/info", mended);
 }
 
@@ -84,17 +90,48 @@ void Profile::AddExperience(int amount) {
   for (int reached = old_level + 1; reached <= level; ++reached) CelebrateLevel(reached);
 }
 
-void Profile::CelebrateLevel(int level) {
+std::vector<ItemCount> Profile::RewardsOf(int level) const {
   // The table's last row serves every level beyond it.
   Value rewards = List{};
   for (const Value& row : records().All("logic_settings_player_levels:level")) {
     if (row["level"].Int() <= level) rewards = row["rewards"];
   }
-  const std::vector<ItemCount> items = ParseItemCounts(rewards);
+  return ParseItemCounts(rewards);
+}
+
+void Profile::CelebrateLevel(int level) {
+  // Unseen until its window closes; a level written by other means, as a save taken from another device, is none.
+  const Value info = records().Single("player/info");
+  const bool none_unseen = !info.Has("unseen_from") || info["unseen_from"].Int() > info["unseen_to"].Int();
+  records().PutSingle("player/info",
+                      Record{{"unseen_from", none_unseen ? level : info["unseen_from"].Int()}, {"unseen_to", level}});
+  const std::vector<ItemCount> items = RewardsOf(level);
   Get<Economy>().Add(items);
   MessageSend("Event_Logic_PlayerLevelUp", Record{{"level", level}, {"rewards", ToValue(items)}});
   Get<Progress>().Report({DeedKind::kReachLevel, ""});
   core().SaveSoon();
+}
+
+// The level-up window of that level has been closed, and those of the levels below it before.
+void Profile::OnLevelUpSeen(const Value& params) {
+  const Value info = records().Single("player/info");
+  const std::optional<int> seen = params["level"].AsInt();
+  if (!seen || !info.Has("unseen_from") || *seen < info["unseen_from"].Int()) return;
+  records().PutSingle("player/info", Record{{"unseen_from", *seen + 1}});
+  core().SaveSoon();
+}
+
+// The levels gained whose windows the player has yet to close, as a game ended while one stood or waited in the queue
+// leaves them, each as its level-up announced it.
+Value Profile::OnGetUnseenLevelUps(const Value& /*params*/) {
+  const Value info = records().Single("player/info");
+  Value levels = List{};
+  if (info.Has("unseen_from")) {
+    const int last = std::min(info["unseen_to"].Int(), info["level"].Int());
+    for (int level = std::max(info["unseen_from"].Int(), 1); level <= last; ++level)
+      levels.Append(Record{{"level", level}, {"rewards", ToValue(RewardsOf(level))}});
+  }
+  return Accepted().Set("levels", levels);
 }
 
 // The start-up repairs use this request in every build, to lift a stuck player over certain levels.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "core/concern.h"
+#include "game/ports/item_records.h"
 
 namespace curio::core {
 
@@ -20,7 +23,10 @@ class Profile : public Concern {
   void AddExperience(int amount);
 
  private:
+  std::vector<ItemCount> RewardsOf(int level) const;
   void CelebrateLevel(int level);
+  void OnLevelUpSeen(const Value& params);
+  Value OnGetUnseenLevelUps(const Value& params);
   bool IsStuck() const;
   Value OnCheatGetExperience(const Value& params);
   Value OnTrySetAvatar(const Value& params);

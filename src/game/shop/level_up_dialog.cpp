@@ -1,5 +1,8 @@
 #include "game/shop/level_up_dialog.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/sound.h"
 #include "game/logic/services/motivation_effect.h"
 #include "game/ports/overlays.h"
@@ -28,6 +31,16 @@ void LevelUpDialog::Init() {
   window_.Init([this] { Hide(); });
   SubscribeToMessage("Event_Logic_PlayerLevelUp", &LevelUpDialog::OnPlayerLevelUp);
   Int<ShopOperations>().DialogLevelUpShow = [this](const LevelUp& level_up) { DialogLevelUpShow(level_up); };
+  shown_.reset();
+  // A game that ended while a window stood or waited in the queue left its level unseen. Taken now, before any level
+  // of this run, and shown once the level has loaded.
+  const Value unseen = MessageSend("Request_Logic_GetUnseenLevelUps")["levels"];
+  bus().AddSubscriber(
+      "loading:complete",
+      [this, unseen] {
+        for (const Value& level : unseen.Items()) OnPlayerLevelUp(level);
+      },
+      Once::kYes);
 }
 
 void LevelUpDialog::OnPlayerLevelUp(const Value& params) {
@@ -45,6 +58,7 @@ void LevelUpDialog::DialogLevelUpShow(const LevelUp& level_up) {
 }
 
 void LevelUpDialog::Show(const LevelUp& level_up) {
+  shown_ = level_up.level;
   Find("txt_int_dialog_levelup_top_level").SetNumber(level_up.level + 1);
   Find("txt_int_dialog_levelup_mid_description").SetText(DescriptionOf(level_up.level + 1));
   rewards_.Show("obj_int_dialog_levelup_mid_reward", level_up.rewards).SetY(kRewardRowY);
@@ -60,6 +74,8 @@ void LevelUpDialog::Show(const LevelUp& level_up) {
 void LevelUpDialog::Hide() {
   logic().motivation_effect().MotivationPfxEnd();
   window_.Hide();
+  if (const std::optional<int> seen = std::exchange(shown_, std::nullopt))
+    MessageSend("Command_Logic_LevelUpSeen", Record{{"level", *seen}});
   bus().CallInstantEventHandler("dialog_levelup:hide");
   rewards_.Clear();
 }

@@ -1,5 +1,5 @@
-// The level-ups of a new player's road: each level reached shows its window, once and in order, and the lesson that
-// begins beside one is there to follow once it has closed.
+// The level-ups of a new player's road: each level reached shows its window, once and in order, even across a game
+// ended before the player closed it, and the lesson that begins beside one is there to follow once it has closed.
 
 #include <gmock/gmock.h>
 
@@ -76,6 +76,21 @@ TEST_P(LevelUpRoadTest, EachLevelReachedShowsItsWindowOnceAndInOrderBesideTheLes
   EXPECT_THAT(LevelUpsWithin(10), ElementsAre(4, 5, 6));
   EXPECT_EQ(closed.size(), 4U);
   EXPECT_EQ(TopWindow(), "");
+}
+
+// A game ended while one window stands and the next waits in the queue leaves both levels unseen: their windows come
+// again at the next start, in order, and once closed, never more.
+TEST_F(LevelUpRoadTest, LevelsWhoseWindowsWereNeverClosedShowThemAtTheNextStartOnce) {
+  PlayRoad(/*restart=*/false, "the circle's quest handed in");
+  AtGiver(kVampire);
+  ASSERT_TRUE(player.WaitUntil([&] { return TopWindow() == kLevelUp; }, 40)) << "the third level's window";
+  GainUpTo(4, 480);
+
+  Restart();
+  EXPECT_THAT(LevelUpsWithin(30), ElementsAre(3, 4));
+  Restart();
+  EXPECT_THAT(LevelUpsWithin(30), ElementsAre());
+  EXPECT_EQ(ShownLevel(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, LevelUpRoadTest,
