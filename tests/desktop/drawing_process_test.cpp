@@ -5,8 +5,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "desktop/draw/drawing_threads.h"
 
 extern char** environ;
 
@@ -34,6 +37,20 @@ TEST(DrawingProcessTest, AProgramStartedWithTheCopysVariableByChanceRunsAsItself
   ASSERT_EQ(waitpid(process, &status, 0), process);
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a program that runs no test ends well";
+}
+
+// The pixels that a copy of the program drew come over whole, byte for byte, whether copied on one thread or shared
+// among several in parts that do not divide them evenly.
+TEST(DrawingProcessTest, PixelsCopiedOnThreadsComeOverWhole) {
+  for (const std::size_t bytes :
+       {std::size_t{0}, std::size_t{3}, (std::size_t{4} << 20) + 3, (std::size_t{37} << 20) + 5}) {
+    SCOPED_TRACE(bytes);
+    std::vector<char> from(bytes);
+    for (std::size_t at = 0; at < bytes; ++at) from[at] = static_cast<char>(at * 7 + at / 4099);
+    std::vector<char> to(bytes);
+    CopyOnThreads(to.data(), from.data(), bytes);
+    EXPECT_TRUE(to == from);
+  }
 }
 
 }  // namespace

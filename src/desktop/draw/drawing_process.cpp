@@ -350,7 +350,7 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
     return std::nullopt;
   }
   Bitmap drawn(order.size);
-  std::memcpy(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
+  CopyOnThreads(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
   return drawn;
 }
 
@@ -391,7 +391,7 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   const Bitmap drawn = draw(order);
   if (drawn.empty()) _exit(kRefusedStatus);
   if (drawn.size() != order.size) _exit(1);
-  std::memcpy(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
+  CopyOnThreads(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
   header->drawn = 1;
   _exit(0);
 }

@@ -12,7 +12,11 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace curio::desktop {
 namespace {
@@ -21,6 +25,10 @@ namespace {
 constexpr int kNicest = 19;
 
 thread_local std::shared_ptr<DrawingThreads> drawing_for;
+
+// A copy is shared among threads by parts of at least this many bytes, on at most so many threads.
+constexpr double kBytesCopiedPerThread = 4 << 20;
+constexpr double kMostCopyingThreads = 8;
 
 // Runs the thread only where no other wants the processor. A thread may always lower its own and its process's other
 // threads' standing, so this fails only on a system without the policy, where the niceness still tells.
@@ -217,6 +225,33 @@ void DrawingThreads::Overdue() {
 bool DrawingThreads::overdue() const {
   const std::lock_guard lock(mutex_);
   return overdue_;
+}
+
+void CopyOnThreads(void* to, const void* from, std::size_t bytes) {
+  if (bytes == 0) return;
+  const auto parts =
+      static_cast<std::size_t>(std::clamp<double>(bytes / kBytesCopiedPerThread, 1, kMostCopyingThreads));
+  const auto copy = [&](std::size_t part) {
+    const std::size_t begin = bytes * part / parts;
+    std::memcpy(static_cast<char*>(to) + begin, static_cast<const char*>(from) + begin,
+                bytes * (part + 1) / parts - begin);
+  };
+  const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
+  std::vector<std::thread> others;
+  std::size_t part = 1;
+  // Where no more threads are to be had, the parts left are copied on this one.
+  try {
+    for (; part < parts; ++part) {
+      others.emplace_back([&, part] {
+        const DrawingThreads::Member member(threads);
+        copy(part);
+      });
+    }
+  } catch (const std::system_error&) {
+  }
+  for (std::size_t left = part; left < parts; ++left) copy(left);
+  copy(0);
+  for (std::thread& other : others) other.join();
 }
 
 DrawingRoom::DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {

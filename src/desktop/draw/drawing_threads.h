@@ -128,6 +128,11 @@ class DrawingThreads {
   int most_at_once_ = 0;
 };
 
+// Copies `bytes` from `from` to `to`, a large copy on several threads side by side, each of them drawing for the
+// drawing that the calling thread draws for, if any: the pixels of a backdrop on the largest screens, copied on one
+// thread of a busy machine, would take a good part of the time that it takes to draw it.
+void CopyOnThreads(void* to, const void* from, std::size_t bytes);
+
 // Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is
 // room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
 // the way together. One drawing goes ahead alone, whatever it holds. A drawing given up holds no room, as it may never
