@@ -505,6 +505,56 @@ TEST(PrintsTest, APictureThatRunsOnPastItsFramesWaitKeepsNoOtherOfTheScreenBlank
   hostile->Open();
 }
 
+// Drawings go into the room of the pictures drawn at once in the order that they came: the screen's backdrop, which
+// needs the room alone and waits for the pictures already drawing, is held back by no other that comes after it,
+// though that one would have room beside those, nor by another backdrop that comes after it.
+TEST(PrintsTest, PicturesGoIntoTheRoomInTheOrderThatTheyCame) {
+  for (const std::size_t later : {DrawingRoom::kMostPixels / 4, 2 * DrawingRoom::kMostPixels}) {
+    std::mutex mutex;
+    std::vector<std::string> entered;
+    const auto enter = [&](std::size_t pixels, std::string what) {
+      const DrawingRoom room(pixels);
+      const std::lock_guard lock(mutex);
+      entered.push_back(std::move(what));
+    };
+    // Until so many wait, or one has gone in.
+    const auto waiting = [&](std::size_t count) {
+      while (DrawingRoom::Waiting() < count) {
+        const std::lock_guard lock(mutex);
+        if (!entered.empty()) return;
+      }
+    };
+    std::thread backdrop;
+    std::thread other;
+    {
+      const DrawingRoom drawing(DrawingRoom::kMostPixels / 4);
+      backdrop = std::thread(enter, 2 * DrawingRoom::kMostPixels, "backdrop");
+      waiting(1);
+      other = std::thread(enter, later, "later");
+      waiting(2);
+    }
+    backdrop.join();
+    other.join();
+    EXPECT_THAT(entered, testing::ElementsAre("backdrop", "later")) << later << " pixels";
+  }
+}
+
+// One given up while it waits for room takes none, and goes at once, out of its turn.
+TEST(PrintsTest, APictureGivenUpWhileItWaitsForRoomGoesAtOnce) {
+  const auto threads = std::make_shared<DrawingThreads>();
+  std::atomic<bool> entered = false;
+  const DrawingRoom drawing(2 * DrawingRoom::kMostPixels);
+  std::thread waiter([&] {
+    const DrawingThreads::Member member(threads);
+    const DrawingRoom room(DrawingRoom::kMostPixels);
+    entered = true;
+  });
+  while (DrawingRoom::Waiting() < 1) std::this_thread::yield();
+  threads->GiveUp();
+  waiter.join();
+  EXPECT_TRUE(entered);
+}
+
 // As the window closes, the large pictures still being drawn are left behind and given up, and keep their standing
 // until they end with the program: one that gave way would hold the end of the program back until the scheduler gave
 // it a turn, seconds on a busy machine.

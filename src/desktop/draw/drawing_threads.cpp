@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -43,6 +45,9 @@ struct RoomBoard {
   std::mutex mutex;
   std::condition_variable freed;
   std::vector<std::pair<std::size_t, const DrawingThreads*>> rooms;
+  // The turns of the drawings that wait for room, in the order that they came; and the next turn to be handed out.
+  std::deque<std::uint64_t> waiting;
+  std::uint64_t next_turn = 0;
 
   // What the drawings hold that counts against the room: those waited for in full, and those that their frames no
   // longer wait for beyond a room of their own. Those given up count for nothing.
@@ -256,11 +261,23 @@ void CopyOnThreads(void* to, const void* from, std::size_t bytes) {
 
 DrawingRoom::DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {
   std::unique_lock lock(board.mutex);
+  const std::uint64_t turn = board.next_turn++;
+  board.waiting.push_back(turn);
   board.freed.wait(lock, [&] {
+    if (threads_ && threads_->given_up()) return true;
     const std::size_t held = board.Held();
-    return held == 0 || held + pixels_ <= kMostPixels;
+    return board.waiting.front() == turn && (held == 0 || held + pixels_ <= kMostPixels);
   });
+  board.waiting.erase(std::find(board.waiting.begin(), board.waiting.end(), turn));
   board.rooms.emplace_back(pixels_, threads_.get());
+  lock.unlock();
+  // The next in turn may have room beside this one.
+  board.freed.notify_all();
+}
+
+std::size_t DrawingRoom::Waiting() {
+  const std::lock_guard lock(board.mutex);
+  return board.waiting.size();
 }
 
 DrawingRoom::~DrawingRoom() {

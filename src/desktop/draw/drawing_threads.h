@@ -135,8 +135,10 @@ void CopyOnThreads(void* to, const void* from, std::size_t bytes);
 
 // Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is
 // room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
-// the way together. One drawing goes ahead alone, whatever it holds. A drawing given up holds no room, as it may never
-// end; nor, up to a room as large again of their own, do those that their frames no longer wait for, so that a picture
+// the way together. One drawing goes ahead alone, whatever it holds. They go in the order that they came, so that the
+// screen's backdrop, which needs the room alone, waits only for the pictures drawing as it came, and not behind every
+// other that its screen starts meanwhile. A drawing given up holds no room, as it may never end, and goes at once; nor,
+// up to a room as large again of their own, do those that their frames no longer wait for hold any, so that a picture
 // that runs on keeps no other of the screen blank, and the pixels held stay bounded even then.
 class DrawingRoom {
  public:
@@ -149,6 +151,9 @@ class DrawingRoom {
   ~DrawingRoom();
   DrawingRoom(const DrawingRoom&) = delete;
   DrawingRoom& operator=(const DrawingRoom&) = delete;
+
+  // How many drawings wait for room.
+  static std::size_t Waiting();
 
  private:
   std::size_t pixels_;
