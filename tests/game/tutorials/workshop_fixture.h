@@ -276,7 +276,9 @@ class WorkshopOn : public ChapterOn<Base> {
         {"the pet in the satchel",
          [&] {
            // The lessons of the essence have earned a level, which comes once their rewards are picked up. It brings
-           // the pet, whose lesson opens the satchel.
+           // the pet, whose lesson opens the satchel. A game quit before the level's window was closed shows it at the
+           // next start, and the pet's lesson may then be under way already.
+           if (player.CanTap("obj_int_tutorial_set_pet_transparent")) return;
            CloseSatchel();
            PickUpRewards();
          },
