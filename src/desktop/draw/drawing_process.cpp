@@ -350,6 +350,7 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
     return std::nullopt;
   }
   Bitmap drawn(order.size);
+  madvise(memory->bytes_at(0), memory->bytes(), MADV_POPULATE_READ);  // mapped at once, not as each page is read
   CopyOnThreads(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
   return drawn;
 }
