@@ -186,7 +186,7 @@ void DrawingThreads::Stop(bool give_way) {
       const auto waits = [&](const Drawer& other) { return other.process && other.waiter == drawer.thread; };
       if (drawer.process) {
         kill(drawer.thread, SIGKILL);
-      } else if (give_way && !drawer.at_hand && std::ranges::none_of(threads_, waits)) {
+      } else if (give_way && !drawer.at_hand && drawer.thread != gettid() && std::ranges::none_of(threads_, waits)) {
         GiveWay(drawer.thread);
       }
     }

@@ -73,7 +73,9 @@ class DrawingThreads {
   // that the drawing never ends another process that takes the id over.
   int ReapProcess(pid_t process);
 
-  // Lets each of the threads give way, and those that join later, but those at hand, and ends each of the processes.
+  // Lets each of the threads give way, and those that join later, but those at hand and the one that gives the drawing
+  // up, which draws no further, and ends each of the processes. A copy ended by the system for its time is given up by
+  // the thread that waited for it, once it is no longer waited for.
   void GiveUp() { Stop(true); }
   // Gives the drawing up as the program closes: ends each of the processes, and lets the threads keep their standing
   // until they end at the next point where they can, or with the program. One that gave way would hold the end of the
