@@ -15,11 +15,11 @@ namespace curio::desktop {
 // ends, at about 2 s of processor in all.
 //
 // The estimate's real cost per step varies from picture to picture: of the pack's pictures drawn at each device's
-// largest backdrop, those that take more than 0.3 s take from 0.13 to 2.3 times the pace learnt from them all, as
-// measured by `make bench` on a quiet machine of 15 cores of 2.45 GHz, where the pace was 21 ns a step. So the backstop
+// largest backdrop, those that take more than 0.3 s take from 0.12 to 2.8 times the pace learnt from them all, as
+// measured by `make bench` on a quiet machine of 15 cores of 2.45 GHz, where the pace was 16 ns a step. So the backstop
 // leaves such a picture a third of it and more; `make bench` holds the costliest at each size within a third, with the
-// pace learnt there and with that of a machine three times slower per core. There the costliest took 1.0 s at
-// 1440x1080, 0.22 of its backstop, and 5.6 s at 4096x3072, 0.17 of it, drawn beside four other copies of the bench.
+// pace learnt there and with that of a machine three times slower per core. There the costliest took 0.89 s at
+// 1440x1080, 0.21 of its backstop, and 5.7 s at 4096x3072, 0.18 of it, drawn beside four other copies of the bench.
 class DrawingPace {
  public:
   static constexpr std::chrono::nanoseconds kLeastTime = std::chrono::milliseconds(1'600);
