@@ -343,9 +343,12 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
                {"out of its time", SIGXCPU, 2, false}};
   for (const auto& [what, signal, at_read, drawn] : cases) {
     SCOPED_TRACE(what);
+    // The clocks are read on every thread that draws, at once where the picture is drawn here in bands.
+    std::mutex reading;
     std::map<clockid_t, int> reads;
     bool sent = false;
     const auto threads = std::make_shared<DrawingThreads>([&](clockid_t clock) {
+      const std::lock_guard lock(reading);
       if (++reads[clock] >= at_read && !sent) {
         const pid_t copy = CopyOfClock(clock);
         if (copy != 0 && (at_read == 1 || HasBegun(copy))) sent = kill(copy, signal) == 0;
