@@ -2,14 +2,21 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -385,6 +392,49 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
       EXPECT_EQ(told, "");
     }
   }
+}
+
+// A copy's pixels are read from its memory, or, where the system lets this program read no other process's memory,
+// as a sandbox may, copied by the copy into the memory that the two share: they come out the same either way.
+TEST_F(PainterTest, ACopysPixelsComeOutTheSameWhetherOrNotItsMemoryMayBeRead) {
+  const std::string& file = pictures["frame"].source;
+  const Bitmap here = LoadPictureFile(file, {800, 600});
+  ASSERT_EQ(here.size(), (PixelSize{800, 600}));
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "readable" : "not readable");
+    Bitmap bitmap;
+    bool forbidden = false;
+    testing::internal::CaptureStderr();
+    std::thread([&] {
+      if (!readable) {
+        // For this thread and those that it starts: reading another process's memory fails as forbidden.
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_process_vm_readv, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+          return;
+        }
+        char byte = 0;
+        const iovec local{&byte, 1};
+        const iovec remote{&forbidden, 1};
+        forbidden = process_vm_readv(getpid(), &local, 1, &remote, 1, 0) < 0 && errno == EPERM;
+      }
+      const DrawingThreads::Member member(std::make_shared<DrawingThreads>());
+      bitmap = LoadPictureFile(file, {800, 600}, {0, 0, 1, 1}, 0, 1e9);
+    }).join();
+    // Drawn by the copy, not here again after a copy that ended without its pixels, which would be told.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(forbidden, !readable);
+    ASSERT_EQ(bitmap.size(), here.size());
+    for (int y = 0; y < here.height(); ++y) {
+      ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), bitmap.Row(y))) << "row " << y;
+    }
+  }
+  EXPECT_TRUE(Copies().empty());
 }
 
 // With no thread nor process to be had, as a user who may start no more, a costly picture is drawn on the thread at

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,6 +30,7 @@
 
 #include "base/text.h"
 #include "desktop/draw/drawing_threads.h"
+#include "desktop/draw/owned_by_scope.h"
 
 extern char** environ;
 
@@ -52,9 +54,13 @@ constexpr int kOutOfTimeSignal = SIGXCPU;
 constexpr int kRefusedStatus = 3;
 // Copies that draw at once, each on up to four threads; one more waits for its turn.
 constexpr int kMostCopies = 4;
+// What the copy tells as it begins and once it has drawn, and what it is then told: that its pixels were read from its
+// memory, sparing the pages of shared memory that they would take, or that it is to copy them there.
+enum Told : char { kBegins = 1, kDrawn, kTaken, kCopyThem };
 
 // The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then its
-// shapes, then room for the pixels, which the copy fills and then marks as drawn.
+// shapes, then room for the pixels, which the copy fills and then marks as drawn where this program cannot read them
+// from the copy's own memory.
 struct Header {
   std::uint64_t mark;
   std::uint64_t tag_bytes;
@@ -72,6 +78,8 @@ struct Header {
   std::int32_t drawn;
   // The program that started the copy.
   std::int32_t parent;
+  // Where the pixels lie in the copy's memory once it has drawn them.
+  std::uint64_t pixels_address;
 };
 
 // The descriptor moved above those that the copy is handed its own on, so that handing over one never closes another.
@@ -81,24 +89,6 @@ int AboveTheCopys(int descriptor) {
   close(descriptor);
   return moved;
 }
-
-// A descriptor, closed with it.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-  Descriptor(Descriptor&& from) noexcept : descriptor_(std::exchange(from.descriptor_, -1)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  Descriptor& operator=(Descriptor&&) = delete;
-  ~Descriptor() { Close(); }
-  int get() const { return descriptor_; }
-  void Close() {
-    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
-  }
-
- private:
-  int descriptor_;
-};
 
 // A channel between this program and the copy, whose ends stand above the copy's own descriptors, both closed with it;
 // none if it could not be made. Written to once the copy has ended, it fails without a signal.
@@ -125,45 +115,6 @@ std::uint64_t PixelsAt(std::uint64_t text_bytes, std::uint64_t shape_count) {
 std::uint64_t PixelBytes(std::int64_t width, std::int64_t height) {
   return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * sizeof(Pixel);
 }
-
-// Memory shared with the copy, through a descriptor that it is handed.
-class SharedMemory {
- public:
-  SharedMemory() = default;
-  SharedMemory(int descriptor, std::size_t bytes, void* memory)
-      : descriptor_(descriptor), bytes_(bytes), memory_(memory) {}
-  SharedMemory(const SharedMemory&) = delete;
-  SharedMemory& operator=(const SharedMemory&) = delete;
-  ~SharedMemory() {
-    if (memory_ != nullptr) munmap(memory_, bytes_);
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-
-  static std::unique_ptr<SharedMemory> Made(std::size_t bytes) {
-    const int descriptor = AboveTheCopys(memfd_create("curio-drawing", MFD_CLOEXEC));
-    if (descriptor < 0) return nullptr;
-    if (ftruncate(descriptor, static_cast<off_t>(bytes)) != 0) {
-      close(descriptor);
-      return nullptr;
-    }
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-    if (memory == MAP_FAILED) {
-      close(descriptor);
-      return nullptr;
-    }
-    return std::make_unique<SharedMemory>(descriptor, bytes, memory);
-  }
-
-  int descriptor() const { return descriptor_; }
-  std::size_t bytes() const { return bytes_; }
-  char* bytes_at(std::uint64_t offset) const { return static_cast<char*>(memory_) + offset; }
-  Header& header() const { return *static_cast<Header*>(memory_); }
-
- private:
-  int descriptor_ = -1;
-  std::size_t bytes_ = 0;
-  void* memory_ = nullptr;
-};
 
 // The copy's surroundings: this program's, with the order's variable.
 std::vector<char*> CopysEnvironment(std::string& order) {
@@ -213,8 +164,10 @@ pid_t StartCopy(const SharedMemory& memory, int end, int go) {
 
 // Waits until the copy holds `end` no longer, as it has ended, looking at the drawing meanwhile and giving it up once
 // its threads and the copy have drawn for their time together. The copy tells on `end` when it has started, and waits
-// on `go` until its drawing counts from then; so it draws for no more of its own time than is counted here.
-void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThreads& threads) {
+// on `go` until its drawing counts from then; so it draws for no more of its own time than is counted here. Once it
+// has drawn, it waits on `go` again while `take` reads its pixels, if it can.
+void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThreads& threads,
+              const std::function<bool()>& take) {
   for (;;) {
     pollfd ended{end.get(), POLLIN, 0};
     const int ready = poll(&ended, 1, kLookMilliseconds);
@@ -224,7 +177,11 @@ void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThrea
       const ssize_t read_now = read(end.get(), &told, 1);
       if (read_now == 0 || (read_now < 0 && errno != EINTR && errno != EAGAIN)) return;
       if (read_now == 1) {
-        threads.ProcessBegins(process);
+        if (told == kDrawn) {
+          told = !threads.given_up() && take() ? kTaken : kCopyThem;
+        } else {
+          threads.ProcessBegins(process);
+        }
         if (send(go.get(), &told, 1, MSG_NOSIGNAL) != 1) go.Close();
       }
     }
@@ -301,7 +258,8 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
   const std::uint64_t shapes_at = ShapesAt(text);
   const std::uint64_t pixels_at = PixelsAt(text, order.shapes.size());
   const std::unique_ptr<SharedMemory> memory =
-      SharedMemory::Made(pixels_at + PixelBytes(order.size.width, order.size.height));
+      SharedMemory::Made(AboveTheCopys(memfd_create("curio-drawing", MFD_CLOEXEC)),
+                         pixels_at + PixelBytes(order.size.width, order.size.height));
   if (!memory) return std::nullopt;
   // The copy ends itself once it has drawn for what is left of the drawing's time.
   const bool bounded = threads->most_time() != std::chrono::nanoseconds::max();
@@ -311,11 +269,12 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
     threads->GiveUp();
     return Bitmap();
   }
-  memory->header() = {kOrderMark,       order.tag.size(),    order.rest.size(),
-                      shapes_at,        order.shapes.size(), pixels_at,
-                      order.size.width, order.size.height,   {order.part.x, order.part.y, order.part.w, order.part.h},
-                      order.edges,      left.count(),        0,
-                      getpid()};
+  memory->At<Header>(0) = {
+      kOrderMark,       order.tag.size(),    order.rest.size(),
+      shapes_at,        order.shapes.size(), pixels_at,
+      order.size.width, order.size.height,   {order.part.x, order.part.y, order.part.w, order.part.h},
+      order.edges,      left.count(),        0,
+      getpid()};
   std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
   std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
   if (!order.shapes.empty()) {
@@ -336,12 +295,18 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
     return std::nullopt;
   }
   threads->JoinProcess(process, clock);
-  AwaitEnd(end->first, go->second, process, *threads);
+  Bitmap drawn;
+  bool taken = false;
+  AwaitEnd(end->first, go->second, process, *threads, [&] {
+    drawn = Bitmap(order.size);
+    taken = ReadOnThreads(process, memory->At<Header>(0).pixels_address, drawn.Row(0), drawn.bytes());
+    return taken;
+  });
   const int status = threads->ReapProcess(process);
   // Ended by the system, the copy drew for all its time: the drawing gives itself up.
   if (WIFSIGNALED(status) && WTERMSIG(status) == kOutOfTimeSignal) threads->GiveUp();
   if (threads->given_up() || (WIFEXITED(status) && WEXITSTATUS(status) == kRefusedStatus)) return Bitmap();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || memory->header().drawn != 1) {
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(taken || memory->At<Header>(0).drawn == 1)) {
     if (failure && WIFSIGNALED(status)) {
       *failure = Concat("was ended by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
     } else if (failure) {
@@ -349,7 +314,8 @@ std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* fai
     }
     return std::nullopt;
   }
-  Bitmap drawn(order.size);
+  if (taken) return drawn;
+  drawn = Bitmap(order.size);
   madvise(memory->bytes_at(0), memory->bytes(), MADV_POPULATE_READ);  // mapped at once, not as each page is read
   CopyOnThreads(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
   return drawn;
@@ -378,8 +344,8 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   const rlimit no_image{0, 0};
   setrlimit(RLIMIT_CORE, &no_image);
   if (getppid() != header->parent) _exit(1);
-  char begins = 1;
-  if (write(kEndDescriptor, &begins, 1) != 1 || read(kGoDescriptor, &begins, 1) != 1) _exit(1);
+  char told = kBegins;
+  if (write(kEndDescriptor, &told, 1) != 1 || read(kGoDescriptor, &told, 1) != 1) _exit(1);
   EndAfter(header->most_time);
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
   const auto* shapes = reinterpret_cast<const ShapeRows*>(static_cast<const char*>(memory) + header->shapes_at);
@@ -392,8 +358,13 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   const Bitmap drawn = draw(order);
   if (drawn.empty()) _exit(kRefusedStatus);
   if (drawn.size() != order.size) _exit(1);
-  CopyOnThreads(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
-  header->drawn = 1;
+  header->pixels_address = reinterpret_cast<std::uintptr_t>(drawn.Row(0));
+  told = kDrawn;
+  if (write(kEndDescriptor, &told, 1) != 1 || read(kGoDescriptor, &told, 1) != 1) _exit(1);
+  if (told != kTaken) {
+    CopyOnThreads(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
+    header->drawn = 1;
+  }
   _exit(0);
 }
 

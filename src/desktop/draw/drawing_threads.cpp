@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -232,31 +234,59 @@ bool DrawingThreads::overdue() const {
   return overdue_;
 }
 
-void CopyOnThreads(void* to, const void* from, std::size_t bytes) {
-  if (bytes == 0) return;
+namespace {
+
+// Does `part` for each of the parts of `bytes`, a large number of them on several threads side by side, and tells
+// whether it did all of them.
+bool InPartsOnThreads(std::size_t bytes, const std::function<bool(std::size_t begin, std::size_t end)>& part) {
+  if (bytes == 0) return true;
   const auto parts =
       static_cast<std::size_t>(std::clamp<double>(bytes / kBytesCopiedPerThread, 1, kMostCopyingThreads));
-  const auto copy = [&](std::size_t part) {
-    const std::size_t begin = bytes * part / parts;
-    std::memcpy(static_cast<char*>(to) + begin, static_cast<const char*>(from) + begin,
-                bytes * (part + 1) / parts - begin);
+  std::atomic<bool> done = true;
+  const auto run = [&](std::size_t at) {
+    if (!part(bytes * at / parts, bytes * (at + 1) / parts)) done = false;
   };
   const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
   std::vector<std::thread> others;
-  std::size_t part = 1;
-  // Where no more threads are to be had, the parts left are copied on this one.
+  std::size_t at = 1;
+  // Where no more threads are to be had, the parts left are done on this one.
   try {
-    for (; part < parts; ++part) {
-      others.emplace_back([&, part] {
+    for (; at < parts; ++at) {
+      others.emplace_back([&, at] {
         const DrawingThreads::Member member(threads);
-        copy(part);
+        run(at);
       });
     }
   } catch (const std::system_error&) {
   }
-  for (std::size_t left = part; left < parts; ++left) copy(left);
-  copy(0);
+  for (std::size_t left = at; left < parts; ++left) run(left);
+  run(0);
   for (std::thread& other : others) other.join();
+  return done;
+}
+
+}  // namespace
+
+void CopyOnThreads(void* to, const void* from, std::size_t bytes) {
+  InPartsOnThreads(bytes, [&](std::size_t begin, std::size_t end) {
+    std::memcpy(static_cast<char*>(to) + begin, static_cast<const char*>(from) + begin, end - begin);
+    return true;
+  });
+}
+
+bool ReadOnThreads(pid_t process, std::uintptr_t address, void* to, std::size_t bytes) {
+  return InPartsOnThreads(bytes, [&](std::size_t begin, std::size_t end) {
+    // The system may read less than asked at a time, as where it meets the end of a mapping.
+    while (begin < end) {
+      const iovec local{static_cast<char*>(to) + begin, end - begin};
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): an address in the other process's memory
+      const iovec remote{reinterpret_cast<void*>(address + begin), end - begin};
+      const ssize_t read = process_vm_readv(process, &local, 1, &remote, 1, 0);
+      if (read <= 0) return false;
+      begin += static_cast<std::size_t>(read);
+    }
+    return true;
+  });
 }
 
 DrawingRoom::DrawingRoom(std::size_t pixels) : pixels_(pixels), threads_(DrawingThreads::OfThisThread()) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -134,6 +135,11 @@ class DrawingThreads {
 // drawing that the calling thread draws for, if any: the pixels of a backdrop on the largest screens, copied on one
 // thread of a busy machine, would take a good part of the time that it takes to draw it.
 void CopyOnThreads(void* to, const void* from, std::size_t bytes);
+
+// Reads `bytes` at `address` in the memory of `process` into `to`, on threads as `CopyOnThreads` copies; false where
+// the system lets this program read none of that process's memory or the process has gone, `to` then left as it may
+// stand.
+bool ReadOnThreads(pid_t process, std::uintptr_t address, void* to, std::size_t bytes);
 
 // Holds room for the pixels of a drawing among those of the large pictures being drawn at once, waiting until there is
 // room. A new screen's large pictures are drawn on threads side by side, and would otherwise all hold their copies on
