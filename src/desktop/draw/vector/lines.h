@@ -1,0 +1,26 @@
+// The outlines of a picture's shapes, laid in straight lines in pixels, as the picture's own drawing fills them.
+#pragma once
+
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace curio::desktop::vector {
+
+// One part of an outline, from where it begins to where it ends: closed if it ends where it began, with a join there
+// rather than two ends. Its points are in pixels, from the picture's top left corner.
+struct Line {
+  std::vector<Vec2> points;
+  bool closed = false;
+};
+using Lines = std::vector<Line>;
+
+// Areas to fill, each a ring whose last point joins its first. A point is inside where the rings wind round it, by the
+// fill's rule.
+using Ring = std::vector<Vec2>;
+using Rings = std::vector<Ring>;
+
+// How far a flattened curve strays from the true one at most, in pixels.
+constexpr double kFlatness = 0.1;
+
+}  // namespace curio::desktop::vector
