@@ -1,0 +1,290 @@
+#include "desktop/draw/vector/stroking.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/random.h"
+
+namespace curio::desktop::vector {
+namespace {
+
+// How many times the rings wind round `point`: the crossings of a ray from it towards +x, each signed by the way its
+// edge runs.
+int Winding(const Rings& rings, Vec2 point) {
+  int winding = 0;
+  for (const Ring& ring : rings) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+      Vec2 a = ring[i];
+      Vec2 b = ring[(i + 1) % ring.size()];
+      if ((a.y <= point.y) == (b.y <= point.y)) continue;
+      double x = a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
+      if (x > point.x) winding += b.y > a.y ? 1 : -1;
+    }
+  }
+  return winding;
+}
+
+double SegmentDistance(Vec2 point, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a;
+  double length2 = ab.x * ab.x + ab.y * ab.y;
+  double t = length2 > 0 ? std::clamp(((point.x - a.x) * ab.x + (point.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0;
+  return Distance(point, a + ab * t);
+}
+
+double LineDistance(const Line& line, Vec2 point) {
+  const std::vector<Vec2>& points = line.points;
+  double nearest = Distance(point, points.front());
+  size_t segments = points.size() - (line.closed ? 0 : 1);
+  for (size_t i = 0; i < segments; ++i)
+    nearest = std::min(nearest, SegmentDistance(point, points[i], points[(i + 1) % points.size()]));
+  return nearest;
+}
+
+// A round pen covers exactly what lies within half its width of the line, but for the flattening of its arcs. Samples a
+// grid about the line, and expects the rings to wind all one way, round every point well within that and round no
+// point well outside it.
+void ExpectRoundStroke(const Line& line, double width) {
+  Rings rings = StrokeLines({line}, {.width = width, .cap = Cap::kRound, .join = Join::kRound});
+  double low_x = 1e9, low_y = 1e9, high_x = -1e9, high_y = -1e9;
+  for (Vec2 point : line.points) {
+    low_x = std::min(low_x, point.x), low_y = std::min(low_y, point.y);
+    high_x = std::max(high_x, point.x), high_y = std::max(high_y, point.y);
+  }
+  double reach = width / 2 + 1;
+  int misses = 0, positive = 0, negative = 0;
+  std::string first_miss;
+  for (double y = low_y - reach; y <= high_y + reach; y += 0.29) {
+    for (double x = low_x - reach; x <= high_x + reach; x += 0.31) {
+      double distance = LineDistance(line, {x, y});
+      int winding = Winding(rings, {x, y});
+      positive += winding > 0, negative += winding < 0;
+      bool wrong = (distance <= width / 2 - 0.2 && winding == 0) || (distance >= width / 2 + 0.2 && winding != 0);
+      if (wrong && misses++ == 0)
+        first_miss = std::to_string(x) + ", " + std::to_string(y) + " winds " + std::to_string(winding);
+    }
+  }
+  EXPECT_EQ(misses, 0) << "first at " << first_miss;
+  EXPECT_TRUE(positive == 0 || negative == 0) << positive << " points wound one way and " << negative << " the other";
+}
+
+// Points along a circle about `center`, from `from` radians through `sweep` more.
+std::vector<Vec2> Circle(Vec2 center, double radius, double from, double sweep, int count) {
+  std::vector<Vec2> points;
+  for (int i = 0; i < count; ++i) {
+    double angle = from + sweep * i / (count - 1);
+    points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
+  }
+  return points;
+}
+
+TEST(StrokingTest, RoundPenCoversWhatLiesWithinHalfItsWidth) {
+  struct Case {
+    const char* name;
+    Line line;
+    double width;
+  };
+  const Case cases[] = {
+      {"a point", {{{5, 5}}}, 6},
+      {"a point repeated, closed", {{{5, 5}, {5, 5}, {5, 5}}, true}, 3},
+      {"a segment", {{{0, 0}, {30, 10}}}, 4},
+      {"a zig-zag that turns almost back", {{{0, 0}, {40, 1}, {0, 2}, {40, 3}, {0, 4.5}, {40, 5}}}, 3},
+      {"back-tracking along itself", {{{0, 0}, {20, 0}, {5, 0}, {30, 0}, {30, 0}, {10, 0}}}, 4},
+      {"back-tracking nearly along itself", {{{0, 0}, {20, 0}, {0, 0.01}, {20, 0.03}}}, 5},
+      {"a flattened curve", {Circle({40, 40}, 30, 0, 5, 200)}, 8},
+      {"a curve tighter than the pen", {Circle({10, 10}, 3, 0, 10, 300)}, 10},
+      {"a closed square", {{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, true}, 6},
+      {"a closed triangle", {{{0, 0}, {30, 4}, {12, 25}}, true}, 4},
+      {"a closed flattened circle", {Circle({20, 20}, 15, 0, 2 * std::numbers::pi * 0.99, 120), true}, 5},
+      {"a crossing star", {Circle({20, 20}, 18, 0, 4 * std::numbers::pi * 0.8, 5), true}, 3},
+      {"a closed line of two points", {{{0, 0}, {20, 5}}, true}, 4},
+      {"a hairline", {{{0, 0}, {10, 3}, {2, 8}}}, 0.3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ExpectRoundStroke(test.line, test.width);
+  }
+}
+
+TEST(StrokingTest, RoundPenCoversWhatLiesWithinHalfItsWidthOfRandomLines) {
+  Random random(7);
+  for (int round = 0; round < 40; ++round) {
+    Line line{.closed = random.Chance(0.3)};
+    int count = random.Int(2, 12);
+    bool walk = random.Chance(0.4);
+    Vec2 point{random.Real(0, 40), random.Real(0, 40)};
+    for (int i = 0; i < count; ++i) {
+      line.points.push_back(point);
+      point = walk ? point + Vec2{random.Real(-1.5, 1.5), random.Real(-1.5, 1.5)}
+                   : Vec2{random.Real(0, 40), random.Real(0, 40)};
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectRoundStroke(line, random.Real(0.5, 12));
+  }
+}
+
+Line Segment(Vec2 from, Vec2 to) { return {{from, to}}; }
+
+// A corner at the origin whose arms, 20 long, open 60 degrees towards +x: its miter is twice the width.
+const Line kCorner{{{20 * std::cos(std::numbers::pi / 6), 10}, {0, 0}, {20 * std::cos(std::numbers::pi / 6), -10}}};
+const Line kSquare{{{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true};
+
+TEST(StrokingTest, CoversChosenPoints) {
+  const Stroke miter{.width = 4};
+  const Stroke bevel{.width = 4, .join = Join::kBevel};
+  const Stroke round{.width = 4, .cap = Cap::kRound, .join = Join::kRound};
+  const Stroke square{.width = 4, .cap = Cap::kSquare};
+  const Stroke low_miter{.width = 4, .miter_limit = 1.9};
+  const Line dot{{{10, 10}}};
+  const Line across = Segment({0, 0}, {100, 0});
+  const Line diagonal = Segment({0, 0}, {100, 100});
+  const Line bend{{{0, 0}, {40, 0}, {40, 40}}};
+  auto dashed = [](Stroke stroke, std::vector<double> dashes, double offset = 0) {
+    stroke.width = 2;
+    stroke.dashes = std::move(dashes);
+    stroke.dash_offset = offset;
+    return stroke;
+  };
+  const Vec2 dot_along = Vec2{1, 1} * (20 / std::sqrt(2.0));  // The second dot of a dash of none every 20.
+  struct Case {
+    const char* name;
+    Lines lines;
+    Stroke stroke;
+    Vec2 point;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"a miter within the limit reaches its tip", {kCorner}, miter, {-3.9, 0}, true},
+      {"a miter within the limit goes no further", {kCorner}, miter, {-4.1, 0}, false},
+      {"a miter over the limit is bevelled", {kCorner}, low_miter, {-1.1, 0}, false},
+      {"a miter over the limit keeps the bevel", {kCorner}, low_miter, {-0.9, 0}, true},
+      {"a bevel goes straight across", {kCorner}, bevel, {-1.1, 0}, false},
+      {"a bevel covers the corner", {kCorner}, bevel, {-0.9, 0}, true},
+      {"a round join reaches half the width", {kCorner}, round, {-1.9, 0}, true},
+      {"a round join goes no further", {kCorner}, round, {-2.1, 0}, false},
+      {"the inside of a corner", {kCorner}, miter, {1, 0}, true},
+      {"the inside of a corner after a short segment",
+       {{{{-3.5, 0}, {0, 0}, {10, 10 * std::sqrt(3.0)}}}},
+       {.width = 10},
+       {-4, 2.6},
+       true},
+      {"between a corner's arms", {kCorner}, miter, {15, 0}, false},
+      {"a butt end starts at its point", {across}, miter, {0.1, 1.9}, true},
+      {"a butt end does not reach back", {across}, miter, {-0.1, 0}, false},
+      {"a butt end does not reach on", {across}, miter, {100.1, 0}, false},
+      {"a segment is as wide as the pen", {across}, miter, {50, 2.1}, false},
+      {"a square end reaches back", {across}, square, {-1.9, 1.9}, true},
+      {"a square end goes no further back", {across}, square, {-2.1, 0}, false},
+      {"a square end reaches on", {across}, square, {101.9, -1.9}, true},
+      {"a square end goes no further on", {across}, square, {102.1, 0}, false},
+      {"a round end reaches back", {across}, round, {-1.9, 0}, true},
+      {"a round end is round", {across}, round, {-1.5, 1.5}, false},
+      {"a round dot", {dot}, round, {11.3, 11.3}, true},
+      {"a round dot is round", {dot}, round, {11.5, 11.5}, false},
+      {"a square dot lies along the axes", {dot}, square, {11.9, 8.1}, true},
+      {"a square dot is as wide as the pen", {dot}, square, {12.1, 10}, false},
+      {"a closed line joins at its first point", {kSquare}, miter, {-1.9, -1.9}, true},
+      {"a closed line is bevelled at its first point", {kSquare}, bevel, {-1.9, -1.9}, false},
+      {"a closed line's bevel covers its first point", {kSquare}, bevel, {-0.9, -0.9}, true},
+      {"a closed line's side", {kSquare}, miter, {1.9, 20}, true},
+      {"a closed line's hole is empty", {kSquare}, miter, {2.1, 20}, false},
+      {"a closed line's middle is empty", {kSquare}, miter, {20, 20}, false},
+      {"a dash", {across}, dashed(miter, {10, 5}), {5, 0}, true},
+      {"a gap", {across}, dashed(miter, {10, 5}), {12, 0}, false},
+      {"the next dash", {across}, dashed(miter, {10, 5}), {20, 0}, true},
+      {"the next gap", {across}, dashed(miter, {10, 5}), {27, 0}, false},
+      {"the dashes of a second line start again",
+       {across, Segment({0, 10}, {97, 10})},
+       dashed(miter, {10, 5}),
+       {12, 10},
+       false},
+      {"an offset moves a dash back", {across}, dashed(miter, {10, 5}, 3), {8, 0}, false},
+      {"an offset moves the next dash back", {across}, dashed(miter, {10, 5}, 3), {13, 0}, true},
+      {"a negative offset moves a gap on", {across}, dashed(miter, {10, 5}, -3), {1, 0}, false},
+      {"a negative offset moves a dash on", {across}, dashed(miter, {10, 5}, -3), {4, 0}, true},
+      {"an offset past the dashes' length wraps", {across}, dashed(miter, {10, 5}, 33), {8, 0}, false},
+      {"one length is dash and gap", {across}, dashed(miter, {10}), {15, 0}, false},
+      {"one length then dash again", {across}, dashed(miter, {10}), {25, 0}, true},
+      {"three lengths laid twice: the third is a dash", {across}, dashed(miter, {10, 5, 2}), {16, 0}, true},
+      {"three lengths laid twice: then the first is a gap", {across}, dashed(miter, {10, 5, 2}), {20, 0}, false},
+      {"three lengths laid twice: then the second a dash", {across}, dashed(miter, {10, 5, 2}), {30, 0}, true},
+      {"three lengths laid twice: then the third a gap", {across}, dashed(miter, {10, 5, 2}), {33, 0}, false},
+      {"a negative length leaves the line solid", {across}, dashed(miter, {10, -5}), {12, 0}, true},
+      {"lengths of none leave the line solid", {across}, dashed(miter, {0, 0}), {50, 0}, true},
+      {"dashes have their ends", {across}, dashed(square, {10, 5}), {10.9, 0}, true},
+      {"a dash of none with a round end is a dot", {across}, dashed(round, {0, 10}), {10, 0.9}, true},
+      {"a dot of a dash is as wide as the pen", {across}, dashed(round, {0, 10}), {10, 1.1}, false},
+      {"between the dots of dashes", {across}, dashed(round, {0, 10}), {5, 0}, false},
+      {"the dashes of none start at the line's start", {across}, dashed(round, {0, 10}), {-0.9, 0}, true},
+      {"a dash of none with a butt end is nothing", {across}, dashed(miter, {0, 10}), {10, 0}, false},
+      {"a square dot of a dash lies along the line",
+       {diagonal},
+       dashed(square, {0, 20}),
+       dot_along + Vec2{1.3, 0},
+       true},
+      {"a square dot of a dash reaches as far",
+       {diagonal},
+       dashed(square, {0, 20}),
+       dot_along + Vec2{1, 1} * (0.9 / std::sqrt(2.0)),
+       true},
+      {"a square dot of a dash goes no further",
+       {diagonal},
+       dashed(square, {0, 20}),
+       dot_along + Vec2{1, 1} * (1.1 / std::sqrt(2.0)),
+       false},
+      {"a dash keeps its corner", {bend}, dashed(miter, {50, 10}), {40.9, -0.9}, true},
+      {"a dash turns the corner", {bend}, dashed(miter, {50, 10}), {40, 5}, true},
+      {"the gap after a corner", {bend}, dashed(miter, {50, 10}), {40, 15}, false},
+      {"a closed line's dashes run on its last segment", {kSquare}, dashed(miter, {30, 10}), {0, 35}, true},
+      {"a closed line's gaps run on its last segment", {kSquare}, dashed(miter, {30, 10}), {0, 5}, false},
+      {"a closed line's first dash ends", {kSquare}, dashed(miter, {30, 10}), {30.1, 0}, false},
+      {"a closed line's dashes do not join at its first point",
+       {kSquare},
+       dashed(miter, {30, 10}, 5),
+       {-0.5, -0.5},
+       false},
+      {"a closed line's dashes run up to its first point", {kSquare}, dashed(miter, {30, 10}, 5), {0.5, 0.5}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(Winding(StrokeLines(test.lines, test.stroke), test.point) != 0, test.covered);
+  }
+}
+
+TEST(StrokingTest, DrawsNothingWithoutWidthNorForAPointWithButtEnds) {
+  const Line zigzag{{{0, 0}, {10, 5}, {0, 10}}};
+  EXPECT_TRUE(StrokeLines({zigzag}, {.width = 0}).empty());
+  EXPECT_TRUE(StrokeLines({zigzag}, {.width = -2, .cap = Cap::kRound}).empty());
+  EXPECT_TRUE(StrokeLines({{{{3, 3}, {3, 3}}}}, {.width = 4}).empty());
+  EXPECT_TRUE(StrokeLines({{}}, {.width = 4, .cap = Cap::kRound}).empty());
+}
+
+TEST(StrokingTest, SkipsRepeatedPoints) {
+  const Stroke stroke{.width = 3, .cap = Cap::kSquare, .join = Join::kRound};
+  const Line line{{{0, 0}, {10, 0}, {10, 8}, {3, 9}}};
+  const Line repeated{{{0, 0}, {0, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 8}, {3, 9}, {3, 9}}};
+  EXPECT_EQ(StrokeLines({repeated}, stroke), StrokeLines({line}, stroke));
+  const Line closed{{{0, 0}, {10, 0}, {10, 8}}, true};
+  const Line closed_again{{{0, 0}, {10, 0}, {10, 8}, {0, 0}}, true};
+  EXPECT_EQ(StrokeLines({closed_again}, stroke), StrokeLines({closed}, stroke));
+}
+
+// One ring for an open line, two for a closed one; a curve that turns a little at each point takes no points of arcs
+// there, and none on its inner side: two on its outer side and one on its inner side for each point.
+TEST(StrokingTest, LaysEachLineInFewRingsOfFewPoints) {
+  const Stroke stroke{.width = 10, .cap = Cap::kRound, .join = Join::kRound};
+  const Line curve{Circle({0, 0}, 200, 0, 2, 200)};
+  Rings open = StrokeLines({curve}, stroke);
+  ASSERT_EQ(open.size(), 1u);
+  // Each round end of a radius of 5 takes 7 points between its sides.
+  EXPECT_LE(open.front().size(), 3 * curve.points.size() + 2 * 7 + 4);
+  Rings closed = StrokeLines({{Circle({0, 0}, 200, 0, 2 * std::numbers::pi * 0.99, 300), true}}, stroke);
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_LE(closed[0].size() + closed[1].size(), 3 * 300 + 2 * 7 + 4);
+}
+
+}  // namespace
+}  // namespace curio::desktop::vector
