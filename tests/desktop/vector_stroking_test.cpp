@@ -44,25 +44,43 @@ double LineDistance(const Line& line, Vec2 point) {
   return nearest;
 }
 
-// A round pen covers exactly what lies within half its width of the line, but for the flattening of its arcs. Samples a
-// grid about the line, and expects the rings to wind all one way, round every point well within that and round no
-// point well outside it.
-void ExpectRoundStroke(const Line& line, double width) {
-  Rings rings = StrokeLines({line}, {.width = width, .cap = Cap::kRound, .join = Join::kRound});
+// How far the point lies from the nearest segment that it stands beside, whose ends it does not lie beyond.
+double BesideDistance(const Line& line, Vec2 point) {
+  const std::vector<Vec2>& points = line.points;
+  double nearest = 1e9;
+  size_t segments = points.size() - (line.closed ? 0 : 1);
+  for (size_t i = 0; i < segments; ++i) {
+    Vec2 a = points[i];
+    Vec2 ab = points[(i + 1) % points.size()] - a;
+    double along = (point.x - a.x) * ab.x + (point.y - a.y) * ab.y;
+    if (along > 0 && along < ab.x * ab.x + ab.y * ab.y) nearest = std::min(nearest, SegmentDistance(point, a, a + ab));
+  }
+  return nearest;
+}
+
+// Samples a grid about the line, and expects the rings to wind all one way, round every point well within half the
+// width of a segment that it stands beside and round no point well beyond the farthest reach of a join or an end.
+// A round pen covers exactly what lies within half its width of the line, but for the flattening of its arcs.
+void ExpectStroke(const Line& line, const Stroke& stroke) {
+  Rings rings = StrokeLines({line}, stroke);
+  double half = stroke.width / 2;
+  bool round = stroke.join == Join::kRound && stroke.cap == Cap::kRound;
+  double reach = half * std::max({1.0, stroke.join == Join::kMiter ? stroke.miter_limit : 1,
+                                  stroke.cap == Cap::kSquare ? std::sqrt(2.0) : 1});
   double low_x = 1e9, low_y = 1e9, high_x = -1e9, high_y = -1e9;
   for (Vec2 point : line.points) {
     low_x = std::min(low_x, point.x), low_y = std::min(low_y, point.y);
     high_x = std::max(high_x, point.x), high_y = std::max(high_y, point.y);
   }
-  double reach = width / 2 + 1;
   int misses = 0, positive = 0, negative = 0;
   std::string first_miss;
-  for (double y = low_y - reach; y <= high_y + reach; y += 0.29) {
-    for (double x = low_x - reach; x <= high_x + reach; x += 0.31) {
+  for (double y = low_y - reach - 1; y <= high_y + reach + 1; y += 0.29) {
+    for (double x = low_x - reach - 1; x <= high_x + reach + 1; x += 0.31) {
       double distance = LineDistance(line, {x, y});
       int winding = Winding(rings, {x, y});
       positive += winding > 0, negative += winding < 0;
-      bool wrong = (distance <= width / 2 - 0.2 && winding == 0) || (distance >= width / 2 + 0.2 && winding != 0);
+      double within = round ? distance : BesideDistance(line, {x, y});
+      bool wrong = (within <= half - 0.2 && winding == 0) || (distance >= reach + 0.2 && winding != 0);
       if (wrong && misses++ == 0)
         first_miss = std::to_string(x) + ", " + std::to_string(y) + " winds " + std::to_string(winding);
     }
@@ -105,13 +123,13 @@ TEST(StrokingTest, RoundPenCoversWhatLiesWithinHalfItsWidth) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    ExpectRoundStroke(test.line, test.width);
+    ExpectStroke(test.line, {.width = test.width, .cap = Cap::kRound, .join = Join::kRound});
   }
 }
 
-TEST(StrokingTest, RoundPenCoversWhatLiesWithinHalfItsWidthOfRandomLines) {
+TEST(StrokingTest, CoversWhatLiesBesideRandomLinesWithinHalfTheWidth) {
   Random random(7);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 80; ++round) {
     Line line{.closed = random.Chance(0.3)};
     int count = random.Int(2, 12);
     bool walk = random.Chance(0.4);
@@ -122,7 +140,11 @@ TEST(StrokingTest, RoundPenCoversWhatLiesWithinHalfItsWidthOfRandomLines) {
                    : Vec2{random.Real(0, 40), random.Real(0, 40)};
     }
     SCOPED_TRACE("round " + std::to_string(round));
-    ExpectRoundStroke(line, random.Real(0.5, 12));
+    const Stroke stroke{.width = random.Real(0.5, 12),
+                        .cap = random.Pick(std::vector{Cap::kButt, Cap::kRound, Cap::kSquare}),
+                        .join = random.Pick(std::vector{Join::kMiter, Join::kRound, Join::kBevel}),
+                        .miter_limit = random.Real(1, 10)};
+    ExpectStroke(line, stroke);
   }
 }
 
