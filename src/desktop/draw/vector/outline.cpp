@@ -1,0 +1,215 @@
+#include "desktop/draw/vector/outline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace curio::desktop::vector {
+namespace {
+
+// Points nearer to each other than this, in pixels, are taken as one: far below what shows, far above rounding.
+constexpr double kSamePoint = 1e-9;
+// However large a curve, it is laid in no more steps than this.
+constexpr int kMostSteps = 1 << 16;
+
+double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+double Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
+
+bool Same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kSamePoint && std::abs(a.y - b.y) <= kSamePoint; }
+
+// Makes room for `more` points without giving up the vector's doubling growth.
+void Reserve(std::vector<Vec2>& points, std::size_t more) {
+  const std::size_t needed = points.size() + more;
+  if (needed > points.capacity()) points.reserve(std::max(needed, 2 * points.capacity()));
+}
+
+void Add(std::vector<Vec2>& points, Vec2 pixel) {
+  if (points.empty() || !Same(points.back(), pixel)) points.push_back(pixel);
+}
+
+double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// A count of steps, at least 1 and at most kMostSteps, from a real one that may be anything, even not a number.
+int StepCount(double steps) {
+  if (!(steps > 1)) return 1;
+  return steps < kMostSteps ? static_cast<int>(std::ceil(steps)) : kMostSteps;
+}
+
+// How many equal steps of a parameter keep chords within kFlatness of a curve whose second derivative is at most
+// `bend` all along it: a chord over a step h strays at most h²·bend/8 from the curve.
+int CurveSteps(double bend) { return StepCount(std::sqrt(bend / (8 * kFlatness))); }
+
+// How far a cubic with control points a, b, c, d strays from its chord at most. It keeps within the hull of its
+// control points: its distance from the chord's line is at most 3/4 of theirs, and it reaches past an end of the
+// chord no farther than they do.
+double Stray(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+  const Vec2 chord = d - a;
+  const double length = Length(chord);
+  if (length == 0) return std::max(Length(b - a), Length(c - a));
+  const double across = std::max(std::abs(Cross(b - a, chord)), std::abs(Cross(c - a, chord))) / length;
+  const double b_along = Dot(b - a, chord) / length;
+  const double c_along = Dot(c - a, chord) / length;
+  const double beyond = std::max({0.0, -b_along, -c_along, b_along - length, c_along - length});
+  return 0.75 * across + beyond;
+}
+
+// A cubic in pixels.
+struct Cubic {
+  Vec2 p0, p1, p2, p3;
+
+  Vec2 At(double t) const {
+    const double u = 1 - t;
+    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+  }
+  Vec2 Slope(double t) const {
+    const double u = 1 - t;
+    return ((p1 - p0) * (u * u) + (p2 - p1) * (2 * u * t) + (p3 - p2) * (t * t)) * 3;
+  }
+
+  Vec2 Bend(double t) const { return ((p0 - p1 * 2 + p2) * (1 - t) + (p1 - p2 * 2 + p3) * t) * 6; }
+
+  // How long a step from t the curve allows where it bends as it does at t: a chord over a step h strays by about
+  // h²/8 of the second derivative across the curve. A step along a straight stretch is as long as the rest.
+  double StepAt(double t) const {
+    const Vec2 slope = Slope(t);
+    const double speed = Length(slope);
+    const double across = speed > 0 ? std::abs(Cross(slope, Bend(t))) / speed : Length(Bend(t));
+    return across > 0 ? std::sqrt(8 * kFlatness / across) : 1;
+  }
+
+  // Adds the points after p0 in steps as long as the bend at their ends allows, each shortened until its chord keeps
+  // within kFlatness of it, but no shorter than `finest`, which is short enough where the curve bends most.
+  void AddPoints(std::vector<Vec2>& points, double finest) const {
+    double t = 0;
+    Vec2 a = p0;
+    Vec2 a_slope = Slope(0);
+    while (t < 1) {
+      double step = StepAt(t);
+      step = std::min(step, StepAt(std::min(1.0, t + step)));
+      step = std::max(step, finest);
+      // The rest in one step, or in two even ones rather than a long one and a short one.
+      const double rest = 1 - t;
+      if (rest <= step) {
+        step = rest;
+      } else if (rest < 2 * step) {
+        step = rest / 2;
+      }
+      for (;;) {
+        const double end = step == rest ? 1 : t + step;
+        const Vec2 d = end == 1 ? p3 : At(end);
+        const Vec2 d_slope = Slope(end);
+        // The stretch is a cubic too, whose inner control points lie a third of a step along its slopes at the ends.
+        const double stray = Stray(a, a + a_slope * (step / 3), d - d_slope * (step / 3), d);
+        if (stray <= kFlatness || step <= finest) {
+          Add(points, d);
+          t = end;
+          a = d;
+          a_slope = d_slope;
+          break;
+        }
+        step = std::max(finest, step * std::max(0.5, 0.95 * std::sqrt(kFlatness / stray)));
+      }
+    }
+  }
+};
+
+// The greatest radius of the ellipse that `linear` makes of a unit circle: its greatest singular value.
+double GreatestRadius(Vec2 column1, Vec2 column2) {
+  const double squares = Dot(column1, column1) + Dot(column2, column2);
+  const double determinant = column1.x * column2.y - column1.y * column2.x;
+  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
+  return std::sqrt((squares + root) / 2);
+}
+
+// How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within kFlatness: a chord
+// over an angle s of a circle of radius r strays from it by r·(1 - cos(s/2)), and an ellipse strays no more than the
+// circle of its greatest radius. A step is at most a quarter turn, so that a whole ellipse has four points at least.
+int ArcSteps(double radius, double sweep) {
+  const double cosine = 1 - kFlatness / radius;
+  const double step = radius > 0 && cosine > 0 ? std::min(2 * std::acos(cosine), kPi / 2) : kPi / 2;
+  return StepCount(std::abs(sweep) / step);
+}
+
+}  // namespace
+
+std::vector<Vec2>& Outline::Open() {
+  if (!open_) {
+    lines_.push_back({{start_}, false});
+    open_ = true;
+  }
+  return lines_.back().points;
+}
+
+void Outline::MoveTo(Vec2 point) {
+  start_ = current_ = to_pixels_.Apply(point);
+  lines_.push_back({{start_}, false});
+  open_ = true;
+}
+
+void Outline::LineTo(Vec2 point) {
+  current_ = to_pixels_.Apply(point);
+  Add(Open(), current_);
+}
+
+void Outline::QuadTo(Vec2 control, Vec2 end) {
+  // Raised to a cubic, which it is exactly.
+  const Vec2 from = current_;
+  const Vec2 to = to_pixels_.Apply(end);
+  const Vec2 pull = to_pixels_.Apply(control) * (2.0 / 3);
+  AddCubic(from, from / 3 + pull, to / 3 + pull, to);
+}
+
+void Outline::CubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
+  AddCubic(current_, to_pixels_.Apply(control1), to_pixels_.Apply(control2), to_pixels_.Apply(end));
+}
+
+void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+  std::vector<Vec2>& points = Open();
+  current_ = p3;
+  // Its second derivative is 6·((1-t)·d1 + t·d2), at its greatest at an end as its length is convex in t. Where that
+  // is beyond reckoning, as for points out of all measure, the curve is taken as straight.
+  const double bend = 6 * std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
+  if (Stray(p0, p1, p2, p3) <= kFlatness || !std::isfinite(bend)) {
+    Add(points, p3);
+    return;
+  }
+  Cubic{p0, p1, p2, p3}.AddPoints(points, 1.0 / CurveSteps(bend));
+}
+
+void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end) {
+  std::vector<Vec2>& points = Open();
+  // The ellipse in pixels is centre + axis1·cos(a) + axis2·sin(a): the shape's own ellipse mapped.
+  const double cos = std::cos(ellipse.rotation);
+  const double sin = std::sin(ellipse.rotation);
+  const Transform& m = to_pixels_;
+  const Vec2 axis1 = Vec2{m.a * cos + m.c * sin, m.b * cos + m.d * sin} * ellipse.rx;
+  const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * ellipse.ry;
+  const Vec2 centre = m.Apply(ellipse.centre);
+  const int steps = ArcSteps(GreatestRadius(axis1, axis2), sweep);
+  Reserve(points, steps);
+  // Turns a unit vector by a step at a time, which costs no sines and strays from the true angle by rounding alone.
+  const double step = sweep / steps;
+  const double step_cos = std::cos(step);
+  const double step_sin = std::sin(step);
+  double x = std::cos(from);
+  double y = std::sin(from);
+  for (int i = 1; i < steps; ++i) {
+    const double turned_x = x * step_cos - y * step_sin;
+    y = x * step_sin + y * step_cos;
+    x = turned_x;
+    Add(points, centre + axis1 * x + axis2 * y);
+  }
+  current_ = to_pixels_.Apply(end);
+  Add(points, current_);
+}
+
+void Outline::Close() {
+  if (!open_) return;
+  Line& line = lines_.back();
+  line.closed = true;
+  if (line.points.size() > 1 && Same(line.points.back(), line.points.front())) line.points.pop_back();
+  current_ = start_;
+  open_ = false;
+}
+
+}  // namespace curio::desktop::vector

@@ -1,0 +1,54 @@
+// Lays an outline point by point: takes points in a shape's own units, maps them to pixels and flattens curves there,
+// so that no chord strays more than kFlatness from the curve that it stands for.
+#pragma once
+
+#include <utility>
+
+#include "base/geometry.h"
+#include "desktop/draw/vector/lines.h"
+#include "engine/scene/transform.h"
+
+namespace curio::desktop::vector {
+
+// An ellipse in a shape's own units: its centre, its radii along its own axes, and how far its x axis is turned from
+// the shape's, in radians.
+struct Ellipse {
+  Vec2 centre;
+  double rx = 0;
+  double ry = 0;
+  double rotation = 0;
+};
+
+class Outline {
+ public:
+  explicit Outline(const Transform& to_pixels) : to_pixels_(to_pixels) {}
+
+  // Begins a new part of the outline at `point`.
+  void MoveTo(Vec2 point);
+  // These draw from the current point. After Close they begin a new part where the closed one began.
+  void LineTo(Vec2 point);
+  void QuadTo(Vec2 control, Vec2 end);
+  void CubicTo(Vec2 control1, Vec2 control2, Vec2 end);
+  // Along `ellipse` from the angle `from`, where the current point lies, by `sweep` radians to `end`, which lies at
+  // from + sweep and is taken as it is, so that an arc ends exactly where it was asked to.
+  void ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end);
+  // Ends the current part where it began, if a part is open.
+  void Close();
+
+  Lines Take() { return std::move(lines_); }
+
+ private:
+  // The points of the open part, opening one if none is.
+  std::vector<Vec2>& Open();
+  // In pixels, from p0, which is the current point.
+  void AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
+
+  Transform to_pixels_;
+  Lines lines_;
+  // In pixels: where the current part began, and the current point.
+  Vec2 start_;
+  Vec2 current_;
+  bool open_ = false;
+};
+
+}  // namespace curio::desktop::vector
