@@ -1,0 +1,209 @@
+#include "desktop/draw/vector/svg_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "desktop/draw/vector/area_fill.h"
+#include "desktop/draw/vector/flattening.h"
+#include "desktop/draw/vector/stroking.h"
+#include "desktop/draw/vector/svg_style.h"
+
+namespace curio::desktop::vector {
+namespace {
+
+// The elements whose content is never drawn where it stands.
+constexpr std::string_view kNotDrawn[] = {"defs",     "linearGradient", "radialGradient", "title", "desc",
+                                          "metadata", "style",          "clipPath",       "mask",  "pattern",
+                                          "symbol",   "marker",         "text",           "svg"};
+
+// The view box's units in the target's pixels.
+Transform ViewOf(const pugi::xml_node& root, PixelSize size, Size& units) {
+  double box[4] = {0, 0, 0, 0};
+  std::size_t count = 0;
+  const std::string_view view_box = LastAttribute(root, "viewBox");
+  for (std::size_t at = 0; count < 4;) {
+    while (at < view_box.size() && (view_box[at] == ' ' || view_box[at] == ',')) ++at;
+    const double number = LengthOf(view_box.substr(at), 0, NAN);
+    if (std::isnan(number)) break;
+    box[count++] = number;
+    while (at < view_box.size() && view_box[at] != ' ' && view_box[at] != ',') ++at;
+  }
+  if (count < 4 || !(box[2] > 0 && box[3] > 0)) {
+    units = {LengthOf(LastAttribute(root, "width"), 0, size.width),
+             LengthOf(LastAttribute(root, "height"), 0, size.height)};
+    if (!(units.w > 0 && units.h > 0)) units = {1.0 * size.width, 1.0 * size.height};
+    return {size.width / units.w, 0, 0, size.height / units.h, 0, 0};
+  }
+  units = {box[2], box[3]};
+  double across = size.width / box[2];
+  double down = size.height / box[3];
+  double left = 0;
+  double top = 0;
+  const std::string_view fit = LastAttribute(root, "preserveAspectRatio");
+  if (fit.find("none") == std::string_view::npos) {
+    const double scale = fit.find("slice") != std::string_view::npos ? std::max(across, down) : std::min(across, down);
+    const auto offset = [&](std::string_view least, std::string_view most, double room) {
+      if (fit.find(least) != std::string_view::npos) return 0.0;
+      if (fit.find(most) != std::string_view::npos) return room;
+      return room / 2;
+    };
+    left = offset("xMin", "xMax", size.width - scale * box[2]);
+    top = offset("YMin", "YMax", size.height - scale * box[3]);
+    across = down = scale;
+  }
+  return {across, 0, 0, down, left - box[0] * across, top - box[1] * down};
+}
+
+class Drawing {
+ public:
+  Drawing(const pugi::xml_node& root, const PixelView& target, Size units)
+      : target_(target), gradients_(root, units), units_(units) {}
+
+  void Walk(const pugi::xml_node& parent, const Style& inherited, const Transform& to_pixels, int depth) {
+    for (const pugi::xml_node& element : parent.children()) {
+      if (element.type() != pugi::node_element) continue;
+      const std::string_view name = element.name();
+      if (std::ranges::find(kNotDrawn, name) != std::end(kNotDrawn)) continue;
+      Style style = inherited;
+      ReadStyle(element, style);
+      if (!style.visible) continue;
+      Transform transform = to_pixels;
+      if (const char* text = element.attribute("transform").value(); *text != 0 && !ComposeTransform(text, transform)) {
+        continue;
+      }
+      if (name == "g") {
+        if (depth < kMostDepth) Walk(element, style, transform, depth + 1);
+      } else {
+        DrawShape(element, name, style, transform);
+      }
+    }
+  }
+
+ private:
+  static constexpr int kMostDepth = 64;
+
+  double Length(const pugi::xml_node& element, const char* name, double whole) const {
+    return LengthOf(element.attribute(name).value(), whole, 0);
+  }
+
+  Lines Outline(const pugi::xml_node& element, std::string_view name, const Transform& to_pixels) const {
+    const double w = units_.w;
+    const double h = units_.h;
+    if (name == "path") return FlattenPath(element.attribute("d").value(), to_pixels);
+    if (name == "rect") {
+      const auto corner = [&](const char* name, double whole) -> std::optional<double> {
+        const pugi::xml_attribute attribute = element.attribute(name);
+        if (!attribute) return std::nullopt;
+        return LengthOf(attribute.value(), whole, 0);
+      };
+      return FlattenRect(Length(element, "x", w), Length(element, "y", h), Length(element, "width", w),
+                         Length(element, "height", h), corner("rx", w), corner("ry", h), to_pixels);
+    }
+    if (name == "circle") {
+      const double r = Length(element, "r", std::hypot(w, h) / std::sqrt(2.0));
+      return FlattenEllipse(Length(element, "cx", w), Length(element, "cy", h), r, r, to_pixels);
+    }
+    if (name == "ellipse") {
+      return FlattenEllipse(Length(element, "cx", w), Length(element, "cy", h), Length(element, "rx", w),
+                            Length(element, "ry", h), to_pixels);
+    }
+    if (name == "line") {
+      return FlattenLine({Length(element, "x1", w), Length(element, "y1", h)},
+                         {Length(element, "x2", w), Length(element, "y2", h)}, to_pixels);
+    }
+    if (name == "polygon" || name == "polyline") {
+      return FlattenPoints(element.attribute("points").value(), name == "polygon", to_pixels);
+    }
+    return {};
+  }
+
+  // The box of the outline in the shape's own units, which a gradient may be laid over.
+  static Rect BoxOf(const Lines& lines, const Transform& to_pixels) {
+    const std::optional<Transform> back = to_pixels.Inverse();
+    double left = HUGE_VAL;
+    double right = -HUGE_VAL;
+    double top = HUGE_VAL;
+    double bottom = -HUGE_VAL;
+    if (!back) return {};
+    for (const Line& line : lines) {
+      for (const Vec2 pixel : line.points) {
+        const Vec2 point = back->Apply(pixel);
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+      }
+    }
+    if (!(left <= right)) return {};
+    return {left, top, right - left, bottom - top};
+  }
+
+  std::optional<Paint> PaintOf(const PaintGiven& given, double opacity, const Lines& lines,
+                               const Transform& to_pixels) const {
+    switch (given.kind) {
+      case PaintGiven::Kind::kNone:
+        return std::nullopt;
+      case PaintGiven::Kind::kColor:
+        return Paint{Paint::Kind::kColor, RampOf({{0, given.color, 1}}, opacity)[0], {}, {}, {}};
+      case PaintGiven::Kind::kGradient:
+        return gradients_.PaintOf(given.gradient, BoxOf(lines, to_pixels), to_pixels, opacity);
+    }
+    return std::nullopt;
+  }
+
+  void Fill(const Rings& rings, FillRule rule, const Paint& paint) {
+    area_.Fill(rings, rule, target_.size.width, 0, target_.size.height,
+               [&](const CoveredRow& row) { PaintRow(paint, row, target_); });
+  }
+
+  void DrawShape(const pugi::xml_node& element, std::string_view name, const Style& style, const Transform& to_pixels) {
+    const Lines lines = Outline(element, name, to_pixels);
+    if (lines.empty()) return;
+    if (name != "line") {
+      if (const std::optional<Paint> paint =
+              PaintOf(style.fill, style.opacity * style.fill_opacity, lines, to_pixels)) {
+        rings_.clear();
+        for (const Line& line : lines) {
+          if (line.points.size() > 2) rings_.push_back(line.points);
+        }
+        if (!rings_.empty()) Fill(rings_, style.fill_rule, *paint);
+      }
+    }
+    if (!(style.stroke_width > 0)) return;
+    if (const std::optional<Paint> paint =
+            PaintOf(style.stroke, style.opacity * style.stroke_opacity, lines, to_pixels)) {
+      // A stroke is as wide in pixels as its units are on average across its transform.
+      const double scale = std::sqrt(std::abs(to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c));
+      Stroke stroke{style.stroke_width * scale, style.cap,    style.join,
+                    style.miter_limit,          style.dashes, style.dash_offset * scale};
+      for (double& dash : stroke.dashes) dash *= scale;
+      Fill(StrokeLines(lines, stroke), FillRule::kNonZero, *paint);
+    }
+  }
+
+  PixelView target_;
+  Gradients gradients_;
+  Size units_;
+  AreaFill area_;
+  Rings rings_;
+};
+
+}  // namespace
+
+bool DrawSvg(std::string_view text, const PixelView& target) {
+  pugi::xml_document document;
+  if (!document.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_wnorm_attribute)) return false;
+  const pugi::xml_node root = document.child("svg");
+  if (!root || target.size.width <= 0 || target.size.height <= 0) return false;
+  Size units;
+  const Transform to_pixels = ViewOf(root, target.size, units);
+  Style style;
+  ReadStyle(root, style);
+  Drawing drawing(root, target, units);
+  drawing.Walk(root, style, to_pixels, 0);
+  return true;
+}
+
+}  // namespace curio::desktop::vector

@@ -1,0 +1,74 @@
+// How an SVG picture's elements are painted: the properties that they give and inherit, read from their attributes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/draw/vector/area_fill.h"
+#include "desktop/draw/vector/paints.h"
+#include "desktop/draw/vector/stroking.h"
+#include "engine/scene/transform.h"
+
+namespace curio::desktop::vector {
+
+// A fill or a stroke as given: none, a colour, or a gradient by its id.
+struct PaintGiven {
+  enum class Kind { kNone, kColor, kGradient };
+  Kind kind = Kind::kNone;
+  Color color;
+  std::string gradient;
+};
+
+// What an element paints with, as it inherits it and changes it.
+struct Style {
+  PaintGiven fill{PaintGiven::Kind::kColor, {0, 0, 0}, {}};
+  double fill_opacity = 1;
+  FillRule fill_rule = FillRule::kNonZero;
+  PaintGiven stroke;
+  double stroke_opacity = 1;
+  double stroke_width = 1;
+  Cap cap = Cap::kButt;
+  Join join = Join::kMiter;
+  double miter_limit = 4;
+  std::vector<double> dashes;
+  double dash_offset = 0;
+  // The opacity of the element and the groups around it, multiplied.
+  double opacity = 1;
+  bool visible = true;
+};
+
+// Reads what the element gives of the properties, in its attributes and its style attribute, over what it inherits.
+void ReadStyle(const pugi::xml_node& element, Style& style);
+
+// Of an attribute that an element may give more than once, the last.
+std::string_view LastAttribute(const pugi::xml_node& element, const char* name);
+// A number, which may have a unit or be a percentage of `whole`; `otherwise` where it is none.
+double LengthOf(std::string_view text, double whole, double otherwise);
+// Composes a list of transform functions after `transform`; false if it does not read.
+bool ComposeTransform(std::string_view text, Transform& transform);
+
+// The gradients of a picture, by id.
+class Gradients {
+ public:
+  // Of the picture whose root is `root`, with its user space `viewport` units wide and high.
+  Gradients(const pugi::xml_node& root, Size viewport);
+  // The paint of the gradient for a shape that stands within `box` in its user space, which `to_pixels` maps to
+  // pixels, faded by `opacity`; none where there is no such gradient or it cannot be drawn.
+  std::optional<Paint> PaintOf(const std::string& id, const Rect& box, const Transform& to_pixels,
+                               double opacity) const;
+
+ private:
+  const Ramp& RampOf(const pugi::xml_node& gradient, double opacity) const;
+
+  Size viewport_;
+  std::map<std::string, pugi::xml_node, std::less<>> gradients_;
+  // The ramps made so far, by gradient and opacity, as the shapes of a picture share a few.
+  mutable std::map<std::pair<pugi::xml_node_struct*, double>, std::unique_ptr<Ramp>> ramps_;
+};
+
+}  // namespace curio::desktop::vector
