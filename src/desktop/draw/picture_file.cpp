@@ -23,6 +23,7 @@
 #include "desktop/draw/drawing_process.h"
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/svg_text.h"
+#include "desktop/draw/vector/svg_picture.h"
 
 namespace curio::desktop {
 namespace {
@@ -222,14 +223,7 @@ class Svg {
       }
     }
     text.append(rest_, from);
-    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
-    const Surface surface(IMG_LoadSVG_RW(stream.get()));
-    if (!surface) return false;
-    // The band comes out of the size asked for but for rounding, and only then needs a bitmap of its own.
-    if (surface->h == last - first && whole.ReadSurface(*surface, first)) return true;
-    const Bitmap band = Bitmap::FromSurface(*surface).Resized({whole.width(), last - first});
-    std::copy_n(band.Row(0), band.bytes() / sizeof(Pixel), whole.Row(first));
-    return true;
+    return vector::DrawSvg(text, {whole.Row(first), whole.width(), {whole.width(), last - first}});
   }
 
   std::string file_;
