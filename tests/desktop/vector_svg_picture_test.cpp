@@ -107,6 +107,21 @@ TEST(SvgPictureTest, EvenOddLeavesHolesWhereTheOutlinesCrossTwice) {
   EXPECT_EQ(Alpha(Drawn("<path " + rings + " fill-rule='evenodd'/>").Row(10)[10]), 0);
 }
 
+TEST(SvgPictureTest, ClassesTakeTheRulesOfTheStyleSheetsBeforeThemWhereTheyStandAmongTheAttributes) {
+  const Bitmap drawn = Drawn(
+      "<defs><style>.red{fill:#f00} path.blue{fill:#00f} .blue,.wide{stroke:#fff;stroke-width:2}</style></defs>"
+      "<rect class='red' width='5' height='5'/>"
+      "<rect class='red' fill='#0f0' x='5' width='5' height='5'/>"
+      "<rect fill='#0f0' class='red' y='5' width='5' height='5'/>"
+      "<rect class='blue' x='5' y='5' width='5' height='5' fill='none'/>");
+  EXPECT_EQ(drawn.Row(4)[4], 0xffff0000);
+  EXPECT_EQ(drawn.Row(4)[14], 0xff00ff00);
+  EXPECT_EQ(drawn.Row(14)[4], 0xffff0000);
+  // A rule of an element's name and a class applies to nothing; one of two classes to each.
+  EXPECT_EQ(drawn.Row(14)[14], 0U);
+  EXPECT_EQ(drawn.Row(10)[14], 0xffffffff);
+}
+
 TEST(SvgPictureTest, WhatIsNoPictureDrawsNothing) {
   Bitmap bitmap({4, 4});
   for (const char* text : {"", "<svg", "<html/>", "not xml at all"}) {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "base/style_sheet.h"
 #include "base/text.h"
 #include "storage/picture/bounds.h"
 #include "storage/picture/numbers.h"
 #include "storage/picture/path_tracing.h"
-#include "storage/picture/style_sheet.h"
 #include "storage/picture/transform.h"
 
 namespace curio::storage::picture {

@@ -61,13 +61,24 @@ class Drawing {
   Drawing(const pugi::xml_node& root, const PixelView& target, Size units)
       : target_(target), gradients_(root, units), units_(units) {}
 
+  // Draws the picture of the root.
+  void Walk(const pugi::xml_node& root, const Transform& to_pixels) {
+    Style style;
+    ReadStyle(root, sheet_, style);
+    Walk(root, style, to_pixels, 0);
+  }
+
+ private:
   void Walk(const pugi::xml_node& parent, const Style& inherited, const Transform& to_pixels, int depth) {
     for (const pugi::xml_node& element : parent.children()) {
       if (element.type() != pugi::node_element) continue;
       const std::string_view name = element.name();
-      if (std::ranges::find(kNotDrawn, name) != std::end(kNotDrawn)) continue;
+      if (std::ranges::find(kNotDrawn, name) != std::end(kNotDrawn)) {
+        TakeRules(element, depth);
+        continue;
+      }
       Style style = inherited;
-      ReadStyle(element, style);
+      ReadStyle(element, sheet_, style);
       if (!style.visible) continue;
       Transform transform = to_pixels;
       if (const char* text = element.attribute("transform").value(); *text != 0 && !ComposeTransform(text, transform)) {
@@ -81,8 +92,22 @@ class Drawing {
     }
   }
 
- private:
   static constexpr int kMostDepth = 64;
+  static constexpr std::size_t kMostRules = 1'000;
+
+  // Takes the rules of the style sheets that the element holds, or is, for the elements after it.
+  void TakeRules(const pugi::xml_node& element, int depth) {
+    if (std::string_view(element.name()) == "style") {
+      for (const pugi::xml_node& text : element.children()) {
+        if (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata) sheet_.Add(text.value(), kMostRules);
+      }
+      return;
+    }
+    if (depth >= kMostDepth) return;
+    for (const pugi::xml_node& child : element.children()) {
+      if (child.type() == pugi::node_element) TakeRules(child, depth + 1);
+    }
+  }
 
   double Length(const pugi::xml_node& element, const char* name, double whole) const {
     return LengthOf(element.attribute(name).value(), whole, 0);
@@ -148,7 +173,7 @@ class Drawing {
       case PaintGiven::Kind::kColor:
         return Paint{Paint::Kind::kColor, RampOf({{0, given.color, 1}}, opacity)[0], {}, {}, {}};
       case PaintGiven::Kind::kGradient:
-        return gradients_.PaintOf(given.gradient, BoxOf(lines, to_pixels), to_pixels, opacity);
+        return gradients_.PaintOf(given.gradient, BoxOf(lines, to_pixels), to_pixels, sheet_, opacity);
     }
     return std::nullopt;
   }
@@ -184,6 +209,7 @@ class Drawing {
   }
 
   PixelView target_;
+  StyleSheet sheet_;
   Gradients gradients_;
   Size units_;
   AreaFill area_;
@@ -199,10 +225,8 @@ bool DrawSvg(std::string_view text, const PixelView& target) {
   if (!root || target.size.width <= 0 || target.size.height <= 0) return false;
   Size units;
   const Transform to_pixels = ViewOf(root, target.size, units);
-  Style style;
-  ReadStyle(root, style);
   Drawing drawing(root, target, units);
-  drawing.Walk(root, style, to_pixels, 0);
+  drawing.Walk(root, to_pixels);
   return true;
 }
 

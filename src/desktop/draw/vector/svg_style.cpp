@@ -154,26 +154,32 @@ void ReadProperty(std::string_view name, std::string_view value, Style& style) {
   }
 }
 
-// Calls `read` with each property that the element gives, as an attribute or in its style attribute, in that order.
+// A style or a class may name styles or classes in turn, so deep at most.
+constexpr int kMostWithin = 8;
+
+// Calls `read` with each property that the element gives, in the order of its attributes: those of its style
+// attribute, and of the rules for its class, where they stand among them.
 template <typename Read>
-void ForEachProperty(const pugi::xml_node& element, Read&& read) {
-  std::string_view declarations;
-  for (const pugi::xml_attribute& attribute : element.attributes()) {
-    const std::string_view name = attribute.name();
+void GiveProperty(std::string_view name, std::string_view value, const StyleSheet& sheet, int within, Read&& read) {
+  if (name == "style" || name == "class") {
+    if (within == kMostWithin) return;
+    const auto give = [&](std::string_view property, std::string_view given) {
+      GiveProperty(property, given, sheet, within + 1, read);
+    };
     if (name == "style") {
-      declarations = attribute.value();
+      EachDeclaration(value, give);
     } else {
-      read(name, std::string_view(attribute.value()));
+      sheet.EachRule(value, [&](std::string_view declarations) { EachDeclaration(declarations, give); });
     }
+    return;
   }
-  for (std::size_t at = 0; at < declarations.size();) {
-    std::size_t end = declarations.find(';', at);
-    if (end == std::string_view::npos) end = declarations.size();
-    const std::string_view declaration = declarations.substr(at, end - at);
-    if (const std::size_t colon = declaration.find(':'); colon != std::string_view::npos) {
-      read(Trimmed(declaration.substr(0, colon)), declaration.substr(colon + 1));
-    }
-    at = end + 1;
+  read(name, value);
+}
+
+template <typename Read>
+void ForEachProperty(const pugi::xml_node& element, const StyleSheet& sheet, Read&& read) {
+  for (const pugi::xml_attribute& attribute : element.attributes()) {
+    GiveProperty(attribute.name(), attribute.value(), sheet, 0, read);
   }
 }
 
@@ -195,8 +201,9 @@ double LengthOf(std::string_view text, double whole, double otherwise) {
   return text.substr(at).starts_with('%') ? *number / 100 * whole : *number;
 }
 
-void ReadStyle(const pugi::xml_node& element, Style& style) {
-  ForEachProperty(element, [&](std::string_view name, std::string_view value) { ReadProperty(name, value, style); });
+void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& style) {
+  ForEachProperty(element, sheet,
+                  [&](std::string_view name, std::string_view value) { ReadProperty(name, value, style); });
 }
 
 bool ComposeTransform(std::string_view text, Transform& transform) {
@@ -258,7 +265,7 @@ Gradients::Gradients(const pugi::xml_node& root, Size viewport) : viewport_(view
   }
 }
 
-const Ramp& Gradients::RampOf(const pugi::xml_node& gradient, double opacity) const {
+const Ramp& Gradients::RampOf(const pugi::xml_node& gradient, const StyleSheet& sheet, double opacity) const {
   const auto key = std::make_pair(gradient.internal_object(), opacity);
   if (const auto found = ramps_.find(key); found != ramps_.end()) return *found->second;
   std::vector<Stop> stops;
@@ -267,7 +274,7 @@ const Ramp& Gradients::RampOf(const pugi::xml_node& gradient, double opacity) co
     stop.offset = std::clamp(LengthOf(node.attribute("offset").value(), 1, 0), 0.0, 1.0);
     if (!stops.empty()) stop.offset = std::max(stop.offset, stops.back().offset);
     PaintGiven color{PaintGiven::Kind::kColor, {0, 0, 0}, {}};
-    ForEachProperty(node, [&](std::string_view name, std::string_view value) {
+    ForEachProperty(node, sheet, [&](std::string_view name, std::string_view value) {
       if (name == "stop-color") ReadPaint(value, color);
       if (name == "stop-opacity") stop.alpha = Opacity(value, 1);
     });
@@ -279,7 +286,7 @@ const Ramp& Gradients::RampOf(const pugi::xml_node& gradient, double opacity) co
 }
 
 std::optional<Paint> Gradients::PaintOf(const std::string& id, const Rect& box, const Transform& to_pixels,
-                                        double opacity) const {
+                                        const StyleSheet& sheet, double opacity) const {
   const auto found = gradients_.find(id);
   if (found == gradients_.end()) return std::nullopt;
   const pugi::xml_node& gradient = found->second;
@@ -303,7 +310,7 @@ std::optional<Paint> Gradients::PaintOf(const std::string& id, const Rect& box, 
   Paint paint;
   const std::string_view spread = gradient.attribute("spreadMethod").value();
   paint.spread = spread == "reflect" ? Spread::kReflect : spread == "repeat" ? Spread::kRepeat : Spread::kPad;
-  const Ramp& ramp = RampOf(gradient, opacity);
+  const Ramp& ramp = RampOf(gradient, sheet, opacity);
   if (std::string_view(gradient.name()) == "linearGradient") {
     const Vec2 from{place("x1", space.x, space.w, 0), place("y1", space.y, space.h, 0)};
     const Vec2 to{place("x2", space.x, space.w, 1), place("y2", space.y, space.h, 0)};

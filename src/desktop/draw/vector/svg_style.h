@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/style_sheet.h"
 #include "desktop/draw/vector/area_fill.h"
 #include "desktop/draw/vector/paints.h"
 #include "desktop/draw/vector/stroking.h"
@@ -42,8 +43,9 @@ struct Style {
   bool visible = true;
 };
 
-// Reads what the element gives of the properties, in its attributes and its style attribute, over what it inherits.
-void ReadStyle(const pugi::xml_node& element, Style& style);
+// Reads what the element gives of the properties, in its attributes, its style attribute and the rules of the sheet
+// for its class, over what it inherits.
+void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& style);
 
 // Of an attribute that an element may give more than once, the last.
 std::string_view LastAttribute(const pugi::xml_node& element, const char* name);
@@ -60,10 +62,10 @@ class Gradients {
   // The paint of the gradient for a shape that stands within `box` in its user space, which `to_pixels` maps to
   // pixels, faded by `opacity`; none where there is no such gradient or it cannot be drawn.
   std::optional<Paint> PaintOf(const std::string& id, const Rect& box, const Transform& to_pixels,
-                               double opacity) const;
+                               const StyleSheet& sheet, double opacity) const;
 
  private:
-  const Ramp& RampOf(const pugi::xml_node& gradient, double opacity) const;
+  const Ramp& RampOf(const pugi::xml_node& gradient, const StyleSheet& sheet, double opacity) const;
 
   Size viewport_;
   std::map<std::string, pugi::xml_node, std::less<>> gradients_;

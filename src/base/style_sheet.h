@@ -6,22 +6,22 @@
 #include <unordered_map>
 #include <vector>
 
-namespace curio::storage::picture {
+namespace curio {
 
-// The rules of a picture's `<style>` elements as the picture library reads them. The names of a rule are read up to a
-// space, a "{" or a ",": after a "," comes another name of the same rule, after a space or a "{" its declarations,
-// which start after the last "{" and end at the "}", where all of its names take them. Only a name of a "." and a class
-// applies, to an element whose `class` is that class, whole; every other is a rule all the same, that applies to
-// nothing. The text that the rules are read from, the document's, lasts as long as the sheet.
+// The rules of an SVG picture's `<style>` elements, as the program both draws and measures the picture by them. The
+// names of a rule are read up to a space, a "{" or a ",": after a "," comes another name of the same rule, after a
+// space or a "{" its declarations, which start after the last "{" and end at the "}", where all of its names take them.
+// Only a name of a "." and a class applies, to an element whose `class` is that class, whole; every other is a rule all
+// the same, that applies to nothing. The text that the rules are read from, the document's, lasts as long as the sheet.
 class StyleSheet {
  public:
   enum class Read { kWhole, kUnclosed, kTooMany };
   // Takes the rules of one run of a `<style>` element's text, up to `most` rules in all: kUnclosed if it leaves a name
-  // without its declarations, which the library then reads past their end, and kTooMany if it holds more.
+  // without its declarations, and kTooMany if it holds more.
   Read Add(std::string_view text, std::size_t most);
 
-  // The declarations of each rule for the class, in the order in which the library applies them, the earliest rule
-  // last, so that it holds over the later.
+  // The declarations of each rule for the class, in the order in which they are applied, the earliest rule last, so
+  // that it holds over the later.
   template <typename Take>
   void EachRule(std::string_view name, Take&& take) const {
     const auto found = by_class_.find(name);
@@ -42,4 +42,4 @@ class StyleSheet {
 void EachDeclaration(std::string_view declarations,
                      const std::function<void(std::string_view name, std::string_view value)>& take);
 
-}  // namespace curio::storage::picture
+}  // namespace curio

@@ -1,9 +1,9 @@
-#include "storage/picture/style_sheet.h"
+#include "base/style_sheet.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace curio::storage::picture {
+namespace curio {
 namespace {
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -60,4 +60,4 @@ StyleSheet::Read StyleSheet::Add(std::string_view text, std::size_t most) {
   return waiting.empty() ? Read::kWhole : Read::kUnclosed;
 }
 
-}  // namespace curio::storage::picture
+}  // namespace curio
