@@ -551,8 +551,8 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameCannotStartEndsWithTheGame) {
 // Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
 // width, which is known as it is read and never drawn. The menu's back is drawn on until the time bound gives it up: a
 // file that the pack held as it was read, within the bounds, and that is changed on the disk before it is drawn, as
-// the measure of what is read cannot see. Its curves are few, and cross the picture, but their stroke is dashed so
-// finely that each is drawn in thousands of pieces.
+// the measure of what is read cannot see. It is a pile of faint layers, each over the whole picture, which lays every
+// pixel again: half a minute of drawing at this size.
 TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
@@ -563,12 +563,9 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   for (int i = 0; i < 150'000; ++i) figure += " L2 2 L0 2";
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
-  // Thin curves across the screen, dashed, in one shape of fewer segments than any bound.
-  std::string curves =
-      "<svg width='1024' height='768' viewBox='0 0 2 2'><path fill='none' stroke='#000' "
-      "stroke-width='0.01' stroke-dasharray='0.001' d='M0 0";
-  for (int i = 0; i < 200; ++i) curves += " C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25";
-  curves += "'/></svg>";
+  std::string layers = "<svg width='1024' height='768' viewBox='0 0 2 2'>";
+  for (int i = 0; i < 20'000; ++i) layers += "<rect width='2' height='2' fill='#000' opacity='0.01'/>";
+  layers += "</svg>";
   const fs::path menu = folder / "pack/content/levels/menu/rm_menu";
   const std::string told_at_read =
       "rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
@@ -577,7 +574,7 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   const auto change_backs = [&] {
     if (Output().find(told_at_read) == std::string::npos) return false;
     for (const fs::path& back : fs::directory_iterator(menu)) {
-      if (back.filename().string().starts_with("back")) std::ofstream(back.string() + ".new") << curves;
+      if (back.filename().string().starts_with("back")) std::ofstream(back.string() + ".new") << layers;
     }
     for (const fs::path& back : fs::directory_iterator(menu)) {
       if (back.extension() == ".new") fs::rename(back, fs::path(back).replace_extension());
