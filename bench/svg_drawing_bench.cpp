@@ -1,7 +1,7 @@
 // The carriage's backdrop, the pack's costliest picture to draw, drawn as the painter draws it: by a copy of the
-// program, in bands on threads that each lay only the shapes that reach them. Against the picture library drawing it in
-// one pass, a drawing split into bands costs the processor no more; and where the system's SVG library and its drawing
-// library are installed, against them, which the program does without while it costs about what they do.
+// program, with the program's own drawing of SVG, in bands on threads that each lay only the shapes that reach them.
+// Against SDL_image's drawing of it in one pass, which the program drew SVG with before, and where the system's SVG
+// library and its drawing library are installed, against them: the program does without either while it costs less.
 
 #include <SDL_image.h>
 
@@ -31,12 +31,14 @@ namespace curio::bench {
 namespace {
 
 constexpr char kCarriage[] = "assets/content/ho_carriage/back.svg";
-// Drawn in bands, by processor time with the copy's start and end, it takes at most this many times one pass.
-constexpr double kMostOfOnePass = 1.4;
-// The program draws SVG with its own picture library, which costs about what the system's SVG library does on the
-// carriage, and far less on the pack's pictures of many translucent shapes (docs/architecture.md tells why). The ratio
-// of one run to another varies here by a tenth or two, so the limit leaves a quarter.
-[[maybe_unused]] constexpr double kMostOfTheSvgLibrary = 1.25;
+// By processor time with the copy's start and end, the program's drawing takes at most this share of the other's: in
+// `make bench` beside other work, 0.37 to 0.53 of SDL_image's, and about a fifth of the system's SVG library's
+// (docs/architecture.md tells the figures), which leaves the drift of this machine's pace room. And at 2048 by 1536, at
+// most half a second of processor time in all, and a quarter of a second on the wall clock.
+constexpr double kMostOfOnePass = 0.75;
+[[maybe_unused]] constexpr double kMostOfTheSvgLibrary = 0.5;
+constexpr double kMostProcessorSeconds = 0.5;
+constexpr double kMostWallSeconds = 0.25;
 
 std::string CarriageFile() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / kCarriage).string();
@@ -70,7 +72,7 @@ class AsThePainterDraws {
   double longest_ = 0;
 };
 
-void CarriageInBandsAgainstOnePass(benchmark::State& state) {
+void CarriageAgainstSdlImage(benchmark::State& state) {
   const desktop::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   AsThePainterDraws in_bands(CarriageFile(), size);
   std::ostringstream read;
@@ -85,9 +87,10 @@ void CarriageInBandsAgainstOnePass(benchmark::State& state) {
     SDL_RWclose(stream);
   };
   LimitRatio(state, "of_one_pass", kMostOfOnePass, 1, in_bands, one_pass, SecondsWithCopies);
-  state.counters["wall_s"] = in_bands.longest();
+  LimitCount(state, "processor_s", state.counters["us_measured"] / 1e6, kMostProcessorSeconds);
+  LimitCount(state, "wall_s", in_bands.longest(), kMostWallSeconds);
 }
-BENCHMARK(CarriageInBandsAgainstOnePass)->Args({2048, 1536})->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(CarriageAgainstSdlImage)->Args({2048, 1536})->Iterations(4)->Unit(benchmark::kMillisecond);
 
 #ifdef CURIO_BENCH_SVG_LIBRARY
 void CarriageAgainstTheSvgLibrary(benchmark::State& state) {
