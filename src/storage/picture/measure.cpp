@@ -7,17 +7,17 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "base/svg_numbers.h"
 #include "base/text.h"
 #include "storage/content_error.h"
 #include "storage/picture/bounds.h"
-#include "storage/picture/numbers.h"
 #include "storage/picture/outline.h"
 #include "storage/picture/tree_walk.h"
 
 namespace curio::storage {
 namespace {
 
-using picture::Pixels;
+using curio::Pixels;
 
 // An SVG file as read: its elements, and its size in pixels and in its own units.
 struct Svg {

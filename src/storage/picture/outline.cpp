@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/svg_numbers.h"
 #include "storage/picture/bounds.h"
-#include "storage/picture/numbers.h"
 
 namespace curio::storage::picture {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "base/svg_numbers.h"
 #include "storage/picture/bounds.h"
-#include "storage/picture/numbers.h"
 
 namespace curio::storage::picture {
 namespace {

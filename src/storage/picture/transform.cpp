@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/svg_numbers.h"
 #include "storage/picture/bounds.h"
-#include "storage/picture/numbers.h"
 
 namespace curio::storage::picture {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "base/style_sheet.h"
+#include "base/svg_numbers.h"
 #include "base/text.h"
 #include "storage/picture/bounds.h"
-#include "storage/picture/numbers.h"
 #include "storage/picture/path_tracing.h"
 #include "storage/picture/transform.h"
 
@@ -93,11 +93,11 @@ double DrawingSteps(const pugi::xml_node& element, const Properties& own, const 
   const std::string_view name = element.name();
   const double em = basis.em;
   const auto length = [&](std::string_view attribute, double whole) {
-    return picture::Length(Attribute(element, attribute), whole, em);
+    return curio::Length(Attribute(element, attribute), whole, em);
   };
   const auto position = [&](std::string_view attribute, double whole, double origin) {
     const std::string_view value = Attribute(element, attribute);
-    return picture::Length(value, whole, em) + (InPercent(value) ? origin : 0);
+    return curio::Length(value, whole, em) + (InPercent(value) ? origin : 0);
   };
   const double x = basis.origin.x;
   const double y = basis.origin.y;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/svg_numbers.h"
+
 namespace curio::desktop::vector {
 namespace {
 
@@ -194,11 +196,7 @@ std::string_view LastAttribute(const pugi::xml_node& element, const char* name) 
 }
 
 double LengthOf(std::string_view text, double whole, double otherwise) {
-  text = Trimmed(text);
-  std::size_t at = 0;
-  const std::optional<double> number = NumberAt(text, at);
-  if (!number) return otherwise;
-  return text.substr(at).starts_with('%') ? *number / 100 * whole : *number;
+  return curio::LengthOf(text, whole, kFontSize).value_or(otherwise);
 }
 
 void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& style) {

@@ -49,7 +49,8 @@ void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& st
 
 // Of an attribute that an element may give more than once, the last.
 std::string_view LastAttribute(const pugi::xml_node& element, const char* name);
-// A number, which may have a unit or be a percentage of `whole`; `otherwise` where it is none.
+// A length in pixels, read as the picture's measure reads it: with its unit, at 96 pixels to an inch, or as a
+// percentage of `whole`; `otherwise` where it is no number.
 double LengthOf(std::string_view text, double whole, double otherwise);
 // Composes a list of transform functions after `transform`; false if it does not read.
 bool ComposeTransform(std::string_view text, Transform& transform);

@@ -1,4 +1,4 @@
-#include "storage/picture/numbers.h"
+#include "base/svg_numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 
 #include "base/text.h"
 
-namespace curio::storage::picture {
+namespace curio {
 namespace {
 
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -121,4 +121,4 @@ void Numbers::Skip() {
   }
 }
 
-}  // namespace curio::storage::picture
+}  // namespace curio

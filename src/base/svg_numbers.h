@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace curio::storage::picture {
+namespace curio {
 
 bool StartsNumber(char c);
 // Where the number that starts at `at` ends: one character on at least.
@@ -65,4 +65,4 @@ class Numbers {
   std::size_t at_ = 0;
 };
 
-}  // namespace curio::storage::picture
+}  // namespace curio
