@@ -1,6 +1,5 @@
-// Every SVG file of the pack, drawn in bands that lay only the shapes that the measure tells reach them, and with the
-// closings of its paths that have no stroke left out, comes out as drawn with every shape in every band, as written,
-// pixel for pixel.
+// Every SVG file of the pack, drawn in bands that lay only the shapes that the measure tells reach them, comes out as
+// drawn with every shape in every band, pixel for pixel.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -87,8 +86,7 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
     if (const std::string difference = Difference(culled, every, bands); !difference.empty()) {
       faults.push_back(Concat(where, ": ", difference,
                               " with every shape in every band, as written: the rows that the measure "
-                              "(storage/picture/) tells miss where a shape draws, or a closing left out of a path "
-                              "without a stroke (desktop/draw/picture_file.cpp) changes it"));
+                              "(storage/picture/) tells miss where a shape draws"));
     }
     // Rows that tell no shape to reach any band leave out what the measure tells of, once in a file where something is
     // drawn: so its rows were taken for those of the file's shapes, and not set aside as not fitting it.
@@ -104,10 +102,9 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
   return faults;
 }
 
-// A path's closing is left out where it has no stroke and a new subpath or nothing follows, as a fill closes all the
-// same; the drawing as measured then comes out as drawn as written. Were it left out where a stroke joins there, or
-// where a subpath after it starts from the point that it closes to, the pixels would differ.
-TEST(PackPicturesTest, ClosingsLeftOutOfPathsWithoutAStrokeChangeNoPixel) {
+// Shapes filled, and stroked by their own attributes, their group's, their style's or their class's, drawn in bands
+// that lay only the shapes that the measure tells reach them, come out as drawn with every shape, pixel for pixel.
+TEST(PackPicturesTest, ShapesStrokedHoweverTheyAreGivenTheirStrokeDrawAsMeasured) {
   const std::string leaves = "M4 4q6 2 12 0q-6 6-12 0zM4 12q6 2 12 0q-6 6-12 0Z";
   const std::string square = "M4 4H16V16H4z";
   const struct {
@@ -125,7 +122,7 @@ TEST(PackPicturesTest, ClosingsLeftOutOfPathsWithoutAStrokeChangeNoPixel) {
        "<g stroke='#00f' stroke-width='3'><path stroke='none' fill='#f00' d='" + square + "M2 2h1z'/></g>"},
       {"a square, filled, and one drawn from its start", "<path fill='#f00' d='M4 4h8v8h-8z m2 2h4v4h-4z'/>"},
   };
-  const std::string file = testing::TempDir() + "curio_closings_" + std::to_string(getpid()) + ".svg";
+  const std::string file = testing::TempDir() + "curio_strokes_" + std::to_string(getpid()) + ".svg";
   for (const auto& [what, shapes] : cases) {
     SCOPED_TRACE(what);
     std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>" << shapes << "</svg>";

@@ -41,7 +41,7 @@ constexpr int kMostThreads = 4;
 constexpr double kVeryLargePixels = 6e6;
 constexpr int kMostThreadsVeryLarge = 8;
 constexpr int kBandsPerThread = 3;
-// The picture library draws a band whole, and cannot be stopped inside it. A picture estimated to cost more than
+// A band is drawn whole, and its drawing is not stopped inside it. A picture estimated to cost more than
 // `kStepsDrawnHere` steps of its drawing, a twentieth of a second at the pace of most pictures and some five times what
 // starting it takes, is drawn by a copy of the program, which is ended at once if it is given up, wherever it stands.
 // One that costs less, here, ends soon after it is given up, after the band under way. The pack's pictures that cost
@@ -71,10 +71,10 @@ constexpr double kMostEdgeBytes = 32 << 20;
 
 std::size_t PixelsOf(PixelSize size) { return static_cast<std::size_t>(size.width) * size.height; }
 
-// Whether the thread is to draw no further band, wherever its own code takes over again from the picture library: once
-// the drawing has been given up, as the prints give it up, or once its threads have drawn for its time together, when
-// it gives itself up. Past half of that time only the `first` thread draws on, so that a drawing that runs out of its
-// time ends after the one band under way, rather than one on each thread.
+// Whether the thread is to draw no further band, as it looks between its bands: once the drawing has been given up, as
+// the prints give it up, or once its threads have drawn for its time together, when it gives itself up. Past half of
+// that time only the `first` thread draws on, so that a drawing that runs out of its time ends after the one band under
+// way, rather than one on each thread.
 bool Stops(DrawingThreads* threads, bool first) {
   if (!threads) return false;
   if (threads->given_up()) return true;
@@ -83,8 +83,8 @@ bool Stops(DrawingThreads* threads, bool first) {
   return drawn > threads->most_time() || (!first && drawn > threads->most_time() / 2);
 }
 
-// The text of an SVG file, to be drawn at any size. SDL_image would keep its proportions and round its size; so the
-// size is written into the opening tag instead, where the later of two like attributes wins.
+// The text of an SVG file, to be drawn at any size: the size, and the part of the view box that a band shows, are
+// written into its opening tag, where the later of two like attributes wins.
 class Svg {
  public:
   Svg(const std::string& file, const std::vector<ShapeRows>* shapes) : file_(file) {
@@ -95,11 +95,8 @@ class Svg {
     const std::size_t end = text.find('>', start);
     if (end == std::string::npos) return;
     tag_ = text.substr(start, end - start);
-    const std::string rest = text.substr(end);
-    const std::vector<Insertion> insertions = GradientsInPercent(rest);
-    if (shapes) shapes_ = ShapesIn(rest, end, *shapes, insertions);
-    rest_ = WithInsertions(rest, insertions);
-    LeaveOutClosings(rest_, shapes_);
+    rest_ = text.substr(end);
+    if (shapes) shapes_ = ShapesIn(rest_, end, *shapes);
   }
   // Of a text already fixed up, with its shapes as they stand in `rest`.
   Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes)
@@ -206,7 +203,7 @@ class Svg {
 
   // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it. The opening tags of the
   // shapes known not to reach them, grown by the pixels that their edges are smoothed over, are left out, which spares
-  // the library reading them, space by space, had they been blanked.
+  // reading them.
   bool DrawRows(const Rect& box, int first, int last, Bitmap& whole) const {
     const double unit = box.h / whole.height();
     std::string text =
