@@ -66,6 +66,17 @@ TEST(SvgPictureTest, StrokesAreAsWideAsTheyAreScaled) {
   EXPECT_EQ(Alpha(drawn.Row(10)[10]), 255);
 }
 
+TEST(SvgPictureTest, MitersReachNoFurtherThanTheMeasureTellsWhateverTheirLimit) {
+  // Units of a pixel; strokes two wide, turning back at (50, 50), where a miter reaches 10 and 25 half widths on.
+  const auto drawn = [](const char* turn) {
+    return Drawn(
+        std::string("<path fill='none' stroke='#fff' stroke-width='2' stroke-miterlimit='1000' d='") + turn + "'/>",
+        {100, 100}, " viewBox='0 0 100 100'");
+  };
+  EXPECT_GT(Alpha(drawn("M0 45L50 50L0 55").Row(50)[57]), 0);
+  EXPECT_EQ(Alpha(drawn("M0 48L50 50L0 52").Row(50)[65]), 0);
+}
+
 TEST(SvgPictureTest, GradientsRunAcrossTheirShapesOrTheirUnits) {
   const Bitmap drawn = Drawn(
       "<defs><linearGradient id='a'><stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#fff'/>"

@@ -122,6 +122,8 @@ void ReadDashes(std::string_view value, Style& style) {
   }
 }
 
+constexpr double kMostMiterLimit = 24;
+
 // One property, as an attribute or a declaration of the style attribute gives it.
 void ReadProperty(std::string_view name, std::string_view value, Style& style) {
   if (name == "fill") {
@@ -145,7 +147,9 @@ void ReadProperty(std::string_view name, std::string_view value, Style& style) {
     value = Trimmed(value);
     style.join = value == "round" ? Join::kRound : value == "bevel" ? Join::kBevel : Join::kMiter;
   } else if (name == "stroke-miterlimit") {
-    style.miter_limit = std::max(1.0, Number(value).value_or(style.miter_limit));
+    // A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's
+    // shapes may draw by a reach of 24.5 of them.
+    style.miter_limit = std::clamp(Number(value).value_or(style.miter_limit), 1.0, kMostMiterLimit);
   } else if (name == "stroke-dasharray") {
     ReadDashes(value, style);
   } else if (name == "stroke-dashoffset") {
