@@ -355,5 +355,20 @@ TEST(FlattenTest, LaysShapesThroughTheirMap) {
   }
 }
 
+// A hostile picture's curves, however far beyond the picture they reach, are laid in a bounded number of points each.
+TEST(FlattenTest, CurvesFarLargerThanAnyPictureTakeBoundedPoints) {
+  const Transform none;
+  for (const char* data : {"M0 0C1e9 0 1e9 1e9 0 1e9", "M0 0Q1e12 5e11 0 1e12", "M0 0A1e9 1e9 0 1 1 0 1"}) {
+    SCOPED_TRACE(data);
+    const Lines lines = FlattenPath(data, none);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_LE(lines[0].points.size(), 257U);
+    EXPECT_GT(lines[0].points.size(), 16U);
+  }
+  const Lines ellipse = FlattenEllipse(0, 0, 1e9, 1e9, none);
+  ASSERT_EQ(ellipse.size(), 1U);
+  EXPECT_LE(ellipse[0].points.size(), 257U);
+}
+
 }  // namespace
 }  // namespace curio::desktop::vector

@@ -9,8 +9,10 @@ namespace {
 
 // Points nearer to each other than this, in pixels, are taken as one: far below what shows, far above rounding.
 constexpr double kSamePoint = 1e-9;
-// However large a curve, it is laid in no more steps than this.
-constexpr int kMostSteps = 1 << 16;
+// However large a curve, it is laid in no more steps than this: a quarter circle as wide as the largest picture, 4096
+// pixels, takes 112, and a whole circle of that radius strays 0.3 pixels at most in this many. A shape of the most
+// segments that the measure lets pass, each a huge curve reaching far beyond the picture, so holds 2.6 million points.
+constexpr int kMostSteps = 256;
 
 double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 double Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
