@@ -133,6 +133,33 @@ TEST(SvgPictureTest, ClassesTakeTheRulesOfTheStyleSheetsBeforeThemWhereTheyStand
   EXPECT_EQ(drawn.Row(10)[14], 0xffffffff);
 }
 
+// Numbers at the ends of what a double holds, in every place where one is read, draw what they can and no more.
+TEST(SvgPictureTest, NumbersAsLargeOrSmallAsCanBeDrawNothingAmiss) {
+  const char* const shapes[] = {
+      "<rect width='1e308' height='1e308' fill='#fff'/>",
+      "<rect x='-1e308' width='1e308' height='5' fill='#fff'/>",
+      "<path d='M-1e300 0L1e300 1e-300L5 5z' fill='#fff'/>",
+      "<path d='M0 0L1e9 1e-9L1e9 5z M0 0C1e300 0 -1e300 1e300 5 5z' fill='#fff' stroke='#fff'/>",
+      "<rect width='5' height='5' transform='scale(1e300)' fill='#fff'/>",
+      "<rect width='5' height='5' transform='scale(1e-300)' fill='#fff'/>",
+      "<path d='M1 1L9 1L1 2' fill='none' stroke='#fff' stroke-width='1e300' stroke-linejoin='round'/>",
+      "<path d='M1 1L9 1L1 2' fill='none' stroke='#fff' stroke-width='1e12' stroke-linejoin='round' "
+      "stroke-linecap='round'/>",
+      "<path d='M1 1L9 9' stroke='#fff' stroke-dasharray='1e-300 1e-300'/>",
+      "<defs><radialGradient id='r' gradientUnits='userSpaceOnUse' r='1e-300'><stop offset='0' stop-color='#fff'/>"
+      "<stop offset='1' stop-color='#000'/></radialGradient><linearGradient id='l' x2='1e-300' "
+      "gradientTransform='scale(1e300 0)' spreadMethod='repeat'><stop offset='0' stop-color='#fff'/><stop "
+      "offset='1' stop-color='#000'/></linearGradient></defs><rect width='5' height='5' fill='url(#r)'/><rect "
+      "x='5' width='5' height='5' fill='url(#l)'/>",
+      "<circle r='1e200' fill='#fff'/><ellipse rx='1e-200' ry='5' fill='#fff'/>",
+  };
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    const Bitmap drawn = Drawn(shape);
+    EXPECT_EQ(drawn.size(), (PixelSize{20, 20}));
+  }
+}
+
 TEST(SvgPictureTest, WhatIsNoPictureDrawsNothing) {
   Bitmap bitmap({4, 4});
   for (const char* text : {"", "<svg", "<html/>", "not xml at all"}) {

@@ -7,6 +7,9 @@
 namespace curio::desktop::vector {
 namespace {
 
+// Far beyond any picture, in pixels.
+constexpr double kFarthest = 1e9;
+
 using Lanes = float __attribute__((vector_size(16)));
 using Whole = std::int32_t __attribute__((vector_size(16)));
 
@@ -55,6 +58,12 @@ bool AreaFill::Gather(const Rings& rings, int width, int top, int bottom) {
 // times the part of its width to the right of the edge there; the pixels further right gain the rest, which the sum
 // along the row carries on to them. An edge that goes up counts the other way round.
 void AreaFill::Edge(Vec2 from, Vec2 to) {
+  // So far out, a point stands as well where it is held, and what is worked out from it stays a number.
+  const auto held = [](Vec2 point) {
+    return Vec2{std::clamp(point.x, -kFarthest, kFarthest), std::clamp(point.y, -kFarthest, kFarthest)};
+  };
+  from = held(from);
+  to = held(to);
   if (from.y == to.y) return;
   float direction = 1;
   if (from.y > to.y) {
@@ -65,6 +74,8 @@ void AreaFill::Edge(Vec2 from, Vec2 to) {
   const double bottom = std::min<double>(to.y, box_bottom_);
   if (top >= bottom) return;
   const double across = (to.x - from.x) / (to.y - from.y);
+  // An edge so near to flat that it runs endlessly across sweeps no area that shows.
+  if (!std::isfinite(across)) return;
   // Left of the box, an edge lays all of its area in the box's first pixel, and right of it, in the spare one past it.
   const double low = box_left_;
   const double high = box_right_ + 0.999;

@@ -69,7 +69,9 @@ template <typename Place>
 void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Place&& place) {
   for (int i = 0; i < row.count; ++i) {
     if (const std::uint32_t level = row.levels[i]; level != 0) {
-      Lay(pixels[i], ramp[static_cast<int>(place(i) * 255 + 0.5)], level);
+      // A place that is no number, as a gradient of no size gives, is taken as its start.
+      const double at = place(i);
+      Lay(pixels[i], ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0], level);
     }
   }
 }
@@ -92,7 +94,7 @@ void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target
   const Spread spread = paint.spread;
   if (paint.kind == Paint::Kind::kLinear) {
     if (spread == Spread::kPad) {
-      LayRamp(*paint.ramp, row, pixels, [&](int i) { return std::clamp(start.x + step.x * i, 0.0, 1.0); });
+      LayRamp(*paint.ramp, row, pixels, [&](int i) { return start.x + step.x * i; });
     } else {
       LayRamp(*paint.ramp, row, pixels, [&](int i) { return Spreading(start.x + step.x * i, spread); });
     }
@@ -103,7 +105,7 @@ void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target
     return std::sqrt(at.x * at.x + at.y * at.y);
   };
   if (spread == Spread::kPad) {
-    LayRamp(*paint.ramp, row, pixels, [&](int i) { return std::min(distance(i), 1.0); });
+    LayRamp(*paint.ramp, row, pixels, distance);
   } else {
     LayRamp(*paint.ramp, row, pixels, [&](int i) { return Spreading(distance(i), spread); });
   }

@@ -24,6 +24,7 @@ namespace {
 constexpr double kSamePoint = 1e-9;
 // Lines whose dashes would repeat more often than this are stroked solid: their dashes could not be told apart.
 constexpr double kMostDashRounds = 1e5;
+constexpr double kMostHalfTurnSteps = 256;
 
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
@@ -47,7 +48,8 @@ class Stroker {
   Stroker(const Stroke& stroke, Rings& rings) : stroke_(stroke), radius_(stroke.width / 2), rings_(rings) {
     // The angle of an arc whose chord strays from it by the flatness.
     arc_step_ = radius_ > kFlatness ? 2 * std::acos(1 - kFlatness / radius_) : std::numbers::pi / 2;
-    arc_step_ = std::min(arc_step_, std::numbers::pi / 2);
+    // A pen far wider than any picture lays a half turn in kMostHalfTurnSteps steps, as a curve of its size is laid.
+    arc_step_ = std::clamp(arc_step_, std::numbers::pi / kMostHalfTurnSteps, std::numbers::pi / 2);
     arc_step_cosine_ = std::cos(arc_step_);
     miter_room_ = stroke.miter_limit >= 1 ? 2 / (stroke.miter_limit * stroke.miter_limit) : 3;
     end_points_ = stroke.cap == Cap::kRound ? static_cast<size_t>(std::numbers::pi / arc_step_) + 2 : 2;
