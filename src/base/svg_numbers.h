@@ -19,13 +19,14 @@ double AtMost(double measure, double most);
 
 // A length in pixels, as "12" or "12px"; none if it is no number.
 std::optional<double> Pixels(std::string_view length);
-// A length of a shape's own in pixels, as the picture library reads it: a number, which may have a sign and an
-// exponent, then its unit if any, at 96 pixels to an inch; a percentage is of the picture's `whole`, an em the size of
-// the shape's font. None if it starts with no number.
+// A length of a shape's own in pixels, as both the measure and the drawing read it: a number, which may have a sign
+// and an exponent, then its unit if any, at 96 pixels to an inch; a percentage is of `whole`, an em `em`, which the
+// measure takes as the size of the shape's font and the drawing as kFontSize. None if it starts with no number.
 std::optional<double> LengthOf(std::string_view value, double whole, double em);
 // The same, 0 if it starts with no number.
 double Length(std::string_view value, double whole, double em);
-// Whether a length is in percent, which the library counts from where the picture's units start, as a position.
+// Whether a length is in percent, which the measure counts, as a position, from where the picture's units start, as
+// the picture library did; the drawing counts it from 0.
 bool InPercent(std::string_view value);
 // A font's size, where a shape gives none.
 constexpr double kFontSize = 16;

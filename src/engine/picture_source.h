@@ -22,7 +22,7 @@ struct PictureClip {
 
 // Where one shape of an SVG file may draw: its element's opening tag, as the bytes of the file from `begin` up to
 // `end`, and the rows that its fill and stroke may reach, from `top` down to `bottom`, in the units of the picture's
-// view box, after all its transforms; and whether the library may stroke it, which is false only where it is known to
+// view box, after all its transforms; and whether the drawing may stroke it, which is false only where it is known to
 // have no stroke.
 struct ShapeRows {
   std::size_t begin = 0;

@@ -215,7 +215,8 @@ Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
 
 bool Bitmap::ReadSurface(SDL_Surface& surface, int top) {
   if (surface.w != width() || top < 0 || surface.h > height() - top) return false;
-  // Pictures drawn from SVG come with red and blue the other way round, which is swapped here rather than by SDL.
+  // A PNG file with alpha comes from the image library with red and blue the other way round, which is swapped here
+  // rather than by SDL.
   const bool swapped = surface.format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(&surface);
   const Surface converted(swapped ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!swapped && !converted) throw SdlError("cannot convert a picture");

@@ -50,7 +50,7 @@ constexpr int kLookMilliseconds = 5;
 // The signal that a copy is ended by once it has drawn for its time, which no other end of it sends: it is then told
 // apart from one that ended otherwise, as by a crash, which is drawn again in the program.
 constexpr int kOutOfTimeSignal = SIGXCPU;
-// How a copy ends whose picture the library refused to draw, as it would refuse it in the program.
+// How a copy ends whose picture could not be drawn, as it could not be in the program.
 constexpr int kRefusedStatus = 3;
 // Copies that draw at once, each on up to four threads; one more waits for its turn.
 constexpr int kMostCopies = 4;

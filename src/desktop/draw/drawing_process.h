@@ -26,13 +26,13 @@ struct DrawingOrder {
 
 // Draws the order in a copy of this program started for it alone, for the drawing that the calling thread draws for,
 // if any, as one of its threads would: the copy's processor time counts among theirs, and it is ended at once, wherever
-// it stands in the picture library, as soon as the drawing is given up or its threads have drawn for their time
-// together, and it is ended by the system once it has drawn for what is left of that time. A picture that the library
-// would never finish, or that would bring the library down, takes nothing of the program's own with it. At most four
-// copies draw at once; a drawing waits for its turn. Empty if the copy ended as the drawing would have in the program:
-// given up, out of its time, or refused by the picture library. Nothing if no copy could be started, or if it ended
-// without its pixels otherwise, as by a crash or another's signal, for the caller to draw it; `failure` then tells how
-// it ended, if it was started.
+// it stands inside a band, as soon as the drawing is given up or its threads have drawn for their time together, and
+// it is ended by the system once it has drawn for what is left of that time. A picture whose drawing would never
+// finish, or would bring the copy down, takes nothing of the program's own with it. At most four copies draw at once;
+// a drawing waits for its turn. Empty if the copy ended as the drawing would have in the program: given up, out of its
+// time, or with nothing that the drawing could draw, as of a text that is no SVG picture. Nothing if no copy could be
+// started, or if it ended without its pixels otherwise, as by a crash or another's signal, for the caller to draw it;
+// `failure` then tells how it ended, if it was started.
 std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* failure = nullptr);
 
 // In a copy started by `DrawInAProcess`, draws its order with `draw`, hands the pixels over and ends the copy, before

@@ -17,10 +17,9 @@ namespace curio::desktop {
 // The threads that draw one picture, and the processes that draw for them. Once the picture is given up the threads
 // give way to every other thread of the machine, by the scheduler's own means: they run only on a processor that
 // nothing else wants, and so keep no other thread waiting long for what they hold. None is ever paused where it stands,
-// which could be while it holds a lock that others need. Each ends at the next point where the drawing's own code takes
-// over again, between its bands; what the picture library draws meanwhile, the measures of the pack's pictures keep
-// within bounds. A costly picture is drawn by a process of its own instead, which holds nothing of the program's and is
-// ended at once.
+// which could be while it holds a lock that others need. Each ends as it next looks whether it is to, between its
+// bands; what a band draws meanwhile, the measures of the pack's pictures keep within bounds. A costly picture is drawn
+// by a process of its own instead, which holds nothing of the program's and is ended at once.
 class DrawingThreads {
  public:
   static constexpr char kName[] = "curio-drawing";
@@ -45,7 +44,7 @@ class DrawingThreads {
   // The calling thread draws for those threads while this lives; with null, for none. It is named so, for the tools
   // that list a program's threads. One that draws `at_hand`, as the program's own thread does where no other is to be
   // had, keeps its name and its standing, as it goes on as that thread once the drawing ends; any other lets go, at the
-  // end, of what SDL keeps for a thread that it did not start, as the words of an error that the picture library met.
+  // end, of what SDL keeps for a thread that it did not start, as the words of an error that the image library met.
   class Member {
    public:
     explicit Member(std::shared_ptr<DrawingThreads> threads, bool at_hand = false);

@@ -60,8 +60,8 @@ constexpr double kStepsPerBand = 25e6;
 constexpr double kLeastStepsPerByte = 20;
 constexpr int kLeastRowsPerBand = 4;
 constexpr int kMostBands = 192;
-// A shape's edge is smoothed over the pixels beside it: a band lays the shapes that reach this many of its pixels
-// beyond its rows.
+// A band lays the shapes that reach this many of its pixels beyond its rows, a margin over where they are measured
+// to reach: the drawing smooths an edge in the pixels that it crosses alone.
 constexpr int kSmoothedPixels = 2;
 // Each band lays the edges of its shapes in turn, holding those of one shape at a time, at up to this many bytes for
 // each edge as estimated (33 for round dots on a wide stroke, 14 for fine dashes); the bands drawn at once hold no more

@@ -27,14 +27,17 @@ struct Svg {
   Size units;
   // The root's units, where they start and how far they reach.
   Rect view;
-  // What the picture library would read otherwise than the elements measured here, as "file:line: problem".
+  // What the measure does not read as the drawing does, as "file:line: problem", which leaves the picture blank.
   std::string read_otherwise;
 };
 
-// The picture library reads a file's elements by its own rules: a tag ends at the first ">", whatever it stands in, a
-// comment or a declaration too; it takes no entity for its character; and it draws every shape of the file, also
-// beside its <svg> element, while another <svg> inside it changes the picture's size. A file that it would read
-// otherwise than the elements measured here is not drawn.
+// The picture library that the program drew with before read a file's elements by its own rules: a tag ended at the
+// first ">", whatever it stood in, a comment or a declaration too; it took no entity for its character; and it drew
+// every shape of the file, also beside its <svg> element, while another <svg> inside it changed the picture's size.
+// The measure still refuses, conservatively, a file that the library would have read otherwise than the elements
+// measured here: one with a comment or declaration that holds "<" or ">", an attribute that holds either, which would
+// also move where the measure finds a shape's tag to end, an element beside its <svg>, or an <svg> inside it. The
+// program's own drawing reads such a comment as a comment, draws nothing beside the <svg> nor inside another.
 std::string ReadOtherwise(const SourceFile& file, const pugi::xml_document& document, const pugi::xml_node& svg) {
   const auto at = [&](const pugi::xml_node& node, std::string_view what) {
     const std::ptrdiff_t offset = node.offset_debug();
@@ -74,7 +77,8 @@ std::string ReadOtherwise(const SourceFile& file, const pugi::xml_document& docu
 }
 
 void Read(const SourceFile& file, Svg& read) {
-  // Comments and declarations are kept, to be looked at, and entities taken as they stand, as the library takes them.
+  // Comments and declarations are kept, to be looked at, and entities taken as they stand, as the picture library took
+  // them; the drawing takes an entity for its character.
   constexpr unsigned kAsTheLibraryReads = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_comments |
                                           pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype;
   const pugi::xml_parse_result result =

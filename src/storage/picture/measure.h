@@ -26,8 +26,7 @@ struct PictureFile {
   // drawing.
   double edges = 0;
   double steps = 0;
-  // Of an SVG file, where each shape that the library draws may draw, in the order of the file; null where that is not
-  // known.
+  // Of an SVG file, where each shape that it holds may draw, in the order of the file; null where that is not known.
   std::shared_ptr<const picture::ShapesRead> reach;
 };
 

@@ -37,7 +37,7 @@ int NumbersPerSegment(char command) {
 
 Vec2 Mirrored(Vec2 point, Vec2 around) { return {2 * around.x - point.x, 2 * around.y - point.y}; }
 
-// An arc from `from` to `to` lies on its ellipse, whose radii, turned by `degrees`, are grown as the library grows them
+// An arc from `from` to `to` lies on its ellipse, whose radii, turned by `degrees`, are grown as the drawing grows them
 // until the ellipse reaches from one point to the other; so it reaches no farther from its points than the ellipse
 // across, on whichever side and however far round.
 void ReachOfArc(Vec2 from, Vec2 to, double rx, double ry, double degrees, Outline& outline) {
@@ -47,7 +47,7 @@ void ReachOfArc(Vec2 from, Vec2 to, double rx, double ry, double degrees, Outlin
   const double x = std::cos(angle) * half.x + std::sin(angle) * half.y;
   const double y = -std::sin(angle) * half.x + std::cos(angle) * half.y;
   const double grown = std::sqrt(std::max(1.0, x * x / (rx * rx) + y * y / (ry * ry)));
-  // With some room for the library's rounding.
+  // With some room for rounding.
   const double across = 2 * std::max(rx, ry) * grown * 1.001;
   outline.Reach({std::min(from.x, to.x) - across, std::min(from.y, to.y) - across});
   outline.Reach({std::max(from.x, to.x) + across, std::max(from.y, to.y) + across});
@@ -84,8 +84,9 @@ void TracePath(std::string_view data, Outline& outline) {
   Numbers numbers(data);
   Vec2 at{};
   Vec2 start{};
-  // The last control point of a curve, which a smooth one mirrors; and as the library keeps it, which it mirrors after
-  // a curve of either kind, and where the outline may reach so.
+  // The last control point of a curve, which a smooth one of its kind mirrors; and as the picture library kept it,
+  // which it mirrored after a curve of either kind. The outline is taken to reach there too, conservatively, though the
+  // drawing mirrors a control point only after a curve of the same kind.
   Vec2 control{};
   Vec2 drawn_control{};
   const auto curved = [](char kind) { return kind == 'c' || kind == 's' || kind == 'q' || kind == 't'; };

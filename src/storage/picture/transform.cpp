@@ -12,8 +12,9 @@
 namespace curio::storage::picture {
 namespace {
 
-// The transform functions as the library finds them, by their names wherever they begin, and the counts of numbers
-// that it reads each with as the SVG means it; it reads any other count otherwise.
+// The transform functions, found by their names wherever they begin, as the picture library found them, and the
+// counts of numbers that each is read with as the SVG means it; any other count is read otherwise. The drawing finds a
+// name only where a function starts, after spaces and commas, and takes each number up to the first that is not one.
 struct TransformFunction {
   std::string_view name;
   std::array<bool, 7> takes;

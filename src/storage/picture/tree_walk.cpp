@@ -16,7 +16,9 @@
 namespace curio::storage::picture {
 namespace {
 
-// The value of a shape's own attribute, the last where it is given twice, as the picture library takes it.
+// The value of a shape's own attribute, the last where it is given twice, as the picture library took it. The drawing
+// takes the last of a property given twice, but the first of a shape's geometry, as its "d" or "x", and of its
+// transform.
 std::string_view Attribute(const pugi::xml_node& element, std::string_view name) {
   std::string_view value;
   for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -35,11 +37,11 @@ std::optional<std::size_t> ShapeSegments(const pugi::xml_node& element) {
   return std::nullopt;
 }
 
-// The properties that an element draws with, its own or those of the groups around it, as the library takes them.
+// The properties that an element draws with, its own or those of the groups around it, as they are measured.
 struct Properties {
   // From the element's units to the root's.
   Transform transform;
-  // False where the library reads a transform otherwise than the SVG means.
+  // False where a transform is read otherwise than the SVG means, which the drawing draws nothing of.
   bool transform_as_meant = true;
   Vec2 enlarged{1, 1};
   std::string_view fill;
@@ -61,7 +63,8 @@ struct Basis {
   Vec2 origin;
 };
 
-// Of a stroke's dash pattern, its lengths as the library reads them, one after another.
+// Of a stroke's dash pattern, its lengths, one after another. The drawing reads each as a number alone, without its
+// unit, and ends the pattern at the first in percent.
 std::string DashLengths(std::string_view pattern, const Basis& basis) {
   std::string lengths;
   for (std::size_t at = 0; at < pattern.size();) {
@@ -75,15 +78,19 @@ std::string DashLengths(std::string_view pattern, const Basis& basis) {
 // The stroke's half width, in the shape's units; 0 if it has none.
 double HalfStroke(const Properties& own, const Basis& basis) {
   if (own.stroke.empty() || own.stroke == "none") return 0;
-  // A width that is not a number is the library's own, of one unit.
+  // A width that is not a number is taken as one unit, as the picture library took it; the drawing keeps the width
+  // inherited, one unit unless a group around the shape gives another. A width in percent is of the picture's width
+  // and height together here, and of one unit in the drawing.
   return AtMost(LengthOf(own.stroke_width, basis.both, basis.em).value_or(1), 1e15) / 2;
 }
 
-// How far a stroke may reach from its outline, in half its width. The library lays each join's inner side, and its
-// outer one as far as its miter limit lets it, at the point where the sides' edges cross, but no farther than the
-// square root of 600 from it: where a curve turns sharply within the stroke's width, as a circle squeezed nearly flat
-// by its transform, that reaches well past its outline, whatever its join and miter limit. A square end's corners
-// reach less.
+// How far a stroke may reach from its outline, in half its width. The picture library laid each join's inner side,
+// and its outer one as far as its miter limit let it, at the point where the sides' edges cross, but no farther than
+// the square root of 600 from it: where a curve turns sharply within the stroke's width, as a circle squeezed nearly
+// flat by its transform, that reached well past its outline, whatever its join and miter limit. The program's own
+// drawing lays an inner side no farther than half the width from the outline, and a miter out to its miter limit, of
+// 4 unless the shape gives another, in half widths: this holds it up to a limit of 24.5, and the measure reads no
+// `stroke-miterlimit`. A square end's corners reach less.
 constexpr double kStrokeReach = 24.5;
 
 // What drawing one shape costs, in the steps of laying pixels, traced into its outline. Adds the edges that it is laid
@@ -131,9 +138,12 @@ double DrawingSteps(const pugi::xml_node& element, const Properties& own, const 
          outline.Steps((filled ? 1 : 0) + (stroked ? 2 : 0), half_stroke, ends);
 }
 
-// The walk through a picture's elements in the order of the file, as the library reads them: each group takes what
-// the group around it draws with, and gives it up at its end; a shape takes its group's; and inside <defs> nothing is
-// drawn and no group taken, while the end of a group there gives up the group around it all the same.
+// The walk through a picture's elements in the order of the file, as the picture library read them: each group takes
+// what the group around it draws with, and gives it up at its end; a shape takes its group's; and inside <defs>
+// nothing is drawn and no group taken, while the end of a group there gives up the group around it all the same. The
+// drawing gives up no group but at its own end, and draws nothing inside <defs>, a gradient, a <clipPath>, a <mask>, a
+// <pattern>, a <symbol>, a <marker>, a <text> or another <svg>, nor inside a shape or an element that it does not
+// know, nor an element that its display or visibility hides; the shapes there are measured all the same.
 class Walk {
  public:
   Walk(const SourceFile& file, const Rect& view, const Scale& scale, double most_steps, const std::string& drawn)
@@ -219,7 +229,8 @@ class Walk {
     }
   }
 
-  // Takes the properties that the element gives itself, in the order that the library applies them.
+  // Takes the properties that the element gives itself, in the order of its attributes, as the drawing applies them.
+  // The drawing reads a transform from the element's attribute alone, not from a style or a class.
   void Take(const pugi::xml_node& element, Properties& into) {
     for (const pugi::xml_attribute attribute : element.attributes()) {
       Give(element, attribute.name(), attribute.value(), into, 0);
@@ -301,7 +312,7 @@ class Walk {
     if (!in_defs_) Reach(element, own, basis, outline);
   }
 
-  // Where the shape may draw, as the library draws it.
+  // Where the shape may draw, as it is measured.
   void Reach(const pugi::xml_node& element, const Properties& own, const Basis& basis, const Outline& outline) {
     const std::string_view text = file_.text();
     const std::string_view name = element.name();

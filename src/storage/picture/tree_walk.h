@@ -12,7 +12,7 @@
 
 namespace curio::storage::picture {
 
-// Where one shape that the library draws may draw: its opening tag, as the bytes of the file from `begin` up to `end`,
+// Where one shape of the picture may draw: its opening tag, as the bytes of the file from `begin` up to `end`,
 // and the rows of the root's units that its outline reaches, from `top` down to `bottom`, after all its transforms,
 // and `stroke` more each way for its stroke where the picture is drawn in its own proportions; `stroked` is false only
 // where it has no stroke.
