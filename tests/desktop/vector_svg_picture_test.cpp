@@ -133,6 +133,31 @@ TEST(SvgPictureTest, ClassesTakeTheRulesOfTheStyleSheetsBeforeThemWhereTheyStand
   EXPECT_EQ(drawn.Row(10)[14], 0xffffffff);
 }
 
+// A shape stands where its measure tells that it reaches, however its place is given.
+TEST(SvgPictureTest, PlacesAreReadAsTheMeasureReadsThem) {
+  const struct {
+    const char* shape;
+    const char* root;
+  } cases[] = {
+      {"<rect width='2' height='2' fill='#fff' style='transform:translate(6px, 6)'/>", ""},
+      {"<style>.moved{transform:translate(6 6)}</style><rect class='moved' width='2' height='2' fill='#fff'/>", ""},
+      {"<rect width='2' height='2' fill='#fff' transform='translate(3 3)' transform='translate(3 3)'/>", ""},
+      {"<rect x='0' x='6' y='6' width='2' height='2' fill='#fff'/>", ""},
+      {"<rect width='2' height='2' fill='#fff'/>", " transform='translate(6 6)'"},
+      {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", ""},
+      {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", " viewBox='10 10 10 10'"},
+  };
+  for (const auto& [shape, root] : cases) {
+    SCOPED_TRACE(shape);
+    const Bitmap drawn = Drawn(shape, {20, 20}, root);
+    EXPECT_EQ(drawn.Row(14)[14], 0xffffffff);
+    EXPECT_EQ(drawn.Row(2)[2], 0U);
+  }
+  // A transform that reads otherwise than it means, with a count of numbers that its function does not take, draws
+  // nothing.
+  EXPECT_EQ(Drawn("<rect width='10' height='10' fill='#fff' transform='rotate(10 5)'/>").Row(10)[10], 0U);
+}
+
 // Numbers at the ends of what a double holds, in every place where one is read, draw what they can and no more.
 TEST(SvgPictureTest, NumbersAsLargeOrSmallAsCanBeDrawNothingAmiss) {
   const char* const shapes[] = {

@@ -9,6 +9,7 @@
 #include "base/style_sheet.h"
 #include "base/svg_numbers.h"
 #include "base/text.h"
+#include "engine/scene/transform_list.h"
 #include "storage/picture/bounds.h"
 #include "storage/picture/path_tracing.h"
 #include "storage/picture/transform.h"
@@ -261,7 +262,7 @@ class Walk {
         });
       });
     } else if (name == "transform") {
-      into.transform_as_meant = Compose(value, into.transform) && into.transform_as_meant;
+      into.transform_as_meant = ComposeTransformList(value, into.transform) && into.transform_as_meant;
       into.enlarged = Enlarged(value, into.enlarged);
     } else if (name == "fill") {
       into.fill = value;

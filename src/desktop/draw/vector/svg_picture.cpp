@@ -5,6 +5,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "base/svg_numbers.h"
 #include "desktop/draw/vector/area_fill.h"
 #include "desktop/draw/vector/flattening.h"
 #include "desktop/draw/vector/stroking.h"
@@ -18,8 +19,8 @@ constexpr std::string_view kNotDrawn[] = {"defs",     "linearGradient", "radialG
                                           "metadata", "style",          "clipPath",       "mask",  "pattern",
                                           "symbol",   "marker",         "text",           "svg"};
 
-// The view box's units in the target's pixels.
-Transform ViewOf(const pugi::xml_node& root, PixelSize size, Size& units) {
+// The view box's units in the target's pixels, and the view box.
+Transform ViewOf(const pugi::xml_node& root, PixelSize size, Rect& view) {
   double box[4] = {0, 0, 0, 0};
   std::size_t count = 0;
   const std::string_view view_box = LastAttribute(root, "viewBox");
@@ -31,12 +32,12 @@ Transform ViewOf(const pugi::xml_node& root, PixelSize size, Size& units) {
     while (at < view_box.size() && view_box[at] != ' ' && view_box[at] != ',') ++at;
   }
   if (count < 4 || !(box[2] > 0 && box[3] > 0)) {
-    units = {LengthOf(LastAttribute(root, "width"), 0, size.width),
-             LengthOf(LastAttribute(root, "height"), 0, size.height)};
-    if (!(units.w > 0 && units.h > 0)) units = {1.0 * size.width, 1.0 * size.height};
-    return {size.width / units.w, 0, 0, size.height / units.h, 0, 0};
+    view = {0, 0, LengthOf(LastAttribute(root, "width"), 0, size.width),
+            LengthOf(LastAttribute(root, "height"), 0, size.height)};
+    if (!(view.w > 0 && view.h > 0)) view = {0, 0, 1.0 * size.width, 1.0 * size.height};
+    return {size.width / view.w, 0, 0, size.height / view.h, 0, 0};
   }
-  units = {box[2], box[3]};
+  view = {box[0], box[1], box[2], box[3]};
   double across = size.width / box[2];
   double down = size.height / box[3];
   double left = 0;
@@ -58,18 +59,20 @@ Transform ViewOf(const pugi::xml_node& root, PixelSize size, Size& units) {
 
 class Drawing {
  public:
-  Drawing(const pugi::xml_node& root, const PixelView& target, Size units)
-      : target_(target), gradients_(root, units), units_(units) {}
+  // Of a picture whose view box is `view`.
+  Drawing(const pugi::xml_node& root, const PixelView& target, const Rect& view)
+      : target_(target), gradients_(root, {view.w, view.h}), view_(view) {}
 
   // Draws the picture of the root.
   void Walk(const pugi::xml_node& root, const Transform& to_pixels) {
     Style style;
+    style.to_pixels = to_pixels;
     ReadStyle(root, sheet_, style);
-    Walk(root, style, to_pixels, 0);
+    if (style.transform_as_meant) Walk(root, style, 0);
   }
 
  private:
-  void Walk(const pugi::xml_node& parent, const Style& inherited, const Transform& to_pixels, int depth) {
+  void Walk(const pugi::xml_node& parent, const Style& inherited, int depth) {
     for (const pugi::xml_node& element : parent.children()) {
       if (element.type() != pugi::node_element) continue;
       const std::string_view name = element.name();
@@ -79,15 +82,11 @@ class Drawing {
       }
       Style style = inherited;
       ReadStyle(element, sheet_, style);
-      if (!style.visible) continue;
-      Transform transform = to_pixels;
-      if (const char* text = element.attribute("transform").value(); *text != 0 && !ComposeTransform(text, transform)) {
-        continue;
-      }
+      if (!style.visible || !style.transform_as_meant) continue;
       if (name == "g") {
-        if (depth < kMostDepth) Walk(element, style, transform, depth + 1);
+        if (depth < kMostDepth) Walk(element, style, depth + 1);
       } else {
-        DrawShape(element, name, style, transform);
+        DrawShape(element, name, style);
       }
     }
   }
@@ -99,7 +98,7 @@ class Drawing {
   void TakeRules(const pugi::xml_node& element, int depth) {
     if (std::string_view(element.name()) == "style") {
       for (const pugi::xml_node& text : element.children()) {
-        if (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata) sheet_.Add(text.value(), kMostRules);
+        if (text.type() == pugi::node_pcdata) sheet_.Add(text.value(), kMostRules);
       }
       return;
     }
@@ -109,37 +108,41 @@ class Drawing {
     }
   }
 
-  double Length(const pugi::xml_node& element, const char* name, double whole) const {
-    return LengthOf(element.attribute(name).value(), whole, 0);
+  // A length of the element's, as a part of `whole` where it is a percentage; 0 where it gives none.
+  static double Length(const pugi::xml_node& element, const char* name, double whole) {
+    return LengthOf(LastAttribute(element, name), whole, 0);
+  }
+  // A position along an axis of the view box, whose units begin at `origin`: a percentage counts from there.
+  static double Position(const pugi::xml_node& element, const char* name, double whole, double origin) {
+    const std::string_view value = LastAttribute(element, name);
+    return (InPercent(value) ? origin : 0) + LengthOf(value, whole, 0);
   }
 
   Lines Outline(const pugi::xml_node& element, std::string_view name, const Transform& to_pixels) const {
-    const double w = units_.w;
-    const double h = units_.h;
-    if (name == "path") return FlattenPath(element.attribute("d").value(), to_pixels);
+    const double w = view_.w;
+    const double h = view_.h;
+    const auto x = [&](const char* name) { return Position(element, name, w, view_.x); };
+    const auto y = [&](const char* name) { return Position(element, name, h, view_.y); };
+    if (name == "path") return FlattenPath(LastAttribute(element, "d"), to_pixels);
     if (name == "rect") {
       const auto corner = [&](const char* name, double whole) -> std::optional<double> {
-        const pugi::xml_attribute attribute = element.attribute(name);
-        if (!attribute) return std::nullopt;
-        return LengthOf(attribute.value(), whole, 0);
+        const std::string_view value = LastAttribute(element, name);
+        if (value.empty()) return std::nullopt;
+        return LengthOf(value, whole, 0);
       };
-      return FlattenRect(Length(element, "x", w), Length(element, "y", h), Length(element, "width", w),
-                         Length(element, "height", h), corner("rx", w), corner("ry", h), to_pixels);
+      return FlattenRect(x("x"), y("y"), Length(element, "width", w), Length(element, "height", h), corner("rx", w),
+                         corner("ry", h), to_pixels);
     }
     if (name == "circle") {
       const double r = Length(element, "r", std::hypot(w, h) / std::sqrt(2.0));
-      return FlattenEllipse(Length(element, "cx", w), Length(element, "cy", h), r, r, to_pixels);
+      return FlattenEllipse(x("cx"), y("cy"), r, r, to_pixels);
     }
     if (name == "ellipse") {
-      return FlattenEllipse(Length(element, "cx", w), Length(element, "cy", h), Length(element, "rx", w),
-                            Length(element, "ry", h), to_pixels);
+      return FlattenEllipse(x("cx"), y("cy"), Length(element, "rx", w), Length(element, "ry", h), to_pixels);
     }
-    if (name == "line") {
-      return FlattenLine({Length(element, "x1", w), Length(element, "y1", h)},
-                         {Length(element, "x2", w), Length(element, "y2", h)}, to_pixels);
-    }
+    if (name == "line") return FlattenLine({x("x1"), y("y1")}, {x("x2"), y("y2")}, to_pixels);
     if (name == "polygon" || name == "polyline") {
-      return FlattenPoints(element.attribute("points").value(), name == "polygon", to_pixels);
+      return FlattenPoints(LastAttribute(element, "points"), name == "polygon", to_pixels);
     }
     return {};
   }
@@ -183,7 +186,8 @@ class Drawing {
                [&](const CoveredRow& row) { PaintRow(paint, row, target_); });
   }
 
-  void DrawShape(const pugi::xml_node& element, std::string_view name, const Style& style, const Transform& to_pixels) {
+  void DrawShape(const pugi::xml_node& element, std::string_view name, const Style& style) {
+    const Transform& to_pixels = style.to_pixels;
     const Lines lines = Outline(element, name, to_pixels);
     if (lines.empty()) return;
     if (name != "line") {
@@ -211,7 +215,7 @@ class Drawing {
   PixelView target_;
   StyleSheet sheet_;
   Gradients gradients_;
-  Size units_;
+  Rect view_;
   AreaFill area_;
   Rings rings_;
 };
@@ -223,9 +227,9 @@ bool DrawSvg(std::string_view text, const PixelView& target) {
   if (!document.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_wnorm_attribute)) return false;
   const pugi::xml_node root = document.child("svg");
   if (!root || target.size.width <= 0 || target.size.height <= 0) return false;
-  Size units;
-  const Transform to_pixels = ViewOf(root, target.size, units);
-  Drawing drawing(root, target, units);
+  Rect view;
+  const Transform to_pixels = ViewOf(root, target.size, view);
+  Drawing drawing(root, target, view);
   drawing.Walk(root, to_pixels);
   return true;
 }

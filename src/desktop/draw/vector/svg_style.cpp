@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/svg_numbers.h"
+#include "engine/scene/transform_list.h"
 
 namespace curio::desktop::vector {
 namespace {
@@ -154,6 +155,8 @@ void ReadProperty(std::string_view name, std::string_view value, Style& style) {
     ReadDashes(value, style);
   } else if (name == "stroke-dashoffset") {
     style.dash_offset = LengthOf(value, 1, 0);
+  } else if (name == "transform") {
+    style.transform_as_meant = ComposeTransformList(value, style.to_pixels) && style.transform_as_meant;
   } else if (name == "display" || name == "visibility") {
     value = Trimmed(value);
     if (value == "none" || value == "hidden") style.visible = false;
@@ -204,51 +207,9 @@ double LengthOf(std::string_view text, double whole, double otherwise) {
 }
 
 void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& style) {
+  style.transform_as_meant = true;
   ForEachProperty(element, sheet,
                   [&](std::string_view name, std::string_view value) { ReadProperty(name, value, style); });
-}
-
-bool ComposeTransform(std::string_view text, Transform& transform) {
-  std::size_t at = 0;
-  while (true) {
-    while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) != 0 || text[at] == ',')) ++at;
-    if (at >= text.size()) return true;
-    const std::size_t open = text.find('(', at);
-    const std::size_t close = text.find(')', at);
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return false;
-    const std::string_view name = Trimmed(text.substr(at, open - at));
-    double n[6] = {};
-    int count = 0;
-    std::size_t inside = open + 1;
-    const std::string_view numbers = text.substr(0, close);
-    while (count < 6) {
-      const std::optional<double> number = NumberAt(numbers, inside);
-      if (!number) break;
-      n[count++] = *number;
-    }
-    Transform step;
-    if (name == "matrix" && count == 6) {
-      step = {n[0], n[1], n[2], n[3], n[4], n[5]};
-    } else if (name == "translate" && (count == 1 || count == 2)) {
-      step.tx = n[0];
-      step.ty = n[1];
-    } else if (name == "scale" && (count == 1 || count == 2)) {
-      step.a = n[0];
-      step.d = count == 2 ? n[1] : n[0];
-    } else if (name == "rotate" && (count == 1 || count == 3)) {
-      const double angle = n[0] * std::numbers::pi / 180;
-      const Transform turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
-      step = Transform{1, 0, 0, 1, n[1], n[2]} * turn * Transform{1, 0, 0, 1, -n[1], -n[2]};
-    } else if (name == "skewX" && count == 1) {
-      step.c = std::tan(n[0] * std::numbers::pi / 180);
-    } else if (name == "skewY" && count == 1) {
-      step.b = std::tan(n[0] * std::numbers::pi / 180);
-    } else {
-      return false;
-    }
-    transform = transform * step;
-    at = close + 1;
-  }
 }
 
 Gradients::Gradients(const pugi::xml_node& root, Size viewport) : viewport_(viewport) {
@@ -307,7 +268,7 @@ std::optional<Paint> Gradients::PaintOf(const std::string& id, const Rect& box, 
     return on_box ? origin + *number * side : *number;
   };
   Transform to_user;
-  ComposeTransform(gradient.attribute("gradientTransform").value(), to_user);
+  ComposeTransformList(gradient.attribute("gradientTransform").value(), to_user);
   const std::optional<Transform> from_pixels = (to_pixels * to_user).Inverse();
   Paint paint;
   const std::string_view spread = gradient.attribute("spreadMethod").value();

@@ -41,10 +41,14 @@ struct Style {
   // The opacity of the element and the groups around it, multiplied.
   double opacity = 1;
   bool visible = true;
+  // From the element's own units to pixels, its own transforms after those of the groups around it; and whether its own
+  // read as the SVG means them.
+  Transform to_pixels;
+  bool transform_as_meant = true;
 };
 
 // Reads what the element gives of the properties, in its attributes, its style attribute and the rules of the sheet
-// for its class, over what it inherits.
+// for its class, over what it inherits, in the order that they stand in: its transforms among them.
 void ReadStyle(const pugi::xml_node& element, const StyleSheet& sheet, Style& style);
 
 // Of an attribute that an element may give more than once, the last.
@@ -52,8 +56,6 @@ std::string_view LastAttribute(const pugi::xml_node& element, const char* name);
 // A length in pixels, read as the picture's measure reads it: with its unit, at 96 pixels to an inch, or as a
 // percentage of `whole`; `otherwise` where it is no number.
 double LengthOf(std::string_view text, double whole, double otherwise);
-// Composes a list of transform functions after `transform`; false if it does not read.
-bool ComposeTransform(std::string_view text, Transform& transform);
 
 // The gradients of a picture, by id.
 class Gradients {
