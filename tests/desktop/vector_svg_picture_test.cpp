@@ -145,6 +145,7 @@ TEST(SvgPictureTest, PlacesAreReadAsTheMeasureReadsThem) {
       {"<rect x='0' x='6' y='6' width='2' height='2' fill='#fff'/>", ""},
       {"<rect width='2' height='2' fill='#fff'/>", " transform='translate(6 6)'"},
       {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", ""},
+      {"<g transform='translate(6 6)'><defs><g></g></defs><rect width='2' height='2' fill='#fff'/></g>", ""},
       {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", " viewBox='10 10 10 10'"},
   };
   for (const auto& [shape, root] : cases) {

@@ -54,10 +54,10 @@ TEST(PictureMeasureTest, TellsTheRowsThatEachShapeMayDrawIn) {
        "<style>.d{transform:translate(0 5)}</style><rect class='d' width='10' height='10'/>",
        {{5, 15}}},
       {"no group but <g>", "<a transform='translate(0 50)'><rect width='10' height='10'/></a>", {{0, 10}}},
-      {"nothing inside <defs>, where a group's end gives up the group around it",
+      {"nothing inside <defs>, where a group's end gives up nothing around it",
        "<g transform='translate(0 5)'><defs><g></g><rect width='1' height='99'/></defs><rect width='10' "
        "height='10'/></g>",
-       {{0, 10}}},
+       {{5, 15}}},
       {"a group of one tag inside <defs>",
        "<g transform='translate(0 5)'><defs><g/></defs><rect width='10' height='10'/></g>",
        {{5, 15}}},

@@ -214,8 +214,8 @@ class Walk {
     const std::string_view name = node.name();
     if (name == "style") in_style_ = false;
     if (name == "defs") in_defs_ = false;
-    // A group written as one tag ends where it began; another gives up a group at its end tag, also inside <defs>.
-    if (name == "g" && groups_.size() > 1 && (!in_defs_ || !EndsItself(node))) groups_.pop_back();
+    // A group inside <defs> was never taken up, and gives up nothing at its end.
+    if (name == "g" && !in_defs_ && groups_.size() > 1) groups_.pop_back();
   }
 
   // Takes the rules of a run of a style sheet's text.
@@ -344,14 +344,6 @@ class Walk {
       reach = {begin, close + 1, view_.y, view_.y, 0, stroked};
     }
     measured_.reach.push_back(reach);
-  }
-
-  // Whether the element is written as one tag, as "<g/>".
-  bool EndsItself(const pugi::xml_node& element) const {
-    const std::string_view text = file_.text();
-    const std::ptrdiff_t offset = element.offset_debug();
-    const std::size_t close = offset > 0 ? text.find('>', static_cast<std::size_t>(offset)) : std::string_view::npos;
-    return close != std::string_view::npos && close > 0 && text[close - 1] == '/';
   }
 
   void Refuse(const pugi::xml_node& node, const std::string& what) {
