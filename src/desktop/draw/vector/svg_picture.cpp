@@ -200,13 +200,14 @@ class Drawing {
         if (!rings_.empty()) Fill(rings_, style.fill_rule, *paint);
       }
     }
-    if (!(style.stroke_width > 0)) return;
+    if (!(style.pen.width > 0)) return;
     if (const std::optional<Paint> paint =
             PaintOf(style.stroke, style.opacity * style.stroke_opacity, lines, to_pixels)) {
       // A stroke is as wide in pixels as its units are on average across its transform.
       const double scale = std::sqrt(std::abs(to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c));
-      Stroke stroke{style.stroke_width * scale, style.cap,    style.join,
-                    style.miter_limit,          style.dashes, style.dash_offset * scale};
+      Stroke stroke = style.pen;
+      stroke.width *= scale;
+      stroke.dash_offset *= scale;
       for (double& dash : stroke.dashes) dash *= scale;
       Fill(StrokeLines(lines, stroke), FillRule::kNonZero, *paint);
     }

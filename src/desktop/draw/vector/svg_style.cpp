@@ -115,10 +115,10 @@ double Opacity(std::string_view value, double otherwise) {
 }
 
 void ReadDashes(std::string_view value, Style& style) {
-  style.dashes.clear();
+  style.pen.dashes.clear();
   std::size_t at = 0;
   while (const std::optional<double> length = NumberAt(value, at)) {
-    style.dashes.push_back(*length);
+    style.pen.dashes.push_back(*length);
     while (at < value.size() && std::isalpha(static_cast<unsigned char>(value[at])) != 0) ++at;
   }
 }
@@ -138,23 +138,23 @@ void ReadProperty(std::string_view name, std::string_view value, Style& style) {
   } else if (name == "opacity") {
     style.opacity *= Opacity(value, 1);
   } else if (name == "stroke-width") {
-    style.stroke_width = std::max(0.0, LengthOf(value, 1, style.stroke_width));
+    style.pen.width = std::max(0.0, LengthOf(value, 1, style.pen.width));
   } else if (name == "fill-rule") {
     style.fill_rule = Trimmed(value) == "evenodd" ? FillRule::kEvenOdd : FillRule::kNonZero;
   } else if (name == "stroke-linecap") {
     value = Trimmed(value);
-    style.cap = value == "round" ? Cap::kRound : value == "square" ? Cap::kSquare : Cap::kButt;
+    style.pen.cap = value == "round" ? Cap::kRound : value == "square" ? Cap::kSquare : Cap::kButt;
   } else if (name == "stroke-linejoin") {
     value = Trimmed(value);
-    style.join = value == "round" ? Join::kRound : value == "bevel" ? Join::kBevel : Join::kMiter;
+    style.pen.join = value == "round" ? Join::kRound : value == "bevel" ? Join::kBevel : Join::kMiter;
   } else if (name == "stroke-miterlimit") {
     // A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's
     // shapes may draw by a reach of 24.5 of them.
-    style.miter_limit = std::clamp(Number(value).value_or(style.miter_limit), 1.0, kMostMiterLimit);
+    style.pen.miter_limit = std::clamp(Number(value).value_or(style.pen.miter_limit), 1.0, kMostMiterLimit);
   } else if (name == "stroke-dasharray") {
     ReadDashes(value, style);
   } else if (name == "stroke-dashoffset") {
-    style.dash_offset = LengthOf(value, 1, 0);
+    style.pen.dash_offset = LengthOf(value, 1, 0);
   } else if (name == "transform") {
     style.transform_as_meant = ComposeTransformList(value, style.to_pixels) && style.transform_as_meant;
   } else if (name == "display" || name == "visibility") {

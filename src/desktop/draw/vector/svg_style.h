@@ -32,12 +32,8 @@ struct Style {
   FillRule fill_rule = FillRule::kNonZero;
   PaintGiven stroke;
   double stroke_opacity = 1;
-  double stroke_width = 1;
-  Cap cap = Cap::kButt;
-  Join join = Join::kMiter;
-  double miter_limit = 4;
-  std::vector<double> dashes;
-  double dash_offset = 0;
+  // The stroke's width, dashes and offset in the element's own units.
+  Stroke pen;
   // The opacity of the element and the groups around it, multiplied.
   double opacity = 1;
   bool visible = true;
