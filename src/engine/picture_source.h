@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "engine/svg/document.h"
 
 namespace curio {
 
@@ -60,6 +61,8 @@ struct Picture {
   // Of a file whose cost grows with the size that it is drawn at: what drawing `part` of it, in fractions of its width
   // and height, at `drawn` pixels costs. Null for others.
   std::function<PictureCost(Size drawn, const Rect& part)> cost_at;
+  // Of an SVG file, the document that it was read into, once, which its drawing walks.
+  std::shared_ptr<const svg::Document> document;
 };
 
 class PictureSource {
