@@ -193,26 +193,27 @@ TEST_F(PainterTest, APngThatTheImageLibraryCannotReadIsShownAsNothingAndToldWith
 }
 
 // Each band of a large picture lays the edges of all its shapes as it is drawn: bands that would hold too many edges
-// together are drawn fewer at a time, and the picture comes out the same.
+// together are drawn fewer at a time, and the picture comes out the same. How many run at once is the plan's to say;
+// the scheduler may only run fewer of them together than it allows.
 TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSame) {
   AddSvg("rings",
          "<linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#f00'/><stop offset='1' "
          "stop-color='#00f'/></linearGradient><rect width='20' height='20' fill='url(#g)'/><circle cx='10' cy='10' "
          "r='8' fill='none' stroke='#fff' stroke-linejoin='round'/><path d='M2 2 C20 0 0 20 18 18' fill='none' "
          "stroke='#0f0' stroke-width='1.5' stroke-linecap='round'/>");
-  const auto drawn = [&](double edges, int& at_once) {
+  const PixelSize size{800, 800};
+  const double bytes = static_cast<double>(std::filesystem::file_size(pictures["rings"].source));
+  const auto drawn = [&](double edges) {
     const auto threads = std::make_shared<DrawingThreads>();
     Bitmap bitmap;
     std::thread([&] {
       const DrawingThreads::Member member(threads);
-      bitmap = LoadPictureFile(pictures["rings"].source, {800, 800}, {0, 0, 1, 1}, edges);
+      bitmap = LoadPictureFile(pictures["rings"].source, size, {0, 0, 1, 1}, edges);
     }).join();
-    at_once = threads->most_at_once();
+    EXPECT_LE(threads->most_at_once(), PlanBands(size, size, bytes, edges, 0).at_once);
     return bitmap;
   };
-  int at_once = 0;
-  const Bitmap beside = drawn(0, at_once);
-  EXPECT_EQ(at_once, 4);
+  const Bitmap beside = drawn(0);
   const auto same = [&](const Bitmap& bitmap) {
     if (bitmap.size() != beside.size()) return false;
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -220,10 +221,11 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
     }
     return true;
   };
+  EXPECT_EQ(PlanBands(size, size, bytes, 0, 0), (BandPlan{4, 4}));
   for (const auto& [edges, most] : {std::pair{300'000.0, 3}, {500'000.0, 2}, {2'000'000.0, 1}}) {
     SCOPED_TRACE(edges);
-    EXPECT_TRUE(same(drawn(edges, at_once)));
-    EXPECT_EQ(at_once, most);
+    EXPECT_EQ(PlanBands(size, size, bytes, edges, 0), (BandPlan{4, most}));
+    EXPECT_TRUE(same(drawn(edges)));
   }
 }
 

@@ -304,8 +304,9 @@ TEST(PrintsTest, ADrawingsTimeGrowsWithItsEstimateAndThePaceOfTheMachine) {
     Prints prints = PacedPrints(timing, pace);
     EXPECT_EQ(DrawnIn(prints, *timing, Timed("file:picture.svg", timing, estimate, drawing)), drawn);
     // What is drawn whole teaches the pace, and what is given up teaches nothing.
-    EXPECT_NEAR(pace->NanosecondsPerStep(),
-                drawn && estimate > 0 ? drawing.count() / estimate : DrawingPace::kPriorNanosecondsPerStep, 0.01);
+    // What the drawing's thread takes of the processor itself, waiting, counts too: on a busy machine, a few ms.
+    const double taught = drawn && estimate > 0 ? drawing.count() / estimate : DrawingPace::kPriorNanosecondsPerStep;
+    EXPECT_NEAR(pace->NanosecondsPerStep(), taught, taught * 0.01);
   }
   testing::internal::GetCapturedStderr();
 

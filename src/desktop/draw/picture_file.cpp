@@ -156,18 +156,10 @@ class Svg {
   // that it shows, at the size of `interim`, and then resized.
   Bitmap DrawBands(const Rect& box, PixelSize interim, PixelSize size, double edges, double steps) const {
     Bitmap whole(interim);
-    const bool very_large = 1.0 * whole.width() * whole.height() > kVeryLargePixels;
-    const int most_threads = very_large ? kMostThreadsVeryLarge : kMostThreads;
-    const double by_pixels = very_large ? most_threads * kBandsPerThread
-                                        : std::min<double>(most_threads, 1.0 * PixelsOf(interim) / kPixelsPerBand);
-    const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
-    const double per_band =
-        std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerByte * (tag_.size() + rest_.size()));
-    const int bands = std::clamp(static_cast<int>(std::max(by_pixels, std::ceil(std::min(steps, 1e9) / per_band))), 1,
-                                 std::max(1, std::min(whole.height() / kLeastRowsPerBand, kMostBands)));
+    const BandPlan plan = PlanBands(interim, size, tag_.size() + rest_.size(), edges, steps);
+    const int bands = plan.bands;
+    const int at_once = plan.at_once;
     const auto rows = [&](int band) { return band * whole.height() / bands; };
-    const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
-                                   std::min(bands, most_threads));
     // Each thread takes the next band not yet taken, until none is left, or the drawing stops.
     const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
     std::atomic<int> next = 0;
@@ -234,6 +226,20 @@ class Svg {
 [[gnu::constructor(101)]] void DrawIfStartedToDraw() { DrawTheOrderIfStartedFor(&Svg::DrawOrder); }
 
 }  // namespace
+
+BandPlan PlanBands(PixelSize interim, PixelSize size, double bytes, double edges, double steps) {
+  const bool very_large = 1.0 * PixelsOf(interim) > kVeryLargePixels;
+  const int most_threads = very_large ? kMostThreadsVeryLarge : kMostThreads;
+  const double by_pixels = very_large ? most_threads * kBandsPerThread
+                                      : std::min<double>(most_threads, 1.0 * PixelsOf(interim) / kPixelsPerBand);
+  const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
+  const double per_band = std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerByte * bytes);
+  const int bands = std::clamp(static_cast<int>(std::max(by_pixels, std::ceil(std::min(steps, 1e9) / per_band))), 1,
+                               std::max(1, std::min(interim.height / kLeastRowsPerBand, kMostBands)));
+  const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
+                                 std::min(bands, most_threads));
+  return {bands, at_once};
+}
 
 Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges, double steps,
                        const std::vector<ShapeRows>* shapes) {

@@ -20,6 +20,16 @@ namespace curio::desktop {
 Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part = {0, 0, 1, 1}, double edges = 0,
                        double steps = 0, const std::vector<ShapeRows>* shapes = nullptr);
 
+// How an SVG drawn at `interim` before it is resized to `size` is shared out: in how many bands of rows, and how many
+// of them are drawn at once, each on a thread of its own. `bytes` is the length of its text, which each band reads
+// again; `edges` and `steps` are as above.
+struct BandPlan {
+  int bands = 1;
+  int at_once = 1;
+  bool operator==(const BandPlan&) const = default;
+};
+BandPlan PlanBands(PixelSize interim, PixelSize size, double bytes, double edges, double steps);
+
 // Makes the file's folder if need be. Throws on failure.
 void SavePng(const Bitmap& bitmap, const std::string& file);
 

@@ -293,7 +293,12 @@ void Prints::Abandon(Drawing drawing) {
   left_.push_back(std::move(drawing));
 }
 
-bool Prints::OutOfTime(const Job& job) { return job.threads->DrawnInAll() > job.threads->most_time(); }
+// The time drawn is read before the time allowed, which only grows as the drawing tells its estimate: read the other
+// way round, a drawing that has just told it could be found to have drawn for longer than it was allowed before.
+bool Prints::OutOfTime(const Job& job) {
+  const std::chrono::nanoseconds drawn = job.threads->DrawnInAll();
+  return drawn > job.threads->most_time();
+}
 
 void Prints::NoteOpacity(const std::string& id, const Bitmap& bitmap) {
   const auto& parts = bitmap.opaque_parts();
