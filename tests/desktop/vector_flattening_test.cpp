@@ -79,6 +79,60 @@ void ExpectSame(const Lines& actual, const Lines& expected, const std::string& c
   }
 }
 
+// The pieces of a path, built by hand.
+using Kind = svg::PathPiece::Kind;
+svg::PathPiece Move(double x, double y) { return {Kind::kMove, false, false, {x, y}, {}, {}}; }
+svg::PathPiece To(double x, double y) { return {Kind::kLine, false, false, {x, y}, {}, {}}; }
+svg::PathPiece Quad(Vec2 control, Vec2 to) { return {Kind::kQuad, false, false, to, control, {}}; }
+svg::PathPiece Cubic(Vec2 control1, Vec2 control2, Vec2 to) {
+  return {Kind::kCubic, false, false, to, control1, control2};
+}
+svg::PathPiece Arc(Vec2 radii, double degrees, bool large, bool sweep, Vec2 to) {
+  return {Kind::kArc, large, sweep, to, radii, {degrees, 0}};
+}
+svg::PathPiece Close(Vec2 start) { return {Kind::kClose, false, false, start, {}, {}}; }
+
+// A path lays just what its data lays: lines, curves and arcs, through any map.
+TEST(FlattenPathTest, LaysAPathAsItsDataDraws) {
+  const struct {
+    svg::Path path;
+    const char* data;
+  } cases[] = {
+      {{Move(10, 20), To(30, 40), To(30, 0)}, "M10 20 L30 40 L30 0"},
+      {{Move(0, 0), To(10, 0), To(10, 10), Close({0, 0}), To(0, 10)}, "M0 0L10 0L10 10ZL0 10"},
+      {{Move(0, 0), Cubic({0, 10}, {10, 10}, {10, 0}), Quad({15, -10}, {20, 0})}, "M0 0 C0 10 10 10 10 0 Q15 -10 20 0"},
+      {{Move(0, 0), Arc({50, 50}, 0, true, true, {60, 0})}, "M0 0 A50 50 0 1 1 60 0"},
+      {{Move(0, 0), Arc({20, 10}, 90, false, true, {0, 40})}, "M0 0 A20 10 90 0 1 0 40"},
+      {{Move(0, 0), Arc({-5, -5}, 0, false, true, {10, 0})}, "M0 0 A5 5 0 0 1 10 0"},
+      {{Move(0, 0), Arc({1, 1}, 0, false, false, {10, 0})}, "M0 0 A5 5 0 0 0 10 0"},
+      {{Move(0, 0), Arc({0, 5}, 0, false, true, {10, 0})}, "M0 0 L10 0"},
+      {{Move(4, 4), Close({4, 4})}, "M4 4z"},
+      {{Move(0, 0), To(0, 0), To(5, 0), To(5, 0)}, "M0 0L5 0"},
+      {{Move(2, 2), To(10, 2), Close({2, 2}), Move(7, 7), To(8, 7)}, "M2 2l8 0z m5 5 l1 0"},
+  };
+  for (const auto& c : cases) {
+    ExpectSame(FlattenPath(c.path, kIdentity), FlattenPath(c.data, kIdentity), c.data);
+    ExpectSame(FlattenPath(c.path, kSheared), FlattenPath(c.data, kSheared), c.data);
+  }
+}
+
+// A part that is only a moveto lays nothing, where one that draws and stays at its point lays that point.
+TEST(FlattenPathTest, LaysNothingForALoneMoveto) {
+  const struct {
+    const char* name;
+    svg::Path path;
+    Lines expected;
+  } cases[] = {
+      {"a lone moveto", {Move(1, 1)}, {}},
+      {"movetos in a row", {Move(1, 1), Move(2, 2), To(3, 3), Move(4, 4)}, {{{{2, 2}, {3, 3}}, false}}},
+      {"a line to where it stands", {Move(1, 1), To(1, 1)}, {{{{1, 1}}, false}}},
+      {"a close where it stands", {Move(1, 1), Close({1, 1})}, {{{{1, 1}}, true}}},
+      {"an arc to where it stands", {Move(1, 1), Arc({5, 5}, 0, false, true, {1, 1})}, {{{{1, 1}}, false}}},
+      {"nothing", {}, {}},
+  };
+  for (const auto& c : cases) ExpectSame(FlattenPath(c.path, kIdentity), c.expected, c.name);
+}
+
 TEST(FlattenPathTest, LaysStraightCommands) {
   const struct {
     const char* data;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "base/random.h"
 
@@ -306,6 +308,133 @@ TEST(StrokingTest, LaysEachLineInFewRingsOfFewPoints) {
   Rings closed = StrokeLines({{Circle({0, 0}, 200, 0, 2 * std::numbers::pi * 0.99, 300), true}}, stroke);
   ASSERT_EQ(closed.size(), 2u);
   EXPECT_LE(closed[0].size() + closed[1].size(), 3 * 300 + 2 * 7 + 4);
+}
+
+using Kind = svg::PathPiece::Kind;
+svg::PathPiece Move(Vec2 to) { return {Kind::kMove, false, false, to, {}, {}}; }
+svg::PathPiece To(Vec2 to) { return {Kind::kLine, false, false, to, {}, {}}; }
+svg::PathPiece Close(Vec2 start) { return {Kind::kClose, false, false, start, {}, {}}; }
+svg::PathPiece Arc(double radius, bool sweep, Vec2 to) { return {Kind::kArc, false, sweep, to, {radius, radius}, {}}; }
+
+// A stroke is laid in its shape's own units, its width, ends, joins and dashes among them, and then mapped to pixels:
+// each point, given in the shape's units, is covered or not as SVG says, under maps that stretch one way more than
+// the other, skew, turn or flip.
+TEST(StrokingTest, StrokesAPathInItsOwnUnits) {
+  const Transform tall{1, 0, 0, 3, 2, 1};
+  const Transform skewed{1, 0, 1, 1, 0, 0};
+  const Transform turned = Transform::Of({40, 40}, {2, 0.5}, 0.6);
+  const Transform flipped{-2, 0, 0, 1, 50, 0};
+  const svg::Path across{Move({0, 0}), To({10, 0})};
+  const svg::Path down{Move({0, 0}), To({0, 10})};
+  const svg::Path bend{Move({0, 0}), To({10, 0}), To({10, 10})};
+  const svg::Pen pen{.width = 2};
+  const svg::Pen square{.width = 2, .cap = Cap::kSquare};
+  const svg::Pen round{.width = 2, .cap = Cap::kRound, .join = Join::kRound};
+  const svg::Pen dashed{.width = 2, .dashes = {4, 2}, .dash_offset = 1};
+  struct Case {
+    const char* name;
+    svg::Path path;
+    svg::Pen pen;
+    Transform to_pixels;
+    Vec2 point;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"a line is as wide as its units, three times as tall", across, pen, tall, {5, 0.95}, true},
+      {"and no wider", across, pen, tall, {5, 1.05}, false},
+      {"an upright line keeps its width across", down, pen, tall, {0.95, 5}, true},
+      {"and no more", down, pen, tall, {1.05, 5}, false},
+      {"a butt end under a skew is skewed", across, pen, skewed, {9.95, 0.95}, true},
+      {"it ends where its units end", across, pen, skewed, {10.05, 0.95}, false},
+      {"and begins there", across, pen, skewed, {-0.05, -0.95}, false},
+      {"a square end reaches on in units", across, square, turned, {10.95, 0.95}, true},
+      {"no further", across, square, turned, {11.05, 0}, false},
+      {"a miter under a flip", bend, pen, flipped, {10.95, -0.95}, true},
+      {"a miter goes no further", bend, pen, flipped, {11.05, -1.05}, false},
+      {"a round end under a stretch", across, round, turned, {10.95, 0}, true},
+      {"a round end is round in units", across, round, turned, {10.75, 0.75}, false},
+      {"a dash in units", across, dashed, tall, {2, 0}, true},
+      {"a gap in units", across, dashed, tall, {4, 0}, false},
+      {"the dash after it", across, dashed, tall, {5.5, 0}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(Winding(StrokePath(test.path, test.pen, test.to_pixels), test.to_pixels.Apply(test.point)) != 0,
+              test.covered);
+  }
+}
+
+// A moveto alone draws nothing; a part that draws but stays where it is lays a dot for a round or square end, its
+// square along the axes of the shape's units.
+TEST(StrokingTest, DrawsADotForAPartOfNoLength) {
+  const Transform turned = Transform::Of({20, 20}, {3, 1}, 0.5);
+  const svg::Pen butt{.width = 4};
+  const svg::Pen round{.width = 4, .cap = Cap::kRound};
+  const svg::Pen square{.width = 4, .cap = Cap::kSquare};
+  const svg::Path line_to{Move({5, 5}), To({5, 5})};
+  const svg::Path closed{Move({5, 5}), Close({5, 5})};
+  const svg::Path arc{Move({5, 5}), Arc(3, true, {5, 5})};
+  struct Case {
+    const char* name;
+    svg::Path path;
+    svg::Pen pen;
+    std::size_t rings;
+    Vec2 point;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"a lone moveto draws nothing", {Move({5, 5})}, round, 0, {5, 5}, false},
+      {"nor movetos in a row", {Move({5, 5}), Move({9, 9})}, square, 0, {9, 9}, false},
+      {"a line to its point, round", line_to, round, 1, {6.3, 6.3}, true},
+      {"a round dot is round", line_to, round, 1, {6.5, 6.5}, false},
+      {"a line to its point, square", line_to, square, 1, {6.9, 6.9}, true},
+      {"a square dot is as wide as the pen", line_to, square, 1, {7.1, 5}, false},
+      {"a close at its point, square", closed, square, 1, {3.1, 6.9}, true},
+      {"an arc to its point, round", arc, round, 1, {5, 6.9}, true},
+      {"a butt end draws nothing", line_to, butt, 0, {5, 5}, false},
+      {"a moveto before a line draws only the line", {Move({0, 0}), Move({5, 5}), To({9, 5})}, round, 1, {0, 0}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Rings rings = StrokePath(test.path, test.pen, turned);
+    EXPECT_EQ(rings.size(), test.rings);
+    EXPECT_EQ(Winding(rings, turned.Apply(test.point)) != 0, test.covered);
+  }
+}
+
+// However much the map enlarges it, a stroke's round parts are laid within the flatness of the true ones in pixels.
+TEST(StrokingTest, LaysRoundPartsWithinTheFlatnessInPixels) {
+  const Transform enlarged = Transform::Of({0, 0}, {500, 200}, 0.3);
+  const svg::Pen round{.width = 0.2, .cap = Cap::kRound, .join = Join::kRound};
+  // A circle of radius 1 about the origin, as two arcs, and a dot.
+  const svg::Path circle{Move({1, 0}), Arc(1, true, {-1, 0}), Arc(1, true, {1, 0}), Close({1, 0})};
+  const svg::Path dot{Move({3, 0}), To({3, 0})};
+  const Rings rings = StrokePath(circle, round, enlarged);
+  const Rings dots = StrokePath(dot, round, enlarged);
+  const std::optional<Transform> back = enlarged.Inverse();
+  ASSERT_TRUE(back);
+  int misses = 0;
+  for (int i = 0; i < 720; ++i) {
+    const double angle = 2 * kPi * i / 720;
+    const Vec2 way{std::cos(angle), std::sin(angle)};
+    // How far along `way` in units a pixel's length is at that point, near enough.
+    const auto pixels = [&](Vec2 at, double length) {
+      const Vec2 mapped = enlarged.Apply(at + way) - enlarged.Apply(at);
+      return at + way * (length / std::hypot(mapped.x, mapped.y));
+    };
+    for (const auto& [centre, radius, stroke] :
+         {std::tuple{Vec2{0, 0}, 0.9, &rings}, std::tuple{Vec2{0, 0}, 1.1, &rings},
+          std::tuple{Vec2{3, 0}, 0.1, &dots}}) {
+      const Vec2 edge = centre + way * radius;
+      const bool inner = radius == 0.9;
+      // Just inside, a tenth of a pixel and a little more, is covered; just outside is not.
+      const Vec2 inside = pixels(edge, (inner ? 0.12 : -0.12));
+      const Vec2 outside = pixels(edge, (inner ? -0.12 : 0.12));
+      misses += Winding(*stroke, enlarged.Apply(inside)) == 0;
+      misses += Winding(*stroke, enlarged.Apply(outside)) != 0;
+    }
+  }
+  EXPECT_EQ(misses, 0);
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "desktop/draw/vector/lines.h"
+#include "engine/svg/document.h"
 
 namespace curio::desktop::vector {
 
-enum class FillRule { kNonZero, kEvenOdd };
+using FillRule = svg::FillRule;
 
 // The pixels of one row that a shape covers in part or whole: from `left`, a level of 0 to 255 each.
 struct CoveredRow {

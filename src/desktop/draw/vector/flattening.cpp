@@ -245,6 +245,60 @@ Lines FlattenPath(std::string_view data, const Transform& to_pixels) {
   return pen.outline.Take();
 }
 
+Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness) {
+  Outline outline(to_space, flatness);
+  Vec2 current;
+  Vec2 start;
+  // Whether the part begun by the last moveto, whose lines `outline` holds, has drawn anything.
+  bool drawn = true;
+  Lines lines;
+  const auto take = [&] {
+    Lines taken = outline.Take();
+    if (!drawn && !taken.empty()) taken.erase(taken.begin());
+    for (Line& line : taken) lines.push_back(std::move(line));
+  };
+  for (const svg::PathPiece& piece : path) {
+    using Kind = svg::PathPiece::Kind;
+    if (piece.kind == Kind::kMove) {
+      // A moveto ends a part, which lays nothing if it drew nothing.
+      take();
+      outline = Outline(to_space, flatness);
+      outline.MoveTo(piece.to);
+      current = start = piece.to;
+      drawn = false;
+      continue;
+    }
+    drawn = true;
+    switch (piece.kind) {
+      case Kind::kMove:
+        break;
+      case Kind::kLine:
+        outline.LineTo(piece.to);
+        break;
+      case Kind::kQuad:
+        outline.QuadTo(piece.control1, piece.to);
+        break;
+      case Kind::kCubic:
+        outline.CubicTo(piece.control1, piece.control2, piece.to);
+        break;
+      case Kind::kArc:
+        // An arc that ends where it starts is left out; one of no radius is a straight line.
+        if (const std::optional<svg::CentredArc> arc = svg::Centred(current, piece)) {
+          outline.ArcTo({arc->centre, arc->rx, arc->ry, arc->rotation}, arc->from, arc->sweep, piece.to);
+        } else if (!(current == piece.to)) {
+          outline.LineTo(piece.to);
+        }
+        break;
+      case Kind::kClose:
+        outline.Close();
+        break;
+    }
+    current = piece.kind == Kind::kClose ? start : piece.to;
+  }
+  take();
+  return lines;
+}
+
 Lines FlattenRect(double x, double y, double width, double height, std::optional<double> rx, std::optional<double> ry,
                   const Transform& to_pixels) {
   if (!(width > 0 && height > 0)) return {};

@@ -8,8 +8,14 @@
 #include "base/geometry.h"
 #include "desktop/draw/vector/lines.h"
 #include "engine/scene/transform.h"
+#include "engine/svg/document.h"
 
 namespace curio::desktop::vector {
+
+// The outline of a path, laid through `to_space` with no chord straying more than `flatness` there. A part that is
+// only a moveto lays nothing; one that draws but never leaves its first point lays that point alone, a part of one
+// point, for a stroke's ends to draw.
+Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness = kFlatness);
 
 // The outline that SVG path data draws. On the first fault in it, the outline ends with what came before.
 Lines FlattenPath(std::string_view data, const Transform& to_pixels);

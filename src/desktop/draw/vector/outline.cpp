@@ -7,8 +7,6 @@
 namespace curio::desktop::vector {
 namespace {
 
-// Points nearer to each other than this, in pixels, are taken as one: far below what shows, far above rounding.
-constexpr double kSamePoint = 1e-9;
 // However large a curve, it is laid in no more steps than this: a quarter circle as wide as the largest picture, 4096
 // pixels, takes 112, and a whole circle of that radius strays 0.3 pixels at most in this many. A shape of the most
 // segments that the measure lets pass, each a huge curve reaching far beyond the picture, so holds 2.6 million points.
@@ -17,7 +15,7 @@ constexpr int kMostSteps = 256;
 double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 double Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 
-bool Same(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kSamePoint && std::abs(a.y - b.y) <= kSamePoint; }
+bool Same(Vec2 a, Vec2 b, double same) { return std::abs(a.x - b.x) <= same && std::abs(a.y - b.y) <= same; }
 
 // Makes room for `more` points without giving up the vector's doubling growth.
 void Reserve(std::vector<Vec2>& points, std::size_t more) {
@@ -25,8 +23,8 @@ void Reserve(std::vector<Vec2>& points, std::size_t more) {
   if (needed > points.capacity()) points.reserve(std::max(needed, 2 * points.capacity()));
 }
 
-void Add(std::vector<Vec2>& points, Vec2 pixel) {
-  if (points.empty() || !Same(points.back(), pixel)) points.push_back(pixel);
+void Add(std::vector<Vec2>& points, Vec2 pixel, double same) {
+  if (points.empty() || !Same(points.back(), pixel, same)) points.push_back(pixel);
 }
 
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -37,9 +35,9 @@ int StepCount(double steps) {
   return steps < kMostSteps ? static_cast<int>(std::ceil(steps)) : kMostSteps;
 }
 
-// How many equal steps of a parameter keep chords within kFlatness of a curve whose second derivative is at most
+// How many equal steps of a parameter keep chords within `flatness` of a curve whose second derivative is at most
 // `bend` all along it: a chord over a step h strays at most h²·bend/8 from the curve.
-int CurveSteps(double bend) { return StepCount(std::sqrt(bend / (8 * kFlatness))); }
+int CurveSteps(double bend, double flatness) { return StepCount(std::sqrt(bend / (8 * flatness))); }
 
 // How far a cubic with control points a, b, c, d strays from its chord at most. It keeps within the hull of its
 // control points: its distance from the chord's line is at most 3/4 of theirs, and it reaches past an end of the
@@ -58,6 +56,7 @@ double Stray(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 // A cubic in pixels.
 struct Cubic {
   Vec2 p0, p1, p2, p3;
+  double flatness;
 
   Vec2 At(double t) const {
     const double u = 1 - t;
@@ -76,12 +75,12 @@ struct Cubic {
     const Vec2 slope = Slope(t);
     const double speed = Length(slope);
     const double across = speed > 0 ? std::abs(Cross(slope, Bend(t))) / speed : Length(Bend(t));
-    return across > 0 ? std::sqrt(8 * kFlatness / across) : 1;
+    return across > 0 ? std::sqrt(8 * flatness / across) : 1;
   }
 
   // Adds the points after p0 in steps as long as the bend at their ends allows, each shortened until its chord keeps
-  // within kFlatness of it, but no shorter than `finest`, which is short enough where the curve bends most.
-  void AddPoints(std::vector<Vec2>& points, double finest) const {
+  // within the flatness of it, but no shorter than `finest`, which is short enough where the curve bends most.
+  void AddPoints(std::vector<Vec2>& points, double finest, double same) const {
     double t = 0;
     Vec2 a = p0;
     Vec2 a_slope = Slope(0);
@@ -102,14 +101,14 @@ struct Cubic {
         const Vec2 d_slope = Slope(end);
         // The stretch is a cubic too, whose inner control points lie a third of a step along its slopes at the ends.
         const double stray = Stray(a, a + a_slope * (step / 3), d - d_slope * (step / 3), d);
-        if (stray <= kFlatness || step <= finest) {
-          Add(points, d);
+        if (stray <= flatness || step <= finest) {
+          Add(points, d, same);
           t = end;
           a = d;
           a_slope = d_slope;
           break;
         }
-        step = std::max(finest, step * std::max(0.5, 0.95 * std::sqrt(kFlatness / stray)));
+        step = std::max(finest, step * std::max(0.5, 0.95 * std::sqrt(flatness / stray)));
       }
     }
   }
@@ -123,11 +122,11 @@ double GreatestRadius(Vec2 column1, Vec2 column2) {
   return std::sqrt((squares + root) / 2);
 }
 
-// How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within kFlatness: a chord
+// How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within `flatness`: a chord
 // over an angle s of a circle of radius r strays from it by r·(1 - cos(s/2)), and an ellipse strays no more than the
 // circle of its greatest radius. A step is at most a quarter turn, so that a whole ellipse has four points at least.
-int ArcSteps(double radius, double sweep) {
-  const double cosine = 1 - kFlatness / radius;
+int ArcSteps(double radius, double sweep, double flatness) {
+  const double cosine = 1 - flatness / radius;
   const double step = radius > 0 && cosine > 0 ? std::min(2 * std::acos(cosine), kPi / 2) : kPi / 2;
   return StepCount(std::abs(sweep) / step);
 }
@@ -150,7 +149,7 @@ void Outline::MoveTo(Vec2 point) {
 
 void Outline::LineTo(Vec2 point) {
   current_ = to_pixels_.Apply(point);
-  Add(Open(), current_);
+  Add(Open(), current_, same_);
 }
 
 void Outline::QuadTo(Vec2 control, Vec2 end) {
@@ -171,11 +170,11 @@ void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
   // Its second derivative is 6·((1-t)·d1 + t·d2), at its greatest at an end as its length is convex in t. Where that
   // is beyond reckoning, as for points out of all measure, the curve is taken as straight.
   const double bend = 6 * std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
-  if (Stray(p0, p1, p2, p3) <= kFlatness || !std::isfinite(bend)) {
-    Add(points, p3);
+  if (Stray(p0, p1, p2, p3) <= flatness_ || !std::isfinite(bend)) {
+    Add(points, p3, same_);
     return;
   }
-  Cubic{p0, p1, p2, p3}.AddPoints(points, 1.0 / CurveSteps(bend));
+  Cubic{p0, p1, p2, p3, flatness_}.AddPoints(points, 1.0 / CurveSteps(bend, flatness_), same_);
 }
 
 void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end) {
@@ -187,7 +186,7 @@ void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end)
   const Vec2 axis1 = Vec2{m.a * cos + m.c * sin, m.b * cos + m.d * sin} * ellipse.rx;
   const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * ellipse.ry;
   const Vec2 centre = m.Apply(ellipse.centre);
-  const int steps = ArcSteps(GreatestRadius(axis1, axis2), sweep);
+  const int steps = ArcSteps(GreatestRadius(axis1, axis2), sweep, flatness_);
   Reserve(points, steps);
   // Turns a unit vector by a step at a time, which costs no sines and strays from the true angle by rounding alone.
   const double step = sweep / steps;
@@ -199,17 +198,17 @@ void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end)
     const double turned_x = x * step_cos - y * step_sin;
     y = x * step_sin + y * step_cos;
     x = turned_x;
-    Add(points, centre + axis1 * x + axis2 * y);
+    Add(points, centre + axis1 * x + axis2 * y, same_);
   }
   current_ = to_pixels_.Apply(end);
-  Add(points, current_);
+  Add(points, current_, same_);
 }
 
 void Outline::Close() {
   if (!open_) return;
   Line& line = lines_.back();
   line.closed = true;
-  if (line.points.size() > 1 && Same(line.points.back(), line.points.front())) line.points.pop_back();
+  if (line.points.size() > 1 && Same(line.points.back(), line.points.front(), same_)) line.points.pop_back();
   current_ = start_;
   open_ = false;
 }

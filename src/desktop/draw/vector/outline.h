@@ -21,7 +21,9 @@ struct Ellipse {
 
 class Outline {
  public:
-  explicit Outline(const Transform& to_pixels) : to_pixels_(to_pixels) {}
+  // Laid in the space that `to_pixels` maps to, pixels or any other, where no chord strays more than `flatness`.
+  explicit Outline(const Transform& to_pixels, double flatness = kFlatness)
+      : to_pixels_(to_pixels), flatness_(flatness), same_(flatness * 1e-8) {}
 
   // Begins a new part of the outline at `point`.
   void MoveTo(Vec2 point);
@@ -44,6 +46,9 @@ class Outline {
   void AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
 
   Transform to_pixels_;
+  double flatness_;
+  // Points nearer than this on each axis are one.
+  double same_;
   Lines lines_;
   // In pixels: where the current part began, and the current point.
   Vec2 start_;

@@ -10,6 +10,7 @@
 #include "desktop/draw/pixel_view.h"
 #include "desktop/draw/vector/area_fill.h"
 #include "engine/scene/transform.h"
+#include "engine/svg/document.h"
 
 namespace curio::desktop::vector {
 
@@ -27,7 +28,7 @@ struct Stop {
 // multiplied in.
 Ramp RampOf(const std::vector<Stop>& stops, double opacity);
 
-enum class Spread { kPad, kReflect, kRepeat };
+using Spread = svg::Spread;
 
 struct Paint {
   enum class Kind { kColor, kLinear, kRadial };

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <span>
 
+#include "desktop/draw/vector/flattening.h"
+
 // A line's ring is the union of a rectangle along each segment, a wedge on the outer side of each corner and a cap at
 // each end, every piece wound the same way. The ring walks the line's left side forward, round the end cap, its right
 // side backward and round the start cap: what it adds at a corner beyond the two rectangles is the outer wedge alone,
@@ -20,8 +22,8 @@
 namespace curio::desktop::vector {
 namespace {
 
-// Points closer than this, in pixels, are one point.
-constexpr double kSamePoint = 1e-9;
+// Points closer than this share of the flatness are one point.
+constexpr double kSameShare = 1e-8;
 // Lines whose dashes would repeat more often than this are stroked solid: their dashes could not be told apart.
 constexpr double kMostDashRounds = 1e5;
 constexpr double kMostHalfTurnSteps = 256;
@@ -31,23 +33,25 @@ double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 Vec2 Left(Vec2 d) { return {-d.y, d.x}; }
 Vec2 Turn(Vec2 v, double cosine, double sine) { return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine}; }
 
-bool Same(Vec2 a, Vec2 b) { return Dot(a - b, a - b) <= kSamePoint * kSamePoint; }
+bool Same(Vec2 a, Vec2 b, double same) { return Dot(a - b, a - b) <= same * same; }
 
 // The line's points without those that repeat the one before, nor, for a closed line, those at its end that repeat
 // its first.
-void Distinct(std::span<const Vec2> points, bool closed, std::vector<Vec2>& out) {
+void Distinct(std::span<const Vec2> points, bool closed, double same, std::vector<Vec2>& out) {
   out.clear();
   for (Vec2 point : points) {
-    if (out.empty() || !Same(out.back(), point)) out.push_back(point);
+    if (out.empty() || !Same(out.back(), point, same)) out.push_back(point);
   }
-  while (closed && out.size() > 1 && Same(out.back(), out.front())) out.pop_back();
+  while (closed && out.size() > 1 && Same(out.back(), out.front(), same)) out.pop_back();
 }
 
 class Stroker {
  public:
-  Stroker(const Stroke& stroke, Rings& rings) : stroke_(stroke), radius_(stroke.width / 2), rings_(rings) {
+  // Laid in a space where no chord may stray more than `flatness` from the true edge.
+  Stroker(const Stroke& stroke, Rings& rings, double flatness)
+      : stroke_(stroke), radius_(stroke.width / 2), same_(flatness * kSameShare), rings_(rings) {
     // The angle of an arc whose chord strays from it by the flatness.
-    arc_step_ = radius_ > kFlatness ? 2 * std::acos(1 - kFlatness / radius_) : std::numbers::pi / 2;
+    arc_step_ = radius_ > flatness ? 2 * std::acos(1 - flatness / radius_) : std::numbers::pi / 2;
     // A pen far wider than any picture lays a half turn in kMostHalfTurnSteps steps, as a curve of its size is laid.
     arc_step_ = std::clamp(arc_step_, std::numbers::pi / kMostHalfTurnSteps, std::numbers::pi / 2);
     arc_step_cosine_ = std::cos(arc_step_);
@@ -57,7 +61,7 @@ class Stroker {
 
   // Strokes the points as one line, with `along` its direction should they all be the same point.
   void Trace(std::span<const Vec2> points, bool closed, Vec2 along) {
-    Distinct(points, closed, points_);
+    Distinct(points, closed, same_, points_);
     if (points_.size() == 1) return Spot(points_.front(), along);
     if (points_.empty()) return;
     size_t segments = points_.size() - (closed ? 0 : 1);
@@ -75,7 +79,7 @@ class Stroker {
 
   // Strokes the line in dashes of the pattern, which is even, has no negative length and some above zero.
   void Dashed(const Line& line, std::span<const double> pattern, double total) {
-    Distinct(line.points, line.closed, path_);
+    Distinct(line.points, line.closed, same_, path_);
     if (path_.size() < 2) return Trace(path_, false, {1, 0});
     double length = 0;
     size_t segments = path_.size() - (line.closed ? 0 : 1);
@@ -233,6 +237,7 @@ class Stroker {
 
   const Stroke& stroke_;
   double radius_;
+  double same_;
   double arc_step_;
   double arc_step_cosine_;
   // How far the cosine of a turn must stay above -1 for its corner to take a miter.
@@ -250,9 +255,7 @@ class Stroker {
   std::vector<Vec2> piece_;
 };
 
-}  // namespace
-
-Rings StrokeLines(const Lines& lines, const Stroke& stroke) {
+Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness) {
   Rings rings;
   if (!(stroke.width > 0)) return rings;
   std::vector<double> pattern = stroke.dashes;
@@ -262,13 +265,39 @@ Rings StrokeLines(const Lines& lines, const Stroke& stroke) {
   bool dashed = !pattern.empty() && total > 0 && std::isfinite(total) && std::isfinite(stroke.dash_offset) &&
                 std::ranges::none_of(pattern, [](double length) { return length < 0; });
   rings.reserve(lines.size());
-  Stroker stroker(stroke, rings);
+  Stroker stroker(stroke, rings, flatness);
   for (const Line& line : lines) {
     if (dashed) {
       stroker.Dashed(line, pattern, total);
     } else {
       stroker.Trace(line.points, line.closed, {1, 0});
     }
+  }
+  return rings;
+}
+
+// The greatest factor by which the transform stretches a length: its greatest singular value.
+double GreatestStretch(const Transform& m) {
+  const double squares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double determinant = m.a * m.d - m.b * m.c;
+  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
+  return std::sqrt((squares + root) / 2);
+}
+
+}  // namespace
+
+Rings StrokeLines(const Lines& lines, const Stroke& stroke) { return Stroked(lines, stroke, kFlatness); }
+
+Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels) {
+  // A transform that flattens the plane leaves the stroke no area; one beyond reckoning leaves it nowhere.
+  const double stretch = GreatestStretch(to_pixels);
+  const double determinant = to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c;
+  if (!(stretch > 0 && std::isfinite(stretch) && determinant != 0)) return {};
+  const double flatness = kFlatness / stretch;
+  const Stroke stroke{pen.width, pen.cap, pen.join, pen.miter_limit, pen.dashes, pen.dash_offset};
+  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness), stroke, flatness);
+  for (Ring& ring : rings) {
+    for (Vec2& point : ring) point = to_pixels.Apply(point);
   }
   return rings;
 }

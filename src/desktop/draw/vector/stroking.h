@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "desktop/draw/vector/lines.h"
+#include "engine/scene/transform.h"
+#include "engine/svg/document.h"
 
 namespace curio::desktop::vector {
 
 // How an open line ends: flat at its last point, with half a disc beyond it, or with half a square beyond it.
-enum class Cap { kButt, kRound, kSquare };
+using Cap = svg::Cap;
 // How the pen turns a corner on its outer side: to the point where the two edges meet, round, or straight across.
-enum class Join { kMiter, kRound, kBevel };
+using Join = svg::Join;
 
 struct Stroke {
   // In pixels.
@@ -33,5 +35,12 @@ struct Stroke {
 // makes a disc for a round cap, a square along the axes for a square one, and nothing for a butt. A width of zero
 // or less makes no rings.
 Rings StrokeLines(const Lines& lines, const Stroke& stroke);
+
+// The area that the pen covers along the path, in pixels: the path is flattened and stroked in its own units, where
+// the pen's width, joins, ends and dashes are given, finely enough that no edge strays more than kFlatness from the
+// true one in pixels, and its rings then mapped by `to_pixels`, which may stretch them more one way than another or
+// skew them. A part of the path that is only a moveto draws nothing; one that draws but never leaves its point makes
+// a dot for a round or square end, square to the axes of the path's units.
+Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels);
 
 }  // namespace curio::desktop::vector
