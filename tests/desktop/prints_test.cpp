@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -303,26 +305,24 @@ TEST(PrintsTest, ADrawingsTimeGrowsWithItsEstimateAndThePaceOfTheMachine) {
     const auto pace = std::make_shared<DrawingPace>();
     Prints prints = PacedPrints(timing, pace);
     EXPECT_EQ(DrawnIn(prints, *timing, Timed("file:picture.svg", timing, estimate, drawing)), drawn);
-    // What is drawn whole teaches the pace, and what is given up teaches nothing.
-    // What the drawing's thread takes of the processor itself, waiting, counts too: on a busy machine, a few ms.
-    const double taught = drawn && estimate > 0 ? drawing.count() / estimate : DrawingPace::kPriorNanosecondsPerStep;
-    EXPECT_NEAR(pace->NanosecondsPerStep(), taught, taught * 0.01);
+    // No one drawing teaches the pace, however slow or quick, and what is given up teaches nothing.
+    EXPECT_EQ(pace->NanosecondsPerStep(), DrawingPace::kPriorNanosecondsPerStep);
   }
   testing::internal::GetCapturedStderr();
 
-  // A machine that shows itself three times slower than the prior, over enough steps, has three times the time.
+  // A machine that shows itself twice as slow as the prior, over enough steps, has twice the time.
   const auto pace = std::make_shared<DrawingPace>();
   Prints prints = PacedPrints(timing, pace);
-  const double slower = 3 * DrawingPace::kPriorNanosecondsPerStep;
+  const double slower = 2 * DrawingPace::kPriorNanosecondsPerStep;
   const double taught = 1.5 * DrawingPace::kStepsToLearn;
   EXPECT_TRUE(
       DrawnIn(prints, *timing,
               Timed("file:teacher.svg", timing, taught, nanoseconds(static_cast<std::int64_t>(slower * taught)))));
   EXPECT_NEAR(pace->NanosecondsPerStep(), slower, slower * 0.01);
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(DrawnIn(prints, *timing, Timed("file:too_slow.svg", timing, steps, at_prior * 31 / 10)));
-  EXPECT_NEAR(timing->allowed, 3.0 * at_prior.count(), 0.01 * at_prior.count());
-  EXPECT_TRUE(DrawnIn(prints, *timing, Timed("file:slower.svg", timing, steps, at_prior * 29 / 10)));
+  EXPECT_FALSE(DrawnIn(prints, *timing, Timed("file:too_slow.svg", timing, steps, at_prior * 21 / 10)));
+  EXPECT_NEAR(timing->allowed, 2.0 * at_prior.count(), 0.01 * at_prior.count());
+  EXPECT_TRUE(DrawnIn(prints, *timing, Timed("file:slower.svg", timing, steps, at_prior * 19 / 10)));
   testing::internal::GetCapturedStderr();
 }
 
@@ -414,8 +414,8 @@ TEST(PrintsTest, PrintsOfAPictureGivenUpTogetherAreEachDrawnAgain) {
   EXPECT_EQ(both(), std::pair(true, true));
 }
 
-// The pace is learnt from drawings of enough steps, starts from the prior, and follows a machine slower than it at
-// once, a faster one once it has drawn enough.
+// The pace is learnt from drawings of enough steps, starts from the prior, and follows the drawings that outweigh it,
+// the latest of them.
 TEST(DrawingPaceTest, LearnsFromDrawingsOfEnoughSteps) {
   const auto nanoseconds = [](double steps, double per_step) {
     return std::chrono::nanoseconds(static_cast<std::int64_t>(steps * per_step));
@@ -430,21 +430,20 @@ TEST(DrawingPaceTest, LearnsFromDrawingsOfEnoughSteps) {
     double pace;
   } cases[] = {
       {"nothing yet", {}, prior},
-      {"faster, not yet enough", {{enough / 2, prior / 3}}, prior},
-      {"faster, enough", {{enough / 2, prior / 3}, {enough / 2, prior / 3}}, prior / 3},
-      {"slower, at once", {{enough / 10, prior * 2}}, prior * 2},
-      {"too few steps to teach", {{DrawingPace::kLeastStepsLearnt / 2, prior * 100}}, prior},
+      {"faster, not yet enough", {{enough / 2, prior / 1.5}}, prior},
+      {"faster, enough", {{enough * 2, prior / 1.5}, {enough * 2, prior / 1.5}}, prior / 1.5},
+      {"slower, enough", {{enough / 2, prior * 1.5}, {enough, prior * 1.5}}, prior * 1.5},
+      {"too few steps to teach", {{DrawingPace::kLeastStepsLearnt / 2, prior * 1.5}}, prior},
       {"the latest count most",
-       {{enough, prior},
-        {remembered, prior / 2},
-        {remembered, prior / 2},
-        {remembered, prior / 2},
-        {remembered, prior / 2},
-        {remembered, prior / 2}},
-       prior / 2},
-      {"never slower than the slowest",
-       {{enough, DrawingPace::kSlowestNanosecondsPerStep * 10}},
-       DrawingPace::kSlowestNanosecondsPerStep},
+       {{enough, prior * 1.5},
+        {remembered, prior / 1.2},
+        {remembered, prior / 1.2},
+        {remembered, prior / 1.2},
+        {remembered, prior / 1.2},
+        {remembered, prior / 1.2}},
+       prior / 1.2},
+      {"never beyond the band", {{remembered, prior * 3.9}, {remembered, prior * 3.9}}, prior * DrawingPace::kBand},
+      {"nor below it", {{remembered, prior / 3.9}, {remembered, prior / 3.9}}, prior / DrawingPace::kBand},
   };
   for (const auto& [what, drawn, expected] : cases) {
     SCOPED_TRACE(what);
@@ -453,6 +452,65 @@ TEST(DrawingPaceTest, LearnsFromDrawingsOfEnoughSteps) {
     EXPECT_NEAR(pace.NanosecondsPerStep(), expected, expected * 0.01);
     EXPECT_EQ(pace.Backstop(0), DrawingPace::kLeastTime);
     EXPECT_EQ(pace.Backstop(1e9), nanoseconds(1e9, DrawingPace::kMargin * pace.NanosecondsPerStep()));
+  }
+}
+
+// Whatever pictures came before, a picture is given up within about twice the time that its estimate allows at the
+// machine's own pace, as the pictures that the measure reads truly show it, and none of those is given up: runs of
+// drawings that end just within their backstops, far slower than their estimates, and of drawings far quicker than
+// theirs, teach it neither way more than a part, from the start or after the machine's own pictures.
+TEST(DrawingPaceTest, NoRunOfDrawingsTeachesAPaceThatTheMachineDoesNotHave) {
+  const auto nanoseconds = [](double steps, double per_step) {
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(steps * per_step));
+  };
+  // A run of pictures that the measure reads truly, as the pack's: each within a factor of two of the machine's pace,
+  // the quicker and the slower alike, of a few to a hundred million steps.
+  const auto honest = [&](DrawingPace& pace, double per_step, int pictures) {
+    for (int i = 0; i < pictures; ++i) {
+      const double steps = 3e6 * (1 + i % 30);
+      pace.Learn(steps, nanoseconds(steps, per_step * std::exp2(i % 5 * 0.5 - 1)));
+    }
+  };
+  // A hostile backdrop of a million steps that ends in 1.5 s, just within its backstop; and one over-estimated, of
+  // 150 million steps, that ends in 20 ms.
+  const auto slow = [&](DrawingPace& pace, int pictures) {
+    for (int i = 0; i < pictures; ++i) pace.Learn(1e6, std::chrono::milliseconds(1'500));
+  };
+  const auto quick = [&](DrawingPace& pace, int pictures) {
+    for (int i = 0; i < pictures; ++i) pace.Learn(150e6, std::chrono::milliseconds(20));
+  };
+  const double prior = DrawingPace::kPriorNanosecondsPerStep;
+  const struct {
+    const char* what;
+    // The machine's own pace, and what it draws.
+    double per_step;
+    std::function<void(DrawingPace&)> drawn;
+  } cases[] = {
+      {"slow pictures from the start", prior, [&](DrawingPace& pace) { slow(pace, 100); }},
+      {"quick pictures from the start", prior, [&](DrawingPace& pace) { quick(pace, 100); }},
+      {"both from the start", prior, [&](DrawingPace& pace) { quick(pace, 20), slow(pace, 100), quick(pace, 20); }},
+      {"slow pictures after the machine's own", prior / 1.5,
+       [&](DrawingPace& pace) { honest(pace, prior / 1.5, 200), slow(pace, 1'000); }},
+      {"quick pictures after the machine's own", prior / 1.5,
+       [&](DrawingPace& pace) { honest(pace, prior / 1.5, 200), quick(pace, 1'000); }},
+      {"the machine's own among them", prior / 1.5,
+       [&](DrawingPace& pace) {
+         for (int i = 0; i < 10; ++i) honest(pace, prior / 1.5, 20), slow(pace, 100), quick(pace, 100);
+       }},
+      {"a slower machine's own, then both", prior * 1.8,
+       [&](DrawingPace& pace) { honest(pace, prior * 1.8, 200), slow(pace, 500), quick(pace, 500); }},
+  };
+  for (const auto& [what, per_step, drawn] : cases) {
+    SCOPED_TRACE(what);
+    DrawingPace pace;
+    drawn(pace);
+    // As many steps as a backdrop at 4096 by 3072 pixels counts, as its pixels.
+    const double steps = 12.6e6;
+    const double allowed = std::chrono::duration<double>(pace.Backstop(steps)).count();
+    const double honestly = std::chrono::duration<double>(DrawingPace::BackstopAt(steps, per_step)).count();
+    EXPECT_LE(allowed, 2 * honestly);
+    // The machine's own costliest, at up to 2.7 times its pace, takes no more than two thirds of its backstop.
+    EXPECT_GE(allowed, honestly / 2);
   }
 }
 

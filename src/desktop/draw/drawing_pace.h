@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -14,27 +15,29 @@ namespace curio::desktop {
 // take, and is never less than `kLeastTime`, within which a picture that its measure under-estimates, or that has none,
 // ends, at about 2 s of processor in all.
 //
-// The estimate's real cost per step varies from picture to picture: of the pack's pictures drawn at each device's
-// largest backdrop, those that take more than 0.3 s take from 0.12 to 2.8 times the pace learnt from them all, as
-// measured by `make bench` on a quiet machine of 15 cores of 2.45 GHz, where the pace was 16 ns a step. So the backstop
-// leaves such a picture a third of it and more; `make bench` holds the costliest at each size within a third, with the
-// pace learnt there and with that of a machine three times slower per core. There the costliest took 0.89 s at
-// 1440x1080, 0.21 of its backstop, and 5.7 s at 4096x3072, 0.18 of it, drawn beside four other copies of the bench.
+// No run of drawings can teach it a pace that this machine does not have. A drawing that its measure under-estimates
+// ends just within its backstop, at up to `kMargin` times the pace, and one that it over-estimates ends at a small part
+// of it; the measure's estimate is within a factor of two of the drawing's time, so that the paces of the pictures that
+// it reads truly, as the pack's, stand together. So the pace is the median of the drawings' paces, each weighed by its
+// steps but no more than the steps that its time would have drawn at the prior, so that neither a slow drawing of few
+// steps nor a quick one of many weighs more than its share of the time; one more than `kFarOff` times slower or
+// quicker than the pace so far weighs a sixteenth of that; the prior counts as `kStepsToLearn` steps among them; and
+// the pace stays within `kBand` times the prior either way, whatever the drawings.
 class DrawingPace {
  public:
   static constexpr std::chrono::nanoseconds kLeastTime = std::chrono::milliseconds(1'600);
   static constexpr double kMargin = 8;
-  // The pace until `kStepsToLearn` steps have been drawn, unless a slower one has shown by then: 1.5 times the 20 ns
-  // learnt in `make bench`, so that a machine three times slower per core draws the pack's pictures from the start,
-  // their costliest step at 2.3 times its pace taking 0.6 of the backstop, until its own slower pace shows.
-  static constexpr double kPriorNanosecondsPerStep = 30;
+  // The pace before anything is learnt: 1.5 times the pace learnt in `make bench` from the pack's pictures, so that a
+  // machine two or three times slower per core draws them from the start, until its own pace shows.
+  static constexpr double kPriorNanosecondsPerStep = 15;
   static constexpr double kStepsToLearn = 200e6;
+  static constexpr double kBand = 2;
+  static constexpr double kFarOff = 4;
   // A picture of fewer steps takes as long to read as to draw, and teaches nothing of the pace.
   static constexpr double kLeastStepsLearnt = 1e6;
   // The pace follows the latest drawings, of about this many steps, so that it follows the machine growing busier or
-  // quieter; and it is never slower than this, whatever the drawings that end just within their backstop teach it.
+  // quieter.
   static constexpr double kStepsRemembered = 2e9;
-  static constexpr double kSlowestNanosecondsPerStep = 1'000;
 
   // The one of this process, which every window's prints learn from and ask.
   static const std::shared_ptr<DrawingPace>& OfThisProcess();
@@ -53,9 +56,17 @@ class DrawingPace {
   void Learn(double steps, std::chrono::nanoseconds drawn);
 
  private:
+  // A drawing's pace, within the band, and its weight, in steps.
+  struct Drawn {
+    double pace;
+    double weight;
+  };
+  double Median() const;
+
   mutable std::mutex mutex_;
-  double steps_ = 0;
-  double nanoseconds_ = 0;
+  // The latest drawings, the earliest first, of `kStepsRemembered` in weight at most.
+  std::deque<Drawn> drawn_;
+  double weight_ = 0;
 };
 
 }  // namespace curio::desktop
