@@ -22,7 +22,8 @@ struct Rgba {
 };
 
 // One piece of a shape's outline, in the shape's own units, every point absolute: a relative command, a smooth curve's
-// reflected control point and a horizontal or vertical line are taken as they are read.
+// reflected control point and a horizontal or vertical line are taken as they are read. A part of a path that goes on
+// after a close without a move of its own begins with a move to where the closed part began.
 struct PathPiece {
   enum class Kind : std::uint8_t { kMove, kLine, kQuad, kCubic, kArc, kClose };
   Kind kind = Kind::kMove;
