@@ -90,6 +90,63 @@ std::optional<double> LengthOf(std::string_view value, double whole, double em) 
   return Finite(number * pixels);
 }
 
+std::optional<LengthGiven> ReadLength(std::string_view text) {
+  text = Trim(text);
+  if (text.empty() || !StartsNumber(text.front())) return std::nullopt;
+  const std::size_t end = NumberEnd(text, 0);
+  const std::size_t start = text.front() == '+' ? 1 : 0;
+  double number = 0;
+  const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, number);
+  if (error != std::errc() || stop != text.data() + end || !std::isfinite(number)) return std::nullopt;
+  const std::string unit = ToLower(text.substr(end));
+  using Unit = LengthGiven::Unit;
+  static constexpr std::pair<std::string_view, Unit> kUnits[] = {
+      {"", Unit::kNone}, {"px", Unit::kPx}, {"pt", Unit::kPt}, {"pc", Unit::kPc}, {"mm", Unit::kMm},
+      {"cm", Unit::kCm}, {"in", Unit::kIn}, {"em", Unit::kEm}, {"ex", Unit::kEx}, {"%", Unit::kPercent},
+  };
+  for (const auto& [name, kind] : kUnits) {
+    if (unit == name) return LengthGiven{number, kind};
+  }
+  return std::nullopt;
+}
+
+std::optional<double> UserUnits(const LengthGiven& length, double whole, double em) {
+  constexpr double kPerInch = 96;
+  double scale = 1;
+  switch (length.unit) {
+    case LengthGiven::Unit::kNone:
+    case LengthGiven::Unit::kPx:
+      break;
+    case LengthGiven::Unit::kPt:
+      scale = kPerInch / 72;
+      break;
+    case LengthGiven::Unit::kPc:
+      scale = kPerInch / 6;
+      break;
+    case LengthGiven::Unit::kMm:
+      scale = kPerInch / 25.4;
+      break;
+    case LengthGiven::Unit::kCm:
+      scale = kPerInch / 2.54;
+      break;
+    case LengthGiven::Unit::kIn:
+      scale = kPerInch;
+      break;
+    case LengthGiven::Unit::kEm:
+      scale = em;
+      break;
+    case LengthGiven::Unit::kEx:
+      scale = em / 2;
+      break;
+    case LengthGiven::Unit::kPercent:
+      scale = whole / 100;
+      break;
+  }
+  const double units = length.number * scale;
+  if (!std::isfinite(units)) return std::nullopt;
+  return units;
+}
+
 double Length(std::string_view value, double whole, double em) { return LengthOf(value, whole, em).value_or(0); }
 
 bool InPercent(std::string_view value) {

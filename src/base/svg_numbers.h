@@ -28,6 +28,19 @@ double Length(std::string_view value, double whole, double em);
 // Whether a length is in percent, which the measure counts, as a position, from where the picture's units start, as
 // the picture library did; the drawing counts it from 0.
 bool InPercent(std::string_view value);
+// A length as SVG writes it, the whole of a text but the white space around it: a number, with a sign and an exponent
+// if any, then its unit, if any, in any case, or "%".
+struct LengthGiven {
+  enum class Unit { kNone, kPx, kPt, kPc, kMm, kCm, kIn, kEm, kEx, kPercent };
+  double number = 0;
+  Unit unit = Unit::kNone;
+};
+// None where the text is not one length, or its number is not finite.
+std::optional<LengthGiven> ReadLength(std::string_view text);
+// The length in user units, at 96 to an inch: a percentage of `whole`, an em `em` and an ex half of it; none where it
+// is not finite.
+std::optional<double> UserUnits(const LengthGiven& length, double whole, double em);
+
 // A font's size, where a shape gives none.
 constexpr double kFontSize = 16;
 
