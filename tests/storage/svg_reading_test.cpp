@@ -136,6 +136,24 @@ TEST(SvgReadingTest, TransformsOfEveryElementAreFoldedIntoEachShape) {
   EXPECT_EQ(document.shapes[0].to_root.Apply({1, 1}), (Vec2{9, 2}));
 }
 
+// Rules apply by an element's name, classes and id, the more specific over the less, the later over the earlier, an
+// element's style over them and `!important` over all; a comment in a sheet is passed over.
+TEST(SvgReadingTest, StyleRulesCascadeAsCss) {
+  const svg::Document& document = Read(
+      "<style>/* .a { fill: red } */ rect.a.b { fill: lime } .a { fill: green; stroke: red; stroke-width: 2em }"
+      "#c { fill: #0000ff } * { stroke-opacity: 50% } rect { fill: red !important } path { fill: red }</style>"
+      "<rect class=' b  a ' width='1' height='1' font-size='2' fill='yellow'/>"
+      "<circle class='a' id='c' r='1' style='stroke:lime'/><path class='a' d='M0 0H1' style='fill:lime'/>");
+  ASSERT_EQ(document.shapes.size(), 3u);
+  EXPECT_EQ(Fill(document, 0), (svg::Rgba{{1, 0, 0}, 1}));
+  EXPECT_EQ(document.shapes[0].pen.width, 4);
+  EXPECT_EQ(document.shapes[0].stroke_opacity, 0.5);
+  EXPECT_EQ(Fill(document, 1), (svg::Rgba{{0, 0, 1}, 1}));
+  EXPECT_EQ(document.shapes[1].stroke.color, (svg::Rgba{{0, 1, 0}, 1}));
+  EXPECT_EQ(Fill(document, 2), (svg::Rgba{{0, 1, 0}, 1}));
+  EXPECT_THAT(document.told, testing::IsEmpty());
+}
+
 // A paint of an id that is missing falls back to its colour, or to none; visibility is inherited and given back; and
 // `display: none` hides all within.
 TEST(SvgReadingTest, FallbacksVisibilityAndDisplayAreAsSvgSays) {
