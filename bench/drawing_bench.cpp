@@ -26,9 +26,17 @@
 #include "desktop/draw/prints.h"
 #include "limit.h"
 #include "storage/picture/measure.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::bench {
 namespace {
+
+// The SVG file read into its document, as the pack's index reads it.
+Picture SvgPicture(const std::string& file) {
+  Picture picture{Picture::Kind::kSvg, file};
+  picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+  return picture;
+}
 
 using namespace std::chrono_literals;
 
@@ -146,6 +154,7 @@ struct PackDrawing {
 // with it, and counts the processor time of its threads and copy.
 PackDrawing DrawPicture(const std::string& file, const storage::PictureFile& read, desktop::PixelSize size) {
   PackDrawing drawn;
+  const Picture picture = SvgPicture(file);
   const auto threads = std::make_shared<desktop::DrawingThreads>();
   std::thread([&] {
     const desktop::DrawingThreads::Member member(threads);
@@ -154,7 +163,7 @@ PackDrawing DrawPicture(const std::string& file, const storage::PictureFile& rea
     drawn.refused = !cost.too_costly.empty();
     if (drawn.refused) return;
     drawn.steps = desktop::DrawingPace::StepsOfDrawing(cost.steps, 1.0 * size.width * size.height);
-    benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+    benchmark::DoNotOptimize(desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps));
   }).join();
   drawn.seconds = std::chrono::duration<double>(threads->DrawnInAll()).count();
   return drawn;
@@ -286,6 +295,7 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
                          "stroke='#000' stroke-width='256' stroke-linejoin='round' d='M500 300"
                       << turns << "'/></svg>";
   const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
+  const Picture picture = SvgPicture(file);
   const desktop::PixelSize size{1440, 1080};
   const PictureCost cost =
       storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
@@ -296,7 +306,7 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
     const double before = SecondsWithCopies();
     std::thread([&] {
       const desktop::DrawingThreads::Member member(threads);
-      benchmark::DoNotOptimize(desktop::LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+      benchmark::DoNotOptimize(desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps));
     }).join();
     seconds = SecondsWithCopies() - before;
   }

@@ -21,6 +21,7 @@
 #include "desktop/draw/picture_file.h"
 #include "limit.h"
 #include "storage/picture/measure.h"
+#include "storage/picture/svg_reading.h"
 
 #ifdef CURIO_BENCH_SVG_LIBRARY
 #include <cairo.h>
@@ -29,6 +30,13 @@
 
 namespace curio::bench {
 namespace {
+
+// The SVG file read into its document, as the pack's index reads it.
+Picture SvgPicture(const std::string& file) {
+  Picture picture{Picture::Kind::kSvg, file};
+  picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+  return picture;
+}
 
 constexpr char kCarriage[] = "assets/content/ho_carriage/back.svg";
 // By processor time with the copy's start and end, the program's drawing takes at most this share of the other's: in
@@ -50,6 +58,7 @@ class AsThePainterDraws {
  public:
   AsThePainterDraws(std::string file, desktop::PixelSize size)
       : file_(std::move(file)),
+        picture_(SvgPicture(file_)),
         size_(size),
         cost_(storage::MeasureWhenDrawnLarger(file_, storage::ReadSvg(storage::SourceFile(file_)))(
             {1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1})) {}
@@ -59,7 +68,7 @@ class AsThePainterDraws {
     std::thread([&] {
       const desktop::DrawingThreads::Member member(std::make_shared<desktop::DrawingThreads>());
       benchmark::DoNotOptimize(
-          desktop::LoadPictureFile(file_, size_, {0, 0, 1, 1}, cost_.edges, cost_.steps, cost_.shapes.get()));
+          desktop::LoadPictureFile(picture_, size_, {0, 0, 1, 1}, cost_.edges, cost_.steps, cost_.shapes.get()));
     }).join();
     longest_ = std::max(longest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
@@ -67,6 +76,7 @@ class AsThePainterDraws {
 
  private:
   std::string file_;
+  Picture picture_;
   desktop::PixelSize size_;
   PictureCost cost_;
   double longest_ = 0;

@@ -20,6 +20,7 @@
 #include "run/game.h"
 #include "run/save_folder.h"
 #include "storage/content_pack.h"
+#include "storage/picture/svg_reading.h"
 #include "storage/save/note_folder.h"
 
 namespace curio {
@@ -58,8 +59,16 @@ void SetClock(EngineSetup& engine) {
   storage::ContentPack pack(options.assets_directory);
   pack.Validate();
   const Size screen{options.device.screen_width, options.device.screen_height};
+  // A cursor's picture that cannot be read is stood in for by a standard cursor.
+  const auto read_svg = [](const std::string& file) -> std::shared_ptr<const svg::Document> {
+    try {
+      return storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  };
   desktop::Window window(
-      {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots", true},
+      {options.assets_directory, screen, options.window_size, options.save_directory + "/screenshots", true, read_svg},
       pack.pictures());
   const auto speaker = desktop::Speaker::Open(pack.Recordings());
   const auto save_store = OpenSaveFolder(options.save_directory, Report);

@@ -32,8 +32,10 @@ void Cursors::Show(const Cursor& cursor, bool use_system) {
 SDL_Cursor* Cursors::Pictured(const std::string& path) {
   const auto [entry, is_new] = pictured_.try_emplace(path);
   const std::string name = path.substr(path.rfind('/') + 1);
-  if (is_new && IsPlainName(name)) {
-    const Bitmap picture = LoadPictureFile(assets_ + "/cursors/" + name + ".svg", kSize);
+  if (is_new && IsPlainName(name) && read_) {
+    Picture file{Picture::Kind::kSvg, assets_ + "/cursors/" + name + ".svg"};
+    file.document = read_(file.source);
+    const Bitmap picture = LoadPictureFile(file, kSize);
     if (!picture.empty()) entry->second.reset(SDL_CreateColorCursor(picture.ToSurface().get(), kTip.x, kTip.y));
   }
   return entry->second.get();

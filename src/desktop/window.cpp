@@ -70,7 +70,7 @@ Window::Window(const Setup& setup, const PictureSource& pictures)
       painter_(pictures, fonts_, Prints::kLongestWait),
       window_(OpenWindow(setup.size.value_or(FittedToDesktop(setup.screen)))),
       presenter_(Presenter::For(*window_, setup.probe_card_apart)),
-      cursors_(setup.assets) {
+      cursors_(setup.assets, setup.read_svg) {
   SDL_SetWindowMinimumSize(window_.get(), kLeastSize.width, kLeastSize.height);
   SDL_SetWindowIcon(window_.get(), fonts_.Emoji(kIconGlyph).ToSurface().get());
   SDL_ShowWindow(window_.get());

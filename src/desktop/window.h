@@ -22,6 +22,7 @@ class Window final : public Host {
     std::optional<Size> size;       // Without one, the window is fitted to the desktop.
     std::string screenshots;        // The folder of screenshots; none are taken without it.
     bool probe_card_apart = false;  // Only for the program, which answers the probe: see `Presenter::For`.
+    SvgReader read_svg;             // Reads the cursors' pictures; without it the cursors are the standard ones.
   };
 
   // Throws if there is no display. `pictures` must outlive it.

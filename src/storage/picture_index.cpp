@@ -8,6 +8,7 @@
 #include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/picture/measure.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::storage {
 namespace {
@@ -107,7 +108,10 @@ void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Ki
     const PictureFile read = kind == Picture::Kind::kSvg ? ReadSvg(file) : ReadPng(file);
     if (!read.too_costly.empty()) left_blank.push_back(read.too_costly);
     Picture picture{kind, file.name(), read.size, {}, !read.too_costly.empty()};
-    if (kind == Picture::Kind::kSvg && !picture.blank) picture.cost_at = MeasureWhenDrawnLarger(file.name(), read);
+    if (kind == Picture::Kind::kSvg && !picture.blank) {
+      picture.cost_at = MeasureWhenDrawnLarger(file.name(), read);
+      picture.document = picture::ReadSvgDocument(file).document;
+    }
     pictures.try_emplace(path.substr(0, path.size() - extension.size()), std::move(picture));
   }
 }

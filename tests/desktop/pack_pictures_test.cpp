@@ -1,5 +1,5 @@
 // Every SVG file of the pack, drawn in bands that lay only the shapes that the measure tells reach them, comes out as
-// drawn with every shape in every band, pixel for pixel.
+// drawn with every shape in every band, and as drawn by a copy of the program in many more bands, pixel for pixel.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "engine/picture_source.h"
 #include "storage/asset_folder.h"
 #include "storage/picture/measure.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::desktop {
 namespace {
@@ -47,6 +48,16 @@ std::string Difference(const Bitmap& culled, const Bitmap& every, int bands = 1)
   return "";
 }
 
+// The picture of the file, read into its document.
+Picture PictureOf(const std::string& file) {
+  Picture picture{Picture::Kind::kSvg, file};
+  picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+  return picture;
+}
+
+// Estimated to cost so much that a copy of the program draws it, in bands of few steps each.
+constexpr double kCostly = 1e9;
+
 bool Blank(const Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height(); ++y) {
     const auto drawn = [](Pixel pixel) { return pixel != 0; };
@@ -59,6 +70,8 @@ bool Blank(const Bitmap& bitmap) {
 std::vector<std::string> FaultsOfRows(const std::string& file, const std::string& name) {
   const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
   if (!read.too_costly.empty()) return {};
+  const Picture picture = PictureOf(file);
+  if (!picture.document) return {name + ": it is refused as it is read"};
   const auto measure = storage::MeasureWhenDrawnLarger(file, read);
   const double height = read.size.h / read.size.w * kSmallWidth;
   struct Drawing {
@@ -81,12 +94,16 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
       faults.push_back(where + ": the measure tells no rows for its shapes");
       continue;
     }
-    const Bitmap culled = LoadPictureFile(file, size, part, cost.edges, 0, cost.shapes.get());
-    const Bitmap every = LoadPictureFile(file, size, part, cost.edges, 0, nullptr);
+    const Bitmap culled = LoadPictureFile(picture, size, part, cost.edges, 0, cost.shapes.get());
+    const Bitmap every = LoadPictureFile(picture, size, part, cost.edges, 0, nullptr);
     if (const std::string difference = Difference(culled, every, bands); !difference.empty()) {
       faults.push_back(Concat(where, ": ", difference,
                               " with every shape in every band, as written: the rows that the measure "
                               "(storage/picture/) tells miss where a shape draws"));
+    }
+    const Bitmap copied = LoadPictureFile(picture, size, part, cost.edges, kCostly, cost.shapes.get());
+    if (const std::string difference = Difference(copied, every, bands); !difference.empty()) {
+      faults.push_back(Concat(where, ": drawn by a copy of the program in many bands, ", difference, " in four bands"));
     }
     // Rows that tell no shape to reach any band leave out what the measure tells of, once in a file where something is
     // drawn: so its rows were taken for those of the file's shapes, and not set aside as not fitting it.
@@ -94,7 +111,7 @@ std::vector<std::string> FaultsOfRows(const std::string& file, const std::string
       culling_seen = true;
       std::vector<ShapeRows> nowhere = *cost.shapes;
       for (ShapeRows& shape : nowhere) shape.top = shape.bottom = -1e9;
-      if (Difference(LoadPictureFile(file, size, part, cost.edges, 0, &nowhere), every).empty()) {
+      if (Difference(LoadPictureFile(picture, size, part, cost.edges, 0, &nowhere), every).empty()) {
         faults.push_back(where + ": its shapes are laid wherever the measure tells that they draw");
       }
     }
@@ -131,9 +148,10 @@ TEST(PackPicturesTest, ShapesStrokedHoweverTheyAreGivenTheirStrokeDrawAsMeasured
     const PixelSize size{400, 400};
     const PictureCost cost = storage::MeasureWhenDrawnLarger(file, read)({400, 400}, {0, 0, 1, 1});
     ASSERT_TRUE(cost.shapes);
-    const Bitmap every = LoadPictureFile(file, size);
+    const Picture picture = PictureOf(file);
+    const Bitmap every = LoadPictureFile(picture, size);
     ASSERT_FALSE(Blank(every));
-    EXPECT_EQ(Difference(LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, 0, cost.shapes.get()), every), "");
+    EXPECT_EQ(Difference(LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, 0, cost.shapes.get()), every), "");
   }
   std::filesystem::remove(file);
 }

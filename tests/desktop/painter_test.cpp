@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -38,6 +40,8 @@
 #include "desktop/draw/viewport.h"
 #include "desktop/snapshot.h"
 #include "desktop/without_threads.h"
+#include "storage/asset_folder.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::desktop {
 namespace {
@@ -68,6 +72,7 @@ class PainterTest : public testing::Test, public PictureSource {
   void AddSvg(const std::string& name, const std::string& shapes) {
     pictures[name] = {Picture::Kind::kSvg, folder + name + ".svg", {20, 20}};
     std::ofstream(pictures[name].source) << "<svg stroke-width='3' width='20' height='20'>" << shapes << "</svg>";
+    pictures[name].document = storage::picture::ReadSvgDocument(storage::SourceFile(pictures[name].source)).document;
   }
 
   DrawItem& Add(const decltype(DrawItem::content)& content) {
@@ -202,15 +207,15 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
          "r='8' fill='none' stroke='#fff' stroke-linejoin='round'/><path d='M2 2 C20 0 0 20 18 18' fill='none' "
          "stroke='#0f0' stroke-width='1.5' stroke-linecap='round'/>");
   const PixelSize size{800, 800};
-  const double bytes = static_cast<double>(std::filesystem::file_size(pictures["rings"].source));
+  const double items = static_cast<double>(pictures["rings"].document->items.size());
   const auto drawn = [&](double edges) {
     const auto threads = std::make_shared<DrawingThreads>();
     Bitmap bitmap;
     std::thread([&] {
       const DrawingThreads::Member member(threads);
-      bitmap = LoadPictureFile(pictures["rings"].source, size, {0, 0, 1, 1}, edges);
+      bitmap = LoadPictureFile(pictures["rings"], size, {0, 0, 1, 1}, edges);
     }).join();
-    EXPECT_LE(threads->most_at_once(), PlanBands(size, size, bytes, edges, 0).at_once);
+    EXPECT_LE(threads->most_at_once(), PlanBands(size, size, items, edges, 0).at_once);
     return bitmap;
   };
   const Bitmap beside = drawn(0);
@@ -221,10 +226,10 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
     }
     return true;
   };
-  EXPECT_EQ(PlanBands(size, size, bytes, 0, 0), (BandPlan{4, 4}));
+  EXPECT_EQ(PlanBands(size, size, items, 0, 0), (BandPlan{4, 4}));
   for (const auto& [edges, most] : {std::pair{300'000.0, 3}, {500'000.0, 2}, {2'000'000.0, 1}}) {
     SCOPED_TRACE(edges);
-    EXPECT_EQ(PlanBands(size, size, bytes, edges, 0), (BandPlan{4, most}));
+    EXPECT_EQ(PlanBands(size, size, items, edges, 0), (BandPlan{4, most}));
     EXPECT_TRUE(same(drawn(edges)));
   }
 }
@@ -245,7 +250,7 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
     Bitmap drawn;
     std::thread([&] {
       const DrawingThreads::Member member(threads);
-      drawn = LoadPictureFile(pictures["pile"].source, {800, 600}, {0.25, 0, 0.75, 1}, 0, steps);
+      drawn = LoadPictureFile(pictures["pile"], {800, 600}, {0.25, 0, 0.75, 1}, 0, steps);
       policy = sched_getscheduler(0);
     }).join();
     return drawn;
@@ -333,25 +338,32 @@ bool HasBegun(pid_t copy) {
   return std::getline(name, line) && line == "curio-drawing";
 }
 
-// A copy that ends without its pixels but for its time, crashed, killed by another or ended before it began, is told
-// with the file's name, and the picture is drawn in the program; one ended for its time leaves it blank, untold.
+// A copy that ends without its pixels but for its time is told with the file's name, once: one killed by another or
+// ended before it began has its picture drawn in the program; one that crashed or aborted of itself, as its drawing
+// would in the program, leaves it blank, as does one ended for its time, untold.
 TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere) {
-  const std::string& file = pictures["frame"].source;
-  const Bitmap here = LoadPictureFile(file, {800, 600});
+  const Bitmap here = LoadPictureFile(pictures["frame"], {800, 600});
   ASSERT_EQ(here.size(), (PixelSize{800, 600}));
+  enum class End { kDrawnHere, kLeftBlank, kOutOfTime };
   const struct {
     const char* what;
     int signal;
     // The copy is sent the signal as its clock is read for the first time, as it joins the drawing, or, from the
     // second on, once it has begun.
     int at_read;
-    bool drawn;
-  } cases[] = {{"crashed", SIGSEGV, 2, true},
-               {"killed by another", SIGKILL, 2, true},
-               {"ended before it began", SIGTERM, 1, true},
-               {"out of its time", SIGXCPU, 2, false}};
-  for (const auto& [what, signal, at_read, drawn] : cases) {
+    End end;
+  } cases[] = {{"crashed", SIGSEGV, 2, End::kLeftBlank},
+               {"aborted", SIGABRT, 2, End::kLeftBlank},
+               {"killed by another", SIGKILL, 2, End::kDrawnHere},
+               {"ended before it began", SIGTERM, 1, End::kDrawnHere},
+               {"out of its time", SIGXCPU, 2, End::kOutOfTime}};
+  for (const auto& [what, signal, at_read, end] : cases) {
     SCOPED_TRACE(what);
+    // A file of its own for each, as each file is told once.
+    const std::string name = Concat("frame_", signal);
+    pictures[name] = pictures["frame"];
+    std::filesystem::copy_file(pictures["frame"].source, pictures[name].source = folder + name + ".svg");
+    const std::string& file = pictures[name].source;
     // The clocks are read on every thread that draws, at once where the picture is drawn here in bands.
     std::mutex reading;
     std::map<clockid_t, int> reads;
@@ -364,42 +376,115 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
       }
       return DrawingThreads::ReadProcessorClock(clock);
     });
-    Bitmap bitmap;
+    const auto drawn = [&] {
+      Bitmap bitmap;
+      std::thread([&] {
+        const DrawingThreads::Member member(threads);
+        bitmap = LoadPictureFile(pictures[name], {800, 600}, {0, 0, 1, 1}, 0, 1e9);
+      }).join();
+      return bitmap;
+    };
     testing::internal::CaptureStderr();
-    std::thread([&] {
-      const DrawingThreads::Member member(threads);
-      bitmap = LoadPictureFile(file, {800, 600}, {0, 0, 1, 1}, 0, 1e9);
-    }).join();
+    const Bitmap bitmap = drawn();
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(sent);
-    EXPECT_EQ(threads->given_up(), !drawn);
-    if (drawn) {
-      ASSERT_EQ(bitmap.size(), here.size());
-      for (int y = 0; y < here.height(); ++y) {
-        ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), bitmap.Row(y))) << "row " << y;
-      }
-      // Built with the address sanitizer, the copy takes a fault for its own: it reports it and ends with a status.
-      const bool reported = kSanitized && signal == SIGSEGV;
-      const std::string line = Concat("curio: ", file, ": the copy of the program that drew it ",
-                                      reported ? "ended with status 1 and without its pixels"
-                                               : Concat("was ended by signal ", signal, " (", strsignal(signal), ")"),
-                                      "; it is drawn here\n");
-      if (reported) {
-        EXPECT_THAT(told, testing::EndsWith("\n" + line));
-      } else {
-        EXPECT_EQ(told, line);
-      }
-    } else {
+    EXPECT_EQ(threads->given_up(), end == End::kOutOfTime);
+    if (end == End::kOutOfTime) {
       EXPECT_TRUE(bitmap.empty());
       EXPECT_EQ(told, "");
+      continue;
     }
+    // Built with the address sanitizer, the copy takes a fault for its own: it reports it and ends with a status.
+    const bool reported = kSanitized && signal == SIGSEGV;
+    const std::string line = Concat("curio: ", file, ": the copy of the program that drew it ",
+                                    reported ? "ended with status 1 and without its pixels"
+                                             : Concat("was ended by signal ", signal, " (", strsignal(signal), ")"),
+                                    end == End::kDrawnHere ? "; it is drawn here\n" : ", and it is left blank\n");
+    if (reported) {
+      EXPECT_THAT(told, testing::EndsWith("\n" + line));
+    } else {
+      EXPECT_EQ(told, line);
+    }
+    if (end == End::kLeftBlank) {
+      EXPECT_TRUE(bitmap.empty());
+      continue;
+    }
+    ASSERT_EQ(bitmap.size(), here.size());
+    for (int y = 0; y < here.height(); ++y) {
+      ASSERT_TRUE(std::equal(here.Row(y), here.Row(y) + here.width(), bitmap.Row(y))) << "row " << y;
+    }
+    // Told once: drawn so again, it is not told again.
+    sent = false;
+    reads.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(drawn().size(), here.size());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   }
 }
 
-// A copy's pixels are read from its memory, or, where the system lets this program read no other process's memory,
-// as a sandbox may, copied by the copy into the memory that the two share: they come out the same either way.
+// A drawing that fails in the program, as one whose pixels no memory can hold, leaves its picture blank and tells so
+// once, and the program goes on.
+TEST_F(PainterTest, ADrawingThatFailsLeavesItsPictureBlankAndTellsSoOnce) {
+  const PixelSize size{1'000'000, 1'000'000};
+  for (const int time : {1, 2}) {
+    SCOPED_TRACE(time);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(LoadPictureFile(pictures["disc"], size).empty());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, time == 1 ? Concat("curio: ", pictures["disc"].source,
+                                       ": it could not be drawn at 1000000x1000000 (std::bad_alloc), and it is "
+                                       "left blank\n")
+                              : "");
+  }
+  EXPECT_EQ(LoadPictureFile(pictures["disc"], {100, 100}).Row(50)[50], kWhite);
+}
+
+// A view box or a size at the ends of what a double holds draws what it holds as SVG places it, at a bounded size, or
+// is left blank and told so once.
+TEST_F(PainterTest, ViewBoxesAsSmallAsCanBeDrawWhatTheyHold) {
+  const struct {
+    const char* what;
+    const char* root;
+    const char* shapes;
+    // In the middle of its top left, top right, bottom left and bottom right quarters; none where it is left blank.
+    std::optional<std::array<Pixel, 4>> sides;
+  } cases[] = {
+      // The view box, a line across the middle, or down it, is fitted there: what lies beyond it shows beyond it.
+      {"a view box of no height", "width='1024' height='768' viewBox='0 0 1024 1e-306'",
+       "<rect width='1024' height='768' fill='#f00'/>", std::array<Pixel, 4>{0, 0, kRed, kRed}},
+      {"a view box of no width", "width='1024' height='768' viewBox='0 0 1e-306 64'",
+       "<rect width='1024' height='768' fill='#f00'/>", std::array<Pixel, 4>{0, kRed, 0, kRed}},
+      {"a size of no height", "width='24' height='1e-308'", "<rect width='24' height='768' fill='#f00'/>",
+       std::nullopt},
+      {"a tiny view box", "viewBox='0 0 3e-306 3e-306'", "<rect width='3e-306' height='1.5e-306' fill='#f00'/>",
+       std::array<Pixel, 4>{kRed, kRed, 0, 0}},
+  };
+  int index = 0;
+  for (const auto& [what, root, shapes, sides] : cases) {
+    SCOPED_TRACE(what);
+    // A file of its own for each, as each file is told once.
+    const std::string file = Concat(folder, "tiny_", ++index, ".svg");
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' " << root << ">" << shapes << "</svg>";
+    Picture picture{Picture::Kind::kSvg, file};
+    picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+    ASSERT_TRUE(picture.document);
+    testing::internal::CaptureStderr();
+    const Bitmap drawn = LoadPictureFile(picture, {300, 300});
+    const std::string told = testing::internal::GetCapturedStderr();
+    if (!sides) {
+      EXPECT_TRUE(drawn.empty());
+      EXPECT_EQ(told, Concat("curio: ", file, ": its view box cannot be drawn at 300x300, and it is left blank\n"));
+      continue;
+    }
+    EXPECT_EQ(told, "");
+    ASSERT_EQ(drawn.size(), (PixelSize{300, 300}));
+    EXPECT_EQ((std::array<Pixel, 4>{drawn.Row(75)[75], drawn.Row(75)[225], drawn.Row(225)[75], drawn.Row(225)[225]}),
+              *sides);
+  }
+}
+
 TEST_F(PainterTest, ACopysPixelsComeOutTheSameWhetherOrNotItsMemoryMayBeRead) {
-  const std::string& file = pictures["frame"].source;
+  const Picture& file = pictures["frame"];
   const Bitmap here = LoadPictureFile(file, {800, 600});
   ASSERT_EQ(here.size(), (PixelSize{800, 600}));
   for (const bool readable : {true, false}) {
@@ -442,7 +527,7 @@ TEST_F(PainterTest, ACopysPixelsComeOutTheSameWhetherOrNotItsMemoryMayBeRead) {
 // With no thread nor process to be had, as a user who may start no more, a costly picture is drawn on the thread at
 // hand, as it is drawn otherwise.
 TEST_F(PainterTest, APictureIsDrawnOnTheThreadAtHandWhereNoOtherIsToBeHad) {
-  const std::string& file = pictures["frame"].source;
+  const Picture& file = pictures["frame"];
   const Bitmap here = LoadPictureFile(file, {800, 800});
   ASSERT_EQ(here.size(), (PixelSize{800, 800}));
   const std::string drawn = WhereNoThreadIsToBeHad([&] {
@@ -476,7 +561,7 @@ TEST_F(PainterTest, AtMostFourCopiesDrawAtOnce) {
   for (Bitmap& bitmap : drawn) {
     drawings.emplace_back([&] {
       const DrawingThreads::Member member(std::make_shared<DrawingThreads>(clock));
-      bitmap = LoadPictureFile(pictures["disc"].source, {100, 100}, {0, 0, 1, 1}, 0, 1e9);
+      bitmap = LoadPictureFile(pictures["disc"], {100, 100}, {0, 0, 1, 1}, 0, 1e9);
     });
   }
   for (std::thread& drawing : drawings) drawing.join();
@@ -490,7 +575,7 @@ TEST_F(PainterTest, GradientSpansItsShapeInAnyUnits) {
     AddSvg("dusk", "<linearGradient id='g' x2='0' " + end +
                        "><stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#00f'/></linearGradient>"
                        "<rect width='20' height='20' fill='url(#g)'/>");
-    EXPECT_NEAR(LoadPictureFile(pictures["dusk"].source, {100, 100}).Row(50)[50] & 0xff, 128, 4) << end;
+    EXPECT_NEAR(LoadPictureFile(pictures["dusk"], {100, 100}).Row(50)[50] & 0xff, 128, 4) << end;
   }
 }
 
@@ -677,7 +762,7 @@ TEST_F(PainterTest, APictureFarLargerThanTheWindowIsPrintedOnlyWhereItShows) {
 }
 
 TEST_F(PainterTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
-  const Bitmap drawn = LoadPictureFile(pictures["frame"].source, {800, 800});
+  const Bitmap drawn = LoadPictureFile(pictures["frame"], {800, 800});
   ASSERT_EQ(drawn.size(), (PixelSize{800, 800}));
   // The blue square's edges, and the edges of the bands at every 200 rows.
   for (const int y : {0, 199, 200, 399, 400, 401, 599, 600, 799}) {
@@ -689,41 +774,33 @@ TEST_F(PainterTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
   }
 }
 
-// A band lays only the shapes that its cost tells reach its rows, by their opening tags in the file, which the fix-ups
-// before them move, whether drawn here or by a copy of the program; rows that do not fit the file, as of one changed
-// since it was measured, cull nothing.
+// A band lays only the shapes of the document that its cost tells reach its rows, whether drawn here or by a copy of
+// the program; rows not told for as many shapes as the document holds, as of a file changed since it was measured,
+// cull nothing.
 TEST_F(PainterTest, ABandLaysOnlyTheShapesThatReachIt) {
   AddSvg("dusk_disc",
          "<linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#000'/><stop offset='1' "
          "stop-color='#00f'/></linearGradient><rect width='20' height='10' fill='url(#g)'/><circle cx='10' cy='15' "
          "r='4' fill='#f00'/>");
-  const std::string& file = pictures["dusk_disc"].source;
-  std::ostringstream read;
-  read << std::ifstream(file).rdbuf();
-  const std::string text = read.str();
-  const auto tag = [&](const char* name) {
-    const std::size_t begin = text.find(name);
-    return std::pair{begin, text.find('>', begin) + 1};
-  };
-  const Bitmap every = LoadPictureFile(file, {800, 800});
+  const Picture& picture = pictures["dusk_disc"];
+  ASSERT_EQ(picture.document->shapes.size(), 2u);
+  const Bitmap every = LoadPictureFile(picture, {800, 800});
   ASSERT_EQ(every.size(), (PixelSize{800, 800}));
   ASSERT_EQ(every.Row(600)[400], kRed);
   const struct {
     const char* what;
     double disc_top, disc_bottom;
-    std::size_t moved;
+    bool one_more;
     bool disc_drawn;
-  } cases[] = {{"where it draws", 11, 19, 0, true},
-               {"said to draw in the top rows", 0, 1, 0, false},
-               {"said so, of tags that do not fit the file", 0, 1, 1, true}};
-  for (const auto& [what, disc_top, disc_bottom, moved, disc_drawn] : cases) {
+  } cases[] = {{"where it draws", 11, 19, false, true},
+               {"said to draw in the top rows", 0, 1, false, false},
+               {"said so, of more shapes than the document's", 0, 1, true, true}};
+  for (const auto& [what, disc_top, disc_bottom, one_more, disc_drawn] : cases) {
     for (const double steps : {0.0, 1e9}) {
       SCOPED_TRACE(Concat(what, steps > 0 ? ", by a copy" : ", here"));
-      const auto [rect_begin, rect_end] = tag("<rect");
-      const auto [disc_begin, disc_end] = tag("<circle");
-      const std::vector<ShapeRows> shapes{{rect_begin + moved, rect_end + moved, 0, 10},
-                                          {disc_begin + moved, disc_end + moved, disc_top, disc_bottom}};
-      const Bitmap drawn = LoadPictureFile(file, {800, 800}, {0, 0, 1, 1}, 0, steps, &shapes);
+      std::vector<ShapeRows> shapes{{.top = 0, .bottom = 10}, {.top = disc_top, .bottom = disc_bottom}};
+      if (one_more) shapes.push_back({.top = 0, .bottom = 1});
+      const Bitmap drawn = LoadPictureFile(picture, {800, 800}, {0, 0, 1, 1}, 0, steps, &shapes);
       ASSERT_EQ(drawn.size(), every.size());
       for (const int y : {0, 100, 199, 200, 399}) EXPECT_EQ(drawn.Row(y)[400], every.Row(y)[400]) << y;
       EXPECT_EQ(drawn.Row(600)[400], disc_drawn ? kRed : 0u);
@@ -779,7 +856,7 @@ TEST_F(PainterTest, SnapshotWritesWhatIsDrawn) {
   AddPicture("red_blue", {0, 0, 100, 100});
   Snapshot(*this).Save(list, folder + "new/shot.png", 2);
   Draw({200, 200});
-  EXPECT_EQ(LoadPictureFile(folder + "new/shot.png", {200, 200}).Row(7)[100], At(100, 7));
+  EXPECT_EQ(LoadPictureFile({Picture::Kind::kPng, folder + "new/shot.png"}, {200, 200}).Row(7)[100], At(100, 7));
 }
 
 // What a frame's bitmaps are once it is painted: shown, so that writing one fails there in a debug build.

@@ -29,6 +29,7 @@
 #include "engine/picture_source.h"
 #include "storage/asset_folder.h"
 #include "storage/picture/measure.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::desktop {
 namespace {
@@ -59,7 +60,9 @@ Bitmap AsTheGameDraws(const std::string& file, PixelSize size, std::string& blan
     blank = cost.too_costly;
     return {};
   }
-  return LoadPictureFile(file, size, {0, 0, 1, 1}, cost.edges, cost.steps, cost.shapes.get());
+  Picture picture{Picture::Kind::kSvg, file};
+  picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+  return LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps, cost.shapes.get());
 }
 
 // The picture of the file as the system's SVG library draws it, stretched to `size` as the game stretches a picture

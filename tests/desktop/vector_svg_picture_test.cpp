@@ -2,55 +2,249 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "desktop/draw/bitmap.h"
+#include "engine/svg/document.h"
+#include "storage/asset_folder.h"
+#include "storage/picture/svg_reading.h"
 
 namespace curio::desktop::vector {
 namespace {
 
-// The picture of the SVG's content in a root of units 0 to 10 each way, drawn at so many pixels.
+using Kind = svg::PathPiece::Kind;
+
+// Documents as the reading makes them, of a root of units 0 to 10 each way.
+svg::Paint Plain(Color color, double alpha = 1) { return {svg::Paint::Kind::kColor, {color, alpha}, 0}; }
+svg::Paint Graded(std::size_t gradient) { return {svg::Paint::Kind::kGradient, {}, gradient}; }
+
+svg::Path Box(double x, double y, double w, double h) {
+  return {{Kind::kMove, false, false, {x, y}, {}, {}},
+          {Kind::kLine, false, false, {x + w, y}, {}, {}},
+          {Kind::kLine, false, false, {x + w, y + h}, {}, {}},
+          {Kind::kLine, false, false, {x, y + h}, {}, {}},
+          {Kind::kClose, false, false, {x, y}, {}, {}}};
+}
+
+class Picture {
+ public:
+  Picture() { document_.view_box = {0, 0, 10, 10}, document_.size = {10, 10}; }
+
+  svg::Shape& Add(svg::Path path, svg::Paint fill, svg::Paint stroke = {}) {
+    svg::Shape shape;
+    shape.path = std::move(path);
+    shape.fill = fill;
+    shape.stroke = stroke;
+    document_.items.push_back({svg::Item::Kind::kShape, document_.shapes.size()});
+    document_.shapes.push_back(std::move(shape));
+    return document_.shapes.back();
+  }
+  void Begin(double opacity) {
+    document_.items.push_back({svg::Item::Kind::kBeginLayer, document_.layers.size()});
+    document_.layers.push_back({opacity});
+  }
+  void End() { document_.items.push_back({svg::Item::Kind::kEndLayer, 0}); }
+  svg::Gradient& Gradient(svg::Gradient::Kind kind, std::vector<svg::Gradient::Stop> stops) {
+    svg::Gradient gradient;
+    gradient.kind = kind;
+    gradient.stops = std::move(stops);
+    document_.gradients.push_back(std::move(gradient));
+    return document_.gradients.back();
+  }
+  std::size_t last_gradient() const { return document_.gradients.size() - 1; }
+  svg::Document& document() { return document_; }
+
+  // Drawn at so many pixels, its root stretched to them, in the rows from `top` to `bottom` alone where they are given.
+  Bitmap Drawn(PixelSize size = {20, 20}, int top = 0, int bottom = -1, const ShapeFilter& lays = {}) const {
+    Bitmap bitmap(size);
+    const Transform to_pixels{size.width / 10.0, 0, 0, size.height / 10.0, 0, 0};
+    DrawSvg(document_, to_pixels, {bitmap.Row(0), size.width, size}, top, bottom < 0 ? size.height : bottom, lays);
+    return bitmap;
+  }
+
+ private:
+  svg::Document document_;
+};
+
+// The picture of the SVG's content in a root of units 0 to 10 each way, read as the game reads it, drawn at so many
+// pixels as its root fits its view box to them.
 Bitmap Drawn(const std::string& content, PixelSize size = {20, 20}, const std::string& root = "") {
-  Bitmap bitmap(size);
   const std::string text =
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'" + root + ">" + content + "</svg>";
-  EXPECT_TRUE(DrawSvg(text, {bitmap.Row(0), size.width, size}));
+  const storage::picture::SvgRead read = storage::picture::ReadSvgDocument(storage::SourceFile("test.svg", text));
+  Bitmap bitmap(size);
+  EXPECT_TRUE(read.document) << read.refused;
+  if (!read.document) return bitmap;
+  DrawSvg(*read.document, svg::ToPixels(*read.document, {1.0 * size.width, 1.0 * size.height}),
+          {bitmap.Row(0), size.width, size}, 0, size.height);
   return bitmap;
 }
 
 int Alpha(Pixel pixel) { return static_cast<int>(pixel >> 24); }
 int Red(Pixel pixel) { return static_cast<int>(pixel >> 16 & 0xff); }
-int Blue(Pixel pixel) { return static_cast<int>(pixel & 0xff); }
 
-TEST(SvgPictureTest, ShapesFillTheirPixelsInTheirColours) {
-  const Bitmap drawn = Drawn(
-      "<rect x='1' y='1' width='4' height='4' fill='#ff0000'/>"
-      "<circle cx='7.5' cy='7.5' r='2' fill='#00f'/>"
-      "<ellipse cx='7.5' cy='2.5' rx='2' ry='1' fill='none'/>");
-  EXPECT_EQ(drawn.Row(5)[5], 0xffff0000);
-  EXPECT_EQ(drawn.Row(1)[1], 0U);
-  EXPECT_EQ(drawn.Row(2)[2], 0xffff0000);
-  EXPECT_EQ(drawn.Row(15)[15], 0xff0000ff);
-  EXPECT_EQ(drawn.Row(5)[15], 0U);
-  EXPECT_EQ(drawn.Row(15)[5], 0U);
+const Color kWhite{1, 1, 1};
+const std::vector<svg::Gradient::Stop> kBlackToWhite{{0, {{0, 0, 0}, 1}}, {1, {kWhite, 1}}};
+
+bool Same(const Bitmap& a, const Bitmap& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    if (!std::equal(a.Row(y), a.Row(y) + a.width(), b.Row(y))) return false;
+  }
+  return true;
 }
 
-TEST(SvgPictureTest, OpacitiesMultiply) {
-  const Bitmap drawn = Drawn(
-      "<g opacity='0.5'><rect width='10' height='5' fill='#fff' opacity='0.5'/></g>"
-      "<rect y='5' width='10' height='5' fill='#fff' fill-opacity='0.5'/>");
-  EXPECT_NEAR(Alpha(drawn.Row(2)[2]), 64, 1);
-  EXPECT_NEAR(Alpha(drawn.Row(15)[2]), 128, 1);
+TEST(SvgPictureTest, ShapesAreFilledThenStrokedInTheirOrder) {
+  Picture picture;
+  picture.Add(Box(1, 1, 4, 4), Plain({1, 0, 0}));
+  svg::Shape& edged = picture.Add(Box(4, 4, 4, 4), Plain({0, 0, 1}), Plain(kWhite));
+  edged.pen.width = 1;
+  const Bitmap drawn = picture.Drawn();
+  EXPECT_EQ(drawn.Row(3)[3], 0xffff0000);
+  EXPECT_EQ(drawn.Row(12)[12], 0xff0000ff);
+  // The stroke lies over the fill, and over the shape before.
+  EXPECT_EQ(drawn.Row(8)[8], 0xffffffff);
+  EXPECT_EQ(drawn.Row(8)[12], 0xffffffff);
+  EXPECT_EQ(drawn.Row(0)[0], 0U);
 }
 
-TEST(SvgPictureTest, LaterShapesLieOverEarlierOnes) {
-  const Bitmap drawn = Drawn(
-      "<rect width='10' height='10' fill='#f00'/><rect width='5' height='10' fill='#00f' "
-      "opacity='0.5'/>");
-  EXPECT_EQ(drawn.Row(10)[15], 0xffff0000);
-  EXPECT_NEAR(Red(drawn.Row(10)[5]), 128, 1);
-  EXPECT_NEAR(Blue(drawn.Row(10)[5]), 128, 1);
-  EXPECT_EQ(Alpha(drawn.Row(10)[5]), 255);
+// An element or a group faded as one is laid whole, then faded: where what it holds overlaps, the upper part hides
+// the lower, and the layer lies over what is below it at its opacity alone.
+TEST(SvgPictureTest, ALayerIsDrawnWholeThenFaded) {
+  Picture picture;
+  picture.Add(Box(0, 0, 10, 10), Plain({1, 0, 0}));
+  picture.Begin(0.5);
+  svg::Shape& ringed = picture.Add(Box(2, 2, 4, 4), Plain({0, 0, 1}), Plain(kWhite));
+  ringed.pen.width = 2;
+  picture.Add(Box(4, 4, 4, 4), Plain({0, 0, 1}));
+  picture.End();
+  const Bitmap drawn = picture.Drawn();
+  // Half of blue over red, where the two squares overlap as where only one lies.
+  EXPECT_EQ(drawn.Row(9)[9], drawn.Row(15)[15]);
+  EXPECT_NEAR(Red(drawn.Row(15)[15]), 128, 1);
+  EXPECT_NEAR(static_cast<int>(drawn.Row(15)[15] & 0xff), 128, 1);
+  // Half of white over red on the ring, where its inner half lies over the fill.
+  EXPECT_EQ(drawn.Row(4)[3], drawn.Row(4)[4]);
+  EXPECT_NEAR(Red(drawn.Row(4)[4]), 255, 1);
+  EXPECT_NEAR(static_cast<int>(drawn.Row(4)[4] & 0xff), 128, 1);
+  EXPECT_EQ(drawn.Row(1)[18], 0xffff0000);
+}
+
+// Layers within layers, deeper than any picture of the pack nests them, are each laid as one, and beyond a depth that
+// bounds the pixels that they hold, the shapes of the deepest are faded each where they stand.
+TEST(SvgPictureTest, LayersWithinLayersFadeByAllTheirOpacities) {
+  for (const int depth : {2, 8, 12}) {
+    SCOPED_TRACE(depth);
+    Picture picture;
+    for (int layer = 0; layer < depth; ++layer) picture.Begin(0.9);
+    picture.Add(Box(0, 0, 10, 10), Plain(kWhite));
+    for (int layer = 0; layer < depth; ++layer) picture.End();
+    EXPECT_NEAR(Alpha(picture.Drawn().Row(10)[10]), 255 * std::pow(0.9, depth), depth / 2.0 + 1);
+  }
+}
+
+// A gradient over the shape's box stretches with it, its transform in the box's units; one in user space stands in
+// the shape's own units, through its transform.
+TEST(SvgPictureTest, GradientsStandInTheirShapesBoxOrInTheirUserSpace) {
+  Picture picture;
+  picture.Gradient(svg::Gradient::Kind::kRadial, kBlackToWhite);
+  picture.Add(Box(0, 0, 10, 2), Graded(picture.last_gradient()));
+  picture.Gradient(svg::Gradient::Kind::kLinear, kBlackToWhite).transform = {0, 1, -1, 0, 0, 0};
+  picture.Add(Box(0, 2, 10, 2), Graded(picture.last_gradient()));
+  svg::Gradient& user = picture.Gradient(svg::Gradient::Kind::kLinear, kBlackToWhite);
+  user.in_user_space = true;
+  user.end = {5, 0};
+  picture.Add(Box(0, 2, 5, 1), Graded(picture.last_gradient())).to_root = {1, 0, 0, 2, 0, 0};
+  const Bitmap drawn = picture.Drawn({40, 40});
+  // An ellipse: as far along its width as across its height, of the same colour.
+  EXPECT_NEAR(Red(drawn.Row(3)[37]), Red(drawn.Row(7)[22]), 2);
+  EXPECT_GT(Red(drawn.Row(4)[38]), 200);
+  EXPECT_LT(Red(drawn.Row(4)[20]), 40);
+  // Turned a quarter in the box's units: from its top to its bottom, whatever its width.
+  EXPECT_LT(Red(drawn.Row(8)[30]), 24);
+  EXPECT_GT(Red(drawn.Row(15)[30]), 231);
+  EXPECT_EQ(drawn.Row(12)[2], drawn.Row(12)[30]);
+  // Five of the shape's units, twenty pixels, long: whole at its end.
+  EXPECT_LT(Red(drawn.Row(17)[0]), 16);
+  EXPECT_NEAR(Red(drawn.Row(17)[10]), 128, 10);
+  EXPECT_GT(Red(drawn.Row(17)[19]), 239);
+}
+
+// A box gradient over a shape of no width or height lays nothing; a gradient's line or circle of no length, the
+// colour of its last stop; one stop, its colour.
+TEST(SvgPictureTest, GradientsOfNoExtentLayWhatSvgSays) {
+  Picture picture;
+  picture.Gradient(svg::Gradient::Kind::kLinear, kBlackToWhite).end = {0, 0};
+  picture.Add(Box(0, 0, 5, 5), Graded(picture.last_gradient()));
+  picture.Gradient(svg::Gradient::Kind::kRadial, {{0.5, {{1, 0, 0}, 1}}});
+  picture.Add(Box(5, 0, 5, 5), Graded(picture.last_gradient()));
+  picture.Gradient(svg::Gradient::Kind::kLinear, kBlackToWhite);
+  svg::Shape& line = picture.Add(Box(0, 7, 10, 0), Graded(picture.last_gradient()), Graded(picture.last_gradient()));
+  line.pen.width = 2;
+  const Bitmap drawn = picture.Drawn();
+  EXPECT_EQ(drawn.Row(5)[5], 0xffffffff);
+  EXPECT_EQ(drawn.Row(5)[15], 0xffff0000);
+  EXPECT_EQ(drawn.Row(14)[10], 0U);
+}
+
+// However a picture is cut into bands, and whichever shapes that reach no band are left out of it, each pixel comes
+// out as drawn whole.
+TEST(SvgPictureTest, BandsComeOutAsTheWholePicture) {
+  Picture picture;
+  picture.Gradient(svg::Gradient::Kind::kRadial, kBlackToWhite).spread = svg::Spread::kReflect;
+  picture.Add(Box(0, 0, 10, 10), Graded(picture.last_gradient()));
+  picture.Begin(0.7);
+  svg::Shape& far = picture.Add({{Kind::kMove, false, false, {-1e12, 3}, {}, {}},
+                                 {Kind::kCubic, false, false, {9, 9.5}, {30, -20}, {1e6, 1e8}},
+                                 {Kind::kArc, true, true, {2, 8.3}, {3, 2}, {30, 0}},
+                                 {Kind::kClose, false, false, {}, {}, {}}},
+                                Plain({0, 1, 0}, 0.8), Plain({0, 0, 1}));
+  far.pen.width = 0.7;
+  far.pen.join = svg::Join::kRound;
+  picture.Add(Box(3.3, 1.1, 2.7, 7.7), Plain({1, 0, 0}));
+  picture.End();
+  const PixelSize size{93, 87};
+  const Bitmap whole = picture.Drawn(size);
+  for (const int bands : {2, 3, 7, 24}) {
+    SCOPED_TRACE(bands);
+    Bitmap banded(size);
+    for (int band = 0; band < bands; ++band) {
+      const int top = band * size.height / bands;
+      const int bottom = (band + 1) * size.height / bands;
+      // Each band lays only the shapes that reach its rows, here the square of its rows alone.
+      const auto lays = [&](std::size_t shape) { return shape != 2 || (top < 78 && bottom > 8); };
+      const Bitmap drawn = picture.Drawn(size, top, bottom, lays);
+      for (int y = top; y < bottom; ++y) std::copy(drawn.Row(y), drawn.Row(y) + size.width, banded.Row(y));
+    }
+    EXPECT_TRUE(Same(banded, whole));
+  }
+}
+
+TEST(SvgPictureTest, ADrawingLaysOnlyTheShapesLetThroughAndOnlyItsRows) {
+  Picture picture;
+  picture.Add(Box(0, 0, 10, 10), Plain({1, 0, 0}));
+  picture.Add(Box(0, 0, 10, 10), Plain({0, 0, 1}));
+  const Bitmap drawn = picture.Drawn({20, 20}, 5, 10, [](std::size_t shape) { return shape == 0; });
+  EXPECT_EQ(drawn.Row(4)[4], 0U);
+  EXPECT_EQ(drawn.Row(5)[4], 0xffff0000);
+  EXPECT_EQ(drawn.Row(9)[4], 0xffff0000);
+  EXPECT_EQ(drawn.Row(10)[4], 0U);
+}
+
+// What no reading would make, as indices past the document's own or layers that never end, draws what it can.
+TEST(SvgPictureTest, ADocumentOutOfOrderDrawsWhatItCan) {
+  Picture picture;
+  picture.Add(Box(0, 0, 10, 10), Plain({1, 0, 0}));
+  picture.End();
+  picture.Begin(0.5);
+  picture.Add(Box(0, 0, 5, 5), Graded(7));
+  picture.Add(Box(0, 0, 5, 5), Plain({0, 0, 1}));
+  picture.document().items.push_back({svg::Item::Kind::kShape, 99});
+  const Bitmap drawn = picture.Drawn();
+  EXPECT_EQ(drawn.Row(15)[15], 0xffff0000);
+  EXPECT_NEAR(Red(drawn.Row(5)[5]), 128, 1);
 }
 
 TEST(SvgPictureTest, StrokesAreAsWideAsTheyAreScaled) {
@@ -62,8 +256,6 @@ TEST(SvgPictureTest, StrokesAreAsWideAsTheyAreScaled) {
   EXPECT_EQ(Alpha(drawn.Row(12)[10]), 0);
   EXPECT_EQ(Alpha(drawn.Row(10)[2]), 255);
   EXPECT_EQ(Alpha(drawn.Row(10)[1]), 0);
-  // No fill: the path is a line.
-  EXPECT_EQ(Alpha(drawn.Row(10)[10]), 255);
 }
 
 TEST(SvgPictureTest, MitersReachNoFurtherThanTheMeasureTellsWhateverTheirLimit) {
@@ -77,119 +269,70 @@ TEST(SvgPictureTest, MitersReachNoFurtherThanTheMeasureTellsWhateverTheirLimit) 
   EXPECT_EQ(Alpha(drawn("M0 48L50 50L0 52").Row(50)[65]), 0);
 }
 
-TEST(SvgPictureTest, GradientsRunAcrossTheirShapesOrTheirUnits) {
-  const Bitmap drawn = Drawn(
-      "<defs><linearGradient id='a'><stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#fff'/>"
-      "</linearGradient><linearGradient id='b' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='0' y2='10'>"
-      "<stop offset='50%' stop-color='#f00'/><stop offset='50%' stop-color='#00f'/></linearGradient>"
-      "<radialGradient id='c' gradientUnits='userSpaceOnUse' cx='5' cy='5' r='5'><stop offset='0' "
-      "stop-color='#fff'/><stop offset='1' stop-color='#fff' stop-opacity='0'/></radialGradient></defs>"
-      "<rect x='0' y='0' width='10' height='4' fill='url(#a)'/>"
-      "<rect x='0' y='4' width='2' height='6' fill='url(#b)'/>"
-      "<rect x='2' y='4' width='8' height='6' fill='url(#c)'/>");
-  // Along the first box, from black to white.
-  EXPECT_LT(Red(drawn.Row(4)[0]), 16);
-  EXPECT_GT(Red(drawn.Row(4)[19]), 239);
-  EXPECT_NEAR(Red(drawn.Row(4)[10]), 128, 8);
-  // Down the picture, red above its middle and blue below, with nothing between.
-  EXPECT_EQ(drawn.Row(9)[1], 0xffff0000);
-  EXPECT_EQ(drawn.Row(10)[1], 0xff0000ff);
-  // From the centre, fading out.
-  EXPECT_GT(Alpha(drawn.Row(10)[10]), 230);
-  EXPECT_LT(Alpha(drawn.Row(10)[19]), 40);
-}
-
-TEST(SvgPictureTest, TransformsAndTheViewBoxPlaceShapes) {
-  // Moved and turned a quarter round its corner, the box stands left of where it began.
-  const Bitmap turned = Drawn("<rect width='2' height='2' fill='#fff' transform='translate(5 5) rotate(90)'/>");
-  EXPECT_EQ(Alpha(turned.Row(11)[7]), 255);
-  EXPECT_EQ(Alpha(turned.Row(11)[11]), 0);
-  // A square view box fitted into a wide picture stands in its middle.
-  const Bitmap fitted = Drawn("<rect width='10' height='10' fill='#fff'/>", {40, 20});
+TEST(SvgPictureTest, TheViewBoxIsFittedAsTheRootSays) {
+  // A square view box fitted into a wide picture stands in its middle, or at its side, or stretched over it.
+  const std::string square = "<rect width='10' height='10' fill='#fff'/>";
+  const Bitmap fitted = Drawn(square, {40, 20});
   EXPECT_EQ(Alpha(fitted.Row(10)[5]), 0);
   EXPECT_EQ(Alpha(fitted.Row(10)[20]), 255);
-  const Bitmap stretched = Drawn("<rect width='10' height='10' fill='#fff'/>", {40, 20}, " preserveAspectRatio='none'");
+  EXPECT_EQ(Alpha(fitted.Row(10)[35]), 0);
+  const Bitmap aside = Drawn(square, {40, 20}, " preserveAspectRatio='xMaxYMid'");
+  EXPECT_EQ(Alpha(aside.Row(10)[15]), 0);
+  EXPECT_EQ(Alpha(aside.Row(10)[35]), 255);
+  const Bitmap stretched = Drawn(square, {40, 20}, " preserveAspectRatio='none'");
   EXPECT_EQ(Alpha(stretched.Row(10)[5]), 255);
 }
 
-TEST(SvgPictureTest, EvenOddLeavesHolesWhereTheOutlinesCrossTwice) {
-  const std::string rings = "d='M0 0H10V10H0zM3 3H7V7H3z' fill='#fff'";
-  EXPECT_EQ(Alpha(Drawn("<path " + rings + "/>").Row(10)[10]), 255);
-  EXPECT_EQ(Alpha(Drawn("<path " + rings + " fill-rule='evenodd'/>").Row(10)[10]), 0);
-}
-
-TEST(SvgPictureTest, ClassesTakeTheRulesOfTheStyleSheetsBeforeThemWhereTheyStandAmongTheAttributes) {
+// An element's opacity, given as an attribute and in its style, is applied once; a group's and its element's multiply.
+TEST(SvgPictureTest, OpacitiesAreAppliedOnceAndMultiply) {
   const Bitmap drawn = Drawn(
-      "<defs><style>.red{fill:#f00} path.blue{fill:#00f} .blue,.wide{stroke:#fff;stroke-width:2}</style></defs>"
-      "<rect class='red' width='5' height='5'/>"
-      "<rect class='red' fill='#0f0' x='5' width='5' height='5'/>"
-      "<rect fill='#0f0' class='red' y='5' width='5' height='5'/>"
-      "<rect class='blue' x='5' y='5' width='5' height='5' fill='none'/>");
-  EXPECT_EQ(drawn.Row(4)[4], 0xffff0000);
-  EXPECT_EQ(drawn.Row(4)[14], 0xff00ff00);
-  EXPECT_EQ(drawn.Row(14)[4], 0xffff0000);
-  // A rule of an element's name and a class applies to nothing; one of two classes to each.
-  EXPECT_EQ(drawn.Row(14)[14], 0U);
-  EXPECT_EQ(drawn.Row(10)[14], 0xffffffff);
+      "<g opacity='0.5'><rect width='10' height='5' fill='#fff' opacity='0.5'/></g>"
+      "<rect y='5' width='5' height='5' fill='#fff' opacity='0.5' style='opacity:0.5'/>"
+      "<rect x='5' y='5' width='5' height='5' fill='#fff' fill-opacity='0.5'/>");
+  EXPECT_NEAR(Alpha(drawn.Row(2)[2]), 64, 1);
+  EXPECT_NEAR(Alpha(drawn.Row(15)[2]), 128, 1);
+  EXPECT_NEAR(Alpha(drawn.Row(15)[17]), 128, 1);
 }
 
-// A shape stands where its measure tells that it reaches, however its place is given.
-TEST(SvgPictureTest, PlacesAreReadAsTheMeasureReadsThem) {
-  const struct {
-    const char* shape;
-    const char* root;
-  } cases[] = {
-      {"<rect width='2' height='2' fill='#fff' style='transform:translate(6px, 6)'/>", ""},
-      {"<style>.moved{transform:translate(6 6)}</style><rect class='moved' width='2' height='2' fill='#fff'/>", ""},
-      {"<rect width='2' height='2' fill='#fff' transform='translate(3 3)' transform='translate(3 3)'/>", ""},
-      {"<rect x='0' x='6' y='6' width='2' height='2' fill='#fff'/>", ""},
-      {"<rect width='2' height='2' fill='#fff'/>", " transform='translate(6 6)'"},
-      {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", ""},
-      {"<g transform='translate(6 6)'><defs><g></g></defs><rect width='2' height='2' fill='#fff'/></g>", ""},
-      {"<rect x='60%' y='60%' width='2' height='2' fill='#fff'/>", " viewBox='10 10 10 10'"},
-  };
-  for (const auto& [shape, root] : cases) {
-    SCOPED_TRACE(shape);
-    const Bitmap drawn = Drawn(shape, {20, 20}, root);
-    EXPECT_EQ(drawn.Row(14)[14], 0xffffffff);
-    EXPECT_EQ(drawn.Row(2)[2], 0U);
-  }
-  // A transform that reads otherwise than it means, with a count of numbers that its function does not take, draws
-  // nothing.
-  EXPECT_EQ(Drawn("<rect width='10' height='10' fill='#fff' transform='rotate(10 5)'/>").Row(10)[10], 0U);
-}
-
-// Numbers at the ends of what a double holds, in every place where one is read, draw what they can and no more.
+// Numbers at the ends of what a double holds, in every place where one is read, draw what they reach as SVG places
+// it, and no more.
 TEST(SvgPictureTest, NumbersAsLargeOrSmallAsCanBeDrawNothingAmiss) {
-  const char* const shapes[] = {
-      "<rect width='1e308' height='1e308' fill='#fff'/>",
-      "<rect x='-1e308' width='1e308' height='5' fill='#fff'/>",
-      "<path d='M-1e300 0L1e300 1e-300L5 5z' fill='#fff'/>",
-      "<path d='M0 0L1e9 1e-9L1e9 5z M0 0C1e300 0 -1e300 1e300 5 5z' fill='#fff' stroke='#fff'/>",
-      "<rect width='5' height='5' transform='scale(1e300)' fill='#fff'/>",
-      "<rect width='5' height='5' transform='scale(1e-300)' fill='#fff'/>",
-      "<path d='M1 1L9 1L1 2' fill='none' stroke='#fff' stroke-width='1e300' stroke-linejoin='round'/>",
-      "<path d='M1 1L9 1L1 2' fill='none' stroke='#fff' stroke-width='1e12' stroke-linejoin='round' "
-      "stroke-linecap='round'/>",
-      "<path d='M1 1L9 9' stroke='#fff' stroke-dasharray='1e-300 1e-300'/>",
-      "<defs><radialGradient id='r' gradientUnits='userSpaceOnUse' r='1e-300'><stop offset='0' stop-color='#fff'/>"
-      "<stop offset='1' stop-color='#000'/></radialGradient><linearGradient id='l' x2='1e-300' "
-      "gradientTransform='scale(1e300 0)' spreadMethod='repeat'><stop offset='0' stop-color='#fff'/><stop "
-      "offset='1' stop-color='#000'/></linearGradient></defs><rect width='5' height='5' fill='url(#r)'/><rect "
-      "x='5' width='5' height='5' fill='url(#l)'/>",
-      "<circle r='1e200' fill='#fff'/><ellipse rx='1e-200' ry='5' fill='#fff'/>",
+  // What the picture comes to, row by row from its top, as runs of rows that are all white, all clear, or neither.
+  enum Rows { kWhite = 'w', kClear = '.', kPart = '~' };
+  const auto rows_of = [](const Bitmap& drawn) {
+    std::string rows;
+    for (int y = 0; y < drawn.height(); ++y) {
+      const auto all = [&](Pixel pixel) {
+        return std::all_of(drawn.Row(y), drawn.Row(y) + drawn.width(), [&](Pixel at) { return at == pixel; });
+      };
+      rows += all(0xffffffff) ? 'w' : all(0) ? '.' : '~';
+    }
+    return rows;
   };
-  for (const char* shape : shapes) {
-    SCOPED_TRACE(shape);
-    const Bitmap drawn = Drawn(shape);
-    EXPECT_EQ(drawn.size(), (PixelSize{20, 20}));
-  }
-}
+  const std::string white(20, 'w');
+  const std::string clear(20, '.');
+  const struct {
+    const char* shapes;
+    std::string rows;
+  } cases[] = {
+      {"<rect width='1e307' height='1e307' fill='#fff'/>", white},
+      {"<rect x='-1e308' width='1e308' height='5' fill='#fff'/>", clear},
+      {"<path d='M-1e300 0L1e300 1e-300L5 5z' fill='#fff'/>", std::string(9, 'w') + '~' + std::string(10, '.')},
+      {"<rect width='5' height='5' transform='scale(1e300)' fill='#fff'/>", white},
+      {"<rect width='5' height='5' transform='scale(1e-300)' fill='#fff'/>", clear},
 
-TEST(SvgPictureTest, WhatIsNoPictureDrawsNothing) {
-  Bitmap bitmap({4, 4});
-  for (const char* text : {"", "<svg", "<html/>", "not xml at all"}) {
-    EXPECT_FALSE(DrawSvg(text, {bitmap.Row(0), 4, {4, 4}})) << text;
+      {"<path d='M1 1L9 1L1 2' fill='none' stroke='#fff' stroke-width='1e12' stroke-linejoin='round' "
+       "stroke-linecap='round'/>",
+       white},
+      {"<circle r='1e200' fill='#fff'/><ellipse rx='1e-200' ry='5' fill='#fff'/>", white},
+      {"<ellipse cx='5' cy='5' rx='1e-200' ry='5' fill='#fff' stroke='#fff' stroke-width='1e-300'/>", clear},
+      {"<defs><radialGradient id='r' gradientUnits='userSpaceOnUse' r='1e-300'><stop offset='0' stop-color='#000'/>"
+       "<stop offset='1' stop-color='#fff'/></radialGradient></defs><rect width='10' height='10' fill='url(#r)'/>",
+       white},
+  };
+  for (const auto& [shapes, rows] : cases) {
+    SCOPED_TRACE(shapes);
+    EXPECT_EQ(rows_of(Drawn(shapes)), rows);
   }
 }
 

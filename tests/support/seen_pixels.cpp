@@ -25,8 +25,8 @@ const desktop::Bitmap& BitmapOf(const Picture& picture) {
   if (picture.kind == Picture::Kind::kGlyph) {
     bitmap = fonts.Emoji(picture.source);
   } else if (!picture.blank) {
-    bitmap = desktop::LoadPictureFile(picture.source,
-                                      {desktop::WholePixels(picture.size.w), desktop::WholePixels(picture.size.h)});
+    bitmap =
+        desktop::LoadPictureFile(picture, {desktop::WholePixels(picture.size.w), desktop::WholePixels(picture.size.h)});
   }
   return drawn.emplace(&picture, std::move(bitmap)).first->second;
 }

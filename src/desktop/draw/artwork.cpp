@@ -119,7 +119,7 @@ Bitmap DrawFile(const Picture& picture, PixelSize size, const Rect& part = {0, 0
   if (const auto threads = DrawingThreads::OfThisThread()) {
     threads->Expect(DrawingPace::StepsOfDrawing(cost.steps, 1.0 * size.width * size.height));
   }
-  Bitmap drawn = LoadPictureFile(picture.source, size, part, cost.edges, cost.steps, cost.shapes.get());
+  Bitmap drawn = LoadPictureFile(picture, size, part, cost.edges, cost.steps, cost.shapes.get());
   if (drawn.empty() && size.width > 0 && size.height > 0 && picture.kind == Picture::Kind::kPng) {
     TellOnce(picture.source,
              Concat(picture.source, ": the image library cannot read it (", SDL_GetError(), "), and it is left blank"));

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,21 +51,22 @@ constexpr int kLookMilliseconds = 5;
 // The signal that a copy is ended by once it has drawn for its time, which no other end of it sends: it is then told
 // apart from one that ended otherwise, as by a crash, which is drawn again in the program.
 constexpr int kOutOfTimeSignal = SIGXCPU;
-// How a copy ends whose picture could not be drawn, as it could not be in the program.
+// How a copy ends whose picture could not be drawn, as it could not be in the program, and one whose drawing failed,
+// as by running out of memory.
 constexpr int kRefusedStatus = 3;
+constexpr int kFailedStatus = 4;
 // Copies that draw at once, each on up to four threads; one more waits for its turn.
 constexpr int kMostCopies = 4;
 // What the copy tells as it begins and once it has drawn, and what it is then told: that its pixels were read from its
 // memory, sparing the pages of shared memory that they would take, or that it is to copy them there.
 enum Told : char { kBegins = 1, kDrawn, kTaken, kCopyThem };
 
-// The order as it lies in the memory shared with the copy: this, then the tag and the rest of the text, then its
-// shapes, then room for the pixels, which the copy fills and then marks as drawn where this program cannot read them
-// from the copy's own memory.
+// The order as it lies in the memory shared with the copy: this, then the document's bytes, then its shapes, then room
+// for the pixels, which the copy fills and then marks as drawn where this program cannot read them from the copy's own
+// memory.
 struct Header {
   std::uint64_t mark;
-  std::uint64_t tag_bytes;
-  std::uint64_t rest_bytes;
+  std::uint64_t document_bytes;
   std::uint64_t shapes_at;
   std::uint64_t shape_count;
   std::uint64_t pixels_at;
@@ -167,7 +169,7 @@ pid_t StartCopy(const SharedMemory& memory, int end, int go) {
 // on `go` until its drawing counts from then; so it draws for no more of its own time than is counted here. Once it
 // has drawn, it waits on `go` again while `take` reads its pixels, if it can.
 void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThreads& threads,
-              const std::function<bool()>& take) {
+              const std::function<bool()>& take, bool& begun) {
   for (;;) {
     pollfd ended{end.get(), POLLIN, 0};
     const int ready = poll(&ended, 1, kLookMilliseconds);
@@ -181,6 +183,7 @@ void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThrea
           told = !threads.given_up() && take() ? kTaken : kCopyThem;
         } else {
           threads.ProcessBegins(process);
+          begun = true;
         }
         if (send(go.get(), &told, 1, MSG_NOSIGNAL) != 1) go.Close();
       }
@@ -193,13 +196,20 @@ void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThrea
 Header* OrderIn(char* memory, std::size_t bytes) {
   if (bytes < sizeof(Header)) return nullptr;
   auto* header = reinterpret_cast<Header*>(memory);
-  const std::uint64_t text = header->tag_bytes + header->rest_bytes;
+  const std::uint64_t text = header->document_bytes;
   const bool fits = header->mark == kOrderMark && header->width > 0 && header->height > 0 &&
-                    header->tag_bytes <= bytes && header->rest_bytes <= bytes && header->shapes_at == ShapesAt(text) &&
+                    text <= bytes - sizeof(Header) && header->shapes_at == ShapesAt(text) &&
                     header->shape_count <= bytes / sizeof(ShapeRows) &&
                     header->pixels_at == PixelsAt(text, header->shape_count) && header->pixels_at <= bytes &&
                     PixelBytes(header->width, header->height) <= bytes - header->pixels_at;
   return fits ? header : nullptr;
+}
+
+// Whether a process that the signal ended took it for a fault of its own, as a crash or an abort, rather than from
+// another.
+bool IsFault(int signal) {
+  return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT ||
+         signal == SIGSYS || signal == SIGTRAP;
 }
 
 // Ends the copy once it has drawn for `most_time` more of its processor time, all its threads together, by the
@@ -249,76 +259,87 @@ class CopysTurn {
 
 }  // namespace
 
-std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* failure) {
+CopysEnd DrawInAProcess(const DrawingOrder& order) {
   std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
   if (!threads) threads = std::make_shared<DrawingThreads>();
   const CopysTurn turn(*threads);
-  if (!turn.taken() || threads->given_up()) return Bitmap();
-  const std::uint64_t text = order.tag.size() + order.rest.size();
+  if (!turn.taken() || threads->given_up()) return {};
+  const CopysEnd here{{}, true, {}};
+  const std::uint64_t text = order.document.size();
   const std::uint64_t shapes_at = ShapesAt(text);
   const std::uint64_t pixels_at = PixelsAt(text, order.shapes.size());
   const std::unique_ptr<SharedMemory> memory =
       SharedMemory::Made(AboveTheCopys(memfd_create("curio-drawing", MFD_CLOEXEC)),
                          pixels_at + PixelBytes(order.size.width, order.size.height));
-  if (!memory) return std::nullopt;
+  if (!memory) return here;
   // The copy ends itself once it has drawn for what is left of the drawing's time.
   const bool bounded = threads->most_time() != std::chrono::nanoseconds::max();
   const std::chrono::nanoseconds left =
       bounded ? threads->most_time() - threads->DrawnInAll() : std::chrono::nanoseconds{};
   if (bounded && left <= std::chrono::nanoseconds{}) {
     threads->GiveUp();
-    return Bitmap();
+    return {};
   }
-  memory->At<Header>(0) = {
-      kOrderMark,       order.tag.size(),    order.rest.size(),
-      shapes_at,        order.shapes.size(), pixels_at,
-      order.size.width, order.size.height,   {order.part.x, order.part.y, order.part.w, order.part.h},
-      order.edges,      left.count(),        0,
-      getpid()};
-  std::memcpy(memory->bytes_at(sizeof(Header)), order.tag.data(), order.tag.size());
-  std::memcpy(memory->bytes_at(sizeof(Header) + order.tag.size()), order.rest.data(), order.rest.size());
+  memory->At<Header>(0) = {kOrderMark,
+                           text,
+                           shapes_at,
+                           order.shapes.size(),
+                           pixels_at,
+                           order.size.width,
+                           order.size.height,
+                           {order.part.x, order.part.y, order.part.w, order.part.h},
+                           order.edges,
+                           left.count(),
+                           0,
+                           getpid()};
+  std::memcpy(memory->bytes_at(sizeof(Header)), order.document.data(), order.document.size());
   if (!order.shapes.empty()) {
     std::memcpy(memory->bytes_at(shapes_at), order.shapes.data(), order.shapes.size() * sizeof(ShapeRows));
   }
 
   auto end = Channel();
   auto go = Channel();
-  if (!end || !go) return std::nullopt;
+  if (!end || !go) return here;
   const pid_t process = StartCopy(*memory, end->second.get(), go->first.get());
   end->second.Close();
   go->first.Close();
-  if (process == 0) return std::nullopt;
+  if (process == 0) return here;
   clockid_t clock{};
   if (clock_getcpuclockid(process, &clock) != 0) {
     kill(process, SIGKILL);
     waitpid(process, nullptr, 0);
-    return std::nullopt;
+    return here;
   }
   threads->JoinProcess(process, clock);
   Bitmap drawn;
   bool taken = false;
-  AwaitEnd(end->first, go->second, process, *threads, [&] {
-    drawn = Bitmap(order.size);
-    taken = ReadOnThreads(process, memory->At<Header>(0).pixels_address, drawn.Row(0), drawn.bytes());
-    return taken;
-  });
+  bool begun = false;
+  AwaitEnd(
+      end->first, go->second, process, *threads,
+      [&] {
+        drawn = Bitmap(order.size);
+        taken = ReadOnThreads(process, memory->At<Header>(0).pixels_address, drawn.Row(0), drawn.bytes());
+        return taken;
+      },
+      begun);
   const int status = threads->ReapProcess(process);
   // Ended by the system, the copy drew for all its time: the drawing gives itself up.
   if (WIFSIGNALED(status) && WTERMSIG(status) == kOutOfTimeSignal) threads->GiveUp();
-  if (threads->given_up() || (WIFEXITED(status) && WEXITSTATUS(status) == kRefusedStatus)) return Bitmap();
+  if (threads->given_up() || (WIFEXITED(status) && WEXITSTATUS(status) == kRefusedStatus)) return {};
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(taken || memory->At<Header>(0).drawn == 1)) {
-    if (failure && WIFSIGNALED(status)) {
-      *failure = Concat("was ended by signal ", WTERMSIG(status), " (", strsignal(WTERMSIG(status)), ")");
-    } else if (failure) {
-      *failure = Concat("ended with status ", WEXITSTATUS(status), " and without its pixels");
+    if (WIFSIGNALED(status)) {
+      // One ended by another's signal, or before it began, is drawn again here; one that took a fault's, or ended
+      // of itself once it had begun, failed as its drawing would here.
+      const int signal = WTERMSIG(status);
+      return {{}, !begun || !IsFault(signal), Concat("was ended by signal ", signal, " (", strsignal(signal), ")")};
     }
-    return std::nullopt;
+    return {{}, !begun, Concat("ended with status ", WEXITSTATUS(status), " and without its pixels")};
   }
-  if (taken) return drawn;
+  if (taken) return {std::move(drawn), false, {}};
   drawn = Bitmap(order.size);
   madvise(memory->bytes_at(0), memory->bytes(), MADV_POPULATE_READ);  // mapped at once, not as each page is read
   CopyOnThreads(drawn.Row(0), memory->bytes_at(pixels_at), drawn.bytes());
-  return drawn;
+  return {std::move(drawn), false, {}};
 }
 
 void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
@@ -349,15 +370,19 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   EndAfter(header->most_time);
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
   const auto* shapes = reinterpret_cast<const ShapeRows*>(static_cast<const char*>(memory) + header->shapes_at);
-  const DrawingOrder order{std::string(text, header->tag_bytes),
-                           std::string(text + header->tag_bytes, header->rest_bytes),
-                           {header->width, header->height},
-                           {header->part[0], header->part[1], header->part[2], header->part[3]},
-                           header->edges,
-                           std::vector<ShapeRows>(shapes, shapes + header->shape_count)};
-  const Bitmap drawn = draw(order);
+  Bitmap drawn;
+  try {
+    const DrawingOrder order{std::string(text, header->document_bytes),
+                             {header->width, header->height},
+                             {header->part[0], header->part[1], header->part[2], header->part[3]},
+                             header->edges,
+                             std::vector<ShapeRows>(shapes, shapes + header->shape_count)};
+    drawn = draw(order);
+  } catch (const std::exception&) {
+    _exit(kFailedStatus);
+  }
   if (drawn.empty()) _exit(kRefusedStatus);
-  if (drawn.size() != order.size) _exit(1);
+  if (drawn.size() != PixelSize{header->width, header->height}) _exit(1);
   header->pixels_address = reinterpret_cast<std::uintptr_t>(drawn.Row(0));
   told = kDrawn;
   if (write(kEndDescriptor, &told, 1) != 1 || read(kGoDescriptor, &told, 1) != 1) _exit(1);

@@ -10,17 +10,15 @@
 
 namespace curio::desktop {
 
-// A picture to be drawn by another process: an SVG text, split where its opening tag ends, and the size and part of
-// it to draw.
+// A picture to be drawn by another process: an SVG picture's document, and the size and part of it to draw.
 struct DrawingOrder {
-  // The opening tag, without its ">", and all that follows it.
-  std::string tag;
-  std::string rest;
+  // As `svg::ToBytes` gives it.
+  std::string document;
   PixelSize size;
   Rect part;
   // The most edges that one of its shapes is laid in, as estimated.
   double edges = 0;
-  // Where each of its shapes may draw, by its opening tag in `rest`; none if that is not known.
+  // Where each of its document's shapes may draw; none if that is not known.
   std::vector<ShapeRows> shapes;
 };
 
@@ -30,10 +28,19 @@ struct DrawingOrder {
 // it is ended by the system once it has drawn for what is left of that time. A picture whose drawing would never
 // finish, or would bring the copy down, takes nothing of the program's own with it. At most four copies draw at once;
 // a drawing waits for its turn. Empty if the copy ended as the drawing would have in the program: given up, out of its
-// time, or with nothing that the drawing could draw, as of a text that is no SVG picture. Nothing if no copy could be
-// started, or if it ended without its pixels otherwise, as by a crash or another's signal, for the caller to draw it;
-// `failure` then tells how it ended, if it was started.
-std::optional<Bitmap> DrawInAProcess(const DrawingOrder& order, std::string* failure = nullptr);
+// time, or with nothing that the drawing could draw. A copy that failed of itself, by a fault's signal or a status of
+// its own once it had begun, ends without its pixels, which the program would fail to draw as well; one that could not
+// be started, or was ended by another's signal, leaves the picture to the caller to draw.
+struct CopysEnd {
+  // Its pixels, or none where it ended without them.
+  Bitmap drawn;
+  // Whether the caller is to draw the picture itself.
+  bool draw_here = false;
+  // How it ended, where it was started and ended without its pixels otherwise than the drawing would have in the
+  // program: "was ended by signal 11 (Segmentation fault)".
+  std::string failure;
+};
+CopysEnd DrawInAProcess(const DrawingOrder& order);
 
 // In a copy started by `DrawInAProcess`, draws its order with `draw`, hands the pixels over and ends the copy, before
 // anything of the program's own has started; in any other program, does nothing. `draw` may use nothing of the

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
+#include <mutex>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,8 +22,8 @@
 #include "base/text.h"
 #include "desktop/draw/drawing_process.h"
 #include "desktop/draw/drawing_threads.h"
-#include "desktop/draw/svg_text.h"
 #include "desktop/draw/vector/svg_picture.h"
+#include "engine/svg/document_bytes.h"
 
 namespace curio::desktop {
 namespace {
@@ -31,7 +31,7 @@ namespace {
 // Stretched further than this, strokes and round gradients would come out wrong if the SVG itself were stretched.
 constexpr double kMostDistortion = 1.1;
 constexpr double kMostInterimPixels = 4e6;
-// Drawing a band repeats the reading of the whole file, so a band is made no thinner than this.
+// A band is made no thinner than this, as each walks the whole document.
 constexpr double kPixelsPerBand = 160'000;
 constexpr int kMostThreads = 4;
 // A picture of more pixels than this, a backdrop on the largest screens, is drawn on twice the threads, in at least
@@ -49,15 +49,15 @@ constexpr int kBandsPerThread = 3;
 // bands as its pixels ask, or of `kStepsPerBand` each. Where no copy could be started, a picture estimated to cost
 // more than `kCostlyStepsPerPixel` steps for each of its pixels, of `kLeastCostlyPixels` at least, is drawn here in
 // bands of about `kStepsPerCostlyBand` steps each, a hundredth of a second, so that one given up ends soon after even
-// where its cost gathers in a few rows or runs far beyond its estimate. As each band reads the whole file again, and
-// lays every shape of a file whose shapes are not known, about 6 ms for the pack's largest, a band holds at least
-// `kLeastStepsPerByte` steps for each byte of the file, and `kLeastRowsPerBand` rows.
+// where its cost gathers in a few rows or runs far beyond its estimate. As each band walks every item of the
+// document, and lays every shape of one whose shapes are not known, a band holds at least `kLeastStepsPerItem` steps
+// for each item, and `kLeastRowsPerBand` rows.
 constexpr double kStepsDrawnHere = 5e6;
 constexpr double kCostlyStepsPerPixel = 25;
 constexpr double kLeastCostlyPixels = 1e6;
 constexpr double kStepsPerCostlyBand = 1e6;
 constexpr double kStepsPerBand = 25e6;
-constexpr double kLeastStepsPerByte = 20;
+constexpr double kLeastStepsPerItem = 4;
 constexpr int kLeastRowsPerBand = 4;
 constexpr int kMostBands = 192;
 // A band lays the shapes that reach this many of its pixels beyond its rows, a margin over where they are measured
@@ -83,143 +83,147 @@ bool Stops(DrawingThreads* threads, bool first) {
   return drawn > threads->most_time() || (!first && drawn > threads->most_time() / 2);
 }
 
-// The text of an SVG file, to be drawn at any size: the size, and the part of the view box that a band shows, are
-// written into its opening tag, where the later of two like attributes wins.
+// Tells the failure of the picture's drawing, the first time that it fails.
+void TellOnce(const std::string& file, const std::string& failure) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> told;
+  const std::lock_guard lock(mutex);
+  if (told.insert(file).second) std::fprintf(stderr, "curio: %s: %s\n", file.c_str(), failure.c_str());
+}
+
+// An SVG picture's document, to be drawn at any size: its declared size stretched to the pixels asked for, and drawn
+// in bands of their rows.
 class Svg {
  public:
-  Svg(const std::string& file, const std::vector<ShapeRows>* shapes) : file_(file) {
-    std::ostringstream stream;
-    stream << std::ifstream(file).rdbuf();
-    const std::string text = stream.str();
-    const std::size_t start = text.find("<svg");
-    const std::size_t end = text.find('>', start);
-    if (end == std::string::npos) return;
-    tag_ = text.substr(start, end - start);
-    rest_ = text.substr(end);
-    if (shapes) shapes_ = ShapesIn(rest_, end, *shapes);
-  }
-  // Of a text already fixed up, with its shapes as they stand in `rest`.
-  Svg(std::string tag, std::string rest, std::vector<ShapeRows> shapes)
-      : tag_(std::move(tag)), rest_(std::move(rest)), shapes_(std::move(shapes)) {
-    const auto outside = [&](const ShapeRows& shape) { return shape.begin >= shape.end || shape.end > rest_.size(); };
-    if (std::ranges::any_of(shapes_, outside)) shapes_.clear();
+  // `shapes`, where each of the document's shapes may draw, are taken only where they are as many.
+  Svg(const std::string& file, const svg::Document& document, const std::vector<ShapeRows>* shapes)
+      : file_(file), document_(document) {
+    if (shapes && shapes->size() == document.shapes.size()) shapes_ = shapes;
   }
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
-  // other here, in bands, as is one whose copy could not be started or ended without its pixels but for its time.
+  // other here, in bands, as is one whose copy could not be started or was ended by another's signal. One whose copy
+  // failed of itself is left blank, as it would fail here too.
   Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
-    const std::optional<Rect> box = Box(part);
-    if (!box) return {};
-    const PixelSize interim = InterimSize(box->w, box->h, size);
+    const std::optional<PixelSize> interim = InterimSize(part, size);
+    if (!interim) return {};
+    const std::optional<Transform> to_pixels = ToInterim(part, *interim);
+    if (!to_pixels) {
+      TellOnce(file_,
+               Concat("its view box cannot be drawn at ", size.width, 'x', size.height, ", and it is left blank"));
+      return {};
+    }
     // A picture drawn in one band is too small to count. A larger one holds itself and its bands as they are drawn,
     // then itself and its resized copies, wherever it is drawn.
     std::optional<DrawingRoom> room;
-    if (const std::size_t drawn = PixelsOf(interim); drawn > kPixelsPerBand) {
-      room.emplace(std::max(2 * drawn, drawn + (interim == size ? 0 : 2 * PixelsOf(size))));
+    if (const std::size_t drawn = PixelsOf(*interim); drawn > kPixelsPerBand) {
+      room.emplace(std::max(2 * drawn, drawn + (*interim == size ? 0 : 2 * PixelsOf(size))));
     }
     if (steps > kStepsDrawnHere) {
-      std::string failure;
-      if (std::optional<Bitmap> drawn = DrawInAProcess({tag_, rest_, size, part, edges, shapes_}, &failure)) {
-        return std::move(*drawn);
+      const std::vector<ShapeRows> shapes = shapes_ ? *shapes_ : std::vector<ShapeRows>{};
+      CopysEnd end = DrawInAProcess({svg::ToBytes(document_), size, part, edges, shapes});
+      if (!end.failure.empty()) {
+        TellOnce(file_, Concat("the copy of the program that drew it ", end.failure,
+                               end.draw_here ? "; it is drawn here" : ", and it is left blank"));
       }
-      if (!failure.empty()) {
-        std::fprintf(stderr, "curio: %s: the copy of the program that drew it %s; it is drawn here\n", file_.c_str(),
-                     failure.c_str());
-      }
+      if (!end.draw_here) return std::move(end.drawn);
     }
-    return DrawBands(*box, interim, size, edges, steps);
+    return DrawBands(*to_pixels, *interim, size, edges, steps);
   }
 
   // What a copy of the program started to draw draws: the picture whole, as nothing can give it up but its end.
   static Bitmap DrawOrder(const DrawingOrder& order) {
-    const Svg svg(order.tag, order.rest, order.shapes);
-    const std::optional<Rect> box = svg.Box(order.part);
-    if (!box) return {};
-    return svg.DrawBands(*box, InterimSize(box->w, box->h, order.size), order.size, order.edges, 0);
+    const std::optional<svg::Document> document = svg::FromBytes(order.document);
+    if (!document) return {};
+    const Svg svg("", *document, &order.shapes);
+    const std::optional<PixelSize> interim = svg.InterimSize(order.part, order.size);
+    const std::optional<Transform> to_pixels = interim ? svg.ToInterim(order.part, *interim) : std::nullopt;
+    if (!to_pixels) return {};
+    return svg.DrawBands(*to_pixels, *interim, order.size, order.edges, 0);
   }
 
  private:
-  // The part of the view box that the part of the picture shows, if it shows any.
-  std::optional<Rect> Box(const Rect& part) const {
-    std::istringstream numbers(ReplaceAll(Attribute(tag_, "viewBox"), ",", " "));
-    Rect whole_box;
-    if (!(numbers >> whole_box.x >> whole_box.y >> whole_box.w >> whole_box.h)) {
-      whole_box = {0, 0, std::atof(Attribute(tag_, "width").c_str()), std::atof(Attribute(tag_, "height").c_str())};
-    }
-    const Rect box{whole_box.x + part.x * whole_box.w, whole_box.y + part.y * whole_box.h, part.w * whole_box.w,
-                   part.h * whole_box.h};
-    if (!(box.w > 0 && box.h > 0)) return std::nullopt;
-    return box;
+  // The size that the part of the picture is drawn at before it is resized to `size`: that size where it stretches
+  // the picture little, and otherwise the picture's own proportions, as large as the longer side of `size` asks,
+  // within kMostInterimPixels. None where the part shows nothing.
+  std::optional<PixelSize> InterimSize(const Rect& part, PixelSize size) const {
+    const double width = part.w * document_.size.w;
+    const double height = part.h * document_.size.h;
+    if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return std::nullopt;
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    const auto [least, most] = std::minmax({size.width / width, size.height / height});
+    const double ratio = width / height;
+    if (!(most / least > kMostDistortion) || !(ratio > 0 && std::isfinite(ratio))) return size;
+    const double wide =
+        std::min(std::max(1.0 * size.width, size.height * ratio), std::sqrt(kMostInterimPixels * ratio));
+    const double high = wide / ratio;
+    // Proportions that no bitmap of that many pixels holds are stretched as they are drawn.
+    if (!(wide >= 1 && high >= 1 && std::isfinite(wide) && std::isfinite(high))) return size;
+    return PixelSize{WholePixels(wide), WholePixels(high)};
   }
 
-  // A large picture is drawn in bands, side by side, each band a picture of its own with the part of the view box
-  // that it shows, at the size of `interim`, and then resized.
-  Bitmap DrawBands(const Rect& box, PixelSize interim, PixelSize size, double edges, double steps) const {
+  // From the root's units to the pixels of the part of the picture, drawn at its declared size as its view box is
+  // fitted to it, and then stretched to `interim`; none where that is beyond numbers.
+  std::optional<Transform> ToInterim(const Rect& part, PixelSize interim) const {
+    const Size declared = document_.size;
+    const Transform stretched{interim.width / declared.w, 0, 0, interim.height / declared.h, 0, 0};
+    const Transform to_pixels = stretched * svg::ToPixels(document_, declared, part);
+    for (const double number : {to_pixels.a, to_pixels.b, to_pixels.c, to_pixels.d, to_pixels.tx, to_pixels.ty}) {
+      if (!std::isfinite(number)) return std::nullopt;
+    }
+    return to_pixels;
+  }
+
+  // A large picture is drawn in bands of rows, side by side, at the size of `interim`, and then resized.
+  Bitmap DrawBands(const Transform& to_pixels, PixelSize interim, PixelSize size, double edges, double steps) const {
     Bitmap whole(interim);
-    const BandPlan plan = PlanBands(interim, size, tag_.size() + rest_.size(), edges, steps);
+    const BandPlan plan = PlanBands(interim, size, static_cast<double>(document_.items.size()), edges, steps);
     const int bands = plan.bands;
     const int at_once = plan.at_once;
     const auto rows = [&](int band) { return band * whole.height() / bands; };
     // Each thread takes the next band not yet taken, until none is left, or the drawing stops.
     const std::shared_ptr<DrawingThreads> threads = DrawingThreads::OfThisThread();
     std::atomic<int> next = 0;
+    const PixelView pixels{whole.Row(0), whole.width(), whole.size()};
     const auto draw_bands = [&](bool first) {
-      bool drawn = true;
       for (int band = 0; !Stops(threads.get(), first) && (band = next++) < bands;) {
-        drawn = DrawRows(box, rows(band), rows(band + 1), whole) && drawn;
+        DrawRows(to_pixels, rows(band), rows(band + 1), pixels);
       }
-      return drawn;
     };
     // Where no more threads are to be had, the bands are drawn on those that are.
-    std::vector<std::future<bool>> others;
+    std::vector<std::future<void>> others;
     try {
       for (int thread = 1; thread < at_once; ++thread) {
         others.push_back(std::async(std::launch::async, [&] {
           const DrawingThreads::Member member(threads);
-          return draw_bands(false);
+          draw_bands(false);
         }));
       }
     } catch (const std::system_error&) {
     }
-    bool drawn = draw_bands(true);
-    for (std::future<bool>& other : others) drawn = other.get() && drawn;
-    return drawn && !(threads && threads->given_up()) ? std::move(whole).Resized(size) : Bitmap();
+    draw_bands(true);
+    for (std::future<void>& other : others) other.get();
+    return !(threads && threads->given_up()) ? std::move(whole).Resized(size) : Bitmap();
   }
 
-  static PixelSize InterimSize(double width, double height, PixelSize size) {
-    const auto [least, most] = std::minmax({size.width / width, size.height / height});
-    if (most / least <= kMostDistortion) return size;
-    const double scale = std::min(most, std::sqrt(kMostInterimPixels / (width * height)));
-    return {WholePixels(width * scale), WholePixels(height * scale)};
-  }
-
-  // Draws the rows from `first` up to `last` of the picture at the size of `whole`, into it. The opening tags of the
-  // shapes known not to reach them, grown by the pixels that their edges are smoothed over, are left out, which spares
-  // reading them.
-  bool DrawRows(const Rect& box, int first, int last, Bitmap& whole) const {
-    const double unit = box.h / whole.height();
-    std::string text =
-        Concat(tag_, " viewBox='", box.x, ' ', box.y + first * unit, ' ', box.w, ' ', (last - first) * unit,
-               "' width='", whole.width(), "' height='", last - first, "' preserveAspectRatio='none'");
-    text.reserve(text.size() + rest_.size());
-    const double top = box.y + (first - kSmoothedPixels) * unit;
-    const double bottom = box.y + (last + kSmoothedPixels) * unit;
-    std::size_t from = 0;
-    for (const ShapeRows& shape : shapes_) {
-      if ((shape.bottom < top || shape.top > bottom) && shape.begin >= from) {
-        text.append(rest_, from, shape.begin - from);
-        from = shape.end;
-      }
+  // Draws the rows from `first` up to `last` of the picture into its pixels, laying only the shapes that may reach
+  // them, or the pixels beside them over which an edge is smoothed, where that is known.
+  void DrawRows(const Transform& to_pixels, int first, int last, const PixelView& pixels) const {
+    if (!shapes_ || !(to_pixels.d > 0) || to_pixels.c != 0) {
+      vector::DrawSvg(document_, to_pixels, pixels, first, last);
+      return;
     }
-    text.append(rest_, from);
-    return vector::DrawSvg(text, {whole.Row(first), whole.width(), {whole.width(), last - first}});
+    const double top = (first - kSmoothedPixels - to_pixels.ty) / to_pixels.d;
+    const double bottom = (last + kSmoothedPixels - to_pixels.ty) / to_pixels.d;
+    const std::vector<ShapeRows>& shapes = *shapes_;
+    vector::DrawSvg(document_, to_pixels, pixels, first, last,
+                    [&](std::size_t shape) { return !(shapes[shape].bottom < top || shapes[shape].top > bottom); });
   }
 
   std::string file_;
-  std::string tag_;  // The opening tag, without its ">".
-  std::string rest_;
-  // Where each shape's opening tag stands in `rest_`; none if that is not known.
-  std::vector<ShapeRows> shapes_;
+  const svg::Document& document_;
+  // Where each of the document's shapes may draw, by their index; null if that is not known.
+  const std::vector<ShapeRows>* shapes_ = nullptr;
 };
 
 // A copy of the program started to draw a picture draws it and ends, before any other part of the program is made.
@@ -227,13 +231,13 @@ class Svg {
 
 }  // namespace
 
-BandPlan PlanBands(PixelSize interim, PixelSize size, double bytes, double edges, double steps) {
+BandPlan PlanBands(PixelSize interim, PixelSize size, double items, double edges, double steps) {
   const bool very_large = 1.0 * PixelsOf(interim) > kVeryLargePixels;
   const int most_threads = very_large ? kMostThreadsVeryLarge : kMostThreads;
   const double by_pixels = very_large ? most_threads * kBandsPerThread
                                       : std::min<double>(most_threads, 1.0 * PixelsOf(interim) / kPixelsPerBand);
   const bool costly = steps > kCostlyStepsPerPixel * std::max<double>(kLeastCostlyPixels, PixelsOf(size));
-  const double per_band = std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerByte * bytes);
+  const double per_band = std::max(costly ? kStepsPerCostlyBand : kStepsPerBand, kLeastStepsPerItem * items);
   const int bands = std::clamp(static_cast<int>(std::max(by_pixels, std::ceil(std::min(steps, 1e9) / per_band))), 1,
                                std::max(1, std::min(interim.height / kLeastRowsPerBand, kMostBands)));
   const int at_once = std::clamp(static_cast<int>(kMostEdgeBytes / std::max(1.0, edges * kBytesPerEdge)), 1,
@@ -241,13 +245,24 @@ BandPlan PlanBands(PixelSize interim, PixelSize size, double bytes, double edges
   return {bands, at_once};
 }
 
-Bitmap LoadPictureFile(const std::string& file, PixelSize size, const Rect& part, double edges, double steps,
+Bitmap LoadPictureFile(const Picture& picture, PixelSize size, const Rect& part, double edges, double steps,
                        const std::vector<ShapeRows>* shapes) {
-  if (file.ends_with(".svg")) return Svg(file, shapes).Draw(size, part, edges, steps);
+  if (picture.kind == Picture::Kind::kSvg) {
+    if (!picture.document) return {};
+    // However its drawing fails, the picture is left blank, and the program goes on.
+    try {
+      return Svg(picture.source, *picture.document, shapes).Draw(size, part, edges, steps);
+    } catch (const std::exception& failure) {
+      TellOnce(picture.source, Concat("it could not be drawn at ", size.width, 'x', size.height, " (", failure.what(),
+                                      "), and it is left blank"));
+      return {};
+    }
+  }
+  if (picture.kind != Picture::Kind::kPng) return {};
   Bitmap whole;
   {
     // The file's own pixels go as soon as they are read, before the picture is cropped and resized.
-    const Surface surface(IMG_Load(file.c_str()));
+    const Surface surface(IMG_Load(picture.source.c_str()));
     if (!surface) return {};
     whole = Bitmap::FromSurface(*surface);
   }

@@ -79,7 +79,10 @@ void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Place&& pla
 }  // namespace
 
 void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target) {
-  Pixel* const pixels = target.Row(row.y) + row.left;
+  PaintRow(paint, row, target.Row(row.y) + row.left);
+}
+
+void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* const pixels) {
   if (paint.kind == Paint::Kind::kColor) {
     if (paint.color == 0) return;
     for (int i = 0; i < row.count; ++i) {

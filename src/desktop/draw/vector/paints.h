@@ -44,5 +44,8 @@ struct Paint {
 
 // Lays the paint over the pixels of the row that a shape covers, at the levels that it covers them.
 void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target);
+// The same over `pixels`, the row's first, wherever they are held: the row's place in the picture tells where a
+// gradient stands.
+void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* pixels);
 
 }  // namespace curio::desktop::vector

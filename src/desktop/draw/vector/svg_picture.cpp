@@ -2,237 +2,259 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <pugixml.hpp>
+#include <optional>
+#include <vector>
 
-#include "base/svg_numbers.h"
+#include "desktop/draw/pixels.h"
 #include "desktop/draw/vector/area_fill.h"
 #include "desktop/draw/vector/flattening.h"
+#include "desktop/draw/vector/paints.h"
 #include "desktop/draw/vector/stroking.h"
-#include "desktop/draw/vector/svg_style.h"
+#include "desktop/draw/vector/svg_paints.h"
 
 namespace curio::desktop::vector {
 namespace {
 
-// The elements whose content is never drawn where it stands.
-constexpr std::string_view kNotDrawn[] = {"defs",     "linearGradient", "radialGradient", "title", "desc",
-                                          "metadata", "style",          "clipPath",       "mask",  "pattern",
-                                          "symbol",   "marker",         "text",           "svg"};
+// Layers within layers each hold pixels of their own, so deep at most; one deeper fades each shape that it holds by
+// its opacity, laid where it stands.
+constexpr int kMostLayers = 8;
+// A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's
+// shapes may draw by a reach of 24.5 of them.
+constexpr double kMostMiterLimit = 24;
+// Beyond what a shape's outline reaches, its edges are smoothed over a pixel.
+constexpr double kSmoothed = 1;
 
-// The view box's units in the target's pixels, and the view box.
-Transform ViewOf(const pugi::xml_node& root, PixelSize size, Rect& view) {
-  double box[4] = {0, 0, 0, 0};
-  std::size_t count = 0;
-  const std::string_view view_box = LastAttribute(root, "viewBox");
-  for (std::size_t at = 0; count < 4;) {
-    while (at < view_box.size() && (view_box[at] == ' ' || view_box[at] == ',')) ++at;
-    const double number = LengthOf(view_box.substr(at), 0, NAN);
-    if (std::isnan(number)) break;
-    box[count++] = number;
-    while (at < view_box.size() && view_box[at] != ' ' && view_box[at] != ',') ++at;
-  }
-  if (count < 4 || !(box[2] > 0 && box[3] > 0)) {
-    view = {0, 0, LengthOf(LastAttribute(root, "width"), 0, size.width),
-            LengthOf(LastAttribute(root, "height"), 0, size.height)};
-    if (!(view.w > 0 && view.h > 0)) view = {0, 0, 1.0 * size.width, 1.0 * size.height};
-    return {size.width / view.w, 0, 0, size.height / view.h, 0, 0};
-  }
-  view = {box[0], box[1], box[2], box[3]};
-  double across = size.width / box[2];
-  double down = size.height / box[3];
-  double left = 0;
-  double top = 0;
-  const std::string_view fit = LastAttribute(root, "preserveAspectRatio");
-  if (fit.find("none") == std::string_view::npos) {
-    const double scale = fit.find("slice") != std::string_view::npos ? std::max(across, down) : std::min(across, down);
-    const auto offset = [&](std::string_view least, std::string_view most, double room) {
-      if (fit.find(least) != std::string_view::npos) return 0.0;
-      if (fit.find(most) != std::string_view::npos) return room;
-      return room / 2;
-    };
-    left = offset("xMin", "xMax", size.width - scale * box[2]);
-    top = offset("YMin", "YMax", size.height - scale * box[3]);
-    across = down = scale;
-  }
-  return {across, 0, 0, down, left - box[0] * across, top - box[1] * down};
+// How far the linear part of the transform stretches a length at most: its greatest singular value.
+double GreatestStretch(const Transform& m) {
+  const double squares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double determinant = m.a * m.d - m.b * m.c;
+  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
+  return std::sqrt((squares + root) / 2);
 }
+
+bool Fills(const svg::Shape& shape) { return shape.fill.kind != svg::Paint::Kind::kNone; }
+bool Strokes(const svg::Shape& shape) { return shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0; }
 
 class Drawing {
  public:
-  // Of a picture whose view box is `view`.
-  Drawing(const pugi::xml_node& root, const PixelView& target, const Rect& view)
-      : target_(target), gradients_(root, {view.w, view.h}), view_(view) {}
+  Drawing(const svg::Document& document, const Transform& root_to_pixels, const PixelView& target, int top, int bottom,
+          const ShapeFilter& lays)
+      : document_(document),
+        root_to_pixels_(root_to_pixels),
+        target_(target),
+        band_{0, std::max(0, top), target.size.width, std::min(bottom, target.size.height)},
+        lays_(lays),
+        paints_(document) {}
 
-  // Draws the picture of the root.
-  void Walk(const pugi::xml_node& root, const Transform& to_pixels) {
-    Style style;
-    style.to_pixels = to_pixels;
-    ReadStyle(root, sheet_, style);
-    if (style.transform_as_meant) Walk(root, style, 0);
+  void Draw() {
+    if (band_.empty()) return;
+    const std::vector<svg::Item>& items = document_.items;
+    const std::vector<std::size_t> ends = EndsOfLayers();
+    for (std::size_t at = 0; at < items.size(); ++at) {
+      const svg::Item& item = items[at];
+      switch (item.kind) {
+        case svg::Item::Kind::kShape:
+          if (Lays(item.index)) DrawShape(document_.shapes[item.index]);
+          break;
+        case svg::Item::Kind::kBeginLayer:
+          if (!Begin(item.index < document_.layers.size() ? document_.layers[item.index].opacity : 1, at, ends[at])) {
+            at = ends[at];
+          }
+          break;
+        case svg::Item::Kind::kEndLayer:
+          End();
+          break;
+      }
+    }
+    while (!levels_.empty()) End();
   }
 
  private:
-  void Walk(const pugi::xml_node& parent, const Style& inherited, int depth) {
-    for (const pugi::xml_node& element : parent.children()) {
-      if (element.type() != pugi::node_element) continue;
-      const std::string_view name = element.name();
-      if (std::ranges::find(kNotDrawn, name) != std::end(kNotDrawn)) {
-        TakeRules(element, depth);
-        continue;
-      }
-      Style style = inherited;
-      ReadStyle(element, sheet_, style);
-      if (!style.visible || !style.transform_as_meant) continue;
-      if (name == "g") {
-        if (depth < kMostDepth) Walk(element, style, depth + 1);
-      } else {
-        DrawShape(element, name, style);
-      }
-    }
-  }
+  // A layer being drawn: its pixels over its box, or none where it fades each shape instead.
+  struct Layer {
+    std::vector<Pixel> pixels;
+    PixelBox box;
+    double opacity = 1;
+  };
 
-  static constexpr int kMostDepth = 64;
-  static constexpr std::size_t kMostRules = 1'000;
+  bool Lays(std::size_t shape) const { return shape < document_.shapes.size() && (!lays_ || lays_(shape)); }
 
-  // Takes the rules of the style sheets that the element holds, or is, for the elements after it.
-  void TakeRules(const pugi::xml_node& element, int depth) {
-    if (std::string_view(element.name()) == "style") {
-      for (const pugi::xml_node& text : element.children()) {
-        if (text.type() == pugi::node_pcdata) sheet_.Add(text.value(), kMostRules);
-      }
-      return;
-    }
-    if (depth >= kMostDepth) return;
-    for (const pugi::xml_node& child : element.children()) {
-      if (child.type() == pugi::node_element) TakeRules(child, depth + 1);
-    }
-  }
-
-  // A length of the element's, as a part of `whole` where it is a percentage; 0 where it gives none.
-  static double Length(const pugi::xml_node& element, const char* name, double whole) {
-    return LengthOf(LastAttribute(element, name), whole, 0);
-  }
-  // A position along an axis of the view box, whose units begin at `origin`: a percentage counts from there.
-  static double Position(const pugi::xml_node& element, const char* name, double whole, double origin) {
-    const std::string_view value = LastAttribute(element, name);
-    return (InPercent(value) ? origin : 0) + LengthOf(value, whole, 0);
-  }
-
-  Lines Outline(const pugi::xml_node& element, std::string_view name, const Transform& to_pixels) const {
-    const double w = view_.w;
-    const double h = view_.h;
-    const auto x = [&](const char* name) { return Position(element, name, w, view_.x); };
-    const auto y = [&](const char* name) { return Position(element, name, h, view_.y); };
-    if (name == "path") return FlattenPath(LastAttribute(element, "d"), to_pixels);
-    if (name == "rect") {
-      const auto corner = [&](const char* name, double whole) -> std::optional<double> {
-        const std::string_view value = LastAttribute(element, name);
-        if (value.empty()) return std::nullopt;
-        return LengthOf(value, whole, 0);
-      };
-      return FlattenRect(x("x"), y("y"), Length(element, "width", w), Length(element, "height", h), corner("rx", w),
-                         corner("ry", h), to_pixels);
-    }
-    if (name == "circle") {
-      const double r = Length(element, "r", std::hypot(w, h) / std::sqrt(2.0));
-      return FlattenEllipse(x("cx"), y("cy"), r, r, to_pixels);
-    }
-    if (name == "ellipse") {
-      return FlattenEllipse(x("cx"), y("cy"), Length(element, "rx", w), Length(element, "ry", h), to_pixels);
-    }
-    if (name == "line") return FlattenLine({x("x1"), y("y1")}, {x("x2"), y("y2")}, to_pixels);
-    if (name == "polygon" || name == "polyline") {
-      return FlattenPoints(LastAttribute(element, "points"), name == "polygon", to_pixels);
-    }
-    return {};
-  }
-
-  // The box of the outline in the shape's own units, which a gradient may be laid over.
-  static Rect BoxOf(const Lines& lines, const Transform& to_pixels) {
-    const std::optional<Transform> back = to_pixels.Inverse();
-    double left = HUGE_VAL;
-    double right = -HUGE_VAL;
-    double top = HUGE_VAL;
-    double bottom = -HUGE_VAL;
-    if (!back) return {};
-    for (const Line& line : lines) {
-      for (const Vec2 pixel : line.points) {
-        const Vec2 point = back->Apply(pixel);
-        left = std::min(left, point.x);
-        right = std::max(right, point.x);
-        top = std::min(top, point.y);
-        bottom = std::max(bottom, point.y);
+  // Where each layer that begins at an item ends, at the item of its end, or past the last where it has none.
+  std::vector<std::size_t> EndsOfLayers() const {
+    const std::vector<svg::Item>& items = document_.items;
+    std::vector<std::size_t> ends(items.size(), items.size());
+    std::vector<std::size_t> open;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+      if (items[at].kind == svg::Item::Kind::kBeginLayer) open.push_back(at);
+      if (items[at].kind == svg::Item::Kind::kEndLayer && !open.empty()) {
+        ends[open.back()] = at;
+        open.pop_back();
       }
     }
-    if (!(left <= right)) return {};
-    return {left, top, right - left, bottom - top};
+    return ends;
   }
 
-  std::optional<Paint> PaintOf(const PaintGiven& given, double opacity, const Lines& lines,
-                               const Transform& to_pixels) const {
-    switch (given.kind) {
-      case PaintGiven::Kind::kNone:
-        return std::nullopt;
-      case PaintGiven::Kind::kColor:
-        return Paint{Paint::Kind::kColor, RampOf({{0, given.color, 1}}, opacity)[0], {}, {}, {}};
-      case PaintGiven::Kind::kGradient:
-        return gradients_.PaintOf(given.gradient, BoxOf(lines, to_pixels), to_pixels, sheet_, opacity);
+  // The box of pixels that the shape may cover, whatever its transform: its outline's box mapped, and grown by the
+  // most that its stroke and the smoothing of its edges reach beyond it.
+  PixelBox Reach(const svg::Shape& shape) const {
+    if (!Fills(shape) && !Strokes(shape)) return {};
+    const std::optional<Rect> box = BoxOf(shape.path);
+    if (!box) return {};
+    const Transform to_pixels = root_to_pixels_ * shape.to_root;
+    const Rect mapped = to_pixels.Bounds(*box);
+    double grown = kSmoothed;
+    if (Strokes(shape)) {
+      const svg::Pen& pen = shape.pen;
+      const double join = pen.join == svg::Join::kMiter ? std::clamp(pen.miter_limit, 1.0, kMostMiterLimit) : 1;
+      grown += pen.width / 2 * std::max(join, pen.cap == svg::Cap::kSquare ? std::sqrt(2.0) : 1.0) *
+               GreatestStretch(to_pixels);
     }
-    return std::nullopt;
+    const PixelBox& within = Box();
+    const auto held = [](double side, int least, int most) {
+      if (!(side >= least)) return least;
+      return side < most ? static_cast<int>(side) : most;
+    };
+    const double left = std::floor(mapped.x - grown);
+    const double top = std::floor(mapped.y - grown);
+    const double right = std::ceil(mapped.x + mapped.w + grown);
+    const double bottom = std::ceil(mapped.y + mapped.h + grown);
+    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom)) return within;
+    return PixelBox{held(left, within.left, within.right), held(top, within.top, within.bottom),
+                    held(right, within.left, within.right), held(bottom, within.top, within.bottom)};
   }
 
+  // The box of the pixels drawn into: the band's, or the layer's being drawn.
+  const PixelBox& Box() const {
+    for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
+      if (!level->pixels.empty()) return level->box;
+    }
+    return band_;
+  }
+
+  // Begins the layer whose items run from `begin` to `end`, over the box that its shapes may cover within the band;
+  // false, for its items to be passed over, where they cover none of it.
+  bool Begin(double opacity, std::size_t begin, std::size_t end) {
+    opacity = Share(opacity);
+    if (opacity == 0) return false;
+    const int depth = static_cast<int>(
+        std::count_if(levels_.begin(), levels_.end(), [](const Layer& level) { return !level.pixels.empty(); }));
+    PixelBox box{0, 0, 0, 0};
+    const auto add = [&](const PixelBox& reach) {
+      if (reach.empty()) return;
+      box = box.empty() ? reach
+                        : PixelBox{std::min(box.left, reach.left), std::min(box.top, reach.top),
+                                   std::max(box.right, reach.right), std::max(box.bottom, reach.bottom)};
+    };
+    for (std::size_t at = begin + 1; at < end; ++at) {
+      const svg::Item& item = document_.items[at];
+      if (item.kind == svg::Item::Kind::kShape && Lays(item.index)) add(Reach(document_.shapes[item.index]));
+    }
+    if (box.empty()) return false;
+    Layer level;
+    level.opacity = opacity;
+    if (depth < kMostLayers) {
+      level.box = box;
+      level.pixels.resize(static_cast<std::size_t>(box.right - box.left) * (box.bottom - box.top));
+    }
+    levels_.push_back(std::move(level));
+    return true;
+  }
+
+  // Lays the latest layer over what is below it.
+  void End() {
+    if (levels_.empty()) return;
+    Layer level = std::move(levels_.back());
+    levels_.pop_back();
+    if (level.pixels.empty()) return;
+    const PixelBox& box = level.box;
+    const int width = box.right - box.left;
+    const auto factor = static_cast<std::uint32_t>(std::lround(level.opacity * 256));
+    for (int y = box.top; y < box.bottom; ++y) {
+      LayOver(level.pixels.data() + static_cast<std::size_t>(y - box.top) * width, factor, width, At(box.left, y));
+    }
+  }
+
+  // The pixel of the picture at (x, y) in what is drawn into, which holds it.
+  Pixel* At(int x, int y) {
+    for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
+      if (level->pixels.empty()) continue;
+      const PixelBox& box = level->box;
+      return level->pixels.data() + static_cast<std::size_t>(y - box.top) * (box.right - box.left) + (x - box.left);
+    }
+    return target_.Row(y) + x;
+  }
+
+  // The opacity of the layers too deep to hold pixels of their own, which each shape is faded by.
+  double Fade() const {
+    double fade = 1;
+    for (auto level = levels_.rbegin(); level != levels_.rend() && level->pixels.empty(); ++level) {
+      fade *= level->opacity;
+    }
+    return fade;
+  }
+
+  // Lays the paint where the rings cover the pixels of the band, and of the layer being drawn.
   void Fill(const Rings& rings, FillRule rule, const Paint& paint) {
-    area_.Fill(rings, rule, target_.size.width, 0, target_.size.height,
-               [&](const CoveredRow& row) { PaintRow(paint, row, target_); });
+    const PixelBox box = Box();
+    area_.Fill(rings, rule, target_.size.width, box.top, box.bottom, [&](CoveredRow row) {
+      const int left = std::max(row.left, box.left);
+      const int right = std::min(row.left + row.count, box.right);
+      if (left >= right) return;
+      row.levels += left - row.left;
+      row.count = right - left;
+      row.left = left;
+      PaintRow(paint, row, At(left, row.y));
+    });
   }
 
-  void DrawShape(const pugi::xml_node& element, std::string_view name, const Style& style) {
-    const Transform& to_pixels = style.to_pixels;
-    const Lines lines = Outline(element, name, to_pixels);
-    if (lines.empty()) return;
-    if (name != "line") {
+  void DrawShape(const svg::Shape& shape) {
+    const bool fills = Fills(shape);
+    const bool strokes = Strokes(shape);
+    if (!fills && !strokes) return;
+    const Transform to_pixels = root_to_pixels_ * shape.to_root;
+    const double fade = Fade();
+    if (fills) {
       if (const std::optional<Paint> paint =
-              PaintOf(style.fill, style.opacity * style.fill_opacity, lines, to_pixels)) {
+              paints_.PaintOf(shape.fill, fade * shape.fill_opacity, shape.path, to_pixels)) {
         rings_.clear();
-        for (const Line& line : lines) {
-          if (line.points.size() > 2) rings_.push_back(line.points);
+        for (Line& line : FlattenPath(shape.path, to_pixels)) {
+          if (line.points.size() > 2) rings_.push_back(std::move(line.points));
         }
-        if (!rings_.empty()) Fill(rings_, style.fill_rule, *paint);
+        if (!rings_.empty()) {
+          Fill(rings_, shape.fill_rule == svg::FillRule::kEvenOdd ? FillRule::kEvenOdd : FillRule::kNonZero, *paint);
+        }
       }
     }
-    if (!(style.pen.width > 0)) return;
-    if (const std::optional<Paint> paint =
-            PaintOf(style.stroke, style.opacity * style.stroke_opacity, lines, to_pixels)) {
-      // A stroke is as wide in pixels as its units are on average across its transform.
-      const double scale = std::sqrt(std::abs(to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c));
-      Stroke stroke = style.pen;
-      stroke.width *= scale;
-      stroke.dash_offset *= scale;
-      for (double& dash : stroke.dashes) dash *= scale;
-      Fill(StrokeLines(lines, stroke), FillRule::kNonZero, *paint);
+    if (strokes) {
+      if (const std::optional<Paint> paint =
+              paints_.PaintOf(shape.stroke, fade * shape.stroke_opacity, shape.path, to_pixels)) {
+        if (shape.pen.miter_limit <= kMostMiterLimit) {
+          Fill(StrokePath(shape.path, shape.pen, to_pixels), FillRule::kNonZero, *paint);
+        } else {
+          svg::Pen pen = shape.pen;
+          pen.miter_limit = kMostMiterLimit;
+          Fill(StrokePath(shape.path, pen, to_pixels), FillRule::kNonZero, *paint);
+        }
+      }
     }
   }
 
+  const svg::Document& document_;
+  Transform root_to_pixels_;
   PixelView target_;
-  StyleSheet sheet_;
-  Gradients gradients_;
-  Rect view_;
+  PixelBox band_;
+  const ShapeFilter& lays_;
+  SvgPaints paints_;
+  std::vector<Layer> levels_;
   AreaFill area_;
   Rings rings_;
 };
 
 }  // namespace
 
-bool DrawSvg(std::string_view text, const PixelView& target) {
-  pugi::xml_document document;
-  if (!document.load_buffer(text.data(), text.size(), pugi::parse_default & ~pugi::parse_wnorm_attribute)) return false;
-  const pugi::xml_node root = document.child("svg");
-  if (!root || target.size.width <= 0 || target.size.height <= 0) return false;
-  Rect view;
-  const Transform to_pixels = ViewOf(root, target.size, view);
-  Drawing drawing(root, target, view);
-  drawing.Walk(root, to_pixels);
-  return true;
+void DrawSvg(const svg::Document& document, const Transform& root_to_pixels, const PixelView& target, int top,
+             int bottom, const ShapeFilter& lays) {
+  Drawing(document, root_to_pixels, target, top, bottom, lays).Draw();
 }
 
 }  // namespace curio::desktop::vector
