@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -215,6 +217,43 @@ TEST_F(CountsOverWindowsTest, ACountToldOverAWindowOrAScreenLeavesItsButtonsAndT
   const Vec2 cell = Find("obj_int_inventory_mid_cell_2").ScreenPosition();
   for (const int essence : {15, 120, 50}) TellAt(cell, {"essence", essence, {}});
   ExpectNoCountOver("int_inventory", "obj_int_inventory_mid_cell_2");
+}
+
+// A count ends with what it was told over: the level-up's rewards told over its window go as the window closes, and a
+// gain told over the map goes as the satchel's screen comes up in front of it, rather than float over the map or the
+// screen that follows.
+TEST_F(CountsOverWindowsTest, ACountEndsWithTheWindowOrTheRoomThatItWasToldOver) {
+  UseDevice("ios", Size{2048, 1536});
+  StartFreePlay();
+  player.Wait(2);
+  CloseAllWindows();
+  const std::string experience = Grant("experience", 400);
+  LogicOf(context()).rewards().ExecuteRewardQueue();
+  player.Wait(1);
+  ASSERT_TRUE(player.Tap(experience));
+  ASSERT_TRUE(WaitForWindow("int_dialog_levelup"));
+  player.Wait(0.4);
+  const Vec2 middle = Find("txt_int_dialog_levelup_top_header").ScreenPosition();
+  TellAt(middle, {"coin", 150, {}});
+  TellAt(middle, {"diamond", 3, {}});
+  player.Wait(0.5);
+  ASSERT_EQ(CountBoxes().size(), 2U);
+  ASSERT_TRUE(player.Tap("btn_int_dialog_levelup_bot_close"));
+  player.Wait(0.4);
+  EXPECT_THAT(CountBoxes(), testing::IsEmpty()) << "after the window";
+  // The experience may have brought more than one level.
+  CloseAllWindows();
+
+  player.Wait(4);
+  TellAt(Find("btn_int_button_inventory").ScreenPosition() + Vec2{0, -300}, {"experience", 200, {}});
+  ASSERT_TRUE(CountShows("+ 200"));
+  ASSERT_TRUE(player.Tap("btn_int_button_inventory"));
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "int_inventory"; }));
+  player.Wait(0.4);
+  EXPECT_THAT(CountBoxes(), testing::IsEmpty()) << "over the satchel";
+  // Told over the screen, a count stays with it.
+  TellAt(Find("obj_int_inventory_mid_cell_2").ScreenPosition(), {"essence", 15, {}});
+  EXPECT_TRUE(CountShows("+ 15"));
 }
 
 TEST_F(CountsOverWindowsTest, TheCurioThatATowersBoxTakesIsToldBesideTheTowersTexts) {

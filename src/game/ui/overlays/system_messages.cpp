@@ -15,6 +15,7 @@
 #include "game/runtime/event_bus.h"
 #include "game/runtime/names.h"
 #include "game/ui/layout_helpers.h"
+#include "game/ui/overlays/count_obstacles.h"
 #include "game/ui/window_queue.h"
 #include "game/ui/windows.h"
 
@@ -25,6 +26,8 @@ constexpr std::string_view kLayer = "int_system_message";
 constexpr const char* kPlainTimer = "tmr_int_system_message";
 constexpr const char* kCompositeTimer = "tmr_int_system_message_composite";
 constexpr const char* kCountTimer = "tmr_int_system_message_extended";
+constexpr std::string_view kFrontTimer = "tmr_int_system_message_fronts";
+constexpr Seconds kFrontCheck = 0.05;
 
 constexpr Seconds kPause = 0.35;
 constexpr Seconds kPlainLife = 3.5;
@@ -35,7 +38,6 @@ constexpr double kEndY = 50;
 constexpr double kCountTravel = 150;
 constexpr double kCountIconWidth = 32;
 constexpr Seconds kPutAwayTime = 0.3;  // as long as a window takes to come in
-constexpr std::string_view kCountPrefix = "obj_int_system_message_default_extended_";
 constexpr double kPlatePadding = 28;
 constexpr double kPlateHeight = 44;
 constexpr double kClearance = 6;     // screen units between a count and what it passes
@@ -88,75 +90,13 @@ Rect AlongTheWay(const Rect& start, double travel, Seconds age) {
   return Moved(start, {0, travel * Eased(Ease::kInOut, std::clamp(age / kRowLife, 0.0, 1.0))});
 }
 
-// A part that a count must leave in sight: a button, text or icon shown under `root`, and its box in screen units.
-struct Part {
-  Object object;
-  Rect box;
-  Object root;
-};
-
-// The box that an object's crop leaves of what it holds, such as the slit of a countdown's rolling digits.
-std::optional<Rect> CropOf(const Object& object) {
-  const std::optional<Rect> crop = object.crop();
-  if (!crop) return std::nullopt;
-  const Vec2 a = object.ToScreen({crop->x, crop->y});
-  const Vec2 b = object.ToScreen({crop->Right(), crop->Bottom()});
-  return Rect{a.x, a.y, b.x - a.x, b.y - a.y}.Normalized();
-}
-
-void CollectParts(const Object& root, const Object& group, std::optional<Rect> seen, std::vector<Part>& parts) {
-  for (const Object& child : group.Children()) {
-    if (!child.visible()) continue;
-    std::optional<Rect> within = seen;
-    if (const std::optional<Rect> crop = CropOf(child)) within = within ? within->Intersection(*crop) : *crop;
-    if (within && within->IsEmpty()) continue;
-    const std::string_view name = child.name();
-    const bool part =
-        name.starts_with("btn_") || name.starts_with("txt_") || (name.starts_with("spr_") && name.ends_with("_icon"));
-    if (std::optional<Rect> box = child.ScreenBounds(); part && box) {
-      if (within) box = box->Intersection(*within);
-      if (!box->IsEmpty()) parts.push_back({child, *box, root});
-    }
-    CollectParts(root, child, within, parts);
-  }
-}
-
-// What a count must leave in sight under `root`, in screen units.
-void CollectParts(const Object& root, std::vector<Part>& parts) { CollectParts(root, root, std::nullopt, parts); }
-
-bool HoldsAButton(const Object& group) {
-  return std::ranges::any_of(
-      group.Children(), [](const Object& child) { return child.name().starts_with("btn_") || HoldsAButton(child); });
-}
-
-bool IsWithin(Object object, const Object& group, const Object& root) {
-  for (; object.Exists() && !(object == root); object = object.Parent()) {
-    if (object == group) return true;
-  }
-  return false;
-}
-
-// What the count tells of, which it may start over: the button pressed or the picture at the point where it is told,
-// and a picture with the group that it stands in when the group has no buttons, such as an amount's icon and number
-// or a cell's picture and count. A text there is no source: the count passes beside it.
-std::vector<Object> SourcesAt(Vec2 point, const std::vector<Part>& parts) {
-  std::vector<Object> sources;
-  for (const auto& [part, box, root] : parts) {
-    if (part.name().starts_with("txt_") || !box.Contains(point)) continue;
-    const Object group = part.Parent();
-    const bool grouped = part.name().starts_with("spr_") && group.Exists() && !(group == root) &&
-                         group.name().starts_with("obj_") && !HoldsAButton(group);
-    sources.push_back(grouped ? group : part);
-  }
-  return sources;
-}
-
 }  // namespace
 
 void SystemMessages::Init() {
   number_ = 0;
   queues_.clear();
   flights_.clear();
+  fronts_.clear();
   Find(kLayer).SetScale(cmn().GetInterfaceScale());
 
   OverlayOperations& operations = Int<OverlayOperations>();
@@ -191,11 +131,31 @@ bool SystemMessages::IsWindowComing() const {
 }
 
 void SystemMessages::PutAwayCounts() {
-  flights_.clear();
-  for (const Object& message : Find(kLayer).Children()) {
-    if (!message.name().starts_with(kCountPrefix)) continue;
-    message.StopAnimations().AnimateTo(Channel::kAlpha, 0, kPutAwayTime, Ease::kOut, [message] { message.Delete(); });
+  for (const auto& [name, front] : std::map(fronts_)) PutAway(Find(name));
+}
+
+// Once only: a count that fades already is no longer watched.
+void SystemMessages::PutAway(const Object& message) {
+  fronts_.erase(message.name());
+  if (!message.Exists()) return;
+  std::erase_if(flights_, [&message](const Flight& flight) { return flight.name == message.name(); });
+  message.StopAnimations().AnimateTo(Channel::kAlpha, 0, kPutAwayTime, Ease::kOut, [message] { message.Delete(); });
+}
+
+void SystemMessages::WatchFronts() {
+  const std::string& room = scene().rooms().current();
+  for (const auto& [name, front] : std::map(fronts_)) {
+    const Object message = Find(name);
+    if (!message.Exists()) {
+      fronts_.erase(name);
+    } else if (front.window.empty() ? room != front.room : !windows().IsWindowShown(front.window)) {
+      PutAway(message);
+    }
   }
+  if (fronts_.empty()) return Find(kFrontTimer).Delete();
+  Object timer = Find(kFrontTimer);
+  if (!timer.Exists()) timer = scene().Create(Kind::kTimer, kFrontTimer, kCountTimer);
+  timer.StartTimer(kFrontCheck, [this] { WatchFronts(); });
 }
 
 void SystemMessages::ShowHeldCounts() {
@@ -303,8 +263,11 @@ bool SystemMessages::ShowCount(Vec2 position, const PopupItem& item) {
   }
   const Vec2 start = message.position() + Vec2{shift->x / scale, shift->y / scale};
   message.SetPosition(start);
-  if (box) flights_.push_back({Moved(*box, *shift), travel * scale, clock().uptime()});
+  if (box) flights_.push_back({message.name(), Moved(*box, *shift), travel * scale, clock().uptime()});
   Float(message, {{0, start.y}, {kRowLife, Ease::kInOut, start.y + travel}});
+  const bool watching = !fronts_.empty();
+  fronts_[message.name()] = {windows().GetWindowShown(), scene().rooms().current()};
+  if (!watching) WatchFronts();
   return true;
 }
 
@@ -322,7 +285,7 @@ std::optional<Vec2> SystemMessages::FindClearPlace(const Rect& box, double trave
   } else if (const std::string room = scene().rooms().current(); GetObjectPrefix(room) == "int") {
     front = Find(room);
   }
-  std::vector<Part> found;
+  std::vector<CountObstacle> found;
   if (front.Exists()) CollectParts(front, found);
   const std::size_t in_front = found.size();
   if (const Object windows_layer = Find("hub_int_window").IfPresent(); window.empty() && windows_layer.Exists()) {

@@ -29,13 +29,24 @@ class SystemMessages : public UiModule {
  private:
   // A count on its way, in screen units: its box where it began, how far it goes along y, and when it began.
   struct Flight {
+    std::string name;
     Rect start;
     double travel = 0;
     Seconds began = 0;
   };
 
+  // What stood in front when a count was told: the top window, or else the room or screen.
+  struct Front {
+    std::string window;
+    std::string room;
+  };
+
   bool IsWindowComing() const;
   void PutAwayCounts();
+  void PutAway(const Object& message);
+  // A count ends with what it was told over: the window that closes, or the room that a screen or another room
+  // replaces.
+  void WatchFronts();
   void ShowHeldCounts();
   void Enqueue(const std::string& timer, Callback<bool()> show);
   void ShowNext(const std::string& timer);
@@ -55,6 +66,7 @@ class SystemMessages : public UiModule {
   std::map<std::string, std::deque<Callback<bool()>>> queues_;
   std::vector<std::pair<std::optional<Vec2>, PopupItem>> held_;  // told while a window was coming over the map
   std::vector<Flight> flights_;                                  // the counts on the screen now
+  std::map<std::string, Front> fronts_;                          // by count, those on the screen now
 };
 
 }  // namespace curio
