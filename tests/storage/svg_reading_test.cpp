@@ -250,6 +250,13 @@ TEST(SvgReadingTest, WhatIsNotDrawnIsToldAtItsLine) {
                                    "photo.svg:4: paint-order is not read: the shape is filled, then stroked",
                                    "photo.svg:5: the property \"fill-color\" is not read"));
   EXPECT_EQ(document.shapes.size(), 1u);
+  // A picture tells a hundred things at most, as every run tells them.
+  std::string texts;
+  for (int i = 0; i < 150; ++i) texts += "<text/>\n";
+  const std::vector<std::string> told = Read(texts).told;
+  ASSERT_EQ(told.size(), 101u);
+  EXPECT_EQ(told[99], "photo.svg:101: <text> is not drawn");
+  EXPECT_EQ(told[100], "photo.svg: more that is not drawn is not told");
 }
 
 // A picture past a bound of its nesting or counts is refused at its line.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "base/svg_numbers.h"
 #include "base/text.h"
@@ -39,7 +41,6 @@ enum class Property : std::uint8_t {
   kPaintOrder,
   kVectorEffect,
   kBlend,
-  // Read, but changing nothing that is drawn: of text, of hints to a drawing, of what is not drawn.
   kNoDrawing,
 };
 
@@ -77,69 +78,35 @@ constexpr Named kProperties[] = {
     {"paint-order", Property::kPaintOrder},
     {"vector-effect", Property::kVectorEffect},
     {"mix-blend-mode", Property::kBlend},
-    {"alignment-baseline", Property::kNoDrawing},
-    {"baseline-shift", Property::kNoDrawing},
-    {"clip", Property::kNoDrawing},
-    {"clip-rule", Property::kNoDrawing},
-    {"color-interpolation", Property::kNoDrawing},
-    {"color-interpolation-filters", Property::kNoDrawing},
-    {"color-profile", Property::kNoDrawing},
-    {"color-rendering", Property::kNoDrawing},
-    {"cursor", Property::kNoDrawing},
-    {"direction", Property::kNoDrawing},
-    {"dominant-baseline", Property::kNoDrawing},
-    {"enable-background", Property::kNoDrawing},
-    {"flood-color", Property::kNoDrawing},
-    {"flood-opacity", Property::kNoDrawing},
-    {"font", Property::kNoDrawing},
-    {"font-family", Property::kNoDrawing},
-    {"font-feature-settings", Property::kNoDrawing},
-    {"font-kerning", Property::kNoDrawing},
-    {"font-size-adjust", Property::kNoDrawing},
-    {"font-stretch", Property::kNoDrawing},
-    {"font-style", Property::kNoDrawing},
-    {"font-variant", Property::kNoDrawing},
-    {"font-variant-caps", Property::kNoDrawing},
-    {"font-variant-ligatures", Property::kNoDrawing},
-    {"font-variant-numeric", Property::kNoDrawing},
-    {"font-variant-east-asian", Property::kNoDrawing},
-    {"font-variation-settings", Property::kNoDrawing},
-    {"font-weight", Property::kNoDrawing},
-    {"glyph-orientation-horizontal", Property::kNoDrawing},
-    {"glyph-orientation-vertical", Property::kNoDrawing},
-    {"image-rendering", Property::kNoDrawing},
-    {"inline-size", Property::kNoDrawing},
-    {"isolation", Property::kNoDrawing},
-    {"kerning", Property::kNoDrawing},
-    {"letter-spacing", Property::kNoDrawing},
-    {"lighting-color", Property::kNoDrawing},
-    {"line-height", Property::kNoDrawing},
-    {"overflow", Property::kNoDrawing},
-    {"pointer-events", Property::kNoDrawing},
-    {"shape-inside", Property::kNoDrawing},
-    {"shape-margin", Property::kNoDrawing},
-    {"shape-padding", Property::kNoDrawing},
-    {"shape-rendering", Property::kNoDrawing},
-    {"solid-color", Property::kNoDrawing},
-    {"solid-opacity", Property::kNoDrawing},
-    {"text-align", Property::kNoDrawing},
-    {"text-anchor", Property::kNoDrawing},
-    {"text-decoration", Property::kNoDrawing},
-    {"text-indent", Property::kNoDrawing},
-    {"text-orientation", Property::kNoDrawing},
-    {"text-rendering", Property::kNoDrawing},
-    {"text-transform", Property::kNoDrawing},
-    {"unicode-bidi", Property::kNoDrawing},
-    {"white-space", Property::kNoDrawing},
-    {"word-spacing", Property::kNoDrawing},
-    {"writing-mode", Property::kNoDrawing},
 };
 
+// Properties read but changing nothing that is drawn: of text, of hints to a drawing, of what is not drawn; one
+// after another, a space between.
+constexpr std::string_view kNoDrawing =
+    "alignment-baseline baseline-shift clip clip-rule color-interpolation color-interpolation-filters "
+    "color-profile color-rendering cursor direction dominant-baseline enable-background flood-color "
+    "flood-opacity font font-family font-feature-settings font-kerning font-size-adjust font-stretch "
+    "font-style font-variant font-variant-caps font-variant-ligatures font-variant-numeric "
+    "font-variant-east-asian font-variation-settings font-weight glyph-orientation-horizontal "
+    "glyph-orientation-vertical image-rendering inline-size isolation kerning letter-spacing "
+    "lighting-color line-height overflow pointer-events shape-inside shape-margin shape-padding "
+    "shape-rendering solid-color solid-opacity text-align text-anchor text-decoration text-indent "
+    "text-orientation text-rendering text-transform unicode-bidi white-space word-spacing writing-mode";
+
 std::optional<Property> PropertyNamed(std::string_view name) {
-  for (const Named& named : kProperties) {
-    if (named.name == name) return named.property;
-  }
-  return std::nullopt;
+  static const std::unordered_map<std::string_view, Property> kByName = [] {
+    std::unordered_map<std::string_view, Property> by_name;
+    for (const Named& named : kProperties) by_name.emplace(named.name, named.property);
+    for (std::size_t at = 0; at < kNoDrawing.size();) {
+      const std::size_t end = std::min(kNoDrawing.find(' ', at), kNoDrawing.size());
+      by_name.emplace(kNoDrawing.substr(at, end - at), Property::kNoDrawing);
+      at = end + 1;
+    }
+    return by_name;
+  }();
+  const auto found = kByName.find(name);
+  if (found == kByName.end()) return std::nullopt;
+  return found->second;
 }
 
 std::string Lower(std::string_view value) { return ToLower(Trim(value)); }
@@ -232,7 +199,9 @@ void Take(std::optional<Value> read, Value& into) {
 
 // One declaration, which changes nothing where its value is not read.
 void Apply(Property property, std::string_view value, const Style& parent, const LengthBasis& basis, Style& style) {
-  const std::string keyword = Lower(value);
+  // No keyword is longer than this.
+  constexpr std::size_t kLongestKeyword = 16;
+  const std::string keyword = value.size() <= kLongestKeyword ? Lower(value) : std::string();
   const double em = style.font_size;
   switch (property) {
     case Property::kFill:
@@ -309,7 +278,7 @@ void Apply(Property property, std::string_view value, const Style& parent, const
       return Take(ReadFontSize(value, parent.font_size), style.font_size);
     case Property::kTransform: {
       Transform own;
-      if (keyword == "none" || keyword.empty()) {
+      if (keyword == "none" || Trim(value).empty()) {
         style.to_root = parent.to_root;
         style.transform_left_out = false;
       } else if (ComposeTransformList(value, own)) {
@@ -372,24 +341,21 @@ Style Cascade(const std::vector<Declaration>& declared, const Style& parent, con
   style.stop_opacity = 1;
   style.not_drawn.clear();
   style.transform_left_out = false;
-  // The font's size and the colour first, as lengths in ems and the current colour are of them.
+  std::vector<std::pair<Property, std::string_view>> properties;
+  properties.reserve(declared.size());
   for (const Declaration& declaration : declared) {
-    const std::optional<Property> property = PropertyNamed(declaration.name);
-    if (property == Property::kFontSize || property == Property::kColor) {
-      Apply(*property, declaration.value, parent, basis, style);
+    if (const std::optional<Property> property = PropertyNamed(declaration.name)) {
+      properties.emplace_back(*property, declaration.value);
+    } else if (!declaration.name.starts_with('-') && std::ranges::find(not_read, declaration.name) == not_read.end()) {
+      not_read.push_back(declaration.name);
     }
   }
-  for (const Declaration& declaration : declared) {
-    const std::optional<Property> property = PropertyNamed(declaration.name);
-    if (!property) {
-      if (!declaration.name.starts_with('-') && std::ranges::find(not_read, declaration.name) == not_read.end()) {
-        not_read.push_back(declaration.name);
-      }
-      continue;
-    }
-    if (property != Property::kFontSize && property != Property::kColor) {
-      Apply(*property, declaration.value, parent, basis, style);
-    }
+  // The font's size and the colour first, as lengths in ems and the current colour are of them.
+  for (const auto& [property, value] : properties) {
+    if (property == Property::kFontSize || property == Property::kColor) Apply(property, value, parent, basis, style);
+  }
+  for (const auto& [property, value] : properties) {
+    if (property != Property::kFontSize && property != Property::kColor) Apply(property, value, parent, basis, style);
   }
   // Each kind of what is not drawn once.
   std::ranges::sort(style.not_drawn);

@@ -86,21 +86,26 @@ bool StyleRules::Add(std::string_view text, std::size_t most, std::vector<std::s
       not_read.push_back(Concat("the rule ", prelude.substr(0, prelude.find_first_of(" \t\r\n"))));
       continue;
     }
+    const std::size_t index = blocks_.size();
+    std::vector<Declared>& declared = blocks_.emplace_back();
+    EachDeclaration(block, [&](std::string_view name, std::string_view value, bool important) {
+      declared.push_back({name, value, important});
+    });
     for (std::size_t start = 0; start <= prelude.size();) {
       const std::size_t comma = std::min(prelude.find(',', start), prelude.size());
       const std::string_view selector = Trim(prelude.substr(start, comma - start));
-      if (rules_.size() >= most) return false;
-      AddRule(selector, block, not_read);
+      if (++selectors_ > most) return false;
+      AddRule(selector, index, not_read);
       start = comma + 1;
     }
   }
   return true;
 }
 
-void StyleRules::AddRule(std::string_view selector, std::string_view declarations, std::vector<std::string>& not_read) {
+void StyleRules::AddRule(std::string_view selector, std::size_t block, std::vector<std::string>& not_read) {
   Rule rule;
   rule.order = rules_.size();
-  rule.declarations = declarations;
+  rule.block = block;
   std::size_t at = 0;
   const auto name_at = [&](std::size_t from) {
     std::size_t end = from;
@@ -151,14 +156,15 @@ void StyleRules::AddRule(std::string_view selector, std::string_view declaration
 }
 
 void StyleRules::EachMatch(std::string_view name, std::string_view id, std::string_view classes, double& looked_at,
-                           const std::function<void(std::string_view declarations)>& take) const {
+                           const std::function<void(const Declared&)>& take) const {
   if (rules_.empty()) return;
   std::vector<std::string_view> own;
   for (std::size_t at = 0; at < classes.size();) {
     while (at < classes.size() && IsSpace(classes[at])) ++at;
     std::size_t end = at;
     while (end < classes.size() && !IsSpace(classes[end])) ++end;
-    if (end > at) own.push_back(classes.substr(at, end - at));
+    const std::string_view each = classes.substr(at, end - at);
+    if (end > at && std::ranges::find(own, each) == own.end()) own.push_back(each);
     at = end;
   }
   std::vector<const Rule*> matched;
@@ -172,7 +178,8 @@ void StyleRules::EachMatch(std::string_view name, std::string_view id, std::stri
                                [&](std::string_view needed) { return std::ranges::find(own, needed) != own.end(); })) {
         continue;
       }
-      if (std::ranges::find(matched, &rule) == matched.end()) matched.push_back(&rule);
+      // Each rule stands under one of what it needs, which the element names once.
+      matched.push_back(&rule);
     }
   };
   const auto in = [&](const auto& map, std::string_view key) {
@@ -185,7 +192,11 @@ void StyleRules::EachMatch(std::string_view name, std::string_view id, std::stri
   std::ranges::sort(matched, [](const Rule* one, const Rule* other) {
     return one->specificity != other->specificity ? one->specificity < other->specificity : one->order < other->order;
   });
-  for (const Rule* rule : matched) take(rule->declarations);
+  for (const Rule* rule : matched) {
+    const std::vector<Declared>& declared = blocks_[rule->block];
+    looked_at += static_cast<double>(declared.size());
+    for (const Declared& declaration : declared) take(declaration);
+  }
 }
 
 }  // namespace curio::storage::picture

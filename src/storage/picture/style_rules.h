@@ -27,11 +27,16 @@ class StyleRules {
   // `not_read` each selector or at-rule that applies to nothing.
   bool Add(std::string_view text, std::size_t most, std::vector<std::string>& not_read);
 
-  // The declarations of each rule that applies to an element of the name, id and classes (separated by spaces), in the
-  // order of the cascade, the least specific first, of those as specific the earliest first. Adds to `looked_at` each
-  // rule that it looks at.
+  struct Declared {
+    std::string_view name;
+    std::string_view value;
+    bool important = false;
+  };
+  // Each declaration of each rule that applies to an element of the name, id and classes (separated by spaces), in the
+  // order of the cascade, the least specific rule first, of those as specific the earliest first. Adds to `looked_at`
+  // each rule that it looks at and each declaration that it takes.
   void EachMatch(std::string_view name, std::string_view id, std::string_view classes, double& looked_at,
-                 const std::function<void(std::string_view declarations)>& take) const;
+                 const std::function<void(const Declared&)>& take) const;
 
   std::size_t rules() const { return rules_.size(); }
 
@@ -43,13 +48,17 @@ class StyleRules {
     // Of its ids, classes and names, as CSS weighs them.
     long specificity = 0;
     std::size_t order = 0;
-    std::string_view declarations;
+    // Its declarations, which the rules of one block share.
+    std::size_t block = 0;
   };
-  void AddRule(std::string_view selector, std::string_view declarations, std::vector<std::string>& not_read);
+  void AddRule(std::string_view selector, std::size_t block, std::vector<std::string>& not_read);
 
   // The sheets' texts without their comments, which the rules point into.
   std::deque<std::string> texts_;
   std::vector<Rule> rules_;
+  std::vector<std::vector<Declared>> blocks_;
+  // The selectors read, those that apply to nothing too.
+  std::size_t selectors_ = 0;
   // The rules by what each needs first: its id, else its first class, else its name; those that need none.
   std::unordered_map<std::string_view, std::vector<std::size_t>> by_id_;
   std::unordered_map<std::string_view, std::vector<std::size_t>> by_class_;

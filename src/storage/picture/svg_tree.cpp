@@ -204,10 +204,10 @@ std::vector<Declaration> SvgTree::Declared(const pugi::xml_node& element) {
     (is_important ? important : declared).push_back({name, value});
   };
   rules_.EachMatch(element.name(), Attribute(element, "id"), Attribute(element, "class"), looked_at_,
-                   [&](std::string_view declarations) { EachDeclaration(declarations, take); });
+                   [&](const StyleRules::Declared& each) { take(each.name, each.value, each.important); });
   if (looked_at_ > kMostRuleComparisons) {
-    Refuse(element, Concat("a picture whose elements look up their rules among more than ",
-                           static_cast<std::size_t>(kMostRuleComparisons), " rules in all"));
+    Refuse(element, Concat("a picture whose elements look at more than ",
+                           static_cast<std::size_t>(kMostRuleComparisons), " rules and declarations in all"));
   }
   EachDeclaration(Attribute(element, "style"), take);
   declared.insert(declared.end(), important.begin(), important.end());
@@ -241,7 +241,8 @@ int SvgTree::LineOf(const pugi::xml_node& node) const {
 
 void SvgTree::Tell(const pugi::xml_node& node, std::string_view what) {
   const std::string told = Concat(file_.name(), ':', LineOf(node), ": ", what);
-  if (std::ranges::find(told_, told) == told_.end()) told_.push_back(told);
+  if (told_.size() > kMostTold || !told_kinds_.insert(told).second) return;
+  told_.push_back(told_.size() < kMostTold ? told : Concat(file_.name(), ": more that is not drawn is not told"));
 }
 
 bool SvgTree::Refuse(const pugi::xml_node& node, const std::string& what, bool left_blank) {

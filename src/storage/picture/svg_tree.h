@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/svg/document.h"
@@ -42,7 +43,8 @@ class SvgTree {
   Style StyleAt(const pugi::xml_node& element);
 
   int LineOf(const pugi::xml_node& node) const;
-  // Tells what is not drawn, once for each kind at each element.
+  // Tells what is not drawn, once for each kind at each element, and no more than so much of a picture, as every run
+  // tells it.
   void Tell(const pugi::xml_node& node, std::string_view what);
   // False, keeping the first refusal: "file:line: what", and " is left blank" where `left_blank`.
   bool Refuse(const pugi::xml_node& node, const std::string& what, bool left_blank = true);
@@ -63,7 +65,9 @@ class SvgTree {
   LengthBasis basis_;
   double looked_at_ = 0;
   std::string refused_;
+  static constexpr std::size_t kMostTold = 100;
   std::vector<std::string> told_;
+  std::unordered_set<std::string> told_kinds_;
 };
 
 }  // namespace curio::storage::picture
