@@ -82,9 +82,10 @@ constexpr double kMostEdgesInAShape = 500'000;
 // A style's declarations may name a style or a class in turn. The drawing follows them no more than this deep, and a
 // picture that names them deeper, as one that names itself however far round, is refused.
 constexpr int kMostStylesWithin = 8;
-// Each class that an element names is counted as looked up among all the rules read so far, one after another, as the
-// picture library looked it up; the program's own drawing finds a class's rules by its name at once.
-constexpr double kMostRuleComparisons = 10e6;
+// Each rule of the style sheets that may apply to an element, by its name, classes or id, is looked at, and each
+// declaration of those that do is taken, at about a tenth of a microsecond each: a picture's elements may look at and
+// take so many in all, a fifth of a second's reading.
+constexpr double kMostRuleComparisons = 2e6;
 // A PNG file is unpacked whole, four bytes a pixel. The image library reads none that is wider or taller than
 // `kMostPngSide`, nor one of no width or no height, and tells only its own words, without the file.
 constexpr std::size_t kMostPngPixels = 4096 * 4096;
