@@ -65,7 +65,8 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
     player.Wait(1.5);
   }
 
-  // The lesson's target, tapped as the lesson shows it.
+  // The lesson's target, tapped as the lesson shows it: its first tap ends the lesson's step and does its own work,
+  // since the lesson hooks its tap.
   void TapPointed(const char* lesson, const std::string& target) {
     ASSERT_TRUE(player.WaitUntil(
         [&] {
@@ -77,6 +78,7 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
         << "\"";
     player.Wait(0.5);
     Go(target, 1.5);
+    EXPECT_FALSE(TipShown(lesson)) << "the first tap on " << target << " left the tip of " << lesson;
   }
 
   // From a full screen too.
@@ -217,22 +219,6 @@ class NewPlayerRoadTest : public DrawerOn<GameTest, RoomOn> {
          },
          [&] { return IsShown(kRoomsPanel) && TipShown("btn_scroll_list_room"); }},
         Beside("btn_scroll_list_room", "the rooms further on"),
-        // Last, the chest that the friends' lessons came over before it could be opened.
-        {"the way to the chest",
-         [&] {
-           for (int press = 0; press < 3 && InRoom(); ++press) Go("btn_int_button_exit", 2);
-           FindTask("qst_guide_rooms", 3);
-         },
-         [&] { return AtHomeIn("pr1") && player.CanTap("obj_logic_find"); }},
-        {"the first chest opened",
-         [&] {
-           TapMarked(kChest);
-           PickUpRewards();
-         },
-         [&] {
-           return Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["chest"] == "" &&
-                  Find("hub_int_reward").Children().empty();
-         }},
         {"the raven's quest on the rooms handed in",
          [&] {
            // The exit puts the list away first.
@@ -823,7 +809,7 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::WholeRoad() {
 // behind does the raven hear of it all, and its quest on the workshop's secrets asks for no more than the chamber
 // entered again, which its Find leads to; its card quest, done as it is taken on, then waits in turn. Trina's errand
 // on the griffin waits, offered, until her keys need it. The player goes home, visits the friend and opens the rooms
-// list and the first chest by the room's own buttons before the raven is told of the card, which brings its quests on
+// list by the room's own buttons before the raven is told of the card, which brings its quests on
 // the room and on the rooms, each done as it is taken on. Trina's errands to the buildings are given only after the
 // player has played the card table, the troupe and the wyvern tower by their own gates, and her word on the winter
 // hall only after the raven's keys have opened it. The tournament's own button leads through the hall and to the
@@ -921,7 +907,7 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
   road.erase(griffin, griffin + static_cast<std::ptrdiff_t>(errand.size()));
   road.insert(at("Trina's errand"), errand.begin(), errand.end());
   // The raven's word on the room stays unsaid while its card quest waits: the player goes home by the room button, and
-  // home again from the friend's, opens the rooms list and the chest, and only then tells the raven of it all.
+  // home again from the friend's, opens the rooms list, and only then tells the raven of it all.
   drop("the raven's word on the room");
   const std::vector<Step> room = RoomRoad();
   replace("the way home", room[8]);
@@ -931,12 +917,13 @@ std::vector<NewPlayerRoadTest::Step> NewPlayerRoadTest::LateRoad() {
                                      [&] { return InRoom() && !Visiting() && TipShown("btn_change_room"); }});
   replace("the rooms list", {"the rooms list", [&] { Go(kRoomsButton, 1); },
                              [&] { return IsShown(kRoomsPanel) && TipShown("btn_scroll_list_room"); }});
-  replace("the way to the chest", {"the way to the chest",
-                                   [&] {
-                                     if (IsShown(kRoomsPanel)) Go("btn_int_button_exit", 2);
-                                   },
-                                   [&] { return AtHomeIn("pr1") && player.CanTap(kChest); }});
   const std::vector<Step> told = {
+      // The exit puts the list away first.
+      {"out of the room",
+       [&] {
+         for (int press = 0; press < 3 && InRoom(); ++press) Go("btn_int_button_exit", 2);
+       },
+       [&] { return !InRoom(); }},
       HandedIn("qst_guide_card", "the raven's card quest handed in"),
       TakeOn("qst_guide_home", "the raven's word on the room, done as it is said"),
       HandedIn("qst_guide_home", "the raven's quest on the room handed in"),

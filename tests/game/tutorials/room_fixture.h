@@ -261,12 +261,18 @@ class RoomOn : public ChamberOn<Base> {
          [&] {
            return this->State("see_pet_slot") == QuestState::kCompleted && !IsShown("obj_int_tutorial_see_pet_slot");
          }},
+        // Its tip closes at a tap anywhere, and the lesson ends with the chest opened.
         {"the first chest",
          [&] {
            InRoomAsIs();
-           TapTip("playerroom_first_chest");
+           if (Tip("playerroom_first_chest")) TapTip("playerroom_first_chest");
+           if (player.CanTap(kChest)) Go(kChest, 1);
+           this->PickUpRewards();
          },
-         [&] { return Completed("playerroom_first_chest")() && !Tip("playerroom_first_chest"); }},
+         [&] {
+           return Completed("playerroom_first_chest")() && !Tip("playerroom_first_chest") &&
+                  Find("hub_int_reward").Children().empty();
+         }},
         {"the friends button",
          [&] {
            InRoomAsIs();

@@ -52,6 +52,10 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   Go("btn_int_prm_bot_mid_done", 1);
   SnapWhen("lesson_first_chest", [&] { return Tip("playerroom_first_chest"); });
   TapTip("playerroom_first_chest");
+  Snap("screen_player_room_chest");
+  Go(kChest, 0.3);
+  Snap("screen_player_room_chest_opened");
+  this->PickUpRewards();
   SnapWhen("lesson_btnfriends", [&] { return Tip("see_btnfriends"); });
   Go(kFriendsButton, 1);
   SnapWhen("lesson_panelfriends", [&] { return Tip("see_panelfriends"); });
@@ -65,10 +69,6 @@ TEST_P(RoomGallery, TheKeyAndTheRoom) {
   Go(kFriendsButton, 1);
   Snap("screen_friends_panel");
   Go("btn_int_prm_panelfriends_top_exit", 1);
-  Snap("screen_player_room_chest");
-  Go(kChest, 0.3);
-  Snap("screen_player_room_chest_opened");
-  this->PickUpRewards();
   Snap("screen_player_room");
 }
 

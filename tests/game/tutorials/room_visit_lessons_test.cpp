@@ -70,7 +70,7 @@ class RoomVisitLessonsTest : public GameTest {
   }
 };
 
-TEST_F(RoomVisitLessonsTest, TheFirstChestIsShownOnceTheRoomOpensAndATapAnywhereEndsIt) {
+TEST_F(RoomVisitLessonsTest, TheFirstChestsTipClosesAtATapAnywhereAndTheLessonEndsWithTheChestOpened) {
   Start();
   EXPECT_EQ(Query(DbQuery::Find("player/rooms_own:name").Like("pr1"))["chest"], "chest_wooden")
       << "the lesson's quest puts the chest there";
@@ -79,9 +79,14 @@ TEST_F(RoomVisitLessonsTest, TheFirstChestIsShownOnceTheRoomOpensAndATapAnywhere
   // The arrow stands off the corner of the chest's input rectangle.
   ExpectArrow(kChestLesson, Vec2{80 + 70, 558 - 70}, 0);
   TapAnywhere();
-  EXPECT_TRUE(Done(kChestLesson));
   EXPECT_FALSE(Tip(kChestLesson));
-  EXPECT_TRUE(IsShown(kChest)) << "the tap was the lesson's, not the chest's";
+  EXPECT_TRUE(IsShown(kChest)) << "the tap was the tip's, not the chest's";
+  player.Wait(2);
+  EXPECT_FALSE(Done(kChestLesson)) << "the chest is still shut";
+  EXPECT_FALSE(Tip("see_btnfriends"));
+  ASSERT_TRUE(player.Tap(kChest));
+  EXPECT_TRUE(Done(kChestLesson));
+  EXPECT_TRUE(player.WaitUntil([&] { return !IsShown(kChest); })) << "the chest opened";
   EXPECT_TRUE(player.WaitUntil([&] { return Tip("see_btnfriends"); }));
 }
 
@@ -102,7 +107,15 @@ class ChestCases : public RoomVisitLessonsTest, public testing::WithParamInterfa
     Send("Command_Logic_TryCompleteQuest", Record{{"name", "see_pet_slot"}});
     OpenRoom();
     EXPECT_TRUE(Tip(kChestLesson));
-    Fire("int_plr:click_chest");
+    EXPECT_FALSE(Done(kChestLesson));
+  }
+  // The player leaves the room with the chest shut, and finds the tip with it again.
+  void TipClosedAndTheChestLeftShut() {
+    OpenRoom();
+    TapAnywhere();
+    EXPECT_FALSE(Tip(kChestLesson));
+    CloseRoom();
+    OpenRoom();
   }
   void ClickWhileTheLessonWaits() {
     Fire("int_plr:click_chest");
@@ -131,6 +144,7 @@ class ChestCases : public RoomVisitLessonsTest, public testing::WithParamInterfa
     OpenRoom();
     EXPECT_TRUE(Tip(kChestLesson));
     TapAnywhere();
+    ASSERT_TRUE(player.Tap(kChest));
     // The next lesson's hooked tap opens the panel.
     ASSERT_TRUE(player.TapWhenReady(kFriendsButton));
     ASSERT_TRUE(player.TapWhenReady("btn_int_prm_panelfriends_top_exit"));
@@ -140,9 +154,14 @@ class ChestCases : public RoomVisitLessonsTest, public testing::WithParamInterfa
 };
 
 const ChestCase kChestCases[] = {
-    {"AClickBeforeTheLessonStartsIsUsedUp",
+    {"AClickBeforeTheLessonStartsIsNoneOfIts",
      {"see_pet_slot"},
      &ChestCases::ClickBeforeTheLessonStarts,
+     /*tip=*/true,
+     /*completed=*/false},
+    {"ATipClosedWithTheChestLeftShutComesAgainWithTheChest",
+     {},
+     &ChestCases::TipClosedAndTheChestLeftShut,
      /*tip=*/true,
      /*completed=*/false},
     {"AClickWhileTheLessonWaitsEndsItWithNoTip",

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/scene/scene.h"
+#include "game/logic/quests/quests.h"
+#include "game/ports/quest_records.h"
 #include "game/ports/screens.h"
 #include "game/runtime/cmn.h"
 #include "game/runtime/event_bus.h"
@@ -29,6 +31,9 @@ void RemoveHeld(const Tutorial& t, std::string_view event, std::optional<EventTo
   token.reset();
 }
 
+// The tip closes at a press anywhere, as its text says, and the lesson ends only with the chest opened: a tap anywhere
+// that went on to the friends' lessons would leave the chest shut behind them. A chest opened before the lesson began
+// is no part of it.
 void FirstChest(Tutorial& t) {
   struct Held {
     std::optional<EventToken> opened;
@@ -37,7 +42,9 @@ void FirstChest(Tutorial& t) {
   };
   const auto held = std::make_shared<Held>();
 
-  t.RunOn(kInstant, "int_plr:click_chest", "last", Once::kYes);
+  t.bus().AddSubscriber("int_plr:click_chest", [&t] {
+    if (IsCurrent(t.logic().quests().GetQuestState(t.id()))) t.Execute("last");
+  });
   t.StartOnce("prep");
   t.Add("prep", [&t, held] {
     if (t.screens().IsPlayerRoomOpened()) return t.Execute("first");
@@ -53,8 +60,13 @@ void FirstChest(Tutorial& t) {
     const Rect area = t.Find(chest).input_rect().value_or(Rect{});
     const Vec2 h = t.OnField(area.x, area.y);
     held->tip = true;
-    ShowBlocked(t, TapAnywhere(t, {.text = {{"str_playerroom_first_chest", t.OnField(512, 384)}},
-                                   .arrows = {{h + Vec2{70, -70}, kDown}}}));
+    ShowBlocked(t, {.text = {{"str_playerroom_first_chest", t.OnField(512, 384)}},
+                    .arrows = {{h + Vec2{70, -70}, kDown}},
+                    // Shown again with the chest, should the player leave it shut.
+                    .transparent = [&t, held] {
+                      held->tip = false;
+                      t.Hide();
+                    }});
   });
   t.Add("last", [&t, held] {
     if (t.IsCompleted()) return;
