@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/map/map_objects.h"
+#include "core/quests/quests.h"
 #include "engine/scene/scene.h"
+#include "game/ports/quests.h"
 #include "game/runtime/cmn.h"
 #include "game/tutorials/tip_devices.h"
 #include "support/game_test.h"
@@ -130,6 +132,44 @@ std::vector<Case> Cases() { return OnEveryTipDevice<Case>(kBuildings); }
 INSTANTIATE_TEST_SUITE_P(Devices, BuildingTipTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return Concat(info.param.device.Label(), "_", info.param.building->slot);
+                         });
+
+// The way to the tower and the raven's words, which may come together as the player is taken to the crossroads: the
+// tip stands aside while the raven speaks, whichever came first, and comes back once its words are tapped away.
+class TowerTipBesideTheRavenTest : public GameTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr char kLesson[] = "bld_wyverntower_goto";
+  static constexpr char kCatcher[] = "obj_int_tutorial_bld_wyverntower_goto_transparent";
+  bool TipInSight() const { return IsShown(Concat("obj_int_tutorial_", kLesson)); }
+};
+
+TEST_P(TowerTipBesideTheRavenTest, TheTipWaitsUntilTheRavenIsDone) {
+  const bool raven_first = GetParam();
+  UseDevice("ios", Size{2048, 1536});
+  StartWithLessons({kLesson}, "rm_castlegate");
+  QuestOperations& quests = Int<QuestOperations>();
+  const auto speak = [&] { quests.GuideShow("str_rm_castlegate", {}, false, "", {}); };
+  if (raven_first) speak();
+  ASSERT_TRUE(player.WaitUntil([&] { return CurrentRoom() == "rm_intersection"; }));
+  if (!raven_first) {
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kCatcher); }));
+    speak();
+  }
+  ASSERT_TRUE(player.WaitUntil([&] { return quests.IsGuideShow(); }));
+  player.Wait(1);
+  EXPECT_FALSE(TipInSight()) << "the tip stands over the raven's words";
+  EXPECT_FALSE(player.CanTap(kCatcher));
+  ASSERT_TRUE(player.TapWhenReady("obj_int_guide_background"));
+  ASSERT_TRUE(player.WaitUntil([&] { return !quests.IsGuideShow() && player.CanTap(kCatcher); }));
+  EXPECT_TRUE(TipInSight());
+  ASSERT_TRUE(player.Tap(kCatcher));
+  EXPECT_TRUE(
+      player.WaitUntil([&] { return Core<core::Quests>().State(kLesson) == QuestState::kCompleted && !TipInSight(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TowerTipBesideTheRavenTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "RavenFirst" : "TipFirst");
                          });
 
 }  // namespace

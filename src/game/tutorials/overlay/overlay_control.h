@@ -23,8 +23,8 @@ namespace curio::tutorials {
 // The top overlay's box keeps clear of what it must leave in sight, and looks again a few times a second, as a
 // window slides in or a list scrolls under it.
 //
-// While a window or another room hides what the top overlay points at, the overlay stands aside, out of sight and
-// out of the way of presses and of the back key, and comes back when its target is in view again.
+// While the raven speaks, or a window or another room hides what the top overlay points at, the overlay stands aside,
+// out of sight and out of the way of presses and of the back key, and comes back when its target is in view again.
 class OverlayControl : public UiModule, public TutorialOverlayPort {
  public:
   using UiModule::UiModule;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/rooms.h"
 #include "engine/scene/scene.h"
+#include "game/ports/quests.h"
 #include "game/ui/windows.h"
 
 namespace curio::tutorials {
@@ -14,6 +15,10 @@ constexpr std::string_view kControlLayer = "int_control";
 OverlayCover::Place OverlayCover::PlaceNow() const { return {windows().GetWindowShown(), scene().rooms().current()}; }
 
 bool OverlayCover::IsCovered(const TutorialOverlay& overlay, const Place& shown) const {
+  // The raven's words stand over the whole screen and take every press until they are tapped away: a tip beside them
+  // would be a second voice, out of reach.
+  const QuestOperations& quests = Int<QuestOperations>();
+  if (quests.IsGuideShow.IsPublished() && quests.IsGuideShow()) return true;
   bool aimed = false;
   for (const OverlayArrow& arrow : overlay.arrows) {
     if (arrow.target.empty()) continue;

@@ -7,8 +7,9 @@
 
 namespace curio::tutorials {
 
-// Tells whether a window, or a room other than the one on show, now hides what an overlay points at. An overlay must
-// not hold the player's presses on something out of reach, nor keep the back key from the window over it.
+// Tells whether the raven's words, a window, or a room other than the one on show, now hide what an overlay points at.
+// An overlay must not hold the player's presses on something out of reach, nor keep the back key from the window over
+// it.
 class OverlayCover : public UiComponent {
  public:
   using UiComponent::UiComponent;
