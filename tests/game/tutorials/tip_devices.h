@@ -271,7 +271,8 @@ inline const std::vector<std::string> kPicker = {
 // What the lessons' texts name: the card, the picker and the map, and the lists and rows that a tip speaks of, among
 // which an arrow may point at one; the header of the scene's list, which the arrow onto the list passes; the
 // tournament's doors and points; the wheel of fortune with its panel, the points, the price of a spin and the Leave;
-// the scenes' rest and the price of playing on in the hall; and the last task of the month with its portrait.
+// the scenes' rest and the price of playing on in the hall; the last task of the month with its portrait; and the
+// month's rewards with the bar that marks the tasks that earn them.
 inline const std::vector<TipNames> kNamed = {
     {"opn_ho_1", {"obj_int_taskpanel_header"}, /*arrows_clear=*/true},
     {"tap_map_region", {"spr_int_map_town_name_ribbon"}},
@@ -297,6 +298,8 @@ inline const std::vector<TipNames> kNamed = {
     {"play_diamonds_tourney", {"txt_int_tourney_top_details_cooldown", "obj_int_tourney_top_details_join_price"}},
     {"see_monthly_tasks_swap_reward",
      {"obj_int_dialog_monthly_tasks_mid_task_6_4", "obj_int_dialog_monthly_tasks_mid_reward_3"}},
+    {"see_monthly_tasks_reward1",
+     {"obj_int_dialog_monthly_tasks_mid_reward_list", "obj_int_dialog_monthly_tasks_mid_progress_bar"}},
 };
 
 // The boxes of the shown object and of each of its shown parts.
@@ -489,8 +492,8 @@ class ArrowTargetsOn : public Base {
         {"see_monthly_tasks_active_task1", {"obj_int_dialog_monthly_tasks_mid_task_1_1"}},
         {"see_monthly_tasks_locked_task1", {"obj_int_dialog_monthly_tasks_mid_task_4_2"}},
         {"see_monthly_tasks_reward1",
-         {"obj_int_dialog_monthly_tasks_mid_reward_1", "obj_int_dialog_monthly_tasks_mid_reward_2",
-          "obj_int_dialog_monthly_tasks_mid_reward_3"}},
+         {"obj_int_dialog_monthly_tasks_mid_reward_slot_1", "obj_int_dialog_monthly_tasks_mid_reward_slot_2",
+          "obj_int_dialog_monthly_tasks_mid_reward_slot_3"}},
         {"see_monthly_tasks_timer1", {"obj_int_dialog_monthly_tasks_mid_timer"}},
         {"see_panelfriends", {"obj_int_prm_panelfriends_mid_id_-2"}},
         {"see_pet_slot", {"btn_pr1_slot_petbowl_unlock"}},

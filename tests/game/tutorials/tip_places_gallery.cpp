@@ -38,5 +38,30 @@ TEST_F(WyvernTipGallery, ThePackTipOnAPhone) {
   Snap("lesson_bld_wyverntower_pack_1920");
 }
 
+using MonthlyTipGallery = DrawerOn<Gallery, RoomOn>;
+
+// The month's rewards on a tablet, whose arrows point at the portraits and whose box leaves the bar's marks in sight.
+TEST_F(MonthlyTipGallery, TheMonthsRewardsOnATablet) {
+  UseDevice("ios", Size{2048, 1536});
+  BeforeStart([this] { SetLevel(8); });
+  StartWithLessons({"see_monthly_tasks_reward1"}, kWorkshop);
+  OpenMonthly();
+  ASSERT_TRUE(
+      player.WaitUntil([&] { return player.CanTap("obj_int_tutorial_see_monthly_tasks_reward1_transparent"); }, 10));
+  player.Wait(1);
+  Snap("lesson_monthly_rewards_tablet");
+}
+
+// The social button's arrow on the notched phone, where the lesson opens the buttons panel by itself.
+TEST_F(WyvernTipGallery, TheSocialButtonOnTheNotchedPhone) {
+  UseDevice("iphonex");
+  PlayWorkshop(/*restart=*/false, "the social button");
+  ASSERT_TRUE(player.WaitUntil([&] { return IsShown("spr_int_tutorial_tap_btn_social_arrow_1"); }, 10));
+  player.Wait(0.1);
+  Snap("lesson_tap_btn_social_iphonex_opening");
+  player.Wait(1.5);
+  Snap("lesson_tap_btn_social_iphonex");
+}
+
 }  // namespace
 }  // namespace curio::test

@@ -26,8 +26,9 @@ constexpr char kButton[] = "btn_int_button_monthly_tasks";
 constexpr char kClosed[] = "interface:dialog_monthly_tasks_closed";
 constexpr char kGridShown[] = "interface:monthly_tasks_show";
 constexpr char kList[] = "obj_int_dialog_monthly_tasks_mid_reward_list";
-// The rewards on the list, by their number from 1.
-constexpr char kReward[] = "obj_int_dialog_monthly_tasks_mid_reward_";
+// The portraits of the rewards on the list, by their number from 1, and the bar that marks the tasks that earn them.
+constexpr char kPortrait[] = "obj_int_dialog_monthly_tasks_mid_reward_slot_";
+constexpr char kProgressBar[] = "obj_int_dialog_monthly_tasks_mid_progress_bar";
 constexpr char kCell[] = "obj_int_dialog_monthly_tasks_mid_task_1_1";
 constexpr char kTimer[] = "obj_int_dialog_monthly_tasks_mid_popup_timer";
 constexpr char kEdit[] = "btn_int_dialog_monthly_tasks_mid_reward_editing_3";
@@ -35,11 +36,6 @@ constexpr char kEdit[] = "btn_int_dialog_monthly_tasks_mid_reward_editing_3";
 constexpr char kLastTask[] = "obj_int_dialog_monthly_tasks_mid_task_6_4";
 constexpr char kLastReward[] = "obj_int_dialog_monthly_tasks_mid_reward_3";
 constexpr Seconds kSettle = 0.5;
-// Half the height of a tip of one or two lines with its rims, and the room it keeps from the screen's edge.
-constexpr double kTipHalfHeight = 100;
-constexpr double kTipMargin = 8;
-// Half the height of a reward's portrait with its caption's room above it.
-constexpr double kRewardHalfHeight = 50;
 
 using Token = std::shared_ptr<EventToken>;
 using Overlay = Callback<TutorialOverlay()>;
@@ -161,16 +157,13 @@ void Rewards(Tutorial& t) {
   TourLesson(t, /*settle=*/true, kList, [&t] {
     const double s = Scale(t);
     const Vec2 at = t.OnInterface(kList);
-    // The rewards stand low in the dialog: where the tip would fall past the screen's bottom below them, it stands
-    // just above them, clear of the arrows.
-    Vec2 tip = at + Vec2{0, 280 * s};
-    if (tip.y + (kTipHalfHeight + kTipMargin) * s > t.cmn().GetScreenSize().h) {
-      tip.y = at.y - (kTipHalfHeight + kRewardHalfHeight) * s;
-    }
-    return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", tip}},
-                           .arrows = {ArrowTo(t, Concat(kReward, 1), {at + Vec2{-120 * s, 120 * s}, 3.926}),
-                                      ArrowTo(t, Concat(kReward, 2), {at + Vec2{0, 120 * s}, 3.1415926}),
-                                      ArrowTo(t, Concat(kReward, 3), {at + Vec2{120 * s, 120 * s}, 2.356})}});
+    // The box leaves in sight the rewards and the bar whose marks the text speaks of, where it would fall past the
+    // screen's bottom below them; the arrows come to the portraits, past their captions.
+    const auto portrait = [](int n) { return Concat(kPortrait, n); };
+    return TapAnywhere(t, {.text = {{"str_see_monthly_tasks_reward", at + Vec2{0, 280 * s}, {kList, kProgressBar}}},
+                           .arrows = {ArrowTo(t, portrait(1), {at + Vec2{-120 * s, 120 * s}, 3.926}),
+                                      ArrowTo(t, portrait(2), {at + Vec2{0, 120 * s}, 3.1415926}),
+                                      ArrowTo(t, portrait(3), {at + Vec2{120 * s, 120 * s}, 2.356})}});
   });
 }
 
