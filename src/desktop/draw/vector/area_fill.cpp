@@ -7,11 +7,38 @@
 namespace curio::desktop::vector {
 namespace {
 
-// Far beyond any picture, in pixels.
-constexpr double kFarthest = 1e9;
-
 using Lanes = float __attribute__((vector_size(16)));
 using Whole = std::int32_t __attribute__((vector_size(16)));
+
+// Farther across than any picture reaches by far, in pixels: what is worked out from places and slopes held within it
+// stays a number.
+constexpr double kFarthest = 1e300;
+
+// Sorts things that are nearly in order already, as the edges of one row are after those of the row above, one by
+// one into place; and all at once should they be so far out of order that that would take longer.
+template <typename Item, typename Key>
+void SortNearlySorted(std::vector<Item>& items, Key key) {
+  std::size_t moves_left = 8 * items.size() + 64;
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (!(key(items[i]) < key(items[i - 1]))) continue;
+    Item item = items[i];
+    const double at = key(item);
+    std::size_t j = i;
+    for (; j > 0 && at < key(items[j - 1]) && moves_left > 0; --j, --moves_left) items[j] = items[j - 1];
+    items[j] = item;
+    if (moves_left == 0) {
+      std::ranges::sort(items, {}, key);
+      return;
+    }
+  }
+}
+
+// How far from `from` towards `to` the point of y `y` lies on the straight line through them, from 0 to 1: halved
+// first, so that points as far apart as numbers go still give a share.
+double ShareOfWay(double from, double to, double at) {
+  const double way = to / 2 - from / 2;
+  return way != 0 ? std::clamp((at / 2 - from / 2) / way, 0.0, 1.0) : 0;
+}
 
 }  // namespace
 
@@ -41,95 +68,304 @@ bool AreaFill::Gather(const Rings& rings, int width, int top, int bottom) {
   if (left >= width || right <= 0) return false;
   if (box_right_ == box_left_) box_right_ = std::min(width, box_left_ + 1);
   if (box_right_ == box_left_) return false;
-  stride_ = box_right_ - box_left_ + 2 + kLanes;
-  // The areas stay cleared between shapes, but for the slack of the last row.
-  const std::size_t cells = static_cast<std::size_t>(stride_) * (box_bottom_ - box_top_) + kLanes;
-  if (areas_.size() < cells) areas_.resize(cells, 0.0F);
-  firsts_.assign(static_cast<std::size_t>(box_bottom_ - box_top_), stride_);
-  lasts_.assign(static_cast<std::size_t>(box_bottom_ - box_top_), -1);
-  levels_.resize(static_cast<std::size_t>(stride_) + kLanes);
+  edges_.clear();
+  levels_at_.clear();
   for (const Ring& ring : rings) {
-    for (std::size_t i = 0; i < ring.size(); ++i) Edge(ring[i], ring[(i + 1) % ring.size()]);
+    for (std::size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()]);
   }
+  std::ranges::sort(edges_, {}, &Edge::top);
+  std::ranges::sort(levels_at_, {}, &Level::y);
+  next_ = 0;
+  next_level_ = 0;
+  active_.clear();
+  // The areas stay cleared between rows and shapes.
+  const std::size_t cells = static_cast<std::size_t>(box_right_ - box_left_) + 2 + 2 * kLanes;
+  if (areas_.size() < cells) areas_.resize(cells, 0.0F);
+  levels_.resize(cells);
   return true;
 }
 
-// Each row that the edge crosses gains, in each pixel, the part of the pixel's height that the edge crosses it by,
-// times the part of its width to the right of the edge there; the pixels further right gain the rest, which the sum
-// along the row carries on to them. An edge that goes up counts the other way round.
-void AreaFill::Edge(Vec2 from, Vec2 to) {
-  // So far out, a point stands as well where it is held, and what is worked out from it stays a number.
-  const auto held = [](Vec2 point) {
-    return Vec2{std::clamp(point.x, -kFarthest, kFarthest), std::clamp(point.y, -kFarthest, kFarthest)};
-  };
-  from = held(from);
-  to = held(to);
-  if (from.y == to.y) return;
-  float direction = 1;
-  if (from.y > to.y) {
-    std::swap(from, to);
-    direction = -1;
+// An edge is kept as the part of it within the box's rows, cut where it leaves them: however far its ends lie, it
+// keeps its direction. A level edge covers nothing, but joins the edges at its ends, within a row, across its span.
+void AreaFill::AddEdge(Vec2 from, Vec2 to) {
+  if (from.y == to.y) {
+    if (from.y > box_top_ && from.y < box_bottom_ && from.x != to.x) {
+      levels_at_.push_back({from.y, std::clamp(std::min(from.x, to.x), -kFarthest, kFarthest),
+                            std::clamp(std::max(from.x, to.x), -kFarthest, kFarthest)});
+    }
+    return;
   }
+  const bool from_below = from.y > to.y;
+  if (from_below) std::swap(from, to);
   const double top = std::max<double>(from.y, box_top_);
   const double bottom = std::min<double>(to.y, box_bottom_);
-  if (top >= bottom) return;
-  const double across = (to.x - from.x) / (to.y - from.y);
-  // An edge so near to flat that it runs endlessly across sweeps no area that shows.
-  if (!std::isfinite(across)) return;
-  // Left of the box, an edge lays all of its area in the box's first pixel, and right of it, in the spare one past it.
-  const double low = box_left_;
-  const double high = box_right_ + 0.999;
-  double x = from.x + (top - from.y) * across;
-  for (int y = static_cast<int>(std::floor(top)); y < bottom; ++y) {
-    const double row_top = std::max<double>(y, top);
-    const double row_bottom = std::min<double>(y + 1, bottom);
-    const double next = x + (row_bottom - row_top) * across;
-    const float height = static_cast<float>(row_bottom - row_top) * direction;
-    float* const areas = areas_.data() + static_cast<std::ptrdiff_t>(y - box_top_) * stride_ - box_left_;
-    const double x0 = std::clamp(std::min(x, next), low, high);
-    const double x1 = std::clamp(std::max(x, next), low, high);
-    const int first = static_cast<int>(x0);
-    const int last = static_cast<int>(std::ceil(x1));
-    int& row_first = firsts_[y - box_top_];
-    int& row_last = lasts_[y - box_top_];
-    row_first = std::min(row_first, first - box_left_);
-    row_last = std::max(row_last, std::max(last, first + 1) - box_left_);
-    if (last <= first + 1) {
-      // Within one pixel: the part to the right of the edge's middle.
-      const float middle = static_cast<float>((x0 + x1) / 2 - first);
-      areas[first] += height * (1 - middle);
-      areas[first + 1] += height * middle;
-    } else {
-      // Across several: the edge's area grows along it as a triangle, then stands full.
-      const double slope = 1 / (x1 - x0);
-      const double first_part = x0 - first;
-      const double first_area = 0.5 * slope * (1 - first_part) * (1 - first_part);
-      const double last_part = x1 - (last - 1);
-      const double last_area = 0.5 * slope * last_part * last_part;
-      areas[first] += height * static_cast<float>(first_area);
-      if (last == first + 2) {
-        areas[first + 1] += height * static_cast<float>(1 - first_area - last_area);
-      } else {
-        const double second_area = slope * (1.5 - first_part);
-        areas[first + 1] += height * static_cast<float>(second_area - first_area);
-        const float step = height * static_cast<float>(slope);
-        for (int i = first + 2; i < last - 1; ++i) areas[i] += step;
-        const double before_last = second_area + (last - first - 3) * slope;
-        areas[last - 1] += height * static_cast<float>(1 - before_last - last_area);
+  if (!(top < bottom)) return;
+  const auto x_at = [&](double y) {
+    return std::clamp(std::lerp(from.x, to.x, ShareOfWay(from.y, to.y, y)), -kFarthest, kFarthest);
+  };
+  const double x_top = top == from.y ? std::clamp(from.x, -kFarthest, kFarthest) : x_at(top);
+  const double x_bottom = bottom == to.y ? std::clamp(to.x, -kFarthest, kFarthest) : x_at(bottom);
+  const double slope = std::clamp((x_bottom - x_top) / (bottom - top), -kFarthest, kFarthest);
+  edges_.push_back({top, bottom, x_top, x_bottom, slope, from_below ? -1 : 1, false, 0, 0, 0, 0});
+}
+
+// The row's edges, in order across it, gathered into groups with the level edges that join them.
+CoveredRow AreaFill::Row(int y, FillRule rule) {
+  const double row_top = y;
+  const double row_bottom = y + 1.0;
+  while (next_ < edges_.size() && edges_[next_].top < row_bottom) active_.push_back(edges_[next_++]);
+  // The edges that have ended go, and each of the rest is placed across the row, by which they are kept in order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    Edge& edge = active_[i];
+    if (edge.bottom <= row_top) continue;
+    edge.whole = edge.top <= row_top && edge.bottom >= row_bottom;
+    edge.x_row_top = edge.At(row_top);
+    edge.x_row_bottom = edge.At(row_bottom);
+    edge.left = std::min(edge.x_row_top, edge.x_row_bottom);
+    edge.right = std::max(edge.x_row_top, edge.x_row_bottom);
+    if (kept != i) active_[kept] = edge;
+    ++kept;
+  }
+  active_.resize(kept);
+  SortNearlySorted(active_, [](const Edge& edge) { return edge.left; });
+  // The level edges within the row, by where they begin.
+  while (next_level_ < levels_at_.size() && levels_at_[next_level_].y <= row_top) ++next_level_;
+  row_levels_.clear();
+  for (std::size_t i = next_level_; i < levels_at_.size() && levels_at_[i].y < row_bottom; ++i) {
+    row_levels_.push_back(levels_at_[i]);
+  }
+  SortNearlySorted(row_levels_, [](const Level& level) { return level.left; });
+  first_ = static_cast<int>(areas_.size());
+  last_ = -1;
+  work_left_ = MostRowWork(static_cast<long long>(active_.size()));
+  int winding = 0;
+  std::size_t level = 0;
+  const auto near = [](double x, double reach) { return x <= reach + 1e-9 * (1 + std::abs(reach)); };
+  for (std::size_t i = 0; i < active_.size();) {
+    std::size_t end = i + 1;
+    double reach = active_[i].right;
+    // Level edges wholly before the group join nothing that lays area.
+    while (level < row_levels_.size() && row_levels_[level].right < active_[i].left) ++level;
+    bool joined = false;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (; end < active_.size() && near(active_[end].left, reach); ++end, grew = true) {
+        reach = std::max(reach, active_[end].right);
       }
-      areas[last] += height * static_cast<float>(last_area);
+      for (; level < row_levels_.size() && near(row_levels_[level].left, reach); ++level, grew = joined = true) {
+        reach = std::max(reach, row_levels_[level].right);
+      }
     }
-    x = next;
+    const Edge& edge = active_[i];
+    if (end == i + 1 && edge.whole && !joined) {
+      const bool was = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
+      winding += edge.direction;
+      const bool is = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
+      if (is != was) Lay(edge.x_row_top, edge.x_row_bottom, was ? -1.0 : 1.0);
+    } else {
+      group_.assign(active_.begin() + static_cast<std::ptrdiff_t>(i),
+                    active_.begin() + static_cast<std::ptrdiff_t>(end));
+      winding = Group(row_top, row_bottom, rule, winding, reach);
+    }
+    i = end;
+  }
+  return Sum(y);
+}
+
+int AreaFill::Group(double row_top, double row_bottom, FillRule rule, int winding, double right) {
+  const auto inside = [rule](int w) { return rule == FillRule::kNonZero ? w != 0 : (w & 1) != 0; };
+  // Each one's transition from the winding `from` to the next, as the height of the area that it lays.
+  const auto lay = [&](const Edge& edge, int from) {
+    const bool was = inside(from);
+    const double height = std::min(edge.bottom, row_bottom) - std::max(edge.top, row_top);
+    if (inside(from + edge.direction) != was) Lay(edge.x_row_top, edge.x_row_bottom, was ? -height : height);
+  };
+  // Most groups are the edges of a ring on either side of a corner within the row. One after another down the row,
+  // going the same way, they never meet another, so that each lays its area as a lone edge would.
+  std::ranges::sort(group_, {}, &Edge::top);
+  bool chain = true;
+  for (std::size_t i = 1; i < group_.size() && chain; ++i) {
+    chain = group_[i].direction == group_[0].direction && group_[i].top >= group_[i - 1].bottom;
+  }
+  if (chain) {
+    for (const Edge& edge : group_) lay(edge, winding);
+    return winding + group_[0].direction;
+  }
+  // Two that go opposite ways from one corner, or to one, and run no further apart than the row: the winding between
+  // them is that of the one on the left.
+  if (group_.size() == 2 && group_[0].direction != group_[1].direction) {
+    const Edge& a = group_[0];
+    const Edge& b = group_[1];
+    const bool from_one = a.top == b.top && a.x_top == b.x_top && a.bottom >= row_bottom && b.bottom >= row_bottom;
+    const bool to_one = a.bottom == b.bottom && a.x_bottom == b.x_bottom && a.top <= row_top && b.top <= row_top;
+    if (from_one || to_one) {
+      const bool a_left = from_one ? a.x_row_bottom < b.x_row_bottom : a.x_row_top < b.x_row_top;
+      const Edge& left = a_left ? a : b;
+      const Edge& right_one = a_left ? b : a;
+      lay(left, winding);
+      lay(right_one, winding + left.direction);
+      return winding;
+    }
+  }
+  // The winding past the group, the same at every height of the row.
+  double net = 0;
+  cuts_.assign({row_top, row_bottom});
+  for (const Edge& edge : group_) {
+    const double top = std::max(edge.top, row_top);
+    const double bottom = std::min(edge.bottom, row_bottom);
+    net += (bottom - top) * edge.direction;
+    if (edge.top > row_top) cuts_.push_back(edge.top);
+    if (edge.bottom < row_bottom) cuts_.push_back(edge.bottom);
+  }
+  const int after = winding + static_cast<int>(std::lround(net));
+  std::ranges::sort(cuts_);
+  cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+  const auto work = static_cast<long long>(group_.size()) * static_cast<long long>(cuts_.size() - 1);
+  if (work <= work_left_) {
+    work_left_ -= work;
+    for (std::size_t i = 0; i + 1 < cuts_.size(); ++i) Stretch(cuts_[i], cuts_[i + 1], rule, winding);
+    return after;
+  }
+  // Too costly to wind: each edge lays what it sweeps, counted from the cover before the group, and the cover after
+  // it is set right past its right end.
+  const double before = inside(winding) ? 1 : 0;
+  for (const Edge& edge : group_) {
+    const double top = std::max(edge.top, row_top);
+    const double bottom = std::min(edge.bottom, row_bottom);
+    Lay(edge.At(top), edge.At(bottom), (bottom - top) * edge.direction);
+  }
+  Lay(right, right, (inside(after) ? 1 : 0) - before - (after - winding));
+  return after;
+}
+
+// Between its cuts every edge of the stretch runs from its top to its bottom. Where two cross within it, as the first
+// pair found out of order at its top or its bottom does, it is cut again where they meet, while the row's work allows.
+void AreaFill::Stretch(double top, double bottom, FillRule rule, int winding) {
+  double meet = 0;
+  Cross(top, bottom);
+  if (!Crossed(top, bottom, meet)) return Wind(top, bottom, rule, winding);
+  // Cut, and cut again, as the stretches that it is cut into cross within themselves.
+  stretches_.assign({{meet, bottom}, {top, meet}});
+  while (!stretches_.empty()) {
+    const auto [upper, lower] = stretches_.back();
+    stretches_.pop_back();
+    Cross(upper, lower);
+    if (Crossed(upper, lower, meet)) {
+      stretches_.push_back({meet, lower});
+      stretches_.push_back({upper, meet});
+    } else {
+      Wind(upper, lower, rule, winding);
+    }
   }
 }
 
-// Four lanes at a time: each lane gains the areas of those before it, and then the sum of all the rows' cells before.
-template <FillRule rule>
+void AreaFill::Cross(double top, double bottom) {
+  crossings_.clear();
+  for (const Edge& edge : group_) {
+    if (edge.top <= top && edge.bottom >= bottom) crossings_.push_back({edge.At(top), edge.At(bottom), edge.direction});
+  }
+}
+
+bool AreaFill::Crossed(double top, double bottom, double& meet) {
+  SortNearlySorted(crossings_, [](const Crossing& c) { return c.x_top + c.x_bottom; });
+  // Out of order by more than rounding.
+  const auto apart = [](double a, double b) { return a > b && a - b > 1e-9 * (1 + std::abs(a) + std::abs(b)); };
+  auto crossed = crossings_.end();
+  for (std::size_t i = 1; i < crossings_.size(); ++i) {
+    const Crossing& a = crossings_[i - 1];
+    const Crossing& b = crossings_[i];
+    if ((a.x_top > b.x_top || a.x_bottom > b.x_bottom) && (apart(a.x_top, b.x_top) || apart(a.x_bottom, b.x_bottom))) {
+      crossed = crossings_.begin() + static_cast<std::ptrdiff_t>(i - 1);
+      break;
+    }
+  }
+  if (crossed == crossings_.end() || work_left_ <= 0) return false;
+  // They cross at the share of the stretch where their distance apart, which changes evenly, is none.
+  const double at_top = crossed->x_top - (crossed + 1)->x_top;
+  const double at_bottom = crossed->x_bottom - (crossed + 1)->x_bottom;
+  meet = top + (bottom - top) * (at_top / (at_top - at_bottom));
+  if (!(meet > top && meet < bottom)) return false;
+  work_left_ -= static_cast<long long>(group_.size());
+  return true;
+}
+
+// Only the edges where the inside begins or ends lay their area, the one adding and the other taking away.
+void AreaFill::Wind(double top, double bottom, FillRule rule, int winding) {
+  for (const Crossing& crossing : crossings_) {
+    const bool was = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
+    winding += crossing.direction;
+    const bool is = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
+    if (is != was) Lay(crossing.x_top, crossing.x_bottom, was ? top - bottom : bottom - top);
+  }
+}
+
+// Left of the box, a piece lays all of its area in the box's first pixel, which the sum along the row carries to the
+// rest; right of it, in the spare cell past its right side, which shows nowhere but ends the row's span there.
+void AreaFill::Lay(double x0, double x1, double height) {
+  if (x0 > x1) std::swap(x0, x1);
+  const double low = box_left_;
+  const double high = box_right_;
+  if (x0 >= high) return LaySpan(high, high, static_cast<float>(height));
+  if (x1 <= low) return LaySpan(low, low, static_cast<float>(height));
+  if (x0 < low) {
+    const double left = height * ShareOfWay(x0, x1, low);
+    LaySpan(low, low, static_cast<float>(left));
+    height -= left;
+    x0 = low;
+  }
+  if (x1 > high) {
+    const double within = height * ShareOfWay(x0, x1, high);
+    LaySpan(high, high, static_cast<float>(height - within));
+    height = within;
+    x1 = high;
+  }
+  LaySpan(x0, x1, static_cast<float>(height));
+}
+
+// Each pixel that the piece crosses gains its height times the part of the pixel's width to the right of it there;
+// the pixels further right gain the rest, which the sum along the row carries on to them.
+void AreaFill::LaySpan(double x0, double x1, float height) {
+  float* const areas = areas_.data();
+  const int first = static_cast<int>(x0);
+  const int last = static_cast<int>(std::ceil(x1));
+  const int cell = first - box_left_;
+  first_ = std::min(first_, cell);
+  last_ = std::max(last_, std::max(last, first + 1) - box_left_);
+  if (last <= first + 1) {
+    // Within one pixel: the part to the right of the piece's middle.
+    const float middle = static_cast<float>((x0 + x1) / 2 - first);
+    areas[cell] += height * (1 - middle);
+    areas[cell + 1] += height * middle;
+    return;
+  }
+  // Across several: the piece's area grows along it as a triangle, then stands full.
+  const double slope = 1 / (x1 - x0);
+  const double first_part = x0 - first;
+  const double first_area = 0.5 * slope * (1 - first_part) * (1 - first_part);
+  const double last_part = x1 - (last - 1);
+  const double last_area = 0.5 * slope * last_part * last_part;
+  const int end = last - box_left_;
+  areas[cell] += height * static_cast<float>(first_area);
+  if (last == first + 2) {
+    areas[cell + 1] += height * static_cast<float>(1 - first_area - last_area);
+  } else {
+    const double second_area = slope * (1.5 - first_part);
+    areas[cell + 1] += height * static_cast<float>(second_area - first_area);
+    const float step = height * static_cast<float>(slope);
+    for (int i = cell + 2; i < end - 1; ++i) areas[i] += step;
+    const double before_last = second_area + (last - first - 3) * slope;
+    areas[end - 1] += height * static_cast<float>(1 - before_last - last_area);
+  }
+  areas[end] += height * static_cast<float>(last_area);
+}
+
+// Four lanes at a time: each lane gains the areas of those before it, and then the sum of all the row's cells before.
 CoveredRow AreaFill::Sum(int y) {
-  const int first = firsts_[y - box_top_];
-  const int last = lasts_[y - box_top_];
+  const int first = first_;
+  const int last = last_;
   if (first > last) return {y, 0, 0, nullptr};
-  float* const areas = areas_.data() + static_cast<std::ptrdiff_t>(y - box_top_) * stride_;
+  float* const areas = areas_.data();
   Lanes carry{};
   for (int i = first; i <= last; i += kLanes) {
     Lanes sums;
@@ -139,12 +375,8 @@ CoveredRow AreaFill::Sum(int y) {
     sums += __builtin_shufflevector(Lanes{}, sums, 0, 1, 4, 5);
     sums += carry;
     carry = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
+    // Within rounding of 0 to 1, but for a group laid as its edges sweep it.
     Lanes cover = sums < 0 ? -sums : sums;
-    if constexpr (rule == FillRule::kEvenOdd) {
-      // Folded: covered once is covered, twice is not.
-      const Lanes folded = cover - 2 * __builtin_convertvector(__builtin_convertvector(cover * 0.5F, Whole), Lanes);
-      cover = folded > 1 ? 2 - folded : folded;
-    }
     cover = cover > 1 ? Lanes{1, 1, 1, 1} : cover;
     const Whole levels = __builtin_convertvector(cover * 255 + 0.5F, Whole);
     for (int lane = 0; lane < kLanes; ++lane) levels_[i + lane] = static_cast<std::uint8_t>(levels[lane]);
@@ -153,8 +385,5 @@ CoveredRow AreaFill::Sum(int y) {
   const int drawn = std::min(last, box_right_ - box_left_ - 1) - first + 1;
   return {y, box_left_ + first, std::max(0, drawn), levels_.data() + first};
 }
-
-template CoveredRow AreaFill::Sum<FillRule::kNonZero>(int y);
-template CoveredRow AreaFill::Sum<FillRule::kEvenOdd>(int y);
 
 }  // namespace curio::desktop::vector
