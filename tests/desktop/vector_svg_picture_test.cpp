@@ -317,7 +317,8 @@ TEST(SvgPictureTest, NumbersAsLargeOrSmallAsCanBeDrawNothingAmiss) {
   } cases[] = {
       {"<rect width='1e307' height='1e307' fill='#fff'/>", white},
       {"<rect x='-1e308' width='1e308' height='5' fill='#fff'/>", clear},
-      {"<path d='M-1e300 0L1e300 1e-300L5 5z' fill='#fff'/>", std::string(9, 'w') + '~' + std::string(10, '.')},
+      // Its sides meet at (5, 5) only within a sliver of 1e-299 of the last row that it covers.
+      {"<path d='M-1e300 0L1e300 1e-300L5 5z' fill='#fff'/>", std::string(10, 'w') + std::string(10, '.')},
       {"<rect width='5' height='5' transform='scale(1e300)' fill='#fff'/>", white},
       {"<rect width='5' height='5' transform='scale(1e-300)' fill='#fff'/>", clear},
 
