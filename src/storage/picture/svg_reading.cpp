@@ -216,9 +216,7 @@ class Reading {
     const bool filled = shape.fill.kind != svg::Paint::Kind::kNone;
     const bool stroked = shape.stroke.kind != svg::Paint::Kind::kNone;
     if (!filled && !stroked) return;
-    if (style.markers && name != "rect" && name != "circle" && name != "ellipse") {
-      tree_.Tell(element, "markers are not drawn");
-    }
+    if (style.markers) tree_.Tell(element, "markers are not drawn");
     if (style.paint_order && filled && stroked) {
       tree_.Tell(element, "paint-order is not read: the shape is filled, then stroked");
     }
