@@ -74,6 +74,8 @@ Bitmap AsTheLibraryDraws(const std::string& file, PixelSize size) {
     g_error_free(error);
     return {};
   }
+  // At 96 pixels to an inch, as SVG's units are, where the library takes 90 unless told.
+  rsvg_handle_set_dpi(handle, 96);
   double width = 0;
   double height = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || !(width > 0 && height > 0)) {
@@ -365,8 +367,7 @@ const std::map<std::string, const char*, std::less<>> kNotYet{
     {"FarPoint", "it holds a far point to a billion pixels on each axis, which turns its edges"},
     {"HugeCircle", "it draws nothing of a circle of a radius of 1e308"},
     {"LargeRadius", "it flattens a curve into at most 256 pieces, off by more than a pixel at a radius of 20,000"},
-    {"UnitsAndStyleSheets",
-     "the rectangle of its id and class is placed and stroked otherwise than the library draws it"},
+
 };
 
 std::string Picture(const std::string& svg) {
