@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,13 +20,10 @@ struct PictureClip {
   std::map<std::string, Vec2, std::less<>> points;
 };
 
-// Where one shape of an SVG file may draw: its element's opening tag, as the bytes of the file from `begin` up to
-// `end`, and the rows that its fill and stroke may reach, from `top` down to `bottom`, in the units of the picture's
-// view box, after all its transforms; and whether the drawing may stroke it, which is false only where it is known to
-// have no stroke.
+// Where one shape of an SVG picture's document may draw: the rows that its fill and stroke may reach, from `top` down
+// to `bottom`, in the units of the picture's view box, after all its transforms; and whether the drawing may stroke
+// it, which is false only where it is known to have no stroke.
 struct ShapeRows {
-  std::size_t begin = 0;
-  std::size_t end = 0;
   double top = 0;
   double bottom = 0;
   bool stroked = true;
@@ -41,8 +37,9 @@ struct PictureCost {
   double edges = 0;
   // Its drawing, in steps of about the time that laying one pixel takes.
   double steps = 0;
-  // Of an SVG file, where each of its shapes may draw, in the order of the file, so that a band of its rows lays only
-  // the shapes that reach it; null where that is not known, and then every band lays every shape.
+  // Of an SVG file, where each of its document's shapes may draw, `shapes[i]` of `Document::shapes[i]`, so that a band
+  // of its rows lays only the shapes that reach it; null where that is not known, and then every band lays every
+  // shape.
   std::shared_ptr<const std::vector<ShapeRows>> shapes;
 };
 

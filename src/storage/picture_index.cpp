@@ -8,7 +8,6 @@
 #include "storage/definitions.h"
 #include "storage/json.h"
 #include "storage/picture/measure.h"
-#include "storage/picture/svg_reading.h"
 
 namespace curio::storage {
 namespace {
@@ -107,10 +106,13 @@ void AddFiles(const AssetFolder& assets, std::string_view extension, Picture::Ki
     const SourceFile file(*assets.Locate(path));
     const PictureFile read = kind == Picture::Kind::kSvg ? ReadSvg(file) : ReadPng(file);
     if (!read.too_costly.empty()) left_blank.push_back(read.too_costly);
+    // What the picture holds that is not drawn is told at every run, as what is left blank is.
+    if (read.document != nullptr)
+      left_blank.insert(left_blank.end(), read.document->told.begin(), read.document->told.end());
     Picture picture{kind, file.name(), read.size, {}, !read.too_costly.empty()};
     if (kind == Picture::Kind::kSvg && !picture.blank) {
       picture.cost_at = MeasureWhenDrawnLarger(file.name(), read);
-      picture.document = picture::ReadSvgDocument(file).document;
+      picture.document = read.document;
     }
     pictures.try_emplace(path.substr(0, path.size() - extension.size()), std::move(picture));
   }

@@ -312,7 +312,7 @@ TEST(ContentPackTest, APictureThatWouldCostTooMuchToDrawIsLeftBlankAndToldAtItsL
       {Concat(start, Repeated(path(9'998), 10), "</g></svg>"), nullptr},
       {Concat(start, Repeated("<rect width='40' height='30'/>", 4'000), "</g></svg>"), nullptr},
       {Concat(start, path(10'000), "</g></svg>"), ":3: a shape of more than 10000 segments"},
-      {Concat(start, "<polyline points='", Repeated("0,0 40,30 ", 5'000), "'/></g></svg>"),
+      {Concat(start, "<polyline points='", Repeated("0,0 40,30 ", 5'001), "'/></g></svg>"),
        ":3: a shape of more than 10000 segments"},
       {Concat(start, Repeated(path(9'998), 10), "\n", path(10), "</g></svg>"),
        ":14: a picture of more than 100000 segments"},
@@ -365,9 +365,10 @@ void ExpectVerdicts(std::span<const SvgVerdict> cases) {
   }
 }
 
-// Within the counts, a picture whose drawing is estimated, by how much its shapes cover and how far its segments reach
-// at its declared size, to take far longer than any of the pack's is left blank, told at the shape where it passes the
-// bound; the same shapes kept small, or neither filled nor stroked, are drawn.
+// Within the counts, a picture whose drawing is estimated, by the pixels that its paints cover, the rows and pixels
+// that its edges cross and the lines that its outlines and strokes are laid in, at its declared size, to take longer
+// than the bound allows is left blank, told at the shape where it passes the bound; the same shapes kept small, or
+// neither filled nor stroked, are drawn.
 TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
   const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
   const std::string start_in_two =
@@ -382,105 +383,67 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
     for (std::size_t point = 0; point < points; ++point) zigzag += Concat(point % 1000, ",", point % 2 * 768, " ");
     return zigzag + "'/>\n";
   };
-  const auto dashed = [](std::string_view dashes, std::string_view width = "0.01") {
-    return Concat("<path fill='none' stroke='#000' stroke-width='", width, "' stroke-dasharray='", dashes, "' d='M0 0",
-                  Repeated(" C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25", 200), "'/>\n");
+  // Curves across the picture, each dashed as finely as the drawing draws dashes.
+  const auto dashed = [](std::string_view dashes, std::size_t curves) {
+    return Repeated(Concat("<path fill='none' stroke='#000' stroke-width='0.01' stroke-dasharray='", dashes,
+                           "' d='M0 0 C2 0.5 0 0.5 1 0.25 C0 0 2 0 1 0.25'/>\n"),
+                    curves);
   };
-  // Short lines that turn back on themselves, in a stroke as wide as a third of the picture.
-  const auto zigzag = [](std::string_view join, std::string_view end) {
-    return Concat("<path fill='none' stroke='#000' stroke-width='256' stroke-linejoin='", join, "' stroke-linecap='",
-                  end, "' d='M500 300", Repeated(" l8 0 l-8 0", 4'900), "'/>\n");
-  };
-  // Dots, each a line of no length with its two ends.
-  const auto dots = [](std::string_view end, std::string_view width = "256") {
-    return Concat("<path fill='none' stroke='#000' stroke-width='", width, "' stroke-linecap='", end, "' d='",
-                  Repeated("M500 300 l1 0", 5'000), "'/>\n");
-  };
-  const std::string told = ": a picture of more than 200000000 steps to draw";
+  const std::string told = ": a picture of more than 60000000 steps to draw";
   const SvgVerdict cases[] = {
-      // As many rectangles as a picture may have shapes, each covering the picture: 5,000 took 37 s to draw.
-      {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":251", told)},
+      // As many rectangles as a picture may have shapes, each covering the picture.
+      {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":278", told)},
       {Concat(start, Repeated("<rect width='100%' height='100%' fill='#123'/>\n", 4'000), "</svg>"),
-       Concat(":251", told)},
+       Concat(":278", told)},
       {Concat(start, Repeated("<rect width='16' height='16'/>\n", 4'000), "</svg>"), ""},
       {Concat(start, Repeated("<rect width='1024' height='768' fill='none'/>\n", 4'000), "</svg>"), ""},
       // The scale of a transform, its own or its group's, counts.
       {Concat(start, "<g transform='translate(1 1) scale(512 384)'>\n",
               Repeated("<rect width='2' height='2'/>\n", 4'000), "</g></svg>"),
-       Concat(":252", told)},
+       Concat(":280", told)},
       {Concat(start, "<g transform='matrix(0.01 0 0 0.01 5 5)'>\n",
               Repeated("<rect width='1024' height='768'/>\n", 4'000), "</g></svg>"),
        ""},
-      // One path of ten thousand thin curves across the picture, which took 49 s.
-      {Concat(start_in_two, curves("2", 4'999), "</svg>"), Concat(":2", told)},
-      // Piled into 10 by 8 pixels, or 100 by 77, each curve is still laid in several pieces, all sorted among one
-      // another: these took 3.4 s and 5.6 s, and half as many of the smaller 1 s.
-      {Concat(start_in_two, curves("0.2", 4'999), "</svg>"), Concat(":2", told)},
-      {Concat(start_in_two, curves("0.02", 4'999), "</svg>"), Concat(":2", told)},
-      {Concat(start_in_two, curves("0.02", 2'500), "</svg>"), ""},
-      // A hundred thousand thin lines down the picture, which took 7.9 s.
-      {Concat(start, Repeated(lines(9'999), 10), "</svg>"), Concat(":4", told)},
+      // One path of ten thousand thin curves across the picture, or across a tenth of it, is laid in millions of edges;
+      // piled into 10 by 8 pixels, in a few each.
+      {Concat(start_in_two, curves("2", 4'999), "</svg>"), ":2: a shape of more than 500000 edges to draw"},
+      {Concat(start_in_two, curves("0.2", 4'999), "</svg>"), ":2: a shape of more than 500000 edges to draw"},
+      {Concat(start_in_two, curves("0.02", 4'999), "</svg>"), ""},
+      // A hundred thousand thin lines down the picture.
+      {Concat(start, Repeated(lines(9'999), 10), "</svg>"), Concat(":6", told)},
       {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},
-      // Four hundred thin curves across the picture, dashed so finely that each is drawn in thousands of pieces, which
-      // ran past ten seconds; solid, or in dashes a hundred times longer, they are drawn.
-      {Concat(start_in_two, dashed("0.001"), "</svg>"), Concat(":2", told)},
-      {Concat(start_in_two, dashed("0.1"), "</svg>"), ""},
-      {Concat(start_in_two, dashed("none"), "</svg>"), ""},
-      // A wide stroke's round joins and round ends are laid in pieces along their arcs: these took 15 s and 1.7 s.
-      {Concat(start, zigzag("round", "butt"), "</svg>"), Concat(":2", told)},
-      {Concat(start, zigzag("miter", "butt"), "</svg>"), ""},
-      {Concat(start, dots("round"), "</svg>"), Concat(":2", told)},
-      {Concat(start, dots("butt"), "</svg>"), ""},
-      // Hair-thin dashes, cheap to lay but held in millions of edges as they are drawn.
-      {Concat(start_in_two, dashed("0.002", "0.0001"), "</svg>"), ":2: a shape of more than 500000 edges to draw"},
-      {Concat(start_in_two, dashed("0.02", "0.0001"), "</svg>"), ""},
-      // A width in percent is of the picture's width and height together.
-      {Concat(start, dots("round", "30%"), "</svg>"), Concat(":2", told)},
+      // Four hundred thin curves across the picture, each dashed every pixel: each is laid in thousands of dashes;
+      // solid, or in dashes a hundred times longer, they are drawn.
+      {Concat(start_in_two, dashed("0.001", 400), "</svg>"), Concat(":243", told)},
+      {Concat(start_in_two, dashed("0.1", 400), "</svg>"), ""},
+      {Concat(start_in_two, dashed("none", 400), "</svg>"), ""},
   };
   ExpectVerdicts(cases);
 }
 
-// A picture is measured as the drawing library reads it, however it is written: its lengths with their signs,
-// exponents and units, its shapes' properties from a style sheet and from the last of attributes given twice, and what
-// that library would read otherwise than the elements measured, as shapes in a comment that holds a ">", is not drawn.
-// Each of those left blank here drew for 9 to 27 s of processor, but for two: ten half combs drew for 9 s, and their
-// uprights alone draw in 0.9 s.
+// A picture is measured from its document, however it is written: its lengths with their signs, exponents and units,
+// its shapes' properties from a style sheet and from the last of attributes given twice; and shapes in a comment are
+// no shapes, whatever the comment holds.
 TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
   const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
   const auto covering = [](std::string_view width, std::string_view more = "") {
     return Repeated(Concat("<rect ", more, "width='", width, "' height='768'/>\n"), 4'000);
   };
-  // A round-joined stroke as wide as a third of the picture, turning back on itself, styled by a rule.
-  const auto zigzag = [](std::string_view rule, std::string_view name) {
-    return Concat("<style>", rule, "{stroke-width:256;stroke-linejoin:round}</style>\n<path class='", name,
-                  "' fill='none' stroke='#000' d='M500 300", Repeated(" l8 0 l-8 0", 4'900), "'/>\n");
+  // Small rectangles, each enlarged to cover the picture by a rule that applies to its class.
+  const auto enlarged = [&](std::string_view rule, std::string_view name) {
+    return Concat("<style>", rule, "{transform:scale(64)}</style>\n", covering("16", Concat("class='", name, "' ")));
   };
-  // Uprights down the whole picture, crossed in the same shape by near-flat edges, if any.
-  const auto comb = [](int uprights, std::size_t flat) {
-    std::string path = "<path d='";
-    for (int x = 0; x < uprights; ++x) path += Concat("M", x * 0.256, " 0V768");
-    for (std::size_t y = 0; y < flat; ++y) path += Concat("M1024 ", y * 0.19, "L0 ", y * 0.19 + 2);
-    return Repeated(path + "'/>\n", 10);
-  };
-  const std::string told = ": a picture of more than 200000000 steps to draw";
-  const std::string read_otherwise = ", which the drawing would read otherwise,";
+  const std::string told = ": a picture of more than 60000000 steps to draw";
   const SvgVerdict cases[] = {
-      {Concat(start, covering("+1024"), "</svg>"), Concat(":251", told)},
-      {Concat(start, covering("10.67in"), "</svg>"), Concat(":251", told)},
-      {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":251", told)},
+      {Concat(start, covering("+1024"), "</svg>"), Concat(":278", told)},
+      {Concat(start, covering("10.67in"), "</svg>"), Concat(":278", told)},
+      {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":278", told)},
       {Concat(start, covering("10.67"), "</svg>"), ""},
-      {Concat(start, covering("1024", "width='1' "), "</svg>"), Concat(":251", told)},
-      {Concat(start, "<g style='transform: scale(64)'>\n", covering("16"), "</g></svg>"), Concat(":252", told)},
-      {Concat(start, "<!-- sky > sea\n", covering("1024"), "-->\n</svg>"),
-       Concat(":2: a comment or declaration that holds < or >", read_otherwise)},
-      {Concat(start, "<!-- sky and sea -->\n", covering("16"), "</svg>"), ""},
-      {Concat(start, "</svg>\n", covering("1024")),
-       Concat(":3: an element beside the picture's <svg>", read_otherwise)},
-      {Concat(start, zigzag(".z", "z"), "</svg>"), Concat(":3", told)},
-      {Concat(start, zigzag(".z", "y"), "</svg>"), ""},
-      {Concat(start, comb(4'000, 133), "</svg>"), Concat(":3", told)},
-      {Concat(start, comb(2'000, 133), "</svg>"), Concat(":5", told)},
-      {Concat(start, comb(2'000, 0), "</svg>"), ""},
+      {Concat(start, covering("1024", "width='1' "), "</svg>"), Concat(":278", told)},
+      {Concat(start, "<g style='transform: scale(64)'>\n", covering("16"), "</g></svg>"), Concat(":279", told)},
+      {Concat(start, "<!-- sky > sea\n", covering("1024"), "-->\n</svg>"), ""},
+      {Concat(start, enlarged(".z", "z"), "</svg>"), Concat(":279", told)},
+      {Concat(start, enlarged(".z", "y"), "</svg>"), ""},
   };
   ExpectVerdicts(cases);
 }
@@ -502,38 +465,36 @@ TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatS
   const Rect whole{0, 0, 1, 1};
   EXPECT_EQ(too_costly_at({1024, 768}, whole),
             Concat((folder / "content/photo.svg").string(),
-                   ":626: a picture of more than 500000000 steps to draw at 1024x768 pixels is left blank"));
+                   ":278: a picture of more than 60000000 steps to draw at 1024x768 pixels is left blank"));
   EXPECT_THAT(too_costly_at({512, 384}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 512x384 pixels"));
   EXPECT_EQ(too_costly_at({64, 48}, whole), "");
   EXPECT_EQ(too_costly_at({128, 96}, whole), "");
 }
 
-// A picture that no longer reads as it is to be drawn larger, gone or broken since the pack was read, is left blank
-// and told, as one that would cost too much.
-TEST(ContentPackTest, APictureThatNoLongerReadsWhenMeasuredAgainIsLeftBlank) {
-  const struct {
-    const char* text;
-    const char* told;
-  } cases[] = {
-      {nullptr, "photo.svg: cannot be read; the picture is left blank"},
-      {"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'>\n<rect", "photo.svg:2: "},
-  };
-  for (const auto& broken : cases) {
+// A picture is measured and drawn from the document that its file was read into: gone or broken on the disk since the
+// pack was read, it is measured at a larger size all the same, as the picture that was read.
+TEST(ContentPackTest, APictureChangedSinceThePackWasReadIsMeasuredAsItWasRead) {
+  for (const char* broken : {static_cast<const char*>(nullptr), "<svg xmlns='http://www.w3.org/2000/svg'>\n<rect"}) {
     const ScratchFolder folder;
-    folder.Write("content/photo.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'/>");
+    folder.Write("content/photo.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'>\n<rect y='10' width='9' height='9'/>"
+                 "</svg>");
     ContentPack pack(folder.path());
     pack.Validate();
     const Picture& picture = *pack.pictures().FindPicture("assets/content/photo");
     ASSERT_TRUE(picture.cost_at);
-    if (broken.text == nullptr) {
+    ASSERT_NE(picture.document, nullptr);
+    if (broken == nullptr) {
       std::filesystem::remove(folder / "content/photo.svg");
     } else {
-      folder.Write("content/photo.svg", broken.text);
+      folder.Write("content/photo.svg", broken);
     }
-    SCOPED_TRACE(broken.told);
-    const std::string too_costly = picture.cost_at({128, 96}, {0, 0, 1, 1}).too_costly;
-    EXPECT_THAT(too_costly, testing::HasSubstr(broken.told));
-    EXPECT_THAT(too_costly, testing::EndsWith(" is left blank"));
+    SCOPED_TRACE(broken == nullptr ? "gone" : broken);
+    const PictureCost cost = picture.cost_at({128, 96}, {0, 0, 1, 1});
+    EXPECT_EQ(cost.too_costly, "");
+    ASSERT_NE(cost.shapes, nullptr);
+    ASSERT_EQ(cost.shapes->size(), 1U);
+    EXPECT_EQ(cost.shapes->front().top, 10);
   }
 }
 

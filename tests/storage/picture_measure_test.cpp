@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,207 +13,255 @@
 namespace curio::storage {
 namespace {
 
-const std::string kStart = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>\n";
+using Kind = svg::PathPiece::Kind;
 
-// Where each shape of the picture may draw, as its cost at `drawn` pixels tells.
-std::vector<ShapeRows> RowsOf(const std::string& text, Size drawn = {100, 100}) {
-  const SourceFile file("photo.svg", text);
-  const PictureFile read = ReadSvg(file);
-  EXPECT_EQ(read.too_costly, "");
-  const PictureCost cost = MeasureWhenDrawnLarger(file.name(), read)(drawn, {0, 0, 1, 1});
-  if (cost.shapes == nullptr) return {};
-  for (const ShapeRows& shape : *cost.shapes) {
-    const std::string tag = text.substr(shape.begin, shape.end - shape.begin);
-    EXPECT_TRUE(tag.starts_with('<') && tag.ends_with('>')) << tag;
-  }
-  return *cost.shapes;
+svg::PathPiece Move(double x, double y) { return {.kind = Kind::kMove, .to = {x, y}}; }
+svg::PathPiece Line(double x, double y) { return {.kind = Kind::kLine, .to = {x, y}}; }
+svg::PathPiece Close() { return {.kind = Kind::kClose}; }
+
+svg::Path Box(double x, double y, double w, double h) {
+  return {Move(x, y), Line(x + w, y), Line(x + w, y + h), Line(x, y + h), Close()};
 }
 
-// Each shape that the library draws, and only those, may draw from its top row down to its bottom one, after all its
-// transforms and its groups', its stroke and the far reach of its curves, as the library reads them; the opening tag of
-// each, in the order of the file, lets a band of rows leave out those that do not reach it.
+// A circle, in two arcs.
+svg::Path Circle(double cx, double cy, double r) {
+  const auto arc = [&](double x) {
+    return svg::PathPiece{.kind = Kind::kArc, .large_arc = false, .sweep = true, .to = {x, cy}, .control1 = {r, r}};
+  };
+  return {Move(cx - r, cy), arc(cx + r), arc(cx - r), Close()};
+}
+
+svg::Paint Colour() { return {.kind = svg::Paint::Kind::kColor, .color = {{0, 0, 0}, 1}}; }
+
+svg::Shape Filled(svg::Path path, Transform to_root = {}) {
+  return {.path = std::move(path), .to_root = to_root, .fill = Colour()};
+}
+
+svg::Shape Stroked(svg::Path path, double width, Transform to_root = {}) {
+  svg::Shape shape{.path = std::move(path), .to_root = to_root, .stroke = Colour()};
+  shape.pen.width = width;
+  return shape;
+}
+
+// A picture of so many pixels and units, that draws its shapes in their order, each at a line of its own from 2.
+struct Picture {
+  explicit Picture(Size size = {100, 100}) {
+    document.size = size;
+    document.view_box = {0, 0, size.w, size.h};
+  }
+  Picture& Add(svg::Shape shape) {
+    shape.line = static_cast<int>(document.shapes.size()) + 2;
+    document.items.push_back({svg::Item::Kind::kShape, document.shapes.size()});
+    document.shapes.push_back(std::move(shape));
+    return *this;
+  }
+  Picture& Repeat(const svg::Shape& shape, int times) {
+    for (int i = 0; i < times; ++i) Add(shape);
+    return *this;
+  }
+  Picture& Begin(double opacity) {
+    document.items.push_back({svg::Item::Kind::kBeginLayer, document.layers.size()});
+    document.layers.push_back({opacity});
+    return *this;
+  }
+  Picture& End() {
+    document.items.push_back({svg::Item::Kind::kEndLayer, 0});
+    return *this;
+  }
+  std::size_t Gradient(svg::Gradient gradient) {
+    document.gradients.push_back(std::move(gradient));
+    return document.gradients.size() - 1;
+  }
+
+  PictureFile Read() const { return MeasureSvg("photo.svg", std::make_shared<const svg::Document>(document)); }
+  PictureCost At(Size drawn, const Rect& part = {0, 0, 1, 1}) const {
+    const PictureFile read = Read();
+    return MeasureWhenDrawnLarger("photo.svg", read)(drawn, part);
+  }
+
+  svg::Document document;
+};
+
+// Each shape may draw from its top row down to its bottom one, after all its transforms, its stroke and the far reach
+// of its curves and arcs, told by its index in the document whatever the order that it is drawn in.
 TEST(PictureMeasureTest, TellsTheRowsThatEachShapeMayDrawIn) {
-  // A stroke reaches 24.5 times its half width from its outline: the inner side of a sharp turn reaches so far.
+  const Transform turned{0, 1, -1, 0, 100, 0};
   const struct {
     const char* what;
-    std::string shapes;
-    std::vector<std::pair<double, double>> rows;
+    svg::Shape shape;
+    double top;
+    double bottom;
   } cases[] = {
-      {"a box", "<rect x='5' y='10' width='20' height='20'/>", {{10, 30}}},
-      {"nested groups",
-       "<g transform='translate(0 5)'><g transform='scale(2)'><rect y='10' width='1' height='20'/></g></g>",
-       {{25, 65}}},
-      {"a turn about a centre", "<rect x='40' width='20' height='10' transform='rotate(90 50 50)'/>", {{40, 60}}},
-      {"a turn", "<rect x='40' width='20' height='10' transform='rotate(90)'/>", {{40, 60}}},
-      {"skews",
-       "<rect width='10' height='10' transform='skewY(45)'/><rect width='10' height='10' transform='skewX(45)'/>",
-       {{0, 20}, {0, 10}}},
-      {"a matrix", "<rect width='10' height='10' transform='matrix(1 0.5 0 2 0 3)'/>", {{3, 28}}},
-      {"a style's transform after the attribute's, applied first",
-       "<rect width='10' height='10' transform='translate(0 5)' style='transform:scale(1 0.2)'/>",
-       {{5, 7}}},
-      {"a class's transform",
-       "<style>.d{transform:translate(0 5)}</style><rect class='d' width='10' height='10'/>",
-       {{5, 15}}},
-      {"no group but <g>", "<a transform='translate(0 50)'><rect width='10' height='10'/></a>", {{0, 10}}},
-      {"nothing inside <defs>, where a group's end gives up nothing around it",
-       "<g transform='translate(0 5)'><defs><g></g><rect width='1' height='99'/></defs><rect width='10' "
-       "height='10'/></g>",
-       {{5, 15}}},
-      {"a group of one tag inside <defs>",
-       "<g transform='translate(0 5)'><defs><g/></defs><rect width='10' height='10'/></g>",
-       {{5, 15}}},
-      {"a stroke", "<path d='M0 50 H100' stroke='#000' stroke-width='2'/>", {{25.5, 74.5}}},
-      {"a group's stroke", "<g stroke='#000' stroke-width='4'><path d='M0 50 H100'/></g>", {{1, 99}}},
-      {"a stroke enlarged",
-       "<path d='M0 50 H1' stroke='#000' stroke-width='2' transform='scale(1 3)'/>",
-       {{76.5, 223.5}}},
-      {"no stroke", "<path d='M0 50 H100' stroke='none' stroke-width='2'/>", {{50, 50}}},
-      {"a curve within its control points", "<path d='M0 50 C0 0 100 100 100 50'/>", {{0, 100}}},
-      {"a smooth curve after a curve of the other kind, mirrored as the library mirrors it",
-       "<path d='M10 50 Q25 0 40 50 S60 50 70 50'/>",
-       {{0, 100}}},
-      {"an arc, by its radii across", "<path d='M40 50 A10 5 0 0 1 60 50'/>", {{29.98, 70.02}}},
-      {"an arc whose radii are grown to reach its end", "<path d='M40 50 A1 1 0 0 1 60 50'/>", {{29.98, 70.02}}},
-      {"a transform that the library reads otherwise",
-       "<rect width='10' height='10' transform='scale()'/>",
-       {{0, 100}}},
+      {"a box", Filled(Box(5, 10, 20, 20)), 10, 30},
+      {"moved and scaled", Filled(Box(0, 10, 1, 20), {2, 0, 0, 2, 0, 5}), 25, 65},
+      {"turned", Filled(Box(40, 0, 20, 10), turned), 40, 60},
+      {"skewed", Filled(Box(0, 0, 10, 10), {1, 1, 0, 1, 0, 0}), 0, 20},
+      {"a stroke, as far as a miter at its limit", Stroked({Move(0, 50), Line(100, 50)}, 2), 46, 54},
+      {"a stroke of round joins, and square ends, a corner's reach",
+       [] {
+         svg::Shape round = Stroked({Move(0, 50), Line(100, 50)}, 2);
+         round.pen.join = svg::Join::kRound;
+         return round;
+       }(),
+       50 - std::sqrt(2.0), 50 + std::sqrt(2.0)},
+      {"a stroke scaled", Stroked({Move(0, 50), Line(1, 50)}, 2, {1, 0, 0, 3, 0, 0}), 138, 162},
+      {"a curve within its control points",
+       Filled({Move(0, 50), {.kind = Kind::kCubic, .to = {100, 50}, .control1 = {0, 0}, .control2 = {100, 100}}}), 0,
+       100},
+      {"an arc within its ellipse grown to reach its end",
+       Filled({Move(40, 50), {.kind = Kind::kArc, .sweep = true, .to = {60, 50}, .control1 = {1, 1}}}), 39.99, 60.01},
+      {"a point that is no number, anywhere", Filled({Move(0, NAN), Line(10, 10)}), -HUGE_VAL, HUGE_VAL},
+      {"no point, nowhere", Filled({}), 0, 0},
   };
   for (const auto& picture : cases) {
     SCOPED_TRACE(picture.what);
-    const std::vector<ShapeRows> rows = RowsOf(Concat(kStart, picture.shapes, "</svg>"));
-    ASSERT_EQ(rows.size(), picture.rows.size());
-    for (std::size_t shape = 0; shape < rows.size(); ++shape) {
-      EXPECT_NEAR(rows[shape].top, picture.rows[shape].first, 1e-9);
-      EXPECT_NEAR(rows[shape].bottom, picture.rows[shape].second, 1e-9);
-    }
+    const PictureCost cost = Picture().Add(picture.shape).At({100, 100});
+    ASSERT_EQ(cost.too_costly, "");
+    ASSERT_NE(cost.shapes, nullptr);
+    ASSERT_EQ(cost.shapes->size(), 1U);
+    const auto near = [](double measured, double expected) {
+      return std::isinf(expected) ? measured == expected : std::abs(measured - expected) < 0.02;
+    };
+    EXPECT_PRED2(near, cost.shapes->front().top, picture.top);
+    EXPECT_PRED2(near, cost.shapes->front().bottom, picture.bottom);
   }
-  // In percent, a position counts from where the view box starts.
-  const std::vector<ShapeRows> from_above = RowsOf(
-      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 -50 100 100'>"
-      "<rect y='50%' width='10' height='10'/><rect y='-50' width='10' height='50%'/></svg>");
-  ASSERT_EQ(from_above.size(), 2U);
-  EXPECT_EQ(from_above[0].top, 0);
-  EXPECT_EQ(from_above[1].bottom, 0);
+  // Drawn in another order than the document's, each keeps its own.
+  Picture picture;
+  picture.Add(Filled(Box(0, 10, 5, 5))).Add(Stroked({Move(0, 80), Line(5, 80)}, 1));
+  std::swap(picture.document.items[0], picture.document.items[1]);
+  const PictureCost cost = picture.At({100, 100});
+  ASSERT_EQ(cost.shapes->size(), 2U);
+  EXPECT_EQ(cost.shapes->at(0).top, 10);
+  EXPECT_FALSE(cost.shapes->at(0).stroked);
+  EXPECT_EQ(cost.shapes->at(1).top, 78);
+  EXPECT_TRUE(cost.shapes->at(1).stroked);
+  // Drawn twice as wide as tall, a stroke that is drawn the same width all round may reach twice as far in the rows.
+  const PictureCost stretched = Picture().Add(Stroked({Move(0, 50), Line(100, 50)}, 2)).At({200, 100});
+  EXPECT_EQ(stretched.shapes->front().top, 42);
 }
 
-TEST(PictureMeasureTest, TellsEachShapesOpeningTagAndAStrokeDrawnStretched) {
-  const std::string text = Concat(kStart, "<g fill='red'>\n  <circle cx='5' cy='5' r='5'></circle>\n",
-                                  "  <path d='M0 50 H100' stroke='#000' stroke-width='2'/></g></svg>");
-  const std::vector<ShapeRows> rows = RowsOf(text);
-  ASSERT_EQ(rows.size(), 2U);
-  EXPECT_EQ(text.substr(rows[0].begin, rows[0].end - rows[0].begin), "<circle cx='5' cy='5' r='5'>");
-  EXPECT_EQ(text.substr(rows[1].begin, rows[1].end - rows[1].begin),
-            "<path d='M0 50 H100' stroke='#000' stroke-width='2'/>");
-  // Drawn twice as wide as tall, a stroke of the same width all round is twice as tall in the picture's rows.
-  const std::vector<ShapeRows> stretched = RowsOf(text, {100, 50});
-  ASSERT_EQ(stretched.size(), 2U);
-  EXPECT_EQ(stretched[0].bottom, 10);
-  EXPECT_NEAR(stretched[1].top, 1, 1e-9);
-  EXPECT_NEAR(stretched[1].bottom, 99, 1e-9);
-}
-
-std::string Repeated(std::string_view part, std::size_t times) {
-  std::string text;
-  text.reserve(part.size() * times);
-  for (std::size_t i = 0; i < times; ++i) text += part;
-  return text;
-}
-
-// What is told as the picture is left blank, after its file's name; empty if it is drawn.
-std::string Told(const std::string& text) {
-  const std::string told = ReadSvg(SourceFile("photo.svg", text)).too_costly;
+std::string Told(const Picture& picture) {
+  const std::string told = picture.Read().too_costly;
   return told.starts_with("photo.svg") ? told.substr(9) : told;
 }
 
-// A style sheet's rules apply as the library applies them, found by experiment: a rule's names end at a space, a "{"
-// or a ",", after which another name follows; its declarations start after the last "{"; only a name of a "." and a
-// class applies, to an element whose class is that class, whole; of two rules for a class, the earlier holds.
-TEST(PictureMeasureTest, AppliesAStyleSheetsRulesAsTheLibraryDoes) {
+// A picture beyond what the pack's own art keeps far within is left blank as it is read, told at the shape where it
+// passes the bound; just within, it is drawn.
+TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesThem) {
+  const auto zigzag = [](int segments) {
+    svg::Path path{Move(0, 0)};
+    for (int i = 0; i < segments - 1; ++i) path.push_back(Line(i % 2 == 0 ? 40 : 0, 30));
+    return path;
+  };
+  const svg::Shape full = Filled(Box(0, 0, 1024, 768));
+  svg::Shape dashed = Stroked({Move(0, 0), Line(1024, 768), Line(0, 768), Line(1024, 0)}, 50);
+  dashed.pen.dashes = {0.02, 0.02};
+  dashed.pen.cap = svg::Cap::kRound;
   const struct {
-    const char* sheet;
-    const char* classes;
-    bool applies;
-  } cases[] = {
-      {".d{R}", "d", true},       {".d {R}", "d", true},           {" .d { R } ", "d", true}, {"path.d{R}", "d", false},
-      {".e,.d{R}", "d", true},    {".d,.e{R}", "d", true},         {".e, .d{R}", "d", true},  {".e ,.d{R}", "d", false},
-      {".d .e{R}", "d", true},    {".d .e{R}", "e", false},        {"a{} .d{R}", "d", true},  {".e{}.d{R}", "d", true},
-      {"xd{R}", "d", false},      {".d{R}", "e d", false},         {".d{R}", "d e", false},   {".d{R}", "D", false},
-      {".d{x{R}", "d", true},     {"{R} .d{}", "d", false},        {".d{R}", "dd", false},    {".d.e{R}", "d.e", true},
-      {".d{style:R}", "d", true}, {".d{class:e}.e{R}", "d", true},
-  };
-  for (const auto& rule : cases) {
-    const std::string sheet = ReplaceAll(rule.sheet, "R", "transform:translate(0 50)");
-    SCOPED_TRACE(Concat(sheet, " for class=\"", rule.classes, "\""));
-    const std::vector<ShapeRows> rows = RowsOf(
-        Concat(kStart, "<style>", sheet, "</style><rect class='", rule.classes, "' width='10' height='10'/></svg>"));
-    ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(rows[0].top, rule.applies ? 50 : 0);
-  }
-  // Of two rules for a class, the earlier holds, and an attribute after the class over both.
-  const std::string stroked = "<rect class='d' width='10' height='10' stroke='#000'";
-  const auto stroke = [&](const std::string& sheet, const std::string& after = "") {
-    const std::vector<ShapeRows> rows =
-        RowsOf(Concat(kStart, "<style>", sheet, "</style>", stroked, after, "/></svg>"));
-    return rows.size() == 1 ? -rows[0].top : 0;
-  };
-  EXPECT_EQ(stroke(".d{stroke-width:2} .d{stroke-width:4}"), 24.5);
-  EXPECT_EQ(stroke(".d{stroke-width:4}", " stroke-width='2'"), 24.5);
-}
-
-// A picture beyond what the pack's own art keeps far within, as these that drew for seconds to minutes, is left blank
-// as it is read, told at its line; `make bench` holds each to a time in proportion to its file.
-TEST(PictureMeasureTest, AHostilePictureIsLeftBlankAsItIsRead) {
-  const std::string start = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>\n";
-  const std::string covered = "<rect width='100%' height='100%' fill='url(#g)'/>\n";
-  std::string falling;
-  for (int stop = 100'000; stop > 0; --stop) falling += Concat("<stop offset='", stop / 1e5, "'/>\n");
-  // A wide round-capped path of six segments, finely dashed by a rule.
-  const auto dashed = [&](std::string_view rule) {
-    return Concat(start, "<style>", rule, "{stroke-dasharray:0.02 0.02}</style>\n",
-                  "<path class='d' fill='none' stroke='#000' stroke-width='50' stroke-linecap='round' ",
-                  "d='M0 0 L1024 768 L0 768 L1024 0 L0 384 L1024 384 L512 0'/>\n</svg>");
-  };
-  const struct {
-    std::string text;
+    Picture picture;
     std::string told;
   } cases[] = {
-      {Concat(start, "<linearGradient id='g'>\n", Repeated("<stop offset='1'/>\n", 150'000), "</linearGradient>\n",
-              covered, "</svg>"),
-       ":103: a gradient of more than 100 stops is left blank"},
-      {Concat(start, "<linearGradient id='g'>\n", falling, "</linearGradient>\n", covered, "</svg>"),
-       ":103: a gradient of more than 100 stops is left blank"},
-      {Concat(start, Repeated("<linearGradient id='g'><stop offset='0'/><stop offset='1'/></linearGradient>\n", 25),
-              Repeated("<linearGradient>\n" + Repeated("<stop offset='1'/>", 90) + "\n</linearGradient>\n", 23),
-              "</svg>"),
-       ":91: a picture of more than 2000 gradient stops is left blank"},
-      {Concat(start, Repeated("<linearGradient x1='0'/>\n", 120'000), covered, "</svg>"),
-       ":602: a picture of more than 600 gradients is left blank"},
-      {dashed(".d "), ":3: a picture of more than 200000000 steps to draw is left blank"},
-      {dashed(".e,.d"), ":3: a picture of more than 200000000 steps to draw is left blank"},
-      // The library applies no such rule, and draws the path whole, in a fiftieth of a second.
-      {dashed("path.d"), ""},
-      {Concat(start, Repeated("<g>\n", 50'000), Repeated("<rect width='4' height='4'/>\n", 3'900),
-              Repeated("</g>", 50'000), "</svg>"),
-       ":33: a picture nested more than 32 deep is left blank"},
-      {Concat(start, Repeated("<g>\n", 30), "<rect width='4' height='4'/>", Repeated("</g>", 30), "</svg>"), ""},
-      {Concat(start, Repeated("<desc/>\n", 10'000), "</svg>"),
-       ":10001: a picture of more than 10000 elements is left blank"},
-      {Concat(start, "<style>\n", Repeated("a{}", 60'000), "</style>\n<rect width='4' height='4'/></svg>"),
-       ":2: a picture of more than 1000 style rules is left blank"},
-      {Concat(start, "<style>\n", Repeated("a{}", 400'000), "</style>\n<rect width='4' height='4'/></svg>"),
-       ":2: a picture of more than 1000 style rules is left blank"},
-      // The library reads a rule left open past the end of its text, and a rule that names its own class without end:
-      // both end the drawing.
-      {Concat(start, "<style>.d{fill:red</style>\n<rect class='d' width='4' height='4'/></svg>"),
-       ":2: a style rule without its closing \"}\" is left blank"},
-      {Concat(start, "<style>.d{class:e}.e{class:d}</style>\n<rect class='d' width='4' height='4'/></svg>"),
-       ":3: a style or class that names styles or classes more than 8 deep is left blank"},
+      {Picture({40, 30}).Repeat(Filled(zigzag(10'000)), 10), ""},
+      {Picture({40, 30}).Add(Filled(zigzag(10'001))), ":2: a shape of more than 10000 segments is left blank"},
+      {Picture({40, 30}).Repeat(Filled(zigzag(10'000)), 10).Add(Filled(zigzag(2))),
+       ":12: a picture of more than 100000 segments is left blank"},
+      {Picture({40, 30}).Repeat(Filled(Box(0, 0, 40, 30)), 4'000), ""},
+      {Picture({40, 30}).Repeat(Filled(Box(0, 0, 40, 30)), 4'001),
+       ":4002: a picture of more than 4000 shapes is left blank"},
+      // Hundreds of shapes that each cover the picture, and a stroke finely dashed.
+      {Picture({1024, 768}).Repeat(full, 100), ""},
+      {Picture({1024, 768}).Repeat(full, 2'000), ":278: a picture of more than 60000000 steps to draw is left blank"},
+      {Picture({1024, 768}).Add(dashed), ":2: a shape of more than 500000 edges to draw is left blank"},
   };
   for (const auto& picture : cases) {
     SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);
-    EXPECT_EQ(Told(picture.text), picture.told);
+    EXPECT_EQ(Told(picture.picture), picture.told);
   }
+}
+
+// The issue's kind of gradient: a hundred stops in a radius of half a percent, repeated.
+svg::Gradient Rings() {
+  svg::Gradient rings{.kind = svg::Gradient::Kind::kRadial, .spread = svg::Spread::kRepeat, .radius = 0.005};
+  for (int stop = 0; stop < 100; ++stop) rings.stops.push_back({stop / 99.0, {{stop % 2 * 1.0, 0, 0}, 1}});
+  return rings;
+}
+
+// The estimate follows what the drawing spends: the pixels that a paint covers, at its cost a pixel; the lines that
+// an outline is laid in and the rows and pixels that they cross; and a layer's box.
+TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
+  const auto steps = [](const Picture& picture, Size drawn) {
+    const PictureCost cost = picture.At(drawn);
+    EXPECT_EQ(cost.too_costly, "");
+    return cost.steps;
+  };
+  const Size small{1024, 768};
+  const Size large{2048, 1536};
+  // Shapes that cover the picture cost with its pixels.
+  Picture covered(small);
+  covered.Repeat(Filled(Box(0, 0, 1024, 768)), 20);
+  EXPECT_THAT(steps(covered, large) / steps(covered, small), testing::AllOf(testing::Gt(3.8), testing::Lt(4.01)));
+  // A repeating radial gradient costs about three times what a colour costs, a pixel.
+  Picture rings = covered;
+  const std::size_t gradient = rings.Gradient(Rings());
+  for (svg::Shape& shape : rings.document.shapes)
+    shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = gradient};
+  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(2.5), testing::Lt(4)));
+  // Thin lines down and across the picture cost with their rows and pixels, far less than their boxes.
+  Picture thin(small);
+  thin.Repeat(Stroked({Move(0, 0), Line(1024, 768)}, 1), 20);
+  EXPECT_LT(steps(thin, small), steps(covered, small) / 10);
+  Picture combs(small);
+  svg::Path comb;
+  for (int x = 0; x < 1024; x += 4)
+    comb.insert(comb.end(), {Move(x, 0), Line(x + 1, 0), Line(x + 1, 768), Line(x, 768), Close()});
+  combs.Add(Filled(comb));
+  EXPECT_GT(steps(combs, small), steps(covered, small) / 20);
+  // A layer costs the pixels of the box of what it holds.
+  Picture layered = covered;
+  layered.document.items.insert(layered.document.items.begin(), {svg::Item::Kind::kBeginLayer, 0});
+  layered.document.items.push_back({svg::Item::Kind::kEndLayer, 0});
+  layered.document.layers.push_back({0.5});
+  const double layer = steps(layered, small) - steps(covered, small);
+  EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(0.3), testing::Lt(3)));
+  Picture spot(small);
+  spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
+  EXPECT_LT(steps(spot, small), layer / 1000);
+}
+
+// A picture that the bounds pass costs at most about 1.5 s of processor drawn at 2048 by 1536, as what passes at that
+// size passes at any smaller, whole or in part; drawn larger, it may take as many more steps as it has more pixels.
+TEST(PictureMeasureTest, APicturePassesAsItCostsAtTheSizeThatItIsDrawn) {
+  // A hundred and fifty rectangles over the picture, painted in fine repeating rings, each faded as a layer; and sixty
+  // circles as wide as two hundred thousand pixels.
+  Picture faded({1024, 768});
+  const svg::Paint rings{.kind = svg::Paint::Kind::kGradient, .gradient = faded.Gradient(Rings())};
+  for (int i = 0; i < 150; ++i) {
+    svg::Shape full = Filled(Box(0, 0, 1024, 768));
+    full.fill = rings;
+    faded.Begin(0.5).Add(full).End();
+  }
+  EXPECT_THAT(faded.Read().too_costly, testing::HasSubstr("steps to draw is left blank"));
+  Picture circles({1024, 768});
+  svg::Shape circle = Filled(Circle(512, 384, 100'000));
+  circle.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = circles.Gradient(Rings())};
+  circles.Repeat(circle, 60);
+  EXPECT_THAT(circles.At({2048, 1536}).too_costly,
+              testing::HasSubstr("steps to draw at 2048x1536 pixels is left blank"));
+  // As many as pass at 2048 by 1536 pass as a backdrop of 1280 by 960, drawn whole or in part.
+  Picture many({2048, 1536});
+  int passing = 1;
+  const svg::Shape full = Filled(Box(0, 0, 2048, 1536));
+  for (; Picture(many).Repeat(full, passing * 2).Read().too_costly.empty(); passing *= 2) {
+  }
+  many.Repeat(full, passing);
+  ASSERT_EQ(many.Read().too_costly, "");
+  for (const Rect& part : {Rect{0, 0, 1, 1}, Rect{0, 0, 0.5, 0.5}, Rect{0.25, 0.5, 0.75, 0.5}}) {
+    EXPECT_EQ(many.At({1280, 960}, part).too_costly, "");
+  }
+  // Drawn at 4096 by 3072, four times the steps pass, and no more.
+  const svg::Shape quarter = Filled(Box(0, 0, 1024, 768));
+  EXPECT_EQ(Picture({1024, 768}).Repeat(quarter, passing).At({4096, 3072}).too_costly, "");
+  EXPECT_NE(Picture({1024, 768}).Repeat(quarter, passing * 2).At({4096, 3072}).too_costly, "");
 }
 
 // A PNG that the image library would not read, of no width or no height, or wider or taller than it reads, is left

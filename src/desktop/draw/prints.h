@@ -38,12 +38,10 @@ class Prints {
   // and ends then: at once where it is costly, as a copy of the program draws it, and otherwise after the band under
   // way. The pack's pictures are measured as they are read, and those that would cost too much are never drawn, so that
   // this is only the last guard; the pack's costliest draws within a third of it, at each device's largest backdrop
-  // (`make bench` holds it there): measured there, on a quiet machine of 15 cores, the costliest took 0.89 s of
-  // processor at 1440 by 1080, 0.21 of its backstop of 4.3 s, and 5.7 s at 4096 by 3072, 0.18 of 32 s. A
-  // picture given up is told, and drawn again once more when it is next needed, at another size or on another visit,
-  // with `kRetriedTime` times the time; given up again, it is left blank for good. Processor time, as the wall clock's
-  // would run out on a busy machine; and counted from the drawing's start, so that a clock whose readings are moved, as
-  // a whole, moves nothing.
+  // (`make bench` holds it there, and docs/architecture.md tells the figures). A picture given up is told, and drawn
+  // again once more when it is next needed, at another size or on another visit, with `kRetriedTime` times the time;
+  // given up again, it is left blank for good. Processor time, as the wall clock's would run out on a busy machine; and
+  // counted from the drawing's start, so that a clock whose readings are moved, as a whole, moves nothing.
   static constexpr int kTries = 2;
   static constexpr double kRetriedTime = 2;
   // How long a window's frame waits, at most, for the pictures that it began to draw; those still unfinished then are

@@ -7,13 +7,10 @@
 
 #include "base/geometry.h"
 #include "engine/picture_source.h"
+#include "engine/svg/document.h"
 #include "storage/asset_folder.h"
 
 namespace curio::storage {
-
-namespace picture {
-struct ShapesRead;
-}
 
 // A picture file as read, without drawing it.
 struct PictureFile {
@@ -26,19 +23,25 @@ struct PictureFile {
   // drawing.
   double edges = 0;
   double steps = 0;
-  // Of an SVG file, where each shape that it holds may draw, in the order of the file; null where that is not known.
-  std::shared_ptr<const picture::ShapesRead> reach;
+  // Of an SVG file, the document that it was read into, which its measure and its drawing walk; null where it is
+  // refused.
+  std::shared_ptr<const svg::Document> document;
 };
 
 // Both throw ContentError.
 PictureFile ReadSvg(const SourceFile& file);
 PictureFile ReadPng(const SourceFile& file);
+// An SVG file's document, read, measured at its declared size.
+PictureFile MeasureSvg(const std::string& file, std::shared_ptr<const svg::Document> document);
+
+// The most steps that drawing a picture at so many pixels may take.
+double MostDrawingSteps(Size drawn);
 
 // For an SVG file as read: what drawing `part` of it, in fractions of its width and height, at `drawn` pixels costs,
 // and why that would cost more than any picture of a pack may, if it would, with where each of its shapes may draw
-// (`PictureCost::shapes`), its stroke as far as it reaches drawn in those proportions. What is drawn no larger than the
-// declared size, or than the whole was once found to draw at within the bounds, is not read again; a file that no
-// longer reads then is left blank, told as one that would cost too much.
+// (`PictureCost::shapes`), its stroke as far as it reaches drawn in those proportions. It is measured from the document
+// that the file was read into, never by reading the file again; what is drawn no larger than the whole was once found
+// to draw at within the bounds passes.
 std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(std::string file,
                                                                                 const PictureFile& read);
 

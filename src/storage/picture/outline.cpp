@@ -3,91 +3,209 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/svg_numbers.h"
 #include "storage/picture/bounds.h"
 
 namespace curio::storage::picture {
 namespace {
 
+// The rows are taken in so many fews at most, and at least two rows a few: enough to follow a shape's sides, few
+// enough that a shape's measure takes time with its pieces, not with the picture's size.
+constexpr double kMostFews = 512;
+constexpr double kLeastRowsInAFew = 2;
+
 // The angle between two directions, from 0 to a half turn; 0 if either is none.
 double Turn(Vec2 from, Vec2 to) {
   const double lengths = std::hypot(from.x, from.y) * std::hypot(to.x, to.y);
-  if (!(lengths > 0)) return 0;
+  if (!(lengths > 0) || !std::isfinite(lengths)) return 0;
   return std::acos(std::clamp((from.x * to.x + from.y * to.y) / lengths, -1.0, 1.0));
 }
 
+bool Finite(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 }  // namespace
 
-void Outline::Segment(Vec2 from, std::initializer_list<Vec2> points) {
-  double left = from.x;
-  double right = from.x;
-  double top = from.y;
-  double bottom = from.y;
-  Vec2 at = from;
-  for (const Vec2 point : points) {
-    left = std::min(left, point.x);
-    right = std::max(right, point.x);
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
-    // A curve turns no more than the lines through its points do, and is no longer than they are.
-    const Vec2 heading{(point.x - at.x) * scale_.x, (point.y - at.y) * scale_.y};
-    if (heading.x != 0 || heading.y != 0) {
-      Join(heading);
-      length_ += AtMost(std::hypot(heading.x, heading.y), kFarthest);
-      at = point;
-    }
-  }
-  Reached(right - left, bottom - top, points.size() > 1);
-  Cover(from);
-  for (const Vec2 point : points) Cover(point);
+Spans::Spans(double width, double height)
+    : width_(std::max(1.0, width)),
+      height_(std::max(1.0, height)),
+      rows_(std::max(kLeastRowsInAFew, height_ / kMostFews)) {
+  const auto fews = static_cast<std::size_t>(std::ceil(height_ / rows_));
+  left_.assign(fews, HUGE_VAL);
+  right_.assign(fews, -HUGE_VAL);
+  top_.assign(fews, HUGE_VAL);
+  bottom_.assign(fews, -HUGE_VAL);
 }
 
-void Outline::Reached(double across, double down, bool curved, double turn) {
-  const double pixels_down = AtMost(down * scale_.y, scale_.picture.h);
-  const double pixels = AtMost(across * scale_.x, scale_.picture.w) + pixels_down;
-  reached_ += pixels;
-  reached_down_ += pixels_down;
-  // What a segment reaches across moves it past others only as far as it stands across rows.
-  moving_ += (pixels - pixels_down) * std::min(1.0, pixels_down);
-  movers_down_ += pixels_down * std::min(1.0, pixels - pixels_down);
-  pieces_ += curved ? 1 + std::max(pixels / kPixelsPerPiece, 2 * std::sqrt(pixels)) : 1;
-  if (turn > 0) {
-    length_ += AtMost((across * scale_.x + down * scale_.y), kFarthest);
-    turned_ += turn;
-    ++joins_;
+void Spans::Reach(std::size_t few, double left, double right, double top, double bottom) {
+  if (few >= left_.size()) return;
+  if (!(left_[few] <= right_[few])) reached_.push_back(few);
+  // Left of the picture, an edge lays its area in the first pixel, and right of it in the spare one past its last.
+  left_[few] = std::min(left_[few], std::isfinite(left) ? std::clamp(left, 0.0, width_) : 0.0);
+  right_[few] = std::max(right_[few], std::isfinite(right) ? std::clamp(right, 0.0, width_) : width_);
+  top_[few] = std::min(top_[few], top);
+  bottom_[few] = std::max(bottom_[few], bottom);
+}
+
+void Spans::Edge(Vec2 from, Vec2 to) {
+  if (!Finite(from) || !Finite(to) || from.y == to.y) return;
+  if (from.y > to.y) std::swap(from, to);
+  const double top = std::max(from.y, 0.0);
+  const double bottom = std::min(to.y, height_);
+  if (!(top < bottom)) return;
+  const double across = (to.x - from.x) / (to.y - from.y);
+  const auto x = [&](double y) { return from.x + (y - from.y) * across; };
+  for (auto few = static_cast<std::size_t>(top / rows_); few < left_.size() && few * rows_ < bottom; ++few) {
+    const double y0 = std::max(top, few * rows_);
+    const double y1 = std::min(bottom, (few + 1) * rows_);
+    const double x0 = x(y0);
+    const double x1 = x(y1);
+    Reach(few, std::min(x0, x1), std::max(x0, x1), y0, y1);
   }
 }
 
-double Outline::Steps(double sides, double margin, const Ends& ends) const {
-  const double rows =
-      top_ <= bottom_ ? std::max(1.0, AtMost((bottom_ - top_ + 2 * margin) * scale_.y, scale_.picture.h)) : 1;
-  const double active = (sides * reached_down_ + ends.down) / rows;
-  const double crossings = (sides * pieces_ + ends.pieces) * active;
-  // The row's edges are sorted again by passes over them all, as many as the places that the edge which moves
-  // farthest moves past others: an edge that reaches across the shape passes as many of them as it reaches past, and
-  // of those that move in the same rows, the farthest counts.
-  const double columns =
-      left_ <= right_ ? std::max(1.0, AtMost((right_ - left_ + 2 * margin) * scale_.x, scale_.picture.w)) : 1;
-  const double moving_at_once = std::max(1.0, sides * movers_down_ / rows);
-  const double passes = active * active * sides * moving_ / columns / moving_at_once;
-  return kStepsPerPixelReached * (sides * reached_ + ends.across + ends.down) + crossings / kCrossingsPerStep +
-         passes / kPassesPerStep;
+void Spans::Thick(Vec2 from, Vec2 to, double half) {
+  if (!Finite(from) || !Finite(to) || !std::isfinite(half)) return;
+  if (from.y > to.y) std::swap(from, to);
+  const double top = std::max(from.y - half, 0.0);
+  const double bottom = std::min(to.y + half, height_);
+  if (!(top < bottom)) return;
+  const double down = to.y - from.y;
+  // Where along the line the row `y` stands, from 0 to 1.
+  const auto along = [&](double y) { return down > 0 ? std::clamp((y - from.y) / down, 0.0, 1.0) : 0.0; };
+  for (auto few = static_cast<std::size_t>(top / rows_); few < left_.size() && few * rows_ < bottom; ++few) {
+    const double y0 = std::max(top, few * rows_);
+    const double y1 = std::min(bottom, (few + 1) * rows_);
+    // The line's points within half the width of the few's rows, and half the width round them.
+    const double t0 = down > 0 ? along(y0 - half) : 0;
+    const double t1 = down > 0 ? along(y1 + half) : 1;
+    const double x0 = from.x + (to.x - from.x) * t0;
+    const double x1 = from.x + (to.x - from.x) * t1;
+    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1);
+  }
 }
 
-double Outline::Covered(double margin) const {
-  if (!(left_ <= right_ && top_ <= bottom_)) return 0;
-  return AtMost((right_ - left_ + 2 * margin) * scale_.x, scale_.picture.w) *
-         AtMost((bottom_ - top_ + 2 * margin) * scale_.y, scale_.picture.h);
+Spans::Spanned Spans::Take() {
+  Spanned spanned;
+  for (const std::size_t few : reached_) {
+    const double columns = std::ceil(right_[few]) - std::floor(left_[few]) + 1;
+    const double rows = std::max(1.0, std::ceil(bottom_[few]) - std::floor(top_[few]));
+    spanned.pixels += columns * rows;
+    spanned.rows += rows;
+    left_[few] = top_[few] = HUGE_VAL;
+    right_[few] = bottom_[few] = -HUGE_VAL;
+  }
+  reached_.clear();
+  return spanned;
+}
+
+Outline::Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period)
+    : pixels_(pixels), fill_(fill), stroke_(stroke), half_stroke_(half_stroke), dash_period_(dash_period) {}
+
+void Outline::Begin(Vec2 point) {
+  Finish();
+  at_ = start_ = point;
+  open_ = true;
+  ++parts_;
+  heading_ = first_heading_ = {};
+  Cover(point);
+}
+
+void Outline::Close() {
+  if (!open_) return;
+  Line(start_);
+  Join(first_heading_);
+  ++closed_;
+  Finish();
+}
+
+void Outline::Finish() {
+  // A fill closes an open part by itself, along a line that no stroke draws.
+  if (open_ && fill_ != nullptr) {
+    fill_->Edge(at_, start_);
+    Cross(at_, start_);
+  }
+  open_ = false;
+  if (dash_period_ > 0) {
+    const double rounds = part_length_ / dash_period_;
+    if (rounds <= kMostDashRounds) dash_rounds_ += rounds;
+  }
+  part_length_ = 0;
+}
+
+void Outline::Piece(const std::vector<Vec2>& through, Vec2 to, double pieces) {
+  pieces_ += pieces;
+  for (const Vec2 point : through) Line(point);
+  Line(to);
+}
+
+void Outline::Cross(Vec2 from, Vec2 to) {
+  const double top = std::max(std::min(from.y, to.y), 0.0);
+  const double bottom = std::min(std::max(from.y, to.y), pixels_.h);
+  if (!(top < bottom)) return;
+  const double down = std::abs(to.y - from.y);
+  rows_ += bottom - top;
+  across_ += std::min(std::abs(to.x - from.x) * ((bottom - top) / down), pixels_.w);
+}
+
+void Outline::Line(Vec2 to) {
+  const Vec2 heading = to - at_;
+  if (heading.x == 0 && heading.y == 0) return;
+  if (!Finite(to) || !Finite(at_)) {
+    at_ = to;
+    return;
+  }
+  Cross(at_, to);
+  const double length = std::min(std::hypot(heading.x, heading.y), 1e15);
+  length_ += length;
+  part_length_ += length;
+  if (fill_ != nullptr) fill_->Edge(at_, to);
+  if (stroke_ != nullptr) stroke_->Thick(at_, to, half_stroke_);
+  Join(heading);
+  Cover(to);
+  at_ = to;
 }
 
 void Outline::Join(Vec2 heading) {
   if (heading_.x != 0 || heading_.y != 0) {
-    turned_ += Turn(heading_, heading);
+    const double turn = Turn(heading_, heading);
+    turned_ += turn;
     ++joins_;
+    // Only a join within the picture's rows, or half the stroke's width from them, lays its area over them.
+    if (at_.y >= -half_stroke_ && at_.y <= pixels_.h + half_stroke_) {
+      turned_within_ += turn;
+      ++joins_within_;
+    }
   } else if (first_heading_.x == 0 && first_heading_.y == 0) {
     first_heading_ = heading;
   }
   heading_ = heading;
+}
+
+void Outline::Reach(Vec2 point) {
+  // A point that is no number may stand anywhere.
+  if (std::isnan(point.x) || std::isnan(point.y)) {
+    reach_ = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+    return;
+  }
+  reach_.left = std::min(reach_.left, point.x);
+  reach_.right = std::max(reach_.right, point.x);
+  reach_.top = std::min(reach_.top, point.y);
+  reach_.bottom = std::max(reach_.bottom, point.y);
+}
+
+void Outline::Cover(Vec2 point) {
+  left_ = std::min(left_, point.x);
+  right_ = std::max(right_, point.x);
+  top_ = std::min(top_, point.y);
+  bottom_ = std::max(bottom_, point.y);
+}
+
+Rect Outline::box() const {
+  if (!(left_ <= right_ && top_ <= bottom_)) return {};
+  const double left = std::clamp(left_ - half_stroke_, 0.0, pixels_.w);
+  const double right = std::clamp(right_ + half_stroke_, 0.0, pixels_.w);
+  const double top = std::clamp(top_ - half_stroke_, 0.0, pixels_.h);
+  const double bottom = std::clamp(bottom_ + half_stroke_, 0.0, pixels_.h);
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace curio::storage::picture

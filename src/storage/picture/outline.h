@@ -1,114 +1,125 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
-#include <string_view>
-#include <utility>
+#include <vector>
 
 #include "base/geometry.h"
+#include "engine/svg/document.h"
 
 namespace curio::storage::picture {
 
-// How a shape is drawn: its pixels to a unit, across and down, the pixels drawn, and the picture's own width and height
-// in its units, which its percentages are of.
-struct Scale {
-  double x;
-  double y;
-  Size picture;
-  Size units;
+// How far along each row of a picture a shape's drawing sums and paints, as the drawing sums each row that it covers
+// from its first edge to its last: the rows are taken a few together, each few from the first edge that any of them
+// reaches to the last, over the rows that the shape covers among them.
+class Spans {
+ public:
+  // Of a picture so many pixels wide and tall.
+  Spans(double width, double height);
+
+  // A fill's edge, in pixels.
+  void Edge(Vec2 from, Vec2 to);
+  // A piece of a stroke half so wide: its line from `from` to `to`, as far round as the width reaches.
+  void Thick(Vec2 from, Vec2 to, double half);
+  // The pixels that the rows span, summed, and the rows that span any, and forgets them for the next shape.
+  struct Spanned {
+    double pixels = 0;
+    double rows = 0;
+  };
+  Spanned Take();
+
+ private:
+  void Reach(std::size_t few, double left, double right, double top, double bottom);
+
+  double width_;
+  double height_;
+  // The rows of each few.
+  double rows_;
+  std::vector<double> left_;
+  std::vector<double> right_;
+  std::vector<double> top_;
+  std::vector<double> bottom_;
+  std::vector<std::size_t> reached_;
 };
 
-// What a stroke adds to the sides of its shape: pieces, and how far they reach, in pixels.
-struct Ends {
-  double pieces = 0;
-  double across = 0;
-  double down = 0;
-};
-
-// What drawing one shape reaches and covers, in pixels.
+// What drawing one shape lays, in pixels: the pieces that its outline is flattened in, the rows and pixels that they
+// cross, how far they turn, and the spans of the rows that its fill and its stroke sum and paint; and how far it may
+// draw in its own units, as `Reach`.
 class Outline {
  public:
-  // How far an outline may draw, in its own units, without its stroke: within the points of each segment, a curve's
-  // control points too; none if it has no point. Where any is no number, as far as it goes.
+  // How far an outline may draw, in its own units, without its stroke: within the points of each piece, a curve's
+  // control points too, an arc's ellipse; none if it has no point. Where any is no number, as far as it goes.
   struct Box {
     double left = HUGE_VAL;
     double right = -HUGE_VAL;
     double top = HUGE_VAL;
     double bottom = -HUGE_VAL;
   };
-  explicit Outline(const Scale& scale) : scale_(scale) {}
 
-  // A part of the outline begins at the point, open until it is closed.
-  void Begin(Vec2 point) {
-    Cover(point);
-    ++parts_;
-    heading_ = first_heading_ = {};
-  }
+  // A shape drawn into the pixels of a picture `pixels` large, its fill's spans summed into `fill` where it is filled
+  // and its stroke's into `stroke` where it is stroked, half `half_stroke` pixels wide, in dashes that repeat every
+  // `dash_period` pixels where that is above 0.
+  Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period = 0);
+
+  // A part of the outline begins at the point, in pixels, open until it is closed.
+  void Begin(Vec2 point);
   // The part ends where it began, with a join there instead of two ends.
-  void Close() {
-    ++closed_;
-    Join(first_heading_);
-    heading_ = {};
-  }
-
-  // A segment from `from` through the other points, straight if there are no others between.
-  void Segment(Vec2 from, std::initializer_list<Vec2> points);
-  // A segment that reaches so far, across and down, in the shape's own units, turning by `turn` on the way.
-  void Reached(double across, double down, bool curved, double turn = 0);
-  void Cover(Vec2 point) {
-    left_ = std::min(left_, point.x);
-    right_ = std::max(right_, point.x);
-    top_ = std::min(top_, point.y);
-    bottom_ = std::max(bottom_, point.y);
-    Reach(point);
-  }
-  // The outline may draw as far as the point, beyond what it covers as counted here, as an arc may.
-  void Reach(Vec2 point) {
-    // A point that is no number may stand anywhere.
-    if (std::isnan(point.x) || std::isnan(point.y)) {
-      reach_ = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
-      return;
-    }
-    reach_.left = std::min(reach_.left, point.x);
-    reach_.right = std::max(reach_.right, point.x);
-    reach_.top = std::min(reach_.top, point.y);
-    reach_.bottom = std::max(reach_.bottom, point.y);
-  }
+  void Close();
+  // The outline is whole.
+  void Finish();
+  // A piece to `to`, in pixels, flattened in `pieces` lines: through `through`, a few points along it, as far as the
+  // spans need to follow it.
+  void Piece(const std::vector<Vec2>& through, Vec2 to, double pieces);
+  // The point, in the shape's own units, may be drawn.
+  void Reach(Vec2 point);
   const Box& Reaches() const { return reach_; }
 
-  // The steps of drawing the shape's outline, of so many sides, with what its stroke adds.
-  // Its pieces cross the rows that it covers, widened by `margin` of its units.
-  double Steps(double sides, double margin, const Ends& ends = {}) const;
-  // The pieces that the outline is laid in, of so many sides, with what its stroke adds.
-  double Edges(double sides, const Ends& ends) const { return sides * pieces_ + ends.pieces; }
-  // What a stroke `width` pixels wide adds to the sides: pieces at its joins, round ones along their arcs, ends where
-  // its parts are open, and two ends to each dash of a pattern that repeats every `period` pixels with `dashes` dashes.
-  Ends Stroke(double width, bool round_joins, std::string_view cap, double period, double dashes) const;
-  // The pixels of its bounding box, widened by `margin` of its units all round, within the picture's size.
-  double Covered(double margin) const;
+  // What the outline lays.
+  double pieces() const { return pieces_; }
+  double rows() const { return rows_; }
+  double across() const { return across_; }
+  double length() const { return length_; }
+  // The times that the dash pattern repeats along the parts that are dashed: a part along which it would repeat more
+  // often than the drawing tells apart is drawn solid.
+  double dash_rounds() const { return dash_rounds_; }
+  double turned() const { return turned_; }
+  double joins() const { return joins_; }
+  // Of those, within the picture's rows.
+  double turned_within() const { return turned_within_; }
+  double joins_within() const { return joins_within_; }
+  // The ends of its open parts.
+  double ends() const { return 2 * (parts_ - closed_); }
+  // The box of pixels that it covers within the picture, its stroke's width round it.
+  Rect box() const;
 
  private:
+  void Line(Vec2 to);
+  // An edge from one point to the other crosses its rows, and the pixels along them.
+  void Cross(Vec2 from, Vec2 to);
   // Turns by the angle between the heading so far, if any, and the new one.
   void Join(Vec2 heading);
+  void Cover(Vec2 point);
 
-  // Beyond this, a length is as good as endless.
-  static constexpr double kFarthest = 1e15;
-
-  Scale scale_;
-  double reached_ = 0;
-  double reached_down_ = 0;
-  // How far its segments reach across, so far as they stand across rows, and down, so far as they move across.
-  double moving_ = 0;
-  double movers_down_ = 0;
+  Size pixels_;
+  Spans* fill_;
+  Spans* stroke_;
+  double half_stroke_;
   double pieces_ = 0;
-  // How long the outline is, in pixels, how far it turns, and at how many joins.
+  double rows_ = 0;
+  double across_ = 0;
   double length_ = 0;
+  double dash_period_;
+  double part_length_ = 0;
+  double dash_rounds_ = 0;
   double turned_ = 0;
   double joins_ = 0;
-  std::size_t parts_ = 0;
-  std::size_t closed_ = 0;
+  double turned_within_ = 0;
+  double joins_within_ = 0;
+  double parts_ = 0;
+  double closed_ = 0;
+  Vec2 at_{};
+  Vec2 start_{};
+  bool open_ = false;
   // Where the outline heads, in pixels, now and as its part began.
   Vec2 heading_{};
   Vec2 first_heading_{};
@@ -119,8 +130,22 @@ class Outline {
   Box reach_;
 };
 
-// Of a stroke's dash pattern, how long it is in the shape's units before it repeats, and how many dashes it has in that
-// length; none for a solid stroke. A list of an odd count of lengths is taken twice.
-std::pair<double, double> DashPattern(std::string_view pattern);
+// What a stroke lays beyond its outline's two sides, in pixels: the pieces of its joins and ends, the rows and pixels
+// that they cross, and its dashes, each laid as a line of its own.
+struct Laid {
+  double pieces = 0;
+  double rows = 0;
+  double across = 0;
+  double dashes = 0;
+};
+// A pen in pixels: half its width, its ends and joins, and the dashes in each round of its dash pattern; none for a
+// solid stroke.
+struct PenInPixels {
+  double half = 0;
+  bool round_joins = false;
+  svg::Cap cap = svg::Cap::kButt;
+  double dashes = 0;
+};
+Laid Stroke(const Outline& outline, const PenInPixels& pen, Size pixels);
 
 }  // namespace curio::storage::picture

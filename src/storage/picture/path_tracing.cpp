@@ -1,225 +1,122 @@
 #include "storage/picture/path_tracing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <optional>
+#include <vector>
 
-#include "base/svg_numbers.h"
 #include "storage/picture/bounds.h"
 
 namespace curio::storage::picture {
 namespace {
 
-// The numbers that one segment of a path's command takes; 0 for a close, -1 for no command.
-int NumbersPerSegment(char command) {
-  switch (std::tolower(static_cast<unsigned char>(command))) {
-    case 'm':
-    case 'l':
-    case 't':
-      return 2;
-    case 'h':
-    case 'v':
-      return 1;
-    case 's':
-    case 'q':
-      return 4;
-    case 'c':
-      return 6;
-    case 'a':
-      return 7;
-    case 'z':
-      return 0;
-    default:
-      return -1;
+double Length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+// A count of lines, at least 1 and at most as many as the drawing lays a curve in, from one that may be anything.
+double Lines(double lines) { return lines > 1 ? std::min(std::ceil(lines), kMostLinesOfACurve) : 1; }
+
+// The points that the spans follow a curve of `lines` lines through, besides its end: a few.
+int Through(double lines) { return static_cast<int>(std::min(lines, kMostPointsFollowed)) - 1; }
+
+// A cubic in pixels, traced as the drawing flattens it: a chord over a step h of its parameter strays from it by about
+// h²/8 of its second derivative, which is at its greatest at an end.
+void Cubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, Outline& outline) {
+  const double bend = 6 * std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
+  const double lines = std::isfinite(bend) ? Lines(std::sqrt(bend / (8 * kFlatness))) : 1;
+  std::vector<Vec2> through;
+  const int points = Through(lines);
+  for (int i = 1; i <= points; ++i) {
+    const double t = 1.0 * i / (points + 1);
+    const double u = 1 - t;
+    through.push_back(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
   }
+  outline.Piece(through, p3, lines);
 }
 
-Vec2 Mirrored(Vec2 point, Vec2 around) { return {2 * around.x - point.x, 2 * around.y - point.y}; }
+// An arc traced in the pixels that `m` maps it to, in as many lines as keep it within the flatness at the largest
+// radius of its ellipse there, a quarter turn at most.
+void Arc(const svg::CentredArc& arc, const Transform& m, Vec2 end, Outline& outline) {
+  const double cos = std::cos(arc.rotation);
+  const double sin = std::sin(arc.rotation);
+  const Vec2 axis1 = Vec2{m.a * cos + m.c * sin, m.b * cos + m.d * sin} * arc.rx;
+  const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * arc.ry;
+  const Vec2 centre = m.Apply(arc.centre);
+  const double squares = axis1.x * axis1.x + axis1.y * axis1.y + axis2.x * axis2.x + axis2.y * axis2.y;
+  const double determinant = axis1.x * axis2.y - axis1.y * axis2.x;
+  const double radius =
+      std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2);
+  const double cosine = 1 - kFlatness / radius;
+  const double step = radius > 0 && cosine > 0 ? std::min(2 * std::acos(cosine), kPi / 2) : kPi / 2;
+  const double lines = Lines(std::abs(arc.sweep) / step);
+  std::vector<Vec2> through;
+  const int points = Through(lines);
+  for (int i = 1; i <= points; ++i) {
+    const double angle = arc.from + arc.sweep * i / (points + 1);
+    through.push_back(centre + axis1 * std::cos(angle) + axis2 * std::sin(angle));
+  }
+  outline.Piece(through, m.Apply(end), lines);
+}
 
-// An arc from `from` to `to` lies on its ellipse, whose radii, turned by `degrees`, are grown as the drawing grows them
-// until the ellipse reaches from one point to the other; so it reaches no farther from its points than the ellipse
-// across, on whichever side and however far round.
-void ReachOfArc(Vec2 from, Vec2 to, double rx, double ry, double degrees, Outline& outline) {
-  if (!(rx > 0 && ry > 0)) return;
-  const double angle = degrees * kPi / 180;
-  const Vec2 half{(from.x - to.x) / 2, (from.y - to.y) / 2};
-  const double x = std::cos(angle) * half.x + std::sin(angle) * half.y;
-  const double y = -std::sin(angle) * half.x + std::cos(angle) * half.y;
-  const double grown = std::sqrt(std::max(1.0, x * x / (rx * rx) + y * y / (ry * ry)));
+// The box round an arc's whole ellipse, in the shape's units.
+void ReachOfArc(const svg::CentredArc& arc, Outline& outline) {
+  const double cos = std::cos(arc.rotation);
+  const double sin = std::sin(arc.rotation);
+  const double across = std::hypot(arc.rx * cos, arc.ry * sin);
+  const double down = std::hypot(arc.rx * sin, arc.ry * cos);
   // With some room for rounding.
-  const double across = 2 * std::max(rx, ry) * grown * 1.001;
-  outline.Reach({std::min(from.x, to.x) - across, std::min(from.y, to.y) - across});
-  outline.Reach({std::max(from.x, to.x) + across, std::max(from.y, to.y) + across});
+  outline.Reach({arc.centre.x - across * 1.001, arc.centre.y - down * 1.001});
+  outline.Reach({arc.centre.x + across * 1.001, arc.centre.y + down * 1.001});
 }
 
 }  // namespace
 
-std::size_t PathSegments(std::string_view path) {
-  std::size_t segments = 0;
-  std::size_t numbers = 0;
-  int per_segment = -1;
-  const auto end_command = [&] {
-    if (per_segment == 0) ++segments;
-    if (per_segment > 0) segments += std::max<std::size_t>(1, numbers / per_segment);
-    numbers = 0;
-  };
-  for (std::size_t at = 0; at < path.size();) {
-    if (StartsNumber(path[at])) {
-      ++numbers;
-      at = NumberEnd(path, at);
-      continue;
-    }
-    if (std::isalpha(static_cast<unsigned char>(path[at])) != 0) {
-      end_command();
-      per_segment = NumbersPerSegment(path[at]);
-    }
-    ++at;
-  }
-  end_command();
-  return segments;
-}
+std::size_t Segments(const svg::Path& path) { return path.size(); }
 
-void TracePath(std::string_view data, Outline& outline) {
-  Numbers numbers(data);
+void TracePath(const svg::Path& path, const Transform& to_pixels, Outline& outline) {
+  const auto pixel = [&](Vec2 point) { return to_pixels.Apply(point); };
   Vec2 at{};
   Vec2 start{};
-  // The last control point of a curve, which a smooth one of its kind mirrors; and as the picture library kept it,
-  // which it mirrored after a curve of either kind. The outline is taken to reach there too, conservatively, though the
-  // drawing mirrors a control point only after a curve of the same kind.
-  Vec2 control{};
-  Vec2 drawn_control{};
-  const auto curved = [](char kind) { return kind == 'c' || kind == 's' || kind == 'q' || kind == 't'; };
-  char command = 0;
-  char last = 0;
-  while (!numbers.AtEnd()) {
-    if (const std::optional<char> letter = numbers.Letter()) {
-      command = *letter;
-      if (std::tolower(static_cast<unsigned char>(command)) == 'z') {
-        outline.Segment(at, {start});
+  for (const svg::PathPiece& piece : path) {
+    switch (piece.kind) {
+      case svg::PathPiece::Kind::kMove:
+        at = start = piece.to;
+        outline.Begin(pixel(piece.to));
+        outline.Reach(piece.to);
+        continue;
+      case svg::PathPiece::Kind::kLine:
+        outline.Piece({}, pixel(piece.to), 1);
+        break;
+      case svg::PathPiece::Kind::kQuad: {
+        // Raised to a cubic, which it is exactly.
+        const Vec2 from = pixel(at);
+        const Vec2 to = pixel(piece.to);
+        const Vec2 pull = pixel(piece.control1) * (2.0 / 3);
+        Cubic(from, from / 3 + pull, to / 3 + pull, to, outline);
+        outline.Reach(piece.control1);
+        break;
+      }
+      case svg::PathPiece::Kind::kCubic:
+        Cubic(pixel(at), pixel(piece.control1), pixel(piece.control2), pixel(piece.to), outline);
+        outline.Reach(piece.control1);
+        outline.Reach(piece.control2);
+        break;
+      case svg::PathPiece::Kind::kArc:
+        if (const std::optional<svg::CentredArc> arc = svg::Centred(at, piece)) {
+          Arc(*arc, to_pixels, piece.to, outline);
+          ReachOfArc(*arc, outline);
+        } else {
+          outline.Piece({}, pixel(piece.to), 1);
+        }
+        break;
+      case svg::PathPiece::Kind::kClose:
         outline.Close();
         at = start;
-        last = 'z';
-        command = 0;
-      }
-      continue;
+        continue;
     }
-    if (!numbers.NumberNext() || command == 0) {
-      numbers.Pass();
-      continue;
-    }
-    const bool relative = std::islower(static_cast<unsigned char>(command)) != 0;
-    const auto point = [&] {
-      const double x = numbers.Next();
-      const double y = numbers.Next();
-      return relative ? Vec2{at.x + x, at.y + y} : Vec2{x, y};
-    };
-    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command)));
-    Vec2 to = at;
-    switch (kind) {
-      case 'm':
-        to = start = point();
-        outline.Begin(to);
-        // More points after a move are lines.
-        command = relative ? 'l' : 'L';
-        break;
-      case 'l':
-        to = point();
-        outline.Segment(at, {to});
-        break;
-      case 'h':
-        to.x = numbers.Next() + (relative ? at.x : 0);
-        outline.Segment(at, {to});
-        break;
-      case 'v':
-        to.y = numbers.Next() + (relative ? at.y : 0);
-        outline.Segment(at, {to});
-        break;
-      case 'c': {
-        const Vec2 first = point();
-        control = drawn_control = point();
-        to = point();
-        outline.Segment(at, {first, control, to});
-        break;
-      }
-      case 's': {
-        const Vec2 first = last == 'c' || last == 's' ? Mirrored(control, at) : at;
-        outline.Reach(curved(last) ? Mirrored(drawn_control, at) : at);
-        control = drawn_control = point();
-        to = point();
-        outline.Segment(at, {first, control, to});
-        break;
-      }
-      case 'q':
-        control = drawn_control = point();
-        to = point();
-        outline.Segment(at, {control, to});
-        break;
-      case 't':
-        control = last == 'q' || last == 't' ? Mirrored(control, at) : at;
-        drawn_control = curved(last) ? Mirrored(drawn_control, at) : at;
-        outline.Reach(drawn_control);
-        to = point();
-        outline.Segment(at, {control, to});
-        break;
-      case 'a': {
-        const double rx = std::abs(numbers.Next());
-        const double ry = std::abs(numbers.Next());
-        const double turned = numbers.Next();
-        const double large = numbers.Flag();
-        numbers.Flag();
-        to = point();
-        ReachOfArc(at, to, rx, ry, turned, outline);
-        // At most half its ellipse, on whichever side, or the whole of it.
-        const double across = std::abs(to.x - at.x);
-        const double down = std::abs(to.y - at.y);
-        const double round = large != 0 ? 2 : 1;
-        outline.Reached(std::max(across, round * rx), std::max(down, round * ry), true, round * kPi / 2);
-        outline.Cover(at);
-        outline.Cover({std::min(at.x, to.x) - round * rx, std::min(at.y, to.y) - round * ry});
-        outline.Cover({std::max(at.x, to.x) + round * rx, std::max(at.y, to.y) + round * ry});
-        break;
-      }
-      default:
-        numbers.Next();
-        break;
-    }
-    last = kind;
-    at = to;
+    outline.Reach(at);
+    outline.Reach(piece.to);
+    at = piece.to;
   }
-}
-
-void TracePoints(std::string_view points, bool closed, Outline& outline) {
-  Numbers numbers(points);
-  std::optional<Vec2> first;
-  Vec2 at{};
-  while (!numbers.AtEnd()) {
-    if (!numbers.NumberNext()) {
-      numbers.Pass();
-      continue;
-    }
-    const Vec2 point{numbers.Next(), numbers.Next()};
-    if (first) {
-      outline.Segment(at, {point});
-    } else {
-      first = point;
-      outline.Begin(point);
-    }
-    at = point;
-  }
-  if (closed && first) {
-    outline.Segment(at, {*first});
-    outline.Close();
-  }
-}
-
-void TraceBox(double x, double y, double width, double height, Outline& outline) {
-  outline.Begin({x, y});
-  outline.Segment({x, y}, {{x + width, y}});
-  outline.Segment({x + width, y}, {{x + width, y + height}});
-  outline.Segment({x + width, y + height}, {{x, y + height}});
-  outline.Segment({x, y + height}, {{x, y}});
-  outline.Close();
+  outline.Finish();
 }
 
 }  // namespace curio::storage::picture

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
+#include "engine/scene/transform.h"
+#include "engine/svg/document.h"
 #include "storage/picture/outline.h"
 
 namespace curio::storage::picture {
 
-// Of a path's data, the segments that it is drawn in. A command followed by more numbers than it takes repeats itself.
-std::size_t PathSegments(std::string_view path);
+// The segments that a path is drawn in: each of its pieces.
+std::size_t Segments(const svg::Path& path);
 
-// Each traces a shape's outline, in its own units, as far as it may reach when it is drawn. A path's data is read on
-// past what the drawing cannot read, where the drawing ends the outline.
-void TracePath(std::string_view data, Outline& outline);
-void TracePoints(std::string_view points, bool closed, Outline& outline);
-// A box's outline, as its four sides.
-void TraceBox(double x, double y, double width, double height, Outline& outline);
+// Traces a shape's path, in its own units, into its outline in the pixels that `to_pixels` maps them to, each curve
+// and arc flattened in as many lines as the drawing lays it in.
+void TracePath(const svg::Path& path, const Transform& to_pixels, Outline& outline);
 
 }  // namespace curio::storage::picture
