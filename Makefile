@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # The preset that `make gallery` and `make smoke` build with. CI names "asan", so as to build only once.
 PRESET ?= dev
+# How long `make fuzz` feeds the drawing of pictures.
+FUZZ_SECONDS ?= 600
 
 # $(call build,PRESET,TARGET)
 define build
@@ -44,12 +46,16 @@ soak: ## let a random player make 100,000 inputs, under the sanitizers
 	$(call build,asan,game_tests)
 	CURIO_SOAK_INPUTS=100000 tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Soak*'
 
-fuzz: ## feed what the game reads with 1,000,000 inputs made from the pack and a save, under the sanitizers; new ones each time, or those of CURIO_FUZZ_SEED=N
+fuzz: ## feed what the game reads with 1,000,000 inputs made from the pack and a save, then its drawing of pictures with inputs guided by what they reach for FUZZ_SECONDS, under the sanitizers; new ones each time, or those of CURIO_FUZZ_SEED=N
 	$(call build,asan,storage_tests game_tests)
+	@tools/install-packages fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS) --target picture_fuzzer
 	seed=$${CURIO_FUZZ_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; echo "CURIO_FUZZ_SEED=$$seed"; \
 		export CURIO_FUZZ_SEED=$$seed CURIO_FUZZ_INPUTS=1000000; \
 		tools/run-shards $(JOBS) build/asan/storage_tests --gtest_filter='*Fuzz*' && \
-		tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Fuzz*'
+		tools/run-shards $(JOBS) build/asan/game_tests --gtest_filter='*Fuzz*' && \
+		tools/fuzz-pictures build/fuzz/picture_fuzzer $(FUZZ_SECONDS) $(JOBS) $$seed
 
 bench: ## run the benchmarks and hold them to their limits, the real program's memory too
 	$(call build,release,curio_bench curio)

@@ -20,6 +20,10 @@ if(CURIO_SANITIZE)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(CURIO_FUZZ)
+  # Every library counts the paths that an input takes through it, which guides the fuzz targets' inputs.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
