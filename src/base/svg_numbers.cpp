@@ -35,61 +35,6 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
 
 bool StartsNumber(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-'; }
 
-std::size_t CountNumbers(std::string_view text) {
-  std::size_t numbers = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    if (StartsNumber(text[at])) {
-      ++numbers;
-      at = NumberEnd(text, at);
-    } else {
-      ++at;
-    }
-  }
-  return numbers;
-}
-
-double Finite(double number) { return std::isfinite(number) ? number : 0; }
-
-double AtMost(double measure, double most) {
-  const double size = std::abs(measure);
-  return size < most ? size : most;
-}
-
-std::optional<double> Pixels(std::string_view length) {
-  if (length.ends_with("px")) length.remove_suffix(2);
-  return ParseNumber(length);
-}
-
-std::optional<double> LengthOf(std::string_view value, double whole, double em) {
-  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())) != 0) value.remove_prefix(1);
-  if (value.empty() || !StartsNumber(value.front())) return std::nullopt;
-  const std::size_t end = NumberEnd(value, 0);
-  const std::size_t start = value.front() == '+' ? 1 : 0;
-  double number = 0;
-  if (std::from_chars(value.data() + start, value.data() + end, number).ec != std::errc()) return std::nullopt;
-  const std::string_view unit = value.substr(end, 2);
-  constexpr double kPerInch = 96;
-  double pixels = 1;
-  if (unit.starts_with('%')) {
-    pixels = whole / 100;
-  } else if (unit == "pt") {
-    pixels = kPerInch / 72;
-  } else if (unit == "pc") {
-    pixels = kPerInch / 6;
-  } else if (unit == "mm") {
-    pixels = kPerInch / 25.4;
-  } else if (unit == "cm") {
-    pixels = kPerInch / 2.54;
-  } else if (unit == "in") {
-    pixels = kPerInch;
-  } else if (unit == "em") {
-    pixels = em;
-  } else if (unit == "ex") {
-    pixels = em / 2;
-  }
-  return Finite(number * pixels);
-}
-
 std::optional<LengthGiven> ReadLength(std::string_view text) {
   text = Trim(text);
   if (text.empty() || !StartsNumber(text.front())) return std::nullopt;
@@ -147,15 +92,6 @@ std::optional<double> UserUnits(const LengthGiven& length, double whole, double 
   return units;
 }
 
-double Length(std::string_view value, double whole, double em) { return LengthOf(value, whole, em).value_or(0); }
-
-bool InPercent(std::string_view value) {
-  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())) != 0) value.remove_prefix(1);
-  if (value.empty() || !StartsNumber(value.front())) return false;
-  const std::size_t end = NumberEnd(value, 0);
-  return end < value.size() && value[end] == '%';
-}
-
 double Numbers::Next() {
   if (!NumberNext()) return 0;
   const std::size_t end = NumberEnd(text_, at_);
@@ -163,7 +99,7 @@ double Numbers::Next() {
   double number = 0;
   std::from_chars(text_.data() + start, text_.data() + end, number);
   at_ = end;
-  return Finite(number);
+  return std::isfinite(number) ? number : 0;
 }
 
 double Numbers::Flag() {
