@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Corpus() { return fs::path(__FILE__).parent_path() / "picture_corpus"; }
+fs::path Corpus() { return fs::read_symlink("/proc/self/exe").parent_path() / "picture_corpus"; }
 
 std::vector<std::string> Pictures() {
   std::vector<std::string> names;
@@ -27,21 +26,14 @@ std::vector<std::string> Pictures() {
   return names;
 }
 
-// The pictures that the path does not yet take well, and why.
-const std::map<std::string, const char*, std::less<>> kNotYet{
-    {"height_of_almost_nothing", "the measure estimates infinite steps for a picture one pixel high"},
-};
-
 double Pace() {
-  static const double pace =
-      picture_path::NanosecondsPerStep((fs::read_symlink("/proc/self/exe").parent_path() / "assets").string());
+  static const double pace = picture_path::NanosecondsPerStep((Corpus().parent_path() / "assets").string());
   return pace;
 }
 
 class PictureCorpusTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(PictureCorpusTest, RunsThePathWithinItsEstimate) {
-  if (const auto not_yet = kNotYet.find(GetParam()); not_yet != kNotYet.end()) GTEST_SKIP() << not_yet->second;
   ASSERT_GT(Pace(), 0);
   EXPECT_EQ(picture_path::FaultOfPath((Corpus() / (GetParam() + ".svg")).string(), {Pace()}), "");
 }

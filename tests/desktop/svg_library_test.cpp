@@ -161,13 +161,11 @@ std::string Fault(const std::string& file, const std::string& reference, PixelSi
 fs::path Pack() { return fs::read_symlink("/proc/self/exe").parent_path() / "assets"; }
 
 TEST(SvgLibraryTest, EveryPictureOfThePackDrawsAsTheLibraryDrawsIt) {
-  // The files that the drawing does not yet draw as SVG says, and why.
-  const std::map<std::string, const char*, std::less<>> not_yet{
-      {"content/mtg_compass/needle_icon.svg", "strokes at one width under a scale that is not the same both ways"},
-      {"content/interface/common/frame_side.svg", "the pieces of one stroke that overlap add their edges"},
-      {"content/interface/events/decor/christmas_hint.svg", "the pieces of one stroke that overlap add their edges"},
-      {"content/interface/events/decor/christmas_lft_bg.svg", "the pieces of one stroke that overlap add their edges"},
-      {"content/interface/events/decor/christmas_tube.svg", "the pieces of one stroke that overlap add their edges"},
+  // The files that the library draws wrong, and why: each is held by a small case of what it is wrong about.
+  const std::map<std::string, const char*, std::less<>> library_wrong{
+      {"content/mtg_compass/needle_icon.svg",
+       "its box gradients, on shapes turned and squashed, are stretched over the boxes of the shapes in the picture's "
+       "axes; with each written in user space, as SVG lays them, the library draws it as the game does"},
   };
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(Pack())) {
@@ -185,7 +183,7 @@ TEST(SvgLibraryTest, EveryPictureOfThePackDrawsAsTheLibraryDrawsIt) {
     threads.emplace_back([&] {
       for (std::size_t index = 0; (index = next++) < files.size();) {
         const std::string name = fs::path(files[index]).lexically_relative(Pack()).string();
-        if (not_yet.contains(name)) continue;
+        if (library_wrong.contains(name)) continue;
         std::string fault;
         try {
           const Size declared = storage::ReadSvg(storage::SourceFile(files[index])).size;
@@ -364,10 +362,7 @@ const Case kCases[] = {
 // The cases that the drawing does not yet draw as SVG says, and why.
 const std::map<std::string, const char*, std::less<>> kNotYet{
     {"RadialSpreadsAndFocus", "it draws a radial gradient out from its centre, wherever its focus"},
-    {"FarPoint", "it holds a far point to a billion pixels on each axis, which turns its edges"},
     {"HugeCircle", "it draws nothing of a circle of a radius of 1e308"},
-    {"LargeRadius", "it flattens a curve into at most 256 pieces, off by more than a pixel at a radius of 20,000"},
-
 };
 
 std::string Picture(const std::string& svg) {
