@@ -21,9 +21,6 @@ constexpr std::size_t kMostGradients = 600;
 constexpr std::size_t kMostStopsInAGradient = 100;
 constexpr std::size_t kMostStops = 2'000;
 constexpr std::size_t kMostStyleRules = 1'000;
-// A style's declarations may name a style or a class in turn. The reading follows them no more than this deep, and a
-// picture that names them deeper, as one that names itself however far round, is refused.
-constexpr int kMostStylesWithin = 8;
 // Each rule of the style sheets that may apply to an element, by its name, classes or id, is looked at, and each
 // declaration of those that do is taken, at about a tenth of a microsecond each: a picture's elements may look at and
 // take so many in all, a fifth of a second's reading.
