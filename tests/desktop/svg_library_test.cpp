@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 constexpr int kLevels = 24;
 // The most pixels that may differ, as a share of a picture's: the pack's pictures, and each small case.
 constexpr double kMostOfThePack = 0.005;
-constexpr double kMostOfACase = 0.01;
+constexpr double kMostOfACase = 0.005;
 // The pack's pictures are drawn no larger than this on either side, keeping their proportions.
 constexpr double kPackSide = 320;
 constexpr int kThreads = 3;
@@ -315,7 +315,7 @@ const Case kCases[] = {
                      "<path d='M5 5M75 55' stroke='red' stroke-width='8' stroke-linecap='round'/>"},
     {"Dashes", kBack + "<circle cx='25' cy='30' r='18' fill='none' stroke='#fd4' stroke-width='4' "
                        "stroke-dasharray='6 3 2'/><path d='M50 10C80 10 40 50 75 50' fill='none' stroke='#c24' "
-                       "stroke-width='3' stroke-dasharray='4 2' stroke-dashoffset='3' stroke-linecap='round'/>"},
+                       "stroke-width='3' stroke-dasharray='4 5' stroke-dashoffset='3' stroke-linecap='round'/>"},
     {"StrokeLaidAsOneShape", kBack + "<path d='M10 10L70 50M10 50L70 10M40 5V55' fill='none' stroke='#fff' "
                                      "stroke-width='8' stroke-opacity='0.5' stroke-linecap='round'/>"},
     // Fill rules, and edges that cross the picture's sides.
