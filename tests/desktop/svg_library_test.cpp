@@ -235,6 +235,9 @@ std::string Rows(const std::vector<std::string>& fills) {
 
 const Case kCases[] = {
     // Colours in every CSS form.
+    {"NamedColours", Rows({"teal", "White", "rebeccapurple", "darkolivegreen", "LightGoldenRodYellow", "crimson"})},
+    {"TransparentIsNone", kBack + "<rect x='10' y='10' width='60' height='40' fill='transparent' stroke='none'/>"},
+    {"HexColoursWithAlpha", kBack + Rows({"#f80", "#f808", "#ff880080", "#12345678", "#ABCDEF"})},
     {"FunctionalColours", kBack + Rows({"rgb(10%, 50%, 90%)", "rgba(255, 0, 0, 0.5)", "hsl(120, 100%, 25%)",
                                         "hsla(240, 100%, 50%, 0.3)", "rgb(300, -20, 128)"})},
     {"CurrentColour",
