@@ -126,6 +126,13 @@ struct Shape {
   int line = 0;
 };
 
+// The drawing lays a layer whole within so many others at most; one deeper has each of its shapes faded apart, where
+// it stands. The reading tells such a layer at its element.
+constexpr int kMostLayersWithin = 8;
+// A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's shapes
+// may draw by a reach of 24.5 of them: the drawing holds a limit to this, and the reading tells one that is higher.
+constexpr double kMostMiterLimit = 24;
+
 // A group or an element faded as one: what it draws is laid on a layer of its own, which is then laid over the
 // picture, or over the layer around it, faded by `opacity`.
 struct Layer {

@@ -15,12 +15,10 @@
 namespace curio::desktop::vector {
 namespace {
 
-// Layers within layers each hold pixels of their own, so deep at most; one deeper fades each shape that it holds by
-// its opacity, laid where it stands.
-constexpr int kMostLayers = 8;
-// A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's
-// shapes may draw by a reach of 24.5 of them.
-constexpr double kMostMiterLimit = 24;
+// Layers within layers each hold pixels of their own, so deep at most (svg::kMostLayersWithin); and a miter reaches
+// svg::kMostMiterLimit half widths at most.
+using svg::kMostLayersWithin;
+using svg::kMostMiterLimit;
 // Beyond what a shape's outline reaches, its edges are smoothed over a pixel.
 constexpr double kSmoothed = 1;
 
@@ -152,7 +150,7 @@ class Drawing {
     if (box.empty()) return false;
     Layer level;
     level.opacity = opacity;
-    if (depth < kMostLayers) {
+    if (depth < kMostLayersWithin) {
       level.box = box;
       level.pixels.resize(static_cast<std::size_t>(box.right - box.left) * (box.bottom - box.top));
     }
