@@ -13,8 +13,13 @@ namespace {
 
 using Kind = svg::PathPiece::Kind;
 
-[[maybe_unused]] const svg::Document& Read(const std::string& shapes,
-                                           const std::string& root = "width='100' height='50'") {
+std::string Nested(const std::string& text, int times) {
+  std::string nested;
+  for (int i = 0; i < times; ++i) nested += text;
+  return nested;
+}
+
+const svg::Document& Read(const std::string& shapes, const std::string& root = "width='100' height='50'") {
   static std::shared_ptr<const svg::Document> kept;
   const SvgRead read = ReadSvgDocument(
       SourceFile("photo.svg", Concat("<svg xmlns='http://www.w3.org/2000/svg' ", root, ">\n", shapes, "\n</svg>")));
@@ -241,15 +246,21 @@ TEST(SvgReadingTest, WhatIsNotDrawnIsToldAtItsLine) {
       "<text>N</text><use href='#a'/>\n"
       "<rect width='1' height='1' clip-path='url(#c)' style='clip-path: url(#d); paint-order: stroke; "
       "shape-rendering: crispEdges; -inkscape-stroke: none' stroke='red' title='&gt;'/>\n"
-      "<defs><text>not drawn where it stands</text></defs><g style='fill-color: red'/>");
+      "<defs><text>not drawn where it stands</text></defs><g style='fill-color: red'/>\n"
+      "<path d='M0 0L9 9 0 9' stroke='red' stroke-miterlimit='25'/>\n" +
+      Nested("<g opacity='0.5'><rect width='1' height='1'/><rect width='1' height='1'/>", 9) + "\n" +
+      Nested("</g>", 9));
   EXPECT_THAT(document.told,
               testing::ElementsAre("photo.svg:2: the selector \"rect > path\" is not read",
                                    "photo.svg:2: the rule @media is not read", "photo.svg:3: <text> is not drawn",
                                    "photo.svg:3: <use> is not drawn",
                                    "photo.svg:4: clip-path is not drawn: what it applies to is drawn without it",
                                    "photo.svg:4: paint-order is not read: the shape is filled, then stroked",
-                                   "photo.svg:5: the property \"fill-color\" is not read"));
-  EXPECT_EQ(document.shapes.size(), 1u);
+                                   "photo.svg:5: the property \"fill-color\" is not read",
+                                   "photo.svg:6: a miter limit over 24 is drawn as 24",
+                                   "photo.svg:7: an opacity within more than 8 others is not drawn whole: each of its "
+                                   "shapes is faded apart"));
+  EXPECT_EQ(document.shapes.size(), 20u);
   // A picture tells a hundred things at most, as every run tells them.
   std::string texts;
   for (int i = 0; i < 150; ++i) texts += "<text/>\n";

@@ -76,8 +76,9 @@ class Reading {
       std::vector<svg::Item> items;
       TellOwn(root, style);
       Walk(root, style, items);
-      Close(std::move(items), style.opacity, document.items);
+      Close(root, std::move(items), style.opacity, document.items);
     }
+    TellDeepLayers();
     if (!tree_.refused().empty()) return {nullptr, tree_.refused()};
     document.told = tree_.TakeTold();
     return {std::move(document_), ""};
@@ -120,13 +121,13 @@ class Reading {
           }
         }
       }
-      Close(std::move(own), style.opacity, items);
+      Close(element, std::move(own), style.opacity, items);
     }
   }
 
   // Lays what an element draws, faded by its opacity: on a layer of its own where what it draws overlaps, more than one
   // shape or a shape both filled and stroked; otherwise its opacity is taken into the one shape or layer that it draws.
-  void Close(std::vector<svg::Item> own, double opacity, std::vector<svg::Item>& items) {
+  void Close(const pugi::xml_node& element, std::vector<svg::Item> own, double opacity, std::vector<svg::Item>& items) {
     if (own.empty()) return;
     if (opacity < 1) {
       std::size_t parts = 0;
@@ -148,6 +149,7 @@ class Reading {
       } else {
         const std::size_t layer = document.layers.size();
         document.layers.push_back({opacity});
+        layer_elements_.push_back(element);
         items.push_back({svg::Item::Kind::kBeginLayer, layer});
         items.insert(items.end(), own.begin(), own.end());
         items.push_back({svg::Item::Kind::kEndLayer, layer});
@@ -155,6 +157,20 @@ class Reading {
       }
     }
     items.insert(items.end(), own.begin(), own.end());
+  }
+
+  // Tells each layer that stands within more than the drawing lays whole.
+  void TellDeepLayers() {
+    int depth = 0;
+    for (const svg::Item& item : document_->items) {
+      if (item.kind == svg::Item::Kind::kEndLayer) --depth;
+      if (item.kind != svg::Item::Kind::kBeginLayer) continue;
+      if (depth++ >= svg::kMostLayersWithin) {
+        tree_.Tell(layer_elements_[item.index],
+                   Concat("an opacity within more than ", svg::kMostLayersWithin,
+                          " others is not drawn whole: each of its shapes is faded apart"));
+      }
+    }
   }
 
   double Length(const pugi::xml_node& element, std::string_view name, double whole, const Style& style) {
@@ -217,6 +233,9 @@ class Reading {
     const bool stroked = shape.stroke.kind != svg::Paint::Kind::kNone;
     if (!filled && !stroked) return;
     if (style.markers) tree_.Tell(element, "markers are not drawn");
+    if (stroked && shape.pen.join == svg::Join::kMiter && shape.pen.miter_limit > svg::kMostMiterLimit) {
+      tree_.Tell(element, Concat("a miter limit over ", svg::kMostMiterLimit, " is drawn as ", svg::kMostMiterLimit));
+    }
     if (style.paint_order && filled && stroked) {
       tree_.Tell(element, "paint-order is not read: the shape is filled, then stroked");
     }
@@ -250,6 +269,8 @@ class Reading {
   SvgTree tree_;
   std::shared_ptr<svg::Document> document_;
   Gradients gradients_;
+  // The element that each layer of the document fades.
+  std::vector<pugi::xml_node> layer_elements_;
 };
 
 }  // namespace
