@@ -139,6 +139,16 @@ TEST(SvgReadingTest, TransformsOfEveryElementAreFoldedIntoEachShape) {
   ASSERT_EQ(document.shapes.size(), 1u);
   EXPECT_EQ(document.shapes[0].to_root.Apply({0, 0}), (Vec2{7, 0}));
   EXPECT_EQ(document.shapes[0].to_root.Apply({1, 1}), (Vec2{9, 2}));
+  // A style's angles and lengths with their units; a list that is not read is left out whole, and told.
+  const svg::Document& units = Read(
+      "<rect width='1' height='1' style='transform: rotate(0.25turn) translate(2px, 0)'/>"
+      "<rect width='1' height='1' transform='translate(5) scale(2 x)'/>");
+  ASSERT_EQ(units.shapes.size(), 2u);
+  const Vec2 turned = units.shapes[0].to_root.Apply({0, 0});
+  EXPECT_NEAR(turned.x, 0, 1e-12);
+  EXPECT_NEAR(turned.y, 2, 1e-12);
+  EXPECT_EQ(units.shapes[1].to_root.Apply({1, 1}), (Vec2{1, 1}));
+  EXPECT_THAT(units.told, testing::ElementsAre("photo.svg:2: a transform that is not read is left out"));
 }
 
 // Rules apply by an element's name, classes and id, the more specific over the less, the later over the earlier, an
