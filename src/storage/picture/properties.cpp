@@ -129,8 +129,8 @@ std::optional<PaintGiven> ReadPaint(std::string_view value) {
     target = target.substr(1, target.size() - 2);
   }
   PaintGiven paint{PaintGiven::Kind::kUrl};
-  // Of another file's element, none is found.
-  paint.id = target.starts_with('#') ? target.substr(1) : std::string_view("\x01");
+  // Of another file's element, none is found: no element has an empty id.
+  if (target.starts_with('#')) paint.id = target.substr(1);
   const std::string_view fallback = Trim(value.substr(close + 1));
   if (fallback.empty()) return paint;
   if (Lower(fallback) == "none") return paint;
