@@ -305,7 +305,8 @@ TEST(SvgReadingTest, APicturePastABoundIsRefusedAtItsLine) {
 // The pack's own pictures are all read, and hold nothing that the drawing does not draw.
 TEST(SvgReadingTest, EveryPictureOfThePackIsReadWithNothingLeftUndrawn) {
   int pictures = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator("assets")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets"))) {
     if (entry.path().extension() != ".svg") continue;
     ++pictures;
     const SvgRead read = ReadSvgDocument(SourceFile(entry.path().string()));
