@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/clock.h"
 #include "engine/scene/scene.h"
 #include "game/database/event_queries.h"
 #include "game/ports/interface.h"
@@ -41,6 +42,18 @@ int RaiseOf(std::string_view name) {
   return 0;
 }
 
+// Windows that come up by themselves where the player may be tapping at what lay there: one that a press reaches as it
+// comes in takes a tap only once no press has come for this long. The level-up's button stands over the lock that a
+// lesson points at.
+constexpr std::pair<std::string_view, Seconds> kSettlingWindows[] = {{"int_dialog_levelup", 0.5}};
+
+Seconds SettlingOf(std::string_view name) {
+  for (const auto& [window, time] : kSettlingWindows) {
+    if (window == name) return time;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void Windows::Init() {
@@ -49,7 +62,13 @@ void Windows::Init() {
   operations.GetWindowShown = [this] { return GetWindowShown(); };
   operations.HideWindowShown = [this] { return HideWindowShown(); };
 
+  settling_.clear();
+  // Under a window that does not take taps yet, a press reaches the back.
   Find(kBlackBack)
+      .SetHandler(Trigger::kPress,
+                  [this](const std::string&) {
+                    if (!settling_.empty() && GetWindowShown() == settling_) last_press_under_ = clock().uptime();
+                  })
       .SetPosition(ScreenCenter())
       .SetScale(cmn().screen().CoverScale(kBackTile))
       .SetInputRect(Rect::Centered(cmn().GetScreenSize()));
@@ -77,6 +96,10 @@ void Windows::WindowShow(std::string_view name, WindowTriggers triggers, std::op
   stack_.push_back(window.name());
   const Vec2 start = pos_beg.value_or(ScreenCenter());
   last_shows_[window.name()] = {start, triggers.trigger_hide};
+  if (SettlingOf(window.name()) > 0) {
+    settling_ = window.name();
+    last_press_under_ = clock().uptime() - SettlingOf(window.name());  // none yet
+  }
   window.AttachTo(kLayer).SetInput(false).SetZ(GetCountWindowShown() + RaiseOf(window.name()));
 
   triggers.trigger_show();
@@ -94,6 +117,7 @@ void Windows::WindowHide(std::string_view name, Action trg_end) {
   if (last_show == last_shows_.end()) return;
 
   window.SetInput(false);
+  if (settling_ == window.name()) settling_.clear();
   std::erase(stack_, window.name());
   if (stack_.empty()) {
     BrightenGame();
@@ -164,8 +188,22 @@ void Windows::ZoomIn(const Object& window, Vec2 from, Vec2 to) {
       .Animate(Channel::kAlpha, {{0, Ease::kOut, 0.0}, {kTime / 2, Ease::kOut, 0.0}, {kTime, Ease::kOut, 1.0}})
       .Animate(Channel::kPosition, {{0, from}, {kTime, to}}, [this, window] {
         bus().CallInstantEventHandler("interface:window_showed", window.name());
+        if (settling_ == window.name()) return TakeTapsWhenQuiet(window);
         if (GetWindowShown() == window.name()) window.SetInput(true);
       });
+}
+
+void Windows::TakeTapsWhenQuiet(const Object& window) {
+  const Seconds wait = last_press_under_ + SettlingOf(window.name()) - clock().uptime();
+  if (wait <= 0) {
+    settling_.clear();
+    if (GetWindowShown() == window.name()) window.SetInput(true);
+    return;
+  }
+  const Vec2 rest = window.position();
+  window.Animate(Channel::kPosition, {{0, rest}, {wait, rest}}, [this, window] {
+    if (settling_ == window.name()) TakeTapsWhenQuiet(window);
+  });
 }
 
 void Windows::ZoomOut(const Object& window, Vec2 to, Action end) {

@@ -58,9 +58,13 @@ class Windows : public UiComponent {
   void Cover(const std::string& name);
   void Uncover(const std::string& name);
   void ZoomIn(const Object& window, Vec2 from, Vec2 to);
+  // Lets the window take taps once it has come in and no press has reached what lies under it for its settling time.
+  void TakeTapsWhenQuiet(const Object& window);
   void ZoomOut(const Object& window, Vec2 to, Action end);
 
   std::vector<std::string> stack_;  // bottom first
+  std::string settling_;            // the window that is coming in, or waiting for a pause in the player's presses
+  Seconds last_press_under_ = 0;    // since it came, on the back under it
   std::map<std::string, LastShow, std::less<>> last_shows_;
   double back_alpha_ = 0;
   double hub_z_ = 0;

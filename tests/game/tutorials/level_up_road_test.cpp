@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/economy/profile.h"
+#include "engine/scene/scene.h"
 #include "game/tutorials/chapter_fixture.h"
+#include "game/tutorials/tip_devices.h"
 
 namespace curio::test {
 namespace {
@@ -91,6 +93,55 @@ TEST_F(LevelUpRoadTest, LevelsWhoseWindowsWereNeverClosedShowThemAtTheNextStartO
   Restart();
   EXPECT_THAT(LevelUpsWithin(30), ElementsAre());
   EXPECT_EQ(ShownLevel(), 4);
+}
+
+// On the tablet the window of the third level comes up where the bridge lock's arrow points, its button over the lock.
+// A player who taps there as the lesson asks, and goes on tapping the lock that the first tap did not open, takes the
+// experience that lay beside it, and with it the level: the window that comes up under the finger waits for a tap that
+// is meant for it.
+TEST_F(LevelUpRoadTest, OnTheTabletTheTapsAimedAtTheBridgeLockLeaveTheThirdLevelsWindowStanding) {
+  UseDevice("ios", Size{2048, 1536});
+  PlayRoad(/*restart=*/false, "the circle's quest handed in");
+  std::vector<int> shown;
+  bus().AddSubscriber("interface:window_showed", [&](const Value& window) {
+    if (window.Text() == kLevelUp) shown.push_back(std::stoi(TextOf("txt_int_dialog_levelup_top_level")));
+  });
+  const std::vector<Value>& closed = Watch("dialog_levelup:hide");
+
+  AtGiver(kVampire);
+  ASSERT_EQ(State("qst_vampire_2"), QuestState::kCompleted);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(kBridgeTip); }));
+  const std::optional<TipArrow> arrow = TipArrow::AtReach(Find("spr_int_tutorial_tap_gate_rm_castlesquare_arrow_1"));
+  ASSERT_TRUE(arrow);
+  const Vec2 aim = arrow->point;
+  ASSERT_TRUE(Find("btn_castlegate_rm_castlesquare_repair").ScreenBounds()->Contains(aim));
+  player.TapAt(aim);
+  player.Wait(0.5);
+  const std::string experience = Numbered(engine().scene(), "spr_experience_");
+  ASSERT_FALSE(experience.empty()) << "the quest's experience lies on the map";
+  ASSERT_TRUE(player.Tap(experience));
+  for (int tap = 0; tap < 12; ++tap) {
+    player.Wait(0.2);
+    if (TopWindow() == kLevelUp && Find(kLevelUp).input()) {
+      ASSERT_TRUE(Find(kLevelUpClose).ScreenBounds()->Contains(aim)) << "the window's button lies over the lock";
+    }
+    player.TapAt(aim);
+  }
+  EXPECT_EQ(TopWindow(), kLevelUp);
+  EXPECT_EQ(closed.size(), 0U) << "closed by a tap aimed at the lock";
+  EXPECT_THAT(LevelUpsWithin(5), ElementsAre(3));
+
+  // Levels that come while the player goes on tapping there come each in its window, once, in order.
+  GainUpTo(4, 480);
+  for (int tap = 0; tap < 8; ++tap) {
+    player.Wait(0.2);
+    player.TapAt(aim);
+  }
+  EXPECT_EQ(TopWindow(), kLevelUp);
+  GainUpTo(6, 1200);
+  EXPECT_THAT(LevelUpsWithin(10), ElementsAre(4, 5, 6));
+  EXPECT_THAT(shown, ElementsAre(3, 4, 5, 6));
+  EXPECT_EQ(closed.size(), 4U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meetings, LevelUpRoadTest,
