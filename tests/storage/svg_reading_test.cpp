@@ -158,7 +158,7 @@ TEST(SvgReadingTest, StyleRulesCascadeAsCss) {
       "<style>/* .a { fill: red } */ rect.a.b { fill: lime } .a { fill: green; stroke: red; stroke-width: 2em }"
       "#c { fill: #0000ff } * { stroke-opacity: 50% } rect { fill: red !important } path { fill: red }</style>"
       "<rect class=' b  a ' width='1' height='1' font-size='2' fill='yellow'/>"
-      "<circle class='a' id='c' r='1' style='stroke:lime'/><path class='a' d='M0 0H1' style='fill:lime'/>");
+      "<circle class='a' id='c' r='1' style='stroke:lime'/><path class='a' d='M0 0H1' style='fill:/* red */lime'/>");
   ASSERT_EQ(document.shapes.size(), 3u);
   EXPECT_EQ(Fill(document, 0), (svg::Rgba{{1, 0, 0}, 1}));
   EXPECT_EQ(document.shapes[0].pen.width, 4);

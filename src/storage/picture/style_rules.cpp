@@ -9,7 +9,13 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// A sheet's text with its comments, and the markers that hide it from old readers, as spaces.
+bool IsNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
 std::string WithoutComments(std::string_view text) {
   std::string kept;
   kept.reserve(text.size());
@@ -30,13 +36,6 @@ std::string WithoutComments(std::string_view text) {
   }
   return kept;
 }
-
-bool IsNameCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
-}  // namespace
 
 void EachDeclaration(std::string_view declarations,
                      const std::function<void(std::string_view name, std::string_view value, bool important)>& take) {

@@ -11,6 +11,9 @@
 
 namespace curio::storage::picture {
 
+// A sheet's or a style's text with its comments, and the markers that hide a sheet from old readers, as spaces.
+std::string WithoutComments(std::string_view text);
+
 // Each "property: value" of a list of declarations separated by ";", trimmed, with whether it is `!important`, which is
 // taken off its value.
 void EachDeclaration(std::string_view declarations,

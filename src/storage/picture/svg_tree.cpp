@@ -209,7 +209,12 @@ std::vector<Declaration> SvgTree::Declared(const pugi::xml_node& element) {
     Refuse(element, Concat("a picture whose elements look at more than ",
                            static_cast<std::size_t>(kMostRuleComparisons), " rules and declarations in all"));
   }
-  EachDeclaration(Attribute(element, "style"), take);
+  std::string_view style = Attribute(element, "style");
+  if (style.find("/*") != std::string_view::npos) {
+    // Kept as long as the tree, as what the style declares points into it.
+    style = styles_.try_emplace(element.internal_object(), WithoutComments(style)).first->second;
+  }
+  EachDeclaration(style, take);
   declared.insert(declared.end(), important.begin(), important.end());
   return declared;
 }

@@ -62,6 +62,8 @@ class SvgTree {
   pugi::xml_node root_;
   StyleRules rules_;
   std::unordered_map<std::string_view, pugi::xml_node> ids_;
+  // The styles of the elements whose styles hold comments, without them.
+  std::unordered_map<pugi::xml_node_struct*, std::string> styles_;
   LengthBasis basis_;
   double looked_at_ = 0;
   std::string refused_;
