@@ -15,9 +15,16 @@ std::optional<CentredArc> Centred(Vec2 start, const PathPiece& piece) {
   const double cos = std::cos(rotation);
   const double sin = std::sin(rotation);
   // Half the way from the end to the start, along the ellipse's own axes.
-  const Vec2 half = (start - to) / 2;
-  const double x1 = cos * half.x + sin * half.y;
-  const double y1 = -sin * half.x + cos * half.y;
+  const Vec2 half = start / 2 - to / 2;
+  double x1 = cos * half.x + sin * half.y;
+  double y1 = -sin * half.x + cos * half.y;
+  // Worked out in units of the longest of these, so that no square of them overflows however large the arc.
+  const double unit = std::max({rx, ry, std::abs(x1), std::abs(y1)});
+  if (!std::isfinite(unit)) return std::nullopt;
+  rx /= unit;
+  ry /= unit;
+  x1 /= unit;
+  y1 /= unit;
   // Radii too short to reach from one end to the other are scaled up until they just do.
   const double reach = (x1 / rx) * (x1 / rx) + (y1 / ry) * (y1 / ry);
   if (reach > 1) {
@@ -31,8 +38,13 @@ std::optional<CentredArc> Centred(Vec2 start, const PathPiece& piece) {
   // The centre, along the ellipse's axes from the middle of the two ends, then in the shape's units.
   const double cx1 = factor * rx * y1 / ry;
   const double cy1 = -factor * ry * x1 / rx;
-  const Vec2 middle = (start + to) / 2;
-  CentredArc arc{{cos * cx1 - sin * cy1 + middle.x, sin * cx1 + cos * cy1 + middle.y}, rx, ry, rotation, 0, 0};
+  const Vec2 middle = start / 2 + to / 2;
+  CentredArc arc{{(cos * cx1 - sin * cy1) * unit + middle.x, (sin * cx1 + cos * cy1) * unit + middle.y},
+                 rx * unit,
+                 ry * unit,
+                 rotation,
+                 0,
+                 0};
   arc.from = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
   const double end = std::atan2((-y1 - cy1) / ry, (-x1 - cx1) / rx);
   double turn = end - arc.from;
