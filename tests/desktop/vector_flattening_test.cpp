@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/draw/vector/area_fill.h"
+
 namespace curio::desktop::vector {
 namespace {
 
@@ -422,6 +424,77 @@ TEST(FlattenTest, CurvesFarLargerThanAnyPictureTakeBoundedPoints) {
   const Lines ellipse = FlattenEllipse(0, 0, 1e9, 1e9, none);
   ASSERT_EQ(ellipse.size(), 1U);
   EXPECT_LE(ellipse[0].points.size(), 257U);
+}
+
+// Where what is seen is given, a curve of any size is laid within the flatness of the true one wherever it is seen, in
+// few points: here a circle whose top dips 50 pixels into a band 100 high.
+TEST(FlattenPathTest, CurvesAreRightAtEverySizeWhereTheyAreSeen) {
+  const Rect seen{0, 0, 1000, 100};
+  for (const double radius : {200.0, 2e4, 1e6, 1e9}) {
+    SCOPED_TRACE(radius);
+    const Vec2 centre{500, 50 + radius};
+    const svg::Path circle{
+        Move(500 + radius, centre.y), Arc({radius, radius}, 0, false, true, {500 - radius, centre.y}),
+        Arc({radius, radius}, 0, false, true, {500 + radius, centre.y}), Close({500 + radius, centre.y})};
+    const Lines lines = FlattenPath(circle, kIdentity, Band{seen.y, seen.y + seen.h, seen.w});
+    ASSERT_EQ(lines.size(), 1U);
+    const std::vector<Vec2>& points = lines[0].points;
+    EXPECT_LE(points.size(), 400U);
+    double farthest = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 a = points[i];
+      const Vec2 b = points[(i + 1) % points.size()];
+      // Only chords that reach the band are seen.
+      if (std::max(a.y, b.y) < seen.y || std::min(a.y, b.y) > seen.y + seen.h || std::max(a.x, b.x) < seen.x ||
+          std::min(a.x, b.x) > seen.x + seen.w) {
+        continue;
+      }
+      for (double t = 0; t <= 1; t += 1.0 / 16) {
+        const Vec2 p = a + (b - a) * t;
+        if (p.y > seen.y + seen.h || p.x < seen.x || p.x > seen.x + seen.w) continue;
+        farthest = std::max(farthest, std::abs(std::hypot(p.x - centre.x, p.y - centre.y) - radius));
+      }
+    }
+    EXPECT_LE(farthest, kFlatness + 1e-6);
+  }
+}
+
+// A curve that lies wholly outside the rows seen, or reaches far to their left, covers within them what its chords
+// cover: a box's side bulging far below the band, or far to the left of the picture, leaves the band covered as the
+// box is, in a few points.
+TEST(FlattenPathTest, CurvesUnseenCoverAsTheirChords) {
+  const auto covered = [&](const Lines& lines) {
+    Rings rings;
+    for (const Line& line : lines) rings.push_back(line.points);
+    std::vector<int> levels(100 * 100, 0);
+    AreaFill().Fill(rings, FillRule::kNonZero, 100, 0, 100, [&](const CoveredRow& row) {
+      for (int i = 0; i < row.count; ++i) levels[row.y * 100 + row.left + i] = row.levels[i];
+    });
+    return levels;
+  };
+  const auto box = [&](double left, double top, double right, double bottom) {
+    return covered({{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}, true}});
+  };
+  const svg::Path below{Move(10, 10), To(90, 10), To(90, 150), Cubic({90, 1e9}, {10, 1e9}, {10, 150}), Close({10, 10})};
+  const svg::Path left{Move(10, 10), To(90, 10), To(90, 90), Cubic({-1e9, 90}, {-1e9, 10}, {10, 10}), Close({10, 10})};
+  const Lines below_lines = FlattenPath(below, kIdentity, Band{0, 100, 100});
+  const Lines left_lines = FlattenPath(left, kIdentity, Band{0, 100, 100});
+  EXPECT_EQ(covered(below_lines), box(10, 10, 90, 150));
+  const std::vector<int> left_covered = covered(left_lines);
+  const std::vector<int> left_box = box(-10, 10, 90, 90);
+  int farthest = 0;
+  for (std::size_t i = 0; i < left_box.size(); ++i)
+    farthest = std::max(farthest, std::abs(left_covered[i] - left_box[i]));
+  EXPECT_LE(farthest, 1);
+  EXPECT_LE(below_lines[0].points.size() + left_lines[0].points.size(), 400U);
+  // A circle as large as numbers go round the picture covers it all, in a few points.
+  const double huge = 1e308;
+  const svg::Path circle{Move(huge, 50), Arc({huge, huge}, 0, false, true, {-huge, 50}),
+                         Arc({huge, huge}, 0, false, true, {huge, 50}), Close({huge, 50})};
+  const Lines round = FlattenPath(circle, kIdentity, Band{0, 100, 100});
+  ASSERT_EQ(round.size(), 1U);
+  EXPECT_LE(round[0].points.size(), 64U);
+  EXPECT_EQ(std::ranges::count(covered(round), 255), 100 * 100);
 }
 
 }  // namespace

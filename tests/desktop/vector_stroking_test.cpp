@@ -437,5 +437,42 @@ TEST(StrokingTest, LaysRoundPartsWithinTheFlatnessInPixels) {
   EXPECT_EQ(misses, 0);
 }
 
+// Dashes are laid only where they may be seen, however many the line holds, and keep their places along it where it
+// leaves what is seen and comes back: here a line that runs two million pixels out and back across a picture of 100.
+TEST(StrokingTest, LaysDashesWhereTheyAreSeenAndKeepsTheirPlaces) {
+  const Band seen{0, 100, 100};
+  const svg::Path out_and_back{Move({0, 50}), To({1e6, 50}), To({1e6, 60}), To({0, 60})};
+  const svg::Pen pen{.width = 2, .dashes = {3, 2}};
+  const Rings rings = StrokePath(out_and_back, pen, {}, seen);
+  EXPECT_LE(rings.size(), 60U);
+  // Along the way back, a point at x stands 2,000,010 - x along the line.
+  struct Case {
+    Vec2 point;
+    bool covered;
+  };
+  const Case cases[] = {{{1, 50}, true},    {{3.5, 50}, false},  {{5.5, 50}, true},   {{98.5, 50}, false},
+                        {{49.5, 60}, true}, {{46.5, 60}, false}, {{45.5, 60}, false}, {{44.5, 60}, true},
+                        {{2.5, 60}, true},  {{1.5, 60}, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::to_string(test.point.x) + ", " + std::to_string(test.point.y));
+    EXPECT_EQ(Winding(rings, test.point) != 0, test.covered);
+  }
+  // A circle as wide as numbers go, dashed, under a scale that puts its dashes far beyond counting, lays nothing, at
+  // once; so does a path with a point that is no number.
+  const double huge = 1e308;
+  const svg::Path circle{Move({huge, 0}), Arc(huge, true, {-huge, 0}), Arc(huge, true, {huge, 0}), Close({huge, 0})};
+  EXPECT_TRUE(
+      StrokePath(circle, {.width = 1, .dashes = {65536, 65536}}, Transform::Of({}, {1e7, 1e7}, 0), seen).empty());
+  // Past 100,000 dashes seen, the rest of the line is laid solid.
+  const Rings fine =
+      StrokePath({Move({0, 50}), To({1000, 50})}, {.width = 2, .dashes = {0.004, 0.004}}, {}, Band{0, 100, 1000});
+  EXPECT_LE(fine.size(), 100'002U);
+  EXPECT_NE(Winding(fine, {999.999, 50}), 0);
+  EXPECT_EQ(Winding(fine, {0.006, 50}), 0);
+  EXPECT_TRUE(StrokePath({Move({0, 0}), To({NAN, 5}), To({9, 9})},
+                         {.width = 2, .cap = Cap::kRound, .join = Join::kRound}, {}, seen)
+                  .empty());
+}
+
 }  // namespace
 }  // namespace curio::desktop::vector

@@ -245,8 +245,14 @@ Lines FlattenPath(std::string_view data, const Transform& to_pixels) {
   return pen.outline.Take();
 }
 
-Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness) {
-  Outline outline(to_space, flatness);
+Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness, const std::optional<Band>& band,
+                  const Transform& to_pixels) {
+  const auto begun = [&] {
+    Outline outline(to_space, flatness);
+    if (band) outline.See(*band, to_pixels);
+    return outline;
+  };
+  Outline outline = begun();
   Vec2 current;
   Vec2 start;
   // Whether the part begun by the last moveto, whose lines `outline` holds, has drawn anything.
@@ -262,7 +268,7 @@ Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatn
     if (piece.kind == Kind::kMove) {
       // A moveto ends a part, which lays nothing if it drew nothing.
       take();
-      outline = Outline(to_space, flatness);
+      outline = begun();
       outline.MoveTo(piece.to);
       current = start = piece.to;
       drawn = false;

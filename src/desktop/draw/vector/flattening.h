@@ -14,8 +14,17 @@ namespace curio::desktop::vector {
 
 // The outline of a path, laid through `to_space` with no chord straying more than `flatness` there. A part that is
 // only a moveto lays nothing; one that draws but never leaves its first point lays that point alone, a part of one
-// point, for a stroke's ends to draw.
-Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness = kFlatness);
+// point, for a stroke's ends to draw. Where the band of rows drawn is given, in the pixels that `to_pixels` maps the
+// space laid in to, a curve is laid finely only where it meets them, and as its chords above and below them
+// (Outline::See): what it covers within them is the same, and its points are bounded by what is seen of it, however
+// large it is.
+Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness, const std::optional<Band>& band,
+                  const Transform& to_pixels);
+// The same laid in pixels, no chord straying more than kFlatness.
+inline Lines FlattenPath(const svg::Path& path, const Transform& to_pixels,
+                         const std::optional<Band>& band = std::nullopt) {
+  return FlattenPath(path, to_pixels, kFlatness, band, {});
+}
 
 // The outline that SVG path data draws. On the first fault in it, the outline ends with what came before.
 Lines FlattenPath(std::string_view data, const Transform& to_pixels);

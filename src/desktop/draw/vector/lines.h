@@ -20,6 +20,14 @@ using Lines = std::vector<Line>;
 using Ring = std::vector<Vec2>;
 using Rings = std::vector<Ring>;
 
+// The rows of pixels that a drawing lays, from `top` to `bottom`, of a picture `width` pixels wide: what lies wholly
+// above or below them, or wholly to the left or the right of the picture, is not seen.
+struct Band {
+  double top = 0;
+  double bottom = 0;
+  double width = 0;
+};
+
 // How far a flattened curve strays from the true one at most, in pixels.
 constexpr double kFlatness = 0.1;
 

@@ -7,10 +7,20 @@
 namespace curio::desktop::vector {
 namespace {
 
-// However large a curve, it is laid in no more steps than this: a quarter circle as wide as the largest picture, 4096
-// pixels, takes 112, and a whole circle of that radius strays 0.3 pixels at most in this many. A shape of the most
-// segments that the measure lets pass, each a huge curve reaching far beyond the picture, so holds 2.6 million points.
+// However large a curve, where what is seen of it is not known it is laid in no more steps than this: a quarter circle
+// as wide as the largest picture, 4096 pixels, takes 112, and a whole circle of that radius strays 0.3 pixels at most
+// in this many. A shape of the most segments that the measure lets pass, each a huge curve reaching far beyond the
+// picture, so holds 2.6 million points.
 constexpr int kMostSteps = 256;
+// Where it is known, a curve is cut in halves until each piece lies wholly outside what is seen, as its chord, or
+// within a box this many times the flatness wide, 4,096 pixels, which no piece needs as many as this many steps for.
+constexpr double kMostSeenSize = 40'960;
+constexpr int kMostSeenSteps = 1 << 14;
+// Halving a piece of a curve as large as numbers go this many times leaves it smaller than any pixel.
+constexpr int kMostHalvings = 1100;
+
+// Half way between, however far apart.
+Vec2 Middle(Vec2 a, Vec2 b) { return a / 2 + b / 2; }
 
 double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 double Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
@@ -29,15 +39,15 @@ void Add(std::vector<Vec2>& points, Vec2 pixel, double same) {
 
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-// A count of steps, at least 1 and at most kMostSteps, from a real one that may be anything, even not a number.
-int StepCount(double steps) {
+// A count of steps, at least 1 and at most `most`, from a real one that may be anything, even not a number.
+int StepCount(double steps, int most) {
   if (!(steps > 1)) return 1;
-  return steps < kMostSteps ? static_cast<int>(std::ceil(steps)) : kMostSteps;
+  return steps < most ? static_cast<int>(std::ceil(steps)) : most;
 }
 
 // How many equal steps of a parameter keep chords within `flatness` of a curve whose second derivative is at most
 // `bend` all along it: a chord over a step h strays at most h²·bend/8 from the curve.
-int CurveSteps(double bend, double flatness) { return StepCount(std::sqrt(bend / (8 * flatness))); }
+int CurveSteps(double bend, double flatness, int most) { return StepCount(std::sqrt(bend / (8 * flatness)), most); }
 
 // How far a cubic with control points a, b, c, d strays from its chord at most. It keeps within the hull of its
 // control points: its distance from the chord's line is at most 3/4 of theirs, and it reaches past an end of the
@@ -125,10 +135,10 @@ double GreatestRadius(Vec2 column1, Vec2 column2) {
 // How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within `flatness`: a chord
 // over an angle s of a circle of radius r strays from it by r·(1 - cos(s/2)), and an ellipse strays no more than the
 // circle of its greatest radius. A step is at most a quarter turn, so that a whole ellipse has four points at least.
-int ArcSteps(double radius, double sweep, double flatness) {
+int ArcSteps(double radius, double sweep, double flatness, int most) {
   const double cosine = 1 - flatness / radius;
   const double step = radius > 0 && cosine > 0 ? std::min(2 * std::acos(cosine), kPi / 2) : kPi / 2;
-  return StepCount(std::abs(sweep) / step);
+  return StepCount(std::abs(sweep) / step, most);
 }
 
 }  // namespace
@@ -164,17 +174,66 @@ void Outline::CubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
   AddCubic(current_, to_pixels_.Apply(control1), to_pixels_.Apply(control2), to_pixels_.Apply(end));
 }
 
+bool Outline::Unseen(std::initializer_list<Vec2> points) const {
+  if (!seeing_) return false;
+  double left = HUGE_VAL;
+  double right = -HUGE_VAL;
+  double top = HUGE_VAL;
+  double bottom = -HUGE_VAL;
+  for (const Vec2 point : points) {
+    const Vec2 seen = to_seen_.Apply(point);
+    left = std::min(left, seen.x);
+    right = std::max(right, seen.x);
+    top = std::min(top, seen.y);
+    bottom = std::max(bottom, seen.y);
+  }
+  // A hull that is no number is seen nowhere.
+  return !(top <= band_.bottom && bottom >= band_.top && right >= 0 && left <= band_.width);
+}
+
+bool Outline::TooLarge(std::initializer_list<Vec2> points) const {
+  if (!seeing_) return false;
+  double left = HUGE_VAL;
+  double right = -HUGE_VAL;
+  double top = HUGE_VAL;
+  double bottom = -HUGE_VAL;
+  for (const Vec2 point : points) {
+    left = std::min(left, point.x);
+    right = std::max(right, point.x);
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+  }
+  return !(right - left <= kMostSeenSize * flatness_ && bottom - top <= kMostSeenSize * flatness_);
+}
+
 void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
   std::vector<Vec2>& points = Open();
   current_ = p3;
+  AddCubicPiece(points, p0, p1, p2, p3, 0);
+}
+
+void Outline::AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth) {
+  if (seeing_) {
+    // The curve keeps within the hull of its points.
+    if (Unseen({p0, p1, p2, p3})) return Add(points, p3, same_);
+    if (depth < kMostHalvings && TooLarge({p0, p1, p2, p3})) {
+      const Vec2 p01 = Middle(p0, p1);
+      const Vec2 p12 = Middle(p1, p2);
+      const Vec2 p23 = Middle(p2, p3);
+      const Vec2 p012 = Middle(p01, p12);
+      const Vec2 p123 = Middle(p12, p23);
+      const Vec2 half = Middle(p012, p123);
+      AddCubicPiece(points, p0, p01, p012, half, depth + 1);
+      AddCubicPiece(points, half, p123, p23, p3, depth + 1);
+      return;
+    }
+  }
   // Its second derivative is 6·((1-t)·d1 + t·d2), at its greatest at an end as its length is convex in t. Where that
   // is beyond reckoning, as for points out of all measure, the curve is taken as straight.
   const double bend = 6 * std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
-  if (Stray(p0, p1, p2, p3) <= flatness_ || !std::isfinite(bend)) {
-    Add(points, p3, same_);
-    return;
-  }
-  Cubic{p0, p1, p2, p3, flatness_}.AddPoints(points, 1.0 / CurveSteps(bend, flatness_), same_);
+  if (Stray(p0, p1, p2, p3) <= flatness_ || !std::isfinite(bend)) return Add(points, p3, same_);
+  const int most = seeing_ ? kMostSeenSteps : kMostSteps;
+  Cubic{p0, p1, p2, p3, flatness_}.AddPoints(points, 1.0 / CurveSteps(bend, flatness_, most), same_);
 }
 
 void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end) {
@@ -186,7 +245,35 @@ void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end)
   const Vec2 axis1 = Vec2{m.a * cos + m.c * sin, m.b * cos + m.d * sin} * ellipse.rx;
   const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * ellipse.ry;
   const Vec2 centre = m.Apply(ellipse.centre);
-  const int steps = ArcSteps(GreatestRadius(axis1, axis2), sweep, flatness_);
+  current_ = to_pixels_.Apply(end);
+  if (!seeing_) return AddArcPiece(points, centre, axis1, axis2, from, from + sweep, current_, 0);
+  // In quarter turns at most, each within the triangle of its ends and where their tangents meet.
+  const int quarters = StepCount(std::abs(sweep) / (kPi / 2), 4);
+  for (int i = 0; i < quarters; ++i) {
+    const double to = i + 1 == quarters ? from + sweep : from + sweep * (i + 1) / quarters;
+    const Vec2 at = i + 1 == quarters ? current_ : centre + axis1 * std::cos(to) + axis2 * std::sin(to);
+    AddArcPiece(points, centre, axis1, axis2, from + sweep * i / quarters, to, at, 0);
+  }
+}
+
+void Outline::AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Vec2 axis2, double from, double to,
+                          Vec2 end, int depth) {
+  if (seeing_) {
+    // The arc keeps within the triangle of its ends and where their tangents meet.
+    const double middle = (from + to) / 2;
+    const double reach = 1 / std::cos((to - from) / 2);
+    const Vec2 start = centre + axis1 * std::cos(from) + axis2 * std::sin(from);
+    const Vec2 corner = centre + (axis1 * std::cos(middle) + axis2 * std::sin(middle)) * reach;
+    if (Unseen({start, corner, end})) return Add(points, end, same_);
+    if (depth < kMostHalvings && TooLarge({start, corner, end})) {
+      const Vec2 half = centre + axis1 * std::cos(middle) + axis2 * std::sin(middle);
+      AddArcPiece(points, centre, axis1, axis2, from, middle, half, depth + 1);
+      AddArcPiece(points, centre, axis1, axis2, middle, to, end, depth + 1);
+      return;
+    }
+  }
+  const double sweep = to - from;
+  const int steps = ArcSteps(GreatestRadius(axis1, axis2), sweep, flatness_, seeing_ ? kMostSeenSteps : kMostSteps);
   Reserve(points, steps);
   // Turns a unit vector by a step at a time, which costs no sines and strays from the true angle by rounding alone.
   const double step = sweep / steps;
@@ -200,8 +287,7 @@ void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end)
     x = turned_x;
     Add(points, centre + axis1 * x + axis2 * y, same_);
   }
-  current_ = to_pixels_.Apply(end);
-  Add(points, current_, same_);
+  Add(points, end, same_);
 }
 
 void Outline::Close() {

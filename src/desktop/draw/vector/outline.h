@@ -2,6 +2,7 @@
 // so that no chord strays more than kFlatness from the curve that it stands for.
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 
 #include "base/geometry.h"
@@ -36,6 +37,17 @@ class Outline {
   void ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end);
   // Ends the current part where it began, if a part is open.
   void Close();
+  // Lays the curves that lie wholly outside the band, above or below its rows or to either side of the picture, as
+  // their chords, and a curve that reaches far beyond it in pieces, each laid so only where it is seen, so that the
+  // points of a curve follow what is seen of it however large it is. The band is in pixels, which `to_seen` maps the
+  // space laid in to. A chord crosses each row of the band as its curve does, on the same side of the picture, and
+  // the pieces that are seen are the same whatever the band, so that bands of a picture lay within them the very edges
+  // that the whole picture does.
+  void See(const Band& band, const Transform& to_seen) {
+    band_ = band;
+    to_seen_ = to_seen;
+    seeing_ = true;
+  }
 
   Lines Take() { return std::move(lines_); }
 
@@ -44,9 +56,20 @@ class Outline {
   std::vector<Vec2>& Open();
   // In pixels, from p0, which is the current point.
   void AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
+  void AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth);
+  // The piece of the ellipse centre + axis1·cos(a) + axis2·sin(a) from `from` to `to`, at most a quarter turn, which
+  // ends at `end`.
+  void AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Vec2 axis2, double from, double to, Vec2 end,
+                   int depth);
+  // Whether a curve within the hull of `points` is laid as its chord, or in two halves.
+  bool Unseen(std::initializer_list<Vec2> points) const;
+  bool TooLarge(std::initializer_list<Vec2> points) const;
 
   Transform to_pixels_;
   double flatness_;
+  bool seeing_ = false;
+  Band band_;
+  Transform to_seen_;
   // Points nearer than this on each axis are one.
   double same_;
   Lines lines_;

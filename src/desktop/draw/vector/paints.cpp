@@ -6,7 +6,11 @@
 namespace curio::desktop::vector {
 namespace {
 
-std::uint32_t Channel(double level) { return static_cast<std::uint32_t>(std::clamp(level, 0.0, 1.0) * 255 + 0.5); }
+// A level that is no number is none.
+std::uint32_t Channel(double level) {
+  if (!(level > 0)) return 0;
+  return level < 1 ? static_cast<std::uint32_t>(level * 255 + 0.5) : 255;
+}
 
 Pixel Premultiplied(const Color& color, double alpha) {
   const std::uint32_t a = Channel(alpha);

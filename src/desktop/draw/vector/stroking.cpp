@@ -24,8 +24,8 @@ namespace {
 
 // Points closer than this share of the flatness are one point.
 constexpr double kSameShare = 1e-8;
-// Lines whose dashes would repeat more often than this are stroked solid: their dashes could not be told apart.
-constexpr double kMostDashRounds = 1e5;
+// A stroke lays at most this many dashes, where they may be seen, and the rest of it solid.
+constexpr size_t kMostDashes = 100'000;
 constexpr double kMostHalfTurnSteps = 256;
 
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -48,8 +48,14 @@ void Distinct(std::span<const Vec2> points, bool closed, double same, std::vecto
 class Stroker {
  public:
   // Laid in a space where no chord may stray more than `flatness` from the true edge.
-  Stroker(const Stroke& stroke, Rings& rings, double flatness)
-      : stroke_(stroke), radius_(stroke.width / 2), same_(flatness * kSameShare), rings_(rings) {
+  Stroker(const Stroke& stroke, Rings& rings, double flatness, const std::optional<Band>& seen,
+          const Transform& to_pixels)
+      : stroke_(stroke),
+        radius_(stroke.width / 2),
+        same_(flatness * kSameShare),
+        rings_(rings),
+        seen_(seen),
+        to_pixels_(to_pixels) {
     // The angle of an arc whose chord strays from it by the flatness.
     arc_step_ = radius_ > flatness ? 2 * std::acos(1 - flatness / radius_) : std::numbers::pi / 2;
     // A pen far wider than any picture lays a half turn in kMostHalfTurnSteps steps, as a curve of its size is laid.
@@ -77,41 +83,45 @@ class Stroker {
     Open();
   }
 
-  // Strokes the line in dashes of the pattern, which is even, has no negative length and some above zero.
+  // Strokes the line in dashes of the pattern, which is even, has no negative length and some above zero. Where a
+  // box of what may be seen is given, the dashes are laid only within it: across the rest the pattern moves on by
+  // its length at once, and a dash that runs out of the box is laid on to where the line is next seen or ends,
+  // unseen. Past kMostDashes, the rest of the line is laid solid.
   void Dashed(const Line& line, std::span<const double> pattern, double total) {
     Distinct(line.points, line.closed, same_, path_);
     if (path_.size() < 2) return Trace(path_, false, {1, 0});
-    double length = 0;
+    pattern_ = pattern;
+    total_ = total;
     size_t segments = path_.size() - (line.closed ? 0 : 1);
-    for (size_t i = 0; i < segments; ++i) length += Distance(path_[i], path_[(i + 1) % path_.size()]);
-    if (length > total * kMostDashRounds) return Trace(line.points, line.closed, {1, 0});
-
     double into = std::fmod(stroke_.dash_offset, total);
     if (into < 0) into += total;
-    size_t index = 0;
-    while (index + 1 < pattern.size() && into > pattern[index]) into -= pattern[index++];
-    double left = std::max(pattern[index] - into, 0.0);
-    bool on = index % 2 == 0;
-    piece_.assign(on ? 1 : 0, path_.front());
+    index_ = 0;
+    while (index_ + 1 < pattern.size() && into > pattern[index_]) into -= pattern[index_++];
+    left_ = std::max(pattern[index_] - into, 0.0);
+    on_ = index_ % 2 == 0;
+    piece_.assign(on_ ? 1 : 0, path_.front());
+    piece_seen_ = !seen_;
     for (size_t i = 0; i < segments; ++i) {
       Vec2 from = path_[i];
       Vec2 to = path_[(i + 1) % path_.size()];
       double span = Distance(from, to);
-      double at = 0;
-      while (span - at > left) {
-        at += left;
-        Vec2 point = from + (to - from) * (at / span);
-        piece_.push_back(point);
-        if (on) Trace(piece_, false, to - from);
-        piece_.assign(1, point);
-        on = !on;
-        index = (index + 1) % pattern.size();
-        left = pattern[index];
+      if (dashes_ >= kMostDashes) {
+        // Solid from here on.
+        if (piece_.empty()) piece_.push_back(from);
+        piece_.push_back(to);
+        on_ = piece_seen_ = true;
+        continue;
       }
-      left -= span - at;
-      if (on) piece_.push_back(to);
+      const auto [begin, end] = SeenPart(from, to);
+      if (!(begin < end) || !std::isfinite(span)) {
+        Skip(span, to);
+        continue;
+      }
+      if (begin > 0) Skip(span * begin, from + (to - from) * begin);
+      Walk(from, to, span, span * begin, end == 1 ? span : span * end);
+      if (end < 1) Skip(span * (1 - end), to);
     }
-    if (on) Trace(piece_, false, path_[segments % path_.size()] - path_[segments - 1]);
+    if (on_ && piece_seen_) Trace(piece_, false, path_[segments % path_.size()] - path_[segments - 1]);
   }
 
  private:
@@ -210,8 +220,10 @@ class Stroker {
 
   // The points strictly between `at + from` and its turn about `at` clockwise by `angle`.
   void Arc(Vec2 at, Vec2 from, double angle) {
-    int steps = static_cast<int>(std::ceil(angle / arc_step_ - 1e-9));
-    if (steps <= 1) return;
+    // An angle that is no number, as a corner of points too near to tell apart gives, turns nothing.
+    const double count = std::ceil(angle / arc_step_ - 1e-9);
+    if (!(count > 1)) return;
+    int steps = static_cast<int>(std::min(count, 2 * kMostHalfTurnSteps));
     double step = angle / steps;
     double cosine = std::cos(step);
     double sine = -std::sin(step);
@@ -250,12 +262,106 @@ class Stroker {
   std::vector<Vec2> points_;
   std::vector<Vec2> directions_;
   std::vector<double> lengths_;
-  // The line being dashed and the dash being laid.
+  // Lays the dashes from `at` to `stop` along the segment from `from` to `to`, `span` long.
+  void Walk(Vec2 from, Vec2 to, double span, double at, double stop) {
+    while (stop - at > left_ && dashes_ < kMostDashes) {
+      at += left_;
+      Vec2 point = from + (to - from) * (at / span);
+      piece_.push_back(point);
+      if (on_) {
+        Trace(piece_, false, to - from);
+        ++dashes_;
+      }
+      piece_.assign(1, point);
+      on_ = !on_;
+      index_ = (index_ + 1) % pattern_.size();
+      left_ = pattern_[index_];
+    }
+    piece_seen_ = true;
+    if (dashes_ >= kMostDashes && !on_) {
+      // Solid from here on.
+      piece_.assign(1, from + (to - from) * (at / span));
+      on_ = true;
+    }
+    left_ -= stop - at;
+    if (on_) piece_.push_back(stop == span ? to : from + (to - from) * (stop / span));
+  }
+
+  // Moves the pattern on by `length` of the line, unseen, which ends at `end`.
+  void Skip(double length, Vec2 end) {
+    const bool was_on = on_;
+    if (length < left_) {
+      left_ -= length;
+    } else {
+      length -= left_;
+      index_ = (index_ + 1) % pattern_.size();
+      // Whole rounds of the pattern change nothing, and the rest ends within one more.
+      length = std::fmod(length, total_);
+      while (length >= pattern_[index_] && length > 0) {
+        length -= pattern_[index_];
+        index_ = (index_ + 1) % pattern_.size();
+      }
+      left_ = pattern_[index_] - length;
+      on_ = index_ % 2 == 0;
+    }
+    if (was_on) piece_.push_back(end);
+    if (was_on && !on_) {
+      // A dash that is nowhere seen is not laid.
+      if (piece_seen_) Trace(piece_, false, {1, 0});
+      piece_.clear();
+    }
+    if (!was_on && on_) {
+      piece_.assign(1, end);
+      piece_seen_ = false;
+    }
+  }
+
+  // The shares of the segment from `from` to `to`, from and to, that lie within the band that may be seen: all of it
+  // where there is none given, and none, begin past end, where it lies wholly outside.
+  std::pair<double, double> SeenPart(Vec2 from, Vec2 to) const {
+    if (!seen_) return {0, 1};
+    const Vec2 a = to_pixels_.Apply(from);
+    const Vec2 way = to_pixels_.Apply(to) - a;
+    // A segment beyond all numbers is seen nowhere.
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(way.x) && std::isfinite(way.y))) return {1, 0};
+    double begin = 0;
+    double end = 1;
+    // Each side of the band in turn keeps the part of the segment within it, as far along it as `room` over
+    // `towards`.
+    const auto clip = [&](double towards, double room) {
+      if (towards == 0) {
+        if (!(room >= 0)) begin = 2;
+      } else if (towards < 0) {
+        begin = std::max(begin, room / towards);
+      } else {
+        end = std::min(end, room / towards);
+      }
+    };
+    clip(-way.x, a.x);
+    clip(way.x, seen_->width - a.x);
+    clip(-way.y, a.y - seen_->top);
+    clip(way.y, seen_->bottom - a.y);
+    if (!(begin <= end)) return {1, 0};
+    return {begin, end};
+  }
+
+  // The line being dashed and the dash being laid, the pattern, where it stands in it, and the dashes laid so far.
   std::vector<Vec2> path_;
   std::vector<Vec2> piece_;
+  std::span<const double> pattern_;
+  double total_ = 0;
+  size_t index_ = 0;
+  double left_ = 0;
+  bool on_ = false;
+  // Whether some of the dash being laid may be seen.
+  bool piece_seen_ = false;
+  size_t dashes_ = 0;
+  std::optional<Band> seen_;
+  Transform to_pixels_;
 };
 
-Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness) {
+Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness, const std::optional<Band>& seen = std::nullopt,
+              const Transform& to_pixels = {}) {
   Rings rings;
   if (!(stroke.width > 0)) return rings;
   std::vector<double> pattern = stroke.dashes;
@@ -265,8 +371,11 @@ Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness) {
   bool dashed = !pattern.empty() && total > 0 && std::isfinite(total) && std::isfinite(stroke.dash_offset) &&
                 std::ranges::none_of(pattern, [](double length) { return length < 0; });
   rings.reserve(lines.size());
-  Stroker stroker(stroke, rings, flatness);
+  Stroker stroker(stroke, rings, flatness, seen, to_pixels);
   for (const Line& line : lines) {
+    // A line with a point that is no number, or endless, stands nowhere.
+    const auto finite = [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!std::ranges::all_of(line.points, finite)) continue;
     if (dashed) {
       stroker.Dashed(line, pattern, total);
     } else {
@@ -288,17 +397,37 @@ double GreatestStretch(const Transform& m) {
 
 Rings StrokeLines(const Lines& lines, const Stroke& stroke) { return Stroked(lines, stroke, kFlatness); }
 
-Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels) {
+Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels,
+                 const std::optional<Band>& band) {
   // A transform that flattens the plane leaves the stroke no area; one beyond reckoning leaves it nowhere.
   const double stretch = GreatestStretch(to_pixels);
   const double determinant = to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c;
   if (!(stretch > 0 && std::isfinite(stretch) && determinant != 0)) return {};
   const double flatness = kFlatness / stretch;
   const Stroke stroke{pen.width, pen.cap, pen.join, pen.miter_limit, pen.dashes, pen.dash_offset};
-  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness), stroke, flatness);
+  // What may be seen: the band, and as far again as the pen reaches from its line, at a miter's tip or a square end's
+  // corner, in pixels, on every side; the band so grown begins that far to the left of the picture.
+  std::optional<Band> seen;
+  const double reach =
+      (pen.width / 2 * std::max({std::sqrt(2.0), pen.join == Join::kMiter ? pen.miter_limit : 1.0}) + 2 * flatness) *
+      stretch;
+  if (band) {
+    seen = Band{band->top - reach, band->bottom + reach, band->width + 2 * reach};
+    if (!(std::isfinite(seen->top) && std::isfinite(seen->bottom) && std::isfinite(seen->width))) seen.reset();
+  }
+  // A dash's place follows the line's length, which a curve's chords beyond what is seen would change: a dashed path
+  // is laid all along, and its dashes only where they are seen.
+  const bool dashed = !pen.dashes.empty();
+  const Transform to_seen = seen ? Transform{1, 0, 0, 1, reach, 0} * to_pixels : to_pixels;
+  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness, dashed ? std::nullopt : seen, to_seen), stroke,
+                        flatness, dashed ? seen : std::nullopt, to_seen);
   for (Ring& ring : rings) {
     for (Vec2& point : ring) point = to_pixels.Apply(point);
   }
+  // What is mapped beyond all numbers stands nowhere.
+  std::erase_if(rings, [](const Ring& ring) {
+    return !std::ranges::all_of(ring, [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+  });
   return rings;
 }
 

@@ -2,6 +2,7 @@
 // dashes, laid as rings for the picture's own drawing to fill.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/draw/vector/lines.h"
@@ -40,7 +41,11 @@ Rings StrokeLines(const Lines& lines, const Stroke& stroke);
 // the pen's width, joins, ends and dashes are given, finely enough that no edge strays more than kFlatness from the
 // true one in pixels, and its rings then mapped by `to_pixels`, which may stretch them more one way than another or
 // skew them. A part of the path that is only a moveto draws nothing; one that draws but never leaves its point makes
-// a dot for a round or square end, square to the axes of the path's units.
-Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels);
+// a dot for a round or square end, square to the axes of the path's units. Where the band of rows drawn is given, the
+// stroke is laid as it is seen there: its curves laid finely only where their stroke may reach the band (as
+// FlattenPath lays them), and its dashes only there, the pattern moving on at once along the rest, at most 100,000 of
+// them, past which the rest of the line is laid solid.
+Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels,
+                 const std::optional<Band>& band = std::nullopt);
 
 }  // namespace curio::desktop::vector

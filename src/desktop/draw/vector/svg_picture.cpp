@@ -211,11 +211,14 @@ class Drawing {
     if (!fills && !strokes) return;
     const Transform to_pixels = root_to_pixels_ * shape.to_root;
     const double fade = Fade();
+    // The rows drawn into, across the picture: curves and dashes are laid finely only where they are seen.
+    const PixelBox box = Box();
+    const Band band{1.0 * box.top, 1.0 * box.bottom, 1.0 * target_.size.width};
     if (fills) {
       if (const std::optional<Paint> paint =
               paints_.PaintOf(shape.fill, fade * shape.fill_opacity, shape.path, to_pixels)) {
         rings_.clear();
-        for (Line& line : FlattenPath(shape.path, to_pixels)) {
+        for (Line& line : FlattenPath(shape.path, to_pixels, band)) {
           if (line.points.size() > 2) rings_.push_back(std::move(line.points));
         }
         if (!rings_.empty()) {
@@ -227,11 +230,11 @@ class Drawing {
       if (const std::optional<Paint> paint =
               paints_.PaintOf(shape.stroke, fade * shape.stroke_opacity, shape.path, to_pixels)) {
         if (shape.pen.miter_limit <= kMostMiterLimit) {
-          Fill(StrokePath(shape.path, shape.pen, to_pixels), FillRule::kNonZero, *paint);
+          Fill(StrokePath(shape.path, shape.pen, to_pixels, band), FillRule::kNonZero, *paint);
         } else {
           svg::Pen pen = shape.pen;
           pen.miter_limit = kMostMiterLimit;
-          Fill(StrokePath(shape.path, pen, to_pixels), FillRule::kNonZero, *paint);
+          Fill(StrokePath(shape.path, pen, to_pixels, band), FillRule::kNonZero, *paint);
         }
       }
     }
