@@ -5,6 +5,7 @@
 #include <numbers>
 #include <span>
 
+#include "desktop/draw/vector/dashing.h"
 #include "desktop/draw/vector/flattening.h"
 
 // A line's ring is the union of a rectangle along each segment, a wedge on the outer side of each corner and a cap at
@@ -24,8 +25,6 @@ namespace {
 
 // Points closer than this share of the flatness are one point.
 constexpr double kSameShare = 1e-8;
-// A stroke lays at most this many dashes, where they may be seen, and the rest of it solid.
-constexpr size_t kMostDashes = 100'000;
 constexpr double kMostHalfTurnSteps = 256;
 
 double Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -33,29 +32,11 @@ double Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 Vec2 Left(Vec2 d) { return {-d.y, d.x}; }
 Vec2 Turn(Vec2 v, double cosine, double sine) { return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine}; }
 
-bool Same(Vec2 a, Vec2 b, double same) { return Dot(a - b, a - b) <= same * same; }
-
-// The line's points without those that repeat the one before, nor, for a closed line, those at its end that repeat
-// its first.
-void Distinct(std::span<const Vec2> points, bool closed, double same, std::vector<Vec2>& out) {
-  out.clear();
-  for (Vec2 point : points) {
-    if (out.empty() || !Same(out.back(), point, same)) out.push_back(point);
-  }
-  while (closed && out.size() > 1 && Same(out.back(), out.front(), same)) out.pop_back();
-}
-
 class Stroker {
  public:
   // Laid in a space where no chord may stray more than `flatness` from the true edge.
-  Stroker(const Stroke& stroke, Rings& rings, double flatness, const std::optional<Band>& seen,
-          const Transform& to_pixels)
-      : stroke_(stroke),
-        radius_(stroke.width / 2),
-        same_(flatness * kSameShare),
-        rings_(rings),
-        seen_(seen),
-        to_pixels_(to_pixels) {
+  Stroker(const Stroke& stroke, Rings& rings, double flatness)
+      : stroke_(stroke), radius_(stroke.width / 2), same_(flatness * kSameShare), rings_(rings) {
     // The angle of an arc whose chord strays from it by the flatness.
     arc_step_ = radius_ > flatness ? 2 * std::acos(1 - flatness / radius_) : std::numbers::pi / 2;
     // A pen far wider than any picture lays a half turn in kMostHalfTurnSteps steps, as a curve of its size is laid.
@@ -81,47 +62,6 @@ class Stroker {
     }
     if (closed) return Closed();
     Open();
-  }
-
-  // Strokes the line in dashes of the pattern, which is even, has no negative length and some above zero. Where a
-  // box of what may be seen is given, the dashes are laid only within it: across the rest the pattern moves on by
-  // its length at once, and a dash that runs out of the box is laid on to where the line is next seen or ends,
-  // unseen. Past kMostDashes, the rest of the line is laid solid.
-  void Dashed(const Line& line, std::span<const double> pattern, double total) {
-    Distinct(line.points, line.closed, same_, path_);
-    if (path_.size() < 2) return Trace(path_, false, {1, 0});
-    pattern_ = pattern;
-    total_ = total;
-    size_t segments = path_.size() - (line.closed ? 0 : 1);
-    double into = std::fmod(stroke_.dash_offset, total);
-    if (into < 0) into += total;
-    index_ = 0;
-    while (index_ + 1 < pattern.size() && into > pattern[index_]) into -= pattern[index_++];
-    left_ = std::max(pattern[index_] - into, 0.0);
-    on_ = index_ % 2 == 0;
-    piece_.assign(on_ ? 1 : 0, path_.front());
-    piece_seen_ = !seen_;
-    for (size_t i = 0; i < segments; ++i) {
-      Vec2 from = path_[i];
-      Vec2 to = path_[(i + 1) % path_.size()];
-      double span = Distance(from, to);
-      if (dashes_ >= kMostDashes) {
-        // Solid from here on.
-        if (piece_.empty()) piece_.push_back(from);
-        piece_.push_back(to);
-        on_ = piece_seen_ = true;
-        continue;
-      }
-      const auto [begin, end] = SeenPart(from, to);
-      if (!(begin < end) || !std::isfinite(span)) {
-        Skip(span, to);
-        continue;
-      }
-      if (begin > 0) Skip(span * begin, from + (to - from) * begin);
-      Walk(from, to, span, span * begin, end == 1 ? span : span * end);
-      if (end < 1) Skip(span * (1 - end), to);
-    }
-    if (on_ && piece_seen_) Trace(piece_, false, path_[segments % path_.size()] - path_[segments - 1]);
   }
 
  private:
@@ -262,102 +202,6 @@ class Stroker {
   std::vector<Vec2> points_;
   std::vector<Vec2> directions_;
   std::vector<double> lengths_;
-  // Lays the dashes from `at` to `stop` along the segment from `from` to `to`, `span` long.
-  void Walk(Vec2 from, Vec2 to, double span, double at, double stop) {
-    while (stop - at > left_ && dashes_ < kMostDashes) {
-      at += left_;
-      Vec2 point = from + (to - from) * (at / span);
-      piece_.push_back(point);
-      if (on_) {
-        Trace(piece_, false, to - from);
-        ++dashes_;
-      }
-      piece_.assign(1, point);
-      on_ = !on_;
-      index_ = (index_ + 1) % pattern_.size();
-      left_ = pattern_[index_];
-    }
-    piece_seen_ = true;
-    if (dashes_ >= kMostDashes && !on_) {
-      // Solid from here on.
-      piece_.assign(1, from + (to - from) * (at / span));
-      on_ = true;
-    }
-    left_ -= stop - at;
-    if (on_) piece_.push_back(stop == span ? to : from + (to - from) * (stop / span));
-  }
-
-  // Moves the pattern on by `length` of the line, unseen, which ends at `end`.
-  void Skip(double length, Vec2 end) {
-    const bool was_on = on_;
-    if (length < left_) {
-      left_ -= length;
-    } else {
-      length -= left_;
-      index_ = (index_ + 1) % pattern_.size();
-      // Whole rounds of the pattern change nothing, and the rest ends within one more.
-      length = std::fmod(length, total_);
-      while (length >= pattern_[index_] && length > 0) {
-        length -= pattern_[index_];
-        index_ = (index_ + 1) % pattern_.size();
-      }
-      left_ = pattern_[index_] - length;
-      on_ = index_ % 2 == 0;
-    }
-    if (was_on) piece_.push_back(end);
-    if (was_on && !on_) {
-      // A dash that is nowhere seen is not laid.
-      if (piece_seen_) Trace(piece_, false, {1, 0});
-      piece_.clear();
-    }
-    if (!was_on && on_) {
-      piece_.assign(1, end);
-      piece_seen_ = false;
-    }
-  }
-
-  // The shares of the segment from `from` to `to`, from and to, that lie within the band that may be seen: all of it
-  // where there is none given, and none, begin past end, where it lies wholly outside.
-  std::pair<double, double> SeenPart(Vec2 from, Vec2 to) const {
-    if (!seen_) return {0, 1};
-    const Vec2 a = to_pixels_.Apply(from);
-    const Vec2 way = to_pixels_.Apply(to) - a;
-    // A segment beyond all numbers is seen nowhere.
-    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(way.x) && std::isfinite(way.y))) return {1, 0};
-    double begin = 0;
-    double end = 1;
-    // Each side of the band in turn keeps the part of the segment within it, as far along it as `room` over
-    // `towards`.
-    const auto clip = [&](double towards, double room) {
-      if (towards == 0) {
-        if (!(room >= 0)) begin = 2;
-      } else if (towards < 0) {
-        begin = std::max(begin, room / towards);
-      } else {
-        end = std::min(end, room / towards);
-      }
-    };
-    clip(-way.x, a.x);
-    clip(way.x, seen_->width - a.x);
-    clip(-way.y, a.y - seen_->top);
-    clip(way.y, seen_->bottom - a.y);
-    if (!(begin <= end)) return {1, 0};
-    return {begin, end};
-  }
-
-  // The line being dashed and the dash being laid, the pattern, where it stands in it, and the dashes laid so far.
-  std::vector<Vec2> path_;
-  std::vector<Vec2> piece_;
-  std::span<const double> pattern_;
-  double total_ = 0;
-  size_t index_ = 0;
-  double left_ = 0;
-  bool on_ = false;
-  // Whether some of the dash being laid may be seen.
-  bool piece_seen_ = false;
-  size_t dashes_ = 0;
-  std::optional<Band> seen_;
-  Transform to_pixels_;
 };
 
 Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness, const std::optional<Band>& seen = std::nullopt,
@@ -371,13 +215,15 @@ Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness, const s
   bool dashed = !pattern.empty() && total > 0 && std::isfinite(total) && std::isfinite(stroke.dash_offset) &&
                 std::ranges::none_of(pattern, [](double length) { return length < 0; });
   rings.reserve(lines.size());
-  Stroker stroker(stroke, rings, flatness, seen, to_pixels);
+  Stroker stroker(stroke, rings, flatness);
+  Dashes dashes(pattern, total, stroke.dash_offset, flatness * kSameShare, seen, to_pixels);
+  const Dashes::LayDash lay = [&](std::span<const Vec2> points, Vec2 along) { stroker.Trace(points, false, along); };
   for (const Line& line : lines) {
     // A line with a point that is no number, or endless, stands nowhere.
     const auto finite = [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
     if (!std::ranges::all_of(line.points, finite)) continue;
     if (dashed) {
-      stroker.Dashed(line, pattern, total);
+      dashes.Lay(line, lay);
     } else {
       stroker.Trace(line.points, line.closed, {1, 0});
     }
