@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,12 @@
 #include "engine/time_events.h"
 
 namespace curio {
+namespace {
+
+// Stirred into the seed for the luck of decoration, so that its numbers are not the game's.
+constexpr std::uint64_t kDecorationSeed = 0x6A09E667F3BCC908;
+
+}  // namespace
 
 // Each service stands after those it uses.
 struct Engine::State {
@@ -25,17 +32,19 @@ struct Engine::State {
       : trace(setup.trace_sink),
         log(setup.log_sink),
         random(setup.seed),
+        decoration(setup.seed ^ kDecorationSeed),
         documents(*setup.content),
         strings(*setup.content, misses),
         clock(setup.start_time, setup.utc_offset),
         sound(setup.sound_output),
         device(setup.device, setup.host, setup.notes),
-        scene(misses, strings, *setup.metrics, random) {}
+        scene(misses, strings, *setup.metrics, decoration) {}
 
   Trace trace;
   Trace log;
   Misses misses;
   Random random;
+  Random decoration;
   Messages messages{misses};
   Documents documents;
   Strings strings;
@@ -59,6 +68,7 @@ Scene& Engine::scene() const { return state_->scene; }
 Messages& Engine::messages() const { return state_->messages; }
 Misses& Engine::misses() const { return state_->misses; }
 Random& Engine::random() const { return state_->random; }
+Random& Engine::decoration() const { return state_->decoration; }
 Documents& Engine::documents() const { return state_->documents; }
 Strings& Engine::strings() const { return state_->strings; }
 Clock& Engine::clock() const { return state_->clock; }

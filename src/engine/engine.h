@@ -32,7 +32,12 @@ class Engine {
   Scene& scene() const;
   Messages& messages() const;
   Misses& misses() const;
+  // The game's luck: what is to be found, where, and what it gives. Drawn only as the player's taps and the game's
+  // own course call for it, so that one seed repeats it.
   Random& random() const;
+  // The luck of what only looks, as snow, sparks, swings and blinks: drawn as frames and time go, never from the
+  // game's own.
+  Random& decoration() const;
   Documents& documents() const;
   Strings& strings() const;
   Clock& clock() const;

@@ -14,6 +14,7 @@ Misses& EngineUser::misses() const { return engine_.misses(); }
 Network& EngineUser::network() const { return engine_.network(); }
 Packets& EngineUser::packets() const { return engine_.packets(); }
 Random& EngineUser::random() const { return engine_.random(); }
+Random& EngineUser::decoration() const { return engine_.decoration(); }
 Scene& EngineUser::scene() const { return engine_.scene(); }
 Sound& EngineUser::sound() const { return engine_.sound(); }
 Strings& EngineUser::strings() const { return engine_.strings(); }

@@ -41,6 +41,7 @@ class EngineUser {
   Network& network() const;
   Packets& packets() const;
   Random& random() const;
+  Random& decoration() const;
   Scene& scene() const;
   Sound& sound() const;
   Strings& strings() const;

@@ -56,10 +56,12 @@ bool Reaches(Object hit, Object object) {
 }  // namespace
 
 void Player::Wait(Seconds time, Seconds step) {
+  if (step <= 0) step = frame_;
   for (Seconds passed = 0; passed < time - 1e-9; passed += step) game_()->Tick(step);
 }
 
 bool Player::WaitUntil(const Callback<bool()>& condition, Seconds limit, Seconds step) {
+  if (step <= 0) step = frame_;
   for (Seconds passed = 0; !condition(); passed += step) {
     if (passed >= limit) return false;
     game_()->Tick(step);
@@ -86,7 +88,7 @@ bool Player::Tap(std::string_view object) {
 bool Player::TapWhenReady(std::string_view object, Seconds limit) {
   // A target that is still moving would slide from under the press.
   std::optional<Vec2> last;
-  std::ignore = WaitUntil([&] { return std::exchange(last, PointOn(object)) == last && last; }, limit, 3 * kFrame);
+  std::ignore = WaitUntil([&] { return std::exchange(last, PointOn(object)) == last && last; }, limit, 3 * frame_);
   return Tap(object);
 }
 
@@ -97,7 +99,7 @@ void Player::TapAt(Vec2 point) {
 
 void Player::Hover(std::string_view object) {
   if (const std::optional<Vec2> point = Aim(object)) input().PointerMove(*point);
-  Wait(kFrame);
+  Wait(frame_);
 }
 
 void Player::Hold(std::string_view object, Seconds time) {
@@ -131,24 +133,24 @@ void Player::DragAlong(Vec2 from, Vec2 to) {
   PressAt(from);
   for (int step = 1; step <= kDragSteps; ++step) {
     input().PointerMove(from + (to - from) * step / kDragSteps);
-    Wait(kFrame);
+    Wait(frame_);
   }
   Release();
 }
 
 void Player::Type(std::string_view text) {
   EXPECT_TRUE(input().TypeText(text)) << "nothing takes typing";
-  Wait(kFrame);
+  Wait(frame_);
 }
 
 void Player::PressEnter() {
   EXPECT_TRUE(input().PressKey(EditKey::kEnter)) << "nothing takes typing";
-  Wait(kFrame);
+  Wait(frame_);
 }
 
 void Player::PressBack() {
   game_()->PressBack();
-  Wait(kFrame);
+  Wait(frame_);
 }
 
 Input& Player::input() const { return game_()->engine().scene().input(); }
@@ -171,7 +173,7 @@ void Player::PressAt(Vec2 point) {
   if (look_) look_();
   input().PointerMove(point);
   input().PointerDown(point);
-  Wait(kFrame);
+  Wait(frame_);
 }
 
 }  // namespace curio::test

@@ -23,9 +23,14 @@ class Player {
   // `game` answers the game in hand, which a test may replace.
   explicit Player(Callback<Game*()> game) : game_(std::move(game)) {}
 
-  void Wait(Seconds time, Seconds step = kFrame);
+  // The time between two frames, `kFrame` unless told: a game that runs at another frame rate.
+  void SetFrame(Seconds frame) { frame_ = frame; }
+  Seconds frame() const { return frame_; }
+
+  // In steps of a frame unless told.
+  void Wait(Seconds time, Seconds step = 0);
   // False if the time ran out first.
-  [[nodiscard]] bool WaitUntil(const Callback<bool()>& condition, Seconds limit = 10, Seconds step = kFrame);
+  [[nodiscard]] bool WaitUntil(const Callback<bool()>& condition, Seconds limit = 10, Seconds step = 0);
 
   // A point on the screen where a press would reach the object, or a part of it, or the button that it is part of.
   std::optional<Vec2> PointOn(std::string_view object) const;
@@ -61,6 +66,7 @@ class Player {
 
   Callback<Game*()> game_;
   std::function<void()> look_;
+  Seconds frame_ = kFrame;
 };
 
 }  // namespace curio::test

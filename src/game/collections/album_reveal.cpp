@@ -105,7 +105,7 @@ void AlbumReveal::CatchedList_Show(const std::string& group, int index) {
   }
   const int n = static_cast<int>(items.size());
   if (n == 0 || n > kMostLandings) return;
-  const std::vector<int>& pattern = random().Pick(LandingPatterns(n));
+  const std::vector<int>& pattern = decoration().Pick(LandingPatterns(n));
   const std::array<Vec2, 10>& landings = look_->globe ? kGlobeLandings : kEggLandings;
 
   dialogs().UniversalBlockerActivate(true);
@@ -126,7 +126,7 @@ void AlbumReveal::CatchedList_Show(const std::string& group, int index) {
       glow.SetPlaying(true);
     }
     copy.SetShown(true).SetPosition(landing.x, start_y).SetScale(kStartScale).SetAlpha(0);
-    copy.SetAngle(random().Pick(kLandingTilts));
+    copy.SetAngle(decoration().Pick(kLandingTilts));
     copy.Animate(Channel::kY, {{0, start_y}, {at, start_y}, {at + kFall, landing.y}});
     copy.Animate(Channel::kAlpha, {{0, 0.0}, {at, 0.0}, {at + kFall, 1.0}});
     copy.Animate(Channel::kScale, {{0, kStartScale}, {at, kStartScale}, {at + kGrow, 1.0}},

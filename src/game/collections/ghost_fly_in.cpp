@@ -70,7 +70,7 @@ void GhostFlyIn::CatchedList_Show(int collection) {
   const std::vector<std::string> ghosts = Presented(collection);
   // Catches that have no cell on the page have nothing to fly to.
   if (ghosts.empty()) return static_cast<void>(state_.changed.erase(group));
-  const std::vector<int>& arrangement = random().Pick(LandingPatterns(static_cast<int>(ghosts.size())));
+  const std::vector<int>& arrangement = decoration().Pick(LandingPatterns(static_cast<int>(ghosts.size())));
   const double start_y = -state_.screen.h / 2 / state_.scale - kDropAbove;
 
   for (int k = 1; k <= std::ssize(ghosts); ++k) {
@@ -88,7 +88,7 @@ void GhostFlyIn::CatchedList_Show(int collection) {
         .SetPlaying(true);
     const Vec2 field = kFields[arrangement[k - 1] - 1];
     const Seconds t = kStep * k;
-    copy.SetPosition(field.x, start_y).SetScale(kStartScale).SetAlpha(0).SetAngle(random().Pick(kLandingTilts));
+    copy.SetPosition(field.x, start_y).SetScale(kStartScale).SetAlpha(0).SetAngle(decoration().Pick(kLandingTilts));
     copy.Animate(Channel::kY, {{0, start_y}, {t, start_y}, {t + kMove, Ease::kInOut, field.y}})
         .Animate(Channel::kScale, {{0, kStartScale}, {t, kStartScale}, {t + kGrow, Ease::kInOut, 1.0}},
                  [this] { dialogs().UniversalBlockerActivate(false); })

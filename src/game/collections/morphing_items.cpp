@@ -117,7 +117,7 @@ void MorphingItems::ChangePosMorphingItem(const std::string& item) {
     if (!(*slots)[number - 1].busy) free.push_back(number);
   }
   if (free.empty()) return;
-  state.position = random().Pick(free);
+  state.position = decoration().Pick(free);
   state.time = -1;
   MorphSlot& slot = (*slots)[state.position - 1];
   slot.busy = item;
@@ -131,8 +131,8 @@ void MorphingItems::ChangePosMorphingItem(const std::string& item) {
 }
 
 void MorphingItems::AnimMorphingItems(const std::string& item, bool with_pause) {
-  const Seconds pause = random().Int(1, 9) / 10.0;
-  const Seconds absence = random().Int(400, 600) / 100.0;
+  const Seconds pause = decoration().Int(1, 9) / 10.0;
+  const Seconds absence = decoration().Int(400, 600) / 100.0;
   const MorphSlot* slot = SlotOf(items_.at(item));
   const double full = slot && slot->alp ? *slot->alp : 1.0;
   const Object object = Find(item);
@@ -186,7 +186,7 @@ void MorphingItems::ClickMorphingItem(const std::string& item) {
   for (const MorphLook& seasonal : kLooks) {
     if (seasonal.event == logic().GetCurrentEvent()) look = &seasonal;
   }
-  const std::string fly = Concat(item, "_fly_", random().Int(1, 100));
+  const std::string fly = Concat(item, "_fly_", decoration().Int(1, 100));
   const Object counter = Find(kCounter);
   Find(fly).Delete();
   const Object sprite = scene().Create(Kind::kSprite, fly, counter);

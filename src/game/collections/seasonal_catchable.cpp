@@ -96,7 +96,7 @@ void SeasonalCatchable::Create(const CatchablePlacement& placement) {
 
 void SeasonalCatchable::NextAnim(Object animation, const std::string& group, bool hidden) {
   const GroupLook look = LookOf(kind_->season, group);
-  const std::string clip = Concat(look.prefix, random().Int(kind_->first_variant, kind_->last_variant));
+  const std::string clip = Concat(look.prefix, decoration().Int(kind_->first_variant, kind_->last_variant));
   const AmuletModel* amulets = FindModel<AmuletModel>(modules());
   if (amulets && amulets->IsAmuletActive(kAmuletAlwaysShown)) hidden = false;
   if (!look.resource.empty()) animation.SetResource(look.resource);

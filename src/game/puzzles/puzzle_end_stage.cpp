@@ -79,7 +79,7 @@ void PuzzleEndStage::BoyStartStatic() {
 }
 
 void PuzzleEndStage::BoyStartGiveItem(const std::string& item) {
-  const bool left = random().Chance(0.5);
+  const bool left = decoration().Chance(0.5);
   ShowHands(left ? item : "", left ? "" : item);
   BoyStartMix();
 }

@@ -81,7 +81,7 @@ void DailyBonusDialog::SetDefaultParam() {
     Box("obj", box).SetZ(0);
     // So that the three do not rock in step.
     chest.Stop(Channel::kAngle);
-    logic().Timer_Sleep(random().Int(1, 9) / 10.0, [chest] {
+    logic().Timer_Sleep(decoration().Int(1, 9) / 10.0, [chest] {
       if (!chest.input()) return;  // picked meanwhile
       chest.SetFrame(0).SetPlaying(true).AnimateWith(Channel::kAngle, Rattle(), {.loop = true, .relative = true});
     });

@@ -69,14 +69,14 @@ void Framework::StdFlyAnimation(ObjectName object, ObjectName target, Action end
 }
 
 void Framework::HiddenAnimsShowBBt(std::string_view room) {
-  if (random().Int(0, 100) < 50) return;
+  if (decoration().Int(0, 100) < 50) return;
   std::vector<std::string> texts;
   for (const auto& [banner_room, text] : kRoomBanners) {
     if (banner_room == room) texts.emplace_back(text);
   }
   auto* logic = modules().Find<LogicPort>("logic");
   if (texts.empty() || !logic) return;
-  logic->Timer_Sleep(kBannerDelay, [this, texts] { Int<HudOperations>().ShowBBT(random().Pick(texts)); });
+  logic->Timer_Sleep(kBannerDelay, [this, texts] { Int<HudOperations>().ShowBBT(decoration().Pick(texts)); });
 }
 
 void Framework::InterfaceSetVisible(bool visible) { controls().SetControlsActive(visible); }

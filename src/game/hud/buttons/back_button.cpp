@@ -36,7 +36,7 @@ void BackButton::BecomeLightBar() {
   Find("grd_int_button_back").SetVisible(false);
   Find("txt_int_button_back").SetVisible(false);
 
-  const Seconds lit = kLightTime + random().Int(1, 9) / 10.0;
+  const Seconds lit = kLightTime + decoration().Int(1, 9) / 10.0;
   Find("spr_int_button_back_light")
       .SetVisible(true)
       .Loop(Channel::kAlpha, {{0, 0.0}, {lit / 2, 1.0}, {lit, 1.0}, {1.5 * lit, 0.0}, {1.8 * lit, 0.0}});

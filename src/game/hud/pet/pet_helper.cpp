@@ -66,7 +66,7 @@ bool PetHelper::AsksForItem(const std::string& quest) const {
 }
 
 void PetHelper::ShowHelperPopup() const {
-  ShowPopup(Concat("str_int_pet_helper_", random().Int(1, kTextCount)), kOfferTime);
+  ShowPopup(Concat("str_int_pet_helper_", decoration().Int(1, kTextCount)), kOfferTime);
 }
 
 void PetHelper::ShowPopup(const std::string& text, Seconds time) const {

@@ -99,7 +99,7 @@ void LoadingScreen::CreateBackgrounds() {
 
 void LoadingScreen::ChangeBackground() {
   if (!background_) {
-    background_ = random().Int(1, kBackgroundCount);
+    background_ = decoration().Int(1, kBackgroundCount);
     Background(*background_).SetAlpha(1).AttachTo("obj_loading_back");
     return;
   }

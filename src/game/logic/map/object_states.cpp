@@ -305,7 +305,7 @@ void ObjectStates::BacklightRoomGate(std::string_view main_name) {
   if (!device().IsMobile()) return;
   const Object gate = Find(GateName(main_name)).SetHandler(Trigger::kEnter, {}).SetHandler(Trigger::kLeave, {});
   taps().Wire(gate, {.anim_type = TapAnimation::kPlain, .hover = false});
-  const Seconds d = 1.5 + random().Int(1, 9) / 10.0;
+  const Seconds d = 1.5 + decoration().Int(1, 9) / 10.0;
   Find(Concat("spr_", main_name, "_gate_focus"))
       .Loop(Channel::kAlpha, {{0, 0.0}, {d / 2, 1}, {d, 1}, {1.5 * d, 0.0}, {1.8 * d, 0.0}});
 }

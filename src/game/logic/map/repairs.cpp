@@ -75,7 +75,7 @@ void Repairs::ButtonRepairAdd(std::string_view room, std::string_view object, st
     button.SetPosition(cmn().CorrectCoords(gate.position()) / cmn().GetInterfaceScale());
   button.SetInput(false).Animate(Channel::kAlpha, {{0, 0.0}, {kPopTime, 1}}, [button] { button.SetInput(true); });
   button.Animate(Channel::kScale, {{0, 0.0}, {kPopTime, Ease::kOut, 1}});
-  ButtonRepairAnim(button, random());
+  ButtonRepairAnim(button, decoration());
   bus().CallEventHandler("logic:btn_repair_add");
 }
 

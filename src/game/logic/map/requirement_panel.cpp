@@ -245,7 +245,7 @@ void RequirementPanel::HideRequiredTargetLoc() {
 
 void RequirementPanel::MoveButton(double from, double to) {
   Part("btn").Animate(Channel::kY, {{0, from}, {kLiftTime, Ease::kInOut, to}},
-                      [this] { ButtonRepairAnim(Part("btn"), random()); });
+                      [this] { ButtonRepairAnim(Part("btn"), decoration()); });
 }
 
 // A room that asks for no level has no badge.

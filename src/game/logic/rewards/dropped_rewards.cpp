@@ -114,7 +114,7 @@ void DroppedRewards::RewardJumpAnim(const Object& sprite) {
   if (!sprite.Exists() || rewards_flying_.contains(sprite.name())) return;
 
   sprite.SetInput(true);
-  const Seconds period = random().Int(100, 200) / 100.0;
+  const Seconds period = decoration().Int(100, 200) / 100.0;
   const Vec2 scale = sprite.scale();
   sprite.Animate(Channel::kY, HopKeys(period, sprite.y(), &HopPose::drop, 1));
   sprite.Animate(Channel::kScaleX, HopKeys(period, scale.x, &HopPose::squash, 1));

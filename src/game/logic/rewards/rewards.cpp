@@ -50,7 +50,7 @@ bool Rewards::IsRewards() { return !database().rewards().GetRewards().empty(); }
 bool Rewards::IsRewardDropped() { return !dropped().IsEmpty(); }
 
 void Rewards::ExecuteRewardQueue() {
-  DropPattern pattern(random(), cmn().GetScreenSize(), cmn().GetInterfaceScale());
+  DropPattern pattern(decoration(), cmn().GetScreenSize(), cmn().GetInterfaceScale());
   // Taken out first, since the handlers of a drop may queue more rewards or ask for another drop.
   for (const int id : std::exchange(reward_queue_, {})) {
     const std::optional<RewardData> reward = GetRewardData(id);

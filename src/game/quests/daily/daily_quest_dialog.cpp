@@ -294,7 +294,7 @@ void DailyQuestDialog::ShowRest() {
 }
 
 void DailyQuestDialog::StartFireworks() {
-  if (random().Chance(0.5)) {
+  if (decoration().Chance(0.5)) {
     Find(kFireworks[0]).RestartParticles();
     Find(kFireworks[1]).RestartParticles();
   } else {

@@ -142,7 +142,7 @@ void QuestDialog::Arrange() {
 }
 
 void QuestDialog::StartFirework() {
-  if (random().Chance(0.5)) {
+  if (decoration().Chance(0.5)) {
     Find(kFirework1Ahead).RestartParticles();
     Find(kFirework1Behind).RestartParticles();
   } else {

@@ -230,7 +230,8 @@ void ContentDownloadDialog::UpdatePhrase(const Value& previous) {
   const bool stalled = previous["packet"].Int() == packets_done_;
   const PhraseKind kind =
       stalled && previous["type"].TextView() != kExpectationPhrases.type ? kExpectationPhrases : kWaitPhrases;
-  const std::string phrase = Concat("str_int_dialog_content_download_", kind.type, '_', random().Int(1, kind.count));
+  const std::string phrase =
+      Concat("str_int_dialog_content_download_", kind.type, '_', decoration().Int(1, kind.count));
 
   const Action hold = [this, kind] {
     time_events().Schedule(kPhraseToken, TimeBase::kSession, kind.hold, "Command_ContentDownload_UpdatePhrase",

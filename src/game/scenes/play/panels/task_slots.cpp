@@ -110,10 +110,10 @@ void TaskSlots::LayOutSilhouettesAroundNotch() {
 
 // The silhouettes are small there, so one after another swells for a closer look.
 void TaskSlots::Pulse() {
-  int slot = random().Int(1, kCount);
-  if (slot == last_pulsed_) slot = random().Int(1, kCount);
+  int slot = decoration().Int(1, kCount);
+  if (slot == last_pulsed_) slot = decoration().Int(1, kCount);
   last_pulsed_ = slot;
-  const Seconds beat = 1.5 + random().Int(1, 9) / 10.0;
+  const Seconds beat = 1.5 + decoration().Int(1, 9) / 10.0;
   const Keys keys = {{0, 1.0}, {beat / 2, kPulseScale}, {beat, kPulseScale}, {1.5 * beat, 1.0}, {3 * beat, 1.0}};
   SilhouettePart("obj", slot).AnimateWith(Channel::kScale, keys, {.relative = true, .end = [this] { Pulse(); }});
 }

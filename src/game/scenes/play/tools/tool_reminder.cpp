@@ -59,7 +59,9 @@ void ToolReminder::ReminderWrongClick() {
 
 void ToolReminder::ShowArrow() {
   StopReminder();
-  Find("obj_int_toolspanel_reminder").AttachTo(Concat("obj_int_toolspanel_tool_", random().Int(1, 2))).SetVisible(true);
+  Find("obj_int_toolspanel_reminder")
+      .AttachTo(Concat("obj_int_toolspanel_tool_", decoration().Int(1, 2)))
+      .SetVisible(true);
   Find("spr_int_toolspanel_reminder_arrow")
       .AnimateWith(Channel::kY, ThereAndBack(kBounceHeight), {.loop = true, .relative = true});
   Find("spr_int_toolspanel_reminder_back").Loop(Channel::kAlpha, ThereAndBack(1));
