@@ -79,7 +79,8 @@ Window::Window(const Setup& setup, const PictureSource& pictures)
 bool Window::Show(const DrawList& list) {
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
   Frame frame = painter_.Paint(list, presenter_->Size());
-  if (frame == shown_) return false;
+  // The screen is shown once its backdrop is drawn; meanwhile the game goes on, and takes taps, under the frame shown.
+  if (painter_.holds_back() || frame == shown_) return false;
   presenter_->Present(frame, shown_);
   shown_ = std::move(frame);
   return presenter_->WaitsForRefresh();

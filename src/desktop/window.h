@@ -30,7 +30,8 @@ class Window final : public Host {
 
   Metrics& metrics() { return metrics_; }
 
-  // Draws, unless the window already shows just that. True if it has waited for the display's next refresh.
+  // Draws, unless the window already shows just that, or the screen's backdrop is still being drawn (see
+  // `Painter::holds_back`). True if it has waited for the display's next refresh.
   bool Show(const DrawList& list);
   // Has the next frame drawn even if it is like the last.
   void Invalidate() { shown_ = {}; }

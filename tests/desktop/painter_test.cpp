@@ -134,6 +134,57 @@ TEST_F(PainterTest, MirrorsTurnsCropsAndTints) {
   EXPECT_EQ(Colors({0, 50, 100, 100}), (std::map<Pixel, int>{{kBlack, 4900}, {0xff008000, 100}}));
 }
 
+// A screen is shown only with its backdrop, the picture that fills the window behind it: while that is being drawn, the
+// painter holds its frames back, so that the window keeps the one shown, until it is drawn or for the longest hold,
+// past which the screen is shown as it stands. A picture that fills only part of the window holds nothing back.
+TEST_F(PainterTest, AFrameIsHeldBackWhileItsBackdropIsDrawnForTheLongestHoldAtMost) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+  };
+  const auto gate = std::make_shared<Gate>();
+  AddSvg("backdrop", "<rect width='20' height='20' fill='#f00'/>");
+  pictures["backdrop"].cost_at = [gate](Size, const Rect&) {
+    std::unique_lock lock(gate->mutex);
+    gate->opened.wait(lock, [&] { return gate->open; });
+    return PictureCost{};
+  };
+  const auto paint = [&](Painter& painter) {
+    Rasterize(painter.Paint(list, {100, 100}), canvas);
+    return painter.holds_back();
+  };
+  const auto room = [&](Rect backdrop) {
+    list.items.clear();
+    AddPicture("backdrop", backdrop);
+    AddPicture("apple", {40, 40, 20, 20});
+  };
+  const std::chrono::milliseconds wait(100);
+  Painter holding(*this, fonts, wait, std::chrono::hours(1));
+  Painter showing(*this, fonts, wait, std::chrono::nanoseconds(0));
+
+  room({0, 0, 50, 100});
+  EXPECT_FALSE(paint(holding)) << "a picture that fills half the window is no backdrop";
+  room({0, 0, 100, 100});
+  EXPECT_TRUE(paint(holding));
+  EXPECT_TRUE(paint(holding));
+  EXPECT_FALSE(paint(showing));
+  EXPECT_NE(At(50, 50), kBlack);
+  EXPECT_EQ(At(80, 80), kBlack) << "past the longest hold, the screen is shown as it stands";
+
+  {
+    const std::lock_guard lock(gate->mutex);
+    gate->open = true;
+  }
+  gate->opened.notify_all();
+  // Bounded only so that a fault fails the test rather than hangs it.
+  for (int frame = 0; frame < 20'000 && paint(holding); ++frame)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_FALSE(holding.holds_back());
+  EXPECT_NE(At(50, 50), kBlack);
+  EXPECT_EQ(At(80, 80), kRed);
+}
+
 // A file that would cost too much to draw, as the pack's index tells, is never drawn, and covers nothing.
 TEST_F(PainterTest, APictureLeftBlankIsShownAsNothingAtItsSize) {
   AddPicture("red_blue", {0, 0, 100, 100});

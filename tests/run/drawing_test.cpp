@@ -1,6 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "desktop/draw/font_metrics.h"
 #include "desktop/draw/painter.h"
@@ -52,6 +60,114 @@ TEST_F(Drawing, OnlyWhatChangedGivesTheWholeFrame) {
     shown = std::move(next);
   }
   EXPECT_GT(frames_in_part, kFrames / 2);
+}
+
+// The pack's pictures, but for one, whose drawing waits until it is let go.
+class HeldPicture : public PictureSource {
+ public:
+  HeldPicture(const PictureSource& pack, std::string held) : pack_(pack), held_(std::move(held)) {}
+
+  const Picture* FindPicture(std::string_view resource) const override {
+    const Picture* picture = pack_.FindPicture(resource);
+    if (picture == nullptr || resource != held_) return picture;
+    const auto [copy, added] = copies_.try_emplace(held_, *picture);
+    if (added) {
+      copy->second.cost_at = [gate = gate_, cost = picture->cost_at](Size drawn, const Rect& part) {
+        std::unique_lock lock(gate->mutex);
+        gate->opened.wait(lock, [&] { return gate->open; });
+        return cost ? cost(drawn, part) : PictureCost{};
+      };
+    }
+    return &copy->second;
+  }
+
+  void LetGo() {
+    {
+      const std::lock_guard lock(gate_->mutex);
+      gate_->open = true;
+    }
+    gate_->opened.notify_all();
+  }
+
+ private:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+  };
+  const PictureSource& pack_;
+  std::string held_;
+  std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+  mutable std::map<std::string, Picture, std::less<>> copies_;
+};
+
+// A window's frames, which wait for their pictures for a moment only, show the carriage only with its painting: while
+// that is drawn, the crossroads stay, the scene goes on under them, and a find counts.
+class HeldBackdrop : public InScene<Gallery> {
+ protected:
+  // Paints the next frame and shows it, as the window does, unless it is held back; answers whether it was. What the
+  // window shows is never the scene's pieces on black.
+  bool Paint() {
+    DrawList list;
+    engine().scene().Draw(list);
+    desktop::Frame frame = painter.Paint(list, kWindow);
+    if (!painter.holds_back()) desktop::Rasterize(frame, window);
+    if (!window.empty()) {
+      EXPECT_LT(ShareOfBlack(), 0.01);
+    }
+    return painter.holds_back();
+  }
+  // Once the pictures in hand are drawn; bounded only so that a fault fails the test rather than hangs it.
+  bool PaintUntilShown() {
+    for (int frame = 0; frame < 20'000; ++frame) {
+      if (!Paint()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+  int Differing(const desktop::Bitmap& other) const {
+    int differing = 0;
+    for (int y = 0; y < window.height(); ++y) {
+      for (int x = 0; x < window.width(); ++x) differing += window.Row(y)[x] != other.Row(y)[x];
+    }
+    return differing;
+  }
+  double ShareOfBlack() const {
+    int black = 0;
+    for (int y = 0; y < window.height(); ++y)
+      black += static_cast<int>(std::count(window.Row(y), window.Row(y) + window.width(), desktop::kBlack));
+    return 1.0 * black / (window.width() * window.height());
+  }
+
+  desktop::Fonts fonts;
+  HeldPicture pictures{SharedPack().pictures(), "assets/content/ho_carriage/back"};
+  desktop::Painter painter{pictures, fonts, std::chrono::milliseconds(50)};
+  desktop::Bitmap window;
+};
+
+TEST_F(HeldBackdrop, TheCarriageIsShownOnlyWithItsPaintingAndTakesAFindMeanwhile) {
+  ASSERT_NE(pictures.FindPicture("assets/content/ho_carriage/back"), nullptr);
+  StartFreePlay();
+  ASSERT_TRUE(PaintUntilShown());
+  const desktop::Bitmap crossroads = window;
+
+  Store("player/ho:name", "ho_carriage", Record{{"mode", "default"}});
+  Enter();
+  const std::string item = FirstListed();
+  ASSERT_TRUE(IsShown(item));
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(Paint()) << "frame " << frame;
+    player.Wait(kFrame);
+  }
+  FindItem(item);
+  EXPECT_TRUE(Paint());
+  EXPECT_THAT(play().GetAvailableItemsList(), testing::Not(testing::Contains(item)));
+
+  EXPECT_EQ(Differing(crossroads), 0) << "the crossroads stay";
+
+  pictures.LetGo();
+  ASSERT_TRUE(PaintUntilShown());
+  EXPECT_GT(Differing(crossroads), window.width() * window.height() / 2) << "the carriage is shown";
 }
 
 }  // namespace

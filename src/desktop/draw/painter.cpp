@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "desktop/draw/polygon.h"
 #include "desktop/draw/viewport.h"
 
 namespace curio::desktop {
@@ -65,30 +66,6 @@ std::array<double, 4> Slices(double start, double length, double first_rim, doub
   return {start, start + first_rim * fit, start + length - last_rim * fit, start + length};
 }
 
-// A few corners, with room for a triangle cut twice: each corner keeps at most itself and a cut of its edge.
-struct Polygon {
-  std::array<Corner, 12> corners;
-  std::size_t size = 0;
-  void Add(const Corner& corner) { corners[size++] = corner; }
-};
-
-// The part of a polygon where `side` * (v - `limit`) is not negative.
-template <std::size_t kCorners>
-Polygon CutAtV(const std::array<Corner, kCorners>& polygon, std::size_t size, double limit, double side) {
-  Polygon kept;
-  for (std::size_t i = 0; i < size; ++i) {
-    const Corner& a = polygon[i];
-    const Corner& b = polygon[(i + 1) % size];
-    if (side * (a.v - limit) >= 0) kept.Add(a);
-    if ((a.v - limit) * (b.v - limit) >= 0) continue;
-    // An edge is cut from its lower end, so that the two triangles which share it get the very same point.
-    const auto& [from, to] = std::minmax(a, b, [](const Corner& p, const Corner& q) { return p.v < q.v; });
-    const double share = (limit - from.v) / (to.v - from.v);
-    kept.Add({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.u, to.u, share), limit});
-  }
-  return kept;
-}
-
 std::shared_ptr<const Bitmap> WhitePixel() {
   auto bitmap = std::make_shared<Bitmap>(PixelSize{1, 1});
   *bitmap->Row(0) = kWhite;
@@ -98,8 +75,13 @@ std::shared_ptr<const Bitmap> WhitePixel() {
 
 }  // namespace
 
-Painter::Painter(const PictureSource& pictures, const Fonts& fonts, std::chrono::nanoseconds longest_wait)
-    : pictures_(pictures), fonts_(fonts), prints_(Prints::ReadProcessorClock, longest_wait), white_(WhitePixel()) {}
+Painter::Painter(const PictureSource& pictures, const Fonts& fonts, std::chrono::nanoseconds longest_wait,
+                 std::chrono::nanoseconds longest_hold)
+    : pictures_(pictures),
+      fonts_(fonts),
+      prints_(Prints::ReadProcessorClock, longest_wait),
+      white_(WhitePixel()),
+      hold_(longest_hold) {}
 
 Frame Painter::Paint(const DrawList& list, PixelSize window) {
   const Viewport viewport(list.screen, window);
@@ -108,6 +90,8 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
   frame_.size = window;
   frame_.patches.reserve(patches_before_);
   sliced_now_ = 0;
+  box_ = viewport.box();
+  backdrop_blank_ = false;
   const std::size_t first_shown = FirstShown(list, viewport);
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
@@ -123,6 +107,7 @@ Frame Painter::Paint(const DrawList& list, PixelSize window) {
     }
   }
   prints_.EndFrame();
+  holds_back_ = hold_.Note(backdrop_blank_);
   NoteShown(frame_);
   patches_before_ = frame_.patches.size();
   return std::exchange(frame_, {});
@@ -172,13 +157,16 @@ std::size_t Painter::FirstShown(const DrawList& list, const Viewport& viewport) 
     if (draw == nullptr || draw->border || item.alpha < 1) continue;
     const Found* found = Find(draw->resource);
     if (found == nullptr) continue;
-    const Pen pen = PenOf(item, viewport);
-    const Rect covered = pen.transform.Bounds(PictureRect(*found->picture, draw->rect));
-    const bool fills = IsUpright(pen.transform) && pen.clip == box && covered.x <= box.left && covered.y <= box.top &&
-                       covered.Right() >= box.right && covered.Bottom() >= box.bottom;
-    if (fills && prints_.IsOpaque(found->artwork)) return i;
+    if (Fills(PenOf(item, viewport), *found->picture, draw->rect, box) && prints_.IsOpaque(found->artwork)) return i;
   }
   return 0;
+}
+
+bool Painter::Fills(const Pen& pen, const Picture& picture, const Rect& rect, const PixelBox& box) {
+  if (!IsUpright(pen.transform) || pen.clip != box) return false;
+  const Rect covered = pen.transform.Bounds(PictureRect(picture, rect));
+  return covered.x <= box.left && covered.y <= box.top && covered.Right() >= box.right &&
+         covered.Bottom() >= box.bottom;
 }
 
 // A hidden artwork is still followed, so that it is known to be moving when it comes to light.
@@ -205,7 +193,13 @@ void Painter::Draw(const Pen& pen, const PictureDraw& draw) {
     DrawNineSlices(pen, picture, found->artwork, rect, *draw.border);
   } else {
     found->artwork.rect = PictureRect(picture, rect);
+    const std::size_t first = frame_.patches.size();
     DrawArtwork(pen, found->artwork);
+    // A backdrop laid while it is being drawn holds the frame back, even where its drawing ends with the frame: the
+    // next frame shows it.
+    if (!Fills(pen, picture, rect, box_)) return;
+    for (std::size_t i = first; i < frame_.patches.size(); ++i)
+      backdrop_blank_ = backdrop_blank_ || prints_.IsBeingDrawn(frame_.patches[i].bitmap.get());
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "desktop/draw/frame.h"
 #include "desktop/draw/prints.h"
+#include "desktop/draw/screen_hold.h"
 #include "engine/scene/draw_list.h"
 
 namespace curio::desktop {
@@ -19,12 +20,19 @@ class Viewport;
 // bitmaps, and knows what is moving.
 class Painter {
  public:
+  // How long frames are held back at most while their backdrop is drawn (see `ScreenHold`).
+  static constexpr std::chrono::nanoseconds kLongestHold = std::chrono::seconds(4);
+
   // `longest_wait` is how long a frame may wait for the pictures that it draws (see `Prints`); by default until they
-  // are done, as a picture of the window would be incomplete without them.
-  Painter(const PictureSource& pictures, const Fonts& fonts,
-          std::chrono::nanoseconds longest_wait = Prints::kUntilDone);
+  // are done, as a picture of the window would be incomplete without them. `longest_hold` is how long frames are held
+  // back while their backdrop is being drawn.
+  Painter(const PictureSource& pictures, const Fonts& fonts, std::chrono::nanoseconds longest_wait = Prints::kUntilDone,
+          std::chrono::nanoseconds longest_hold = kLongestHold);
 
   Frame Paint(const DrawList& list, PixelSize window);
+  // Whether the frame painted last is to be held back, not shown: it lays its backdrop blank, as that is still being
+  // drawn, and not yet for `longest_hold`. Only where frames do not wait for their pictures until they are done.
+  bool holds_back() const { return holds_back_; }
 
   // The bitmaps of pictures, texts and particles drawn so far. A screen shown again draws none.
   int prints_made() const { return prints_.made(); }
@@ -100,6 +108,8 @@ class Painter {
                                              const Border& border, bool still);
   void DrawRepeating(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const Triangle& triangle);
   void Add(const Pen& pen, const std::shared_ptr<const Bitmap>& bitmap, const std::array<Corner, 4>& corners);
+  // Whether the item's picture fills the window, as a screen's backdrop does.
+  static bool Fills(const Pen& pen, const Picture& picture, const Rect& rect, const PixelBox& box);
 
   const PictureSource& pictures_;
   const Fonts& fonts_;
@@ -117,6 +127,11 @@ class Painter {
   long frames_ = 0;
   // How many of `found_` this frame has shown so far.
   std::size_t found_now_ = 0;
+  // The window's box in this frame, and whether the frame lays a backdrop blank.
+  PixelBox box_;
+  bool backdrop_blank_ = false;
+  ScreenHold hold_;
+  bool holds_back_ = false;
 };
 
 }  // namespace curio::desktop

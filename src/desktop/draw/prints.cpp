@@ -293,8 +293,6 @@ void Prints::Abandon(Drawing drawing) {
   left_.push_back(std::move(drawing));
 }
 
-// The time drawn is read before the time allowed, which only grows as the drawing tells its estimate: read the other
-// way round, a drawing that has just told it could be found to have drawn for longer than it was allowed before.
 bool Prints::OutOfTime(const Job& job) {
   const std::chrono::nanoseconds drawn = job.threads->DrawnInAll();
   return drawn > job.threads->most_time();

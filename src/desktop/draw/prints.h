@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,11 @@ class Prints {
   // Prints are made no larger than this, as the window shows no more of them. A picture that would be larger at rest
   // is printed only in the part that shows.
   double most_pixels() const { return most_pixels_; }
+
+  // Whether the bitmap, as a print handed out in this frame, is still being drawn.
+  bool IsBeingDrawn(const Bitmap* bitmap) const {
+    return std::ranges::any_of(drawing_, [&](const Drawing& drawing) { return drawing.bitmap.get() == bitmap; });
+  }
 
   // Whether a print of the artwork, at any size, has come out with no pixel that lets light through.
   bool IsOpaque(const Artwork& artwork) const { return opaque_.contains(artwork.id); }
@@ -162,7 +168,9 @@ class Prints {
   void GivenUp(const Drawing& drawing);
   // Leaves the drawing behind, no longer waited for, as the window closes.
   void Abandon(Drawing drawing);
-  // Whether the drawing's threads have drawn for longer than it may, together, in their processor time.
+  // Whether the drawing's threads have drawn for longer than it may, together, in their processor time. The time drawn
+  // is read before the time allowed, which grows as the drawing tells its estimate: read the other way round, a
+  // drawing that has just told it could be found to have drawn for longer than it was allowed before.
   static bool OutOfTime(const Job& job);
   void NoteOpacity(const std::string& id, const Bitmap& bitmap);
 
