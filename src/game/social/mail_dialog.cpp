@@ -139,10 +139,14 @@ void MailDialog::AvailabilityMail(bool has_letters) {
       .SetText(has_letters ? "str_int_dialog_mail_mid_description_empty"
                            : "str_int_dialog_mail_mid_description_no_mail");
   Find("obj_int_dialog_mail_mid_description_empty").SetVisible(has_letters);
-  Find("txt_int_dialog_mail_mid_post_no_mail").SetVisible(!has_letters);
+  Find("txt_int_dialog_mail_mid_post_no_mail").SetVisible(!has_letters && !view_.is_open());
   // The button does nothing anywhere; the setting only shows it.
   const std::optional<bool> read_all = database().settings().GetLogicSettings("mail_readall_messages", {}).AsFlag();
   if (read_all) Find("btn_int_dialog_mail_mid_description_readall").SetShown(*read_all);
+}
+
+void MailDialog::LetterClosed() {
+  if (window_.IsOpen() && letters_.empty()) AvailabilityMail(false);
 }
 
 void MailDialog::AnimShowSender(Action then) {

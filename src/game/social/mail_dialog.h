@@ -29,6 +29,9 @@ class MailDialog : public GameModule {
   double line_height() const { return line_height_; }
   // Shows the waiting screen until the mailbox is announced, or the time-out ends.
   void WaitForMailbox();
+  // Once the letter open is closed: an empty mailbox says so only then, as the letter read last stays in sight until
+  // it is put away.
+  void LetterClosed();
 
  private:
   void DialogmailShow();

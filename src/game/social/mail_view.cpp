@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/device.h"
@@ -61,6 +62,7 @@ MailView::MailView(Context& context, MailDialog& inbox) : GameComponent(context)
 
 void MailView::Init() {
   remembered_.reset();
+  open_ = false;
   Find(kSaveButton).SetHandler(Trigger::kPress, [this](const std::string&) { SaveMail(); });
 }
 
@@ -92,6 +94,7 @@ void MailView::FadeIn() {
 
 void MailView::SetDescriptionMessage(const MailMessage& letter) {
   CloseMessage();
+  open_ = true;
   if (device().IsEditor()) {
     remembered_ = letter;
     Find(kSaveButton).AttachTo(kView);
@@ -230,6 +233,7 @@ void MailView::CloseMessage() {
   Find(kPlaceholder).Stop(Channel::kAlpha).AnimateTo(Channel::kAlpha, 1, kPlaceholderFade);
   Find(kContent).AttachTo(kView);
   scrolls().ContainerDelete(kList);
+  if (std::exchange(open_, false)) inbox_.LetterClosed();
 }
 
 void MailView::GetAttachItem(const MailMessage& letter) {

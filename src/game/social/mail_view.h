@@ -19,6 +19,8 @@ class MailView : public GameComponent {
   void Init();
   void OpenMessage(const MailMessage& letter, Object cell);
   void CloseMessage();
+  // Whether a letter stands open in the message area.
+  bool is_open() const { return open_; }
   // Editor only: the letter's raw text into a file of the save's folder.
   void SaveMail();
 
@@ -42,6 +44,7 @@ class MailView : public GameComponent {
   std::optional<MailMessage> remembered_;  // for the save button
   int item_number_ = 0;
   int lines_ = 0;
+  bool open_ = false;
 };
 
 }  // namespace curio::social

@@ -259,6 +259,9 @@ TEST_F(DailyPlayTest, AnItemThatComesAsTheDialogClosesRebuildsNothing) {
   player.Wait(0.4);
   EXPECT_EQ(builds.size(), 2u) << "the next opening refreshes again";
   EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "2 of 2");
+  GiveItem("old_letter", 3);
+  player.Wait(0.4);
+  EXPECT_EQ(TextOf("txt_int_dialog_daily_quest_mid_task_1_count"), "2 of 2") << "more than asked, held to the goal";
 }
 
 TEST_F(DailyPlayTest, TheBackKeyClosesAReadyQuestWithoutHandingItIn) {

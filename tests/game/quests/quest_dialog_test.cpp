@@ -255,7 +255,9 @@ TEST_P(OfferedTaskTest, CountsTheItemsHeldAsTheyAreAndADeedDoneBefore) {
   EXPECT_EQ(quest.tasks.at(0).count_current, expected);
   EXPECT_FALSE(quest.tasks.at(0).completed) << "an offer completes nothing";
   OpenQuest("qst_vampire_1", true);
-  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_count"), Concat(expected, " of ", offered.need));
+  // What is held beyond the goal is shown held to it.
+  EXPECT_EQ(TextOf("txt_int_dialog_quest_mid_task_1_count"),
+            Concat(std::min(expected, offered.need), " of ", offered.need));
   EXPECT_FALSE(player.CanTap(kFind1));
 }
 

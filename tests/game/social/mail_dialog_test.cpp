@@ -149,6 +149,7 @@ TEST_F(MailDialogTest, AnAttachedItemTellsWhatItIs) {
   EXPECT_TRUE(WaitForWindow("int_dialog_item"));
 }
 
+// The letter read last stays in sight until it is put away, and only then does the empty mailbox say so.
 TEST_F(MailDialogTest, ALetterWithoutGiftsIsReadWhenItOpens) {
   WriteLocal("Hello", "Just a note");
   OpenInbox();
@@ -157,6 +158,12 @@ TEST_F(MailDialogTest, ALetterWithoutGiftsIsReadWhenItOpens) {
   EXPECT_TRUE(IsShown("txt_int_dialog_mail_mid_description_text"));
   EXPECT_FALSE(IsShown("btn_int_dialog_mail_mid_description_attach_get"));
   EXPECT_FALSE(Waiting());
+  EXPECT_FALSE(IsShown("txt_int_dialog_mail_mid_post_no_mail"));
+
+  ASSERT_TRUE(player.Tap("btn_int_dialog_mail_mid_description_msg_close"));
+  player.Wait(0.5);
+  EXPECT_FALSE(IsShown("txt_int_dialog_mail_mid_description_text"));
+  EXPECT_TRUE(IsShown("txt_int_dialog_mail_mid_post_no_mail"));
 }
 
 TEST_F(MailDialogTest, AnotherPlayersWordsAreShownAsTheyAre) {

@@ -1,5 +1,6 @@
 #include "game/quests/dialog/task_row_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -35,7 +36,9 @@ void TaskRowView::Fill(std::size_t row, const TaskRowLook& look, const TaskRowSt
   Part("spr", row, "_icon").SetResource(look.icon);
   Part("spr", row, "_back").SetVisible(look.plate);
   const Object text = Part("txt", row, "_description").SetText(state.text);
-  const Object count = Part("txt", row, "_count").SetParam(0, state.count).SetParam(1, state.need);
+  // More than asked are shown held to the goal.
+  const Object count =
+      Part("txt", row, "_count").SetParam(0, std::min(state.count, state.need)).SetParam(1, state.need);
   const Object find = Part("btn", row, "_find");
   const Object check = Part("spr", row, "_check");
   if (state.completed) {

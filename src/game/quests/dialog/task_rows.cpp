@@ -126,7 +126,11 @@ void TaskRows::RefreshRow(const QuestSheet& quest, std::size_t index) {
   const bool find = !task.completed && !task.locked && OffersFind(quest.name, task, count);
 
   Part("txt", index, "_description").SetText(TextOf(quest, index)).SetY(find ? kTextYWithFind : kTextY);
-  Part("txt", index, "_count").SetParam(0, count).SetParam(1, task.count_need).SetVisible(!task.completed);
+  // More than asked are shown held to the goal: "3 of 2" would read as a fault.
+  Part("txt", index, "_count")
+      .SetParam(0, std::min(count, task.count_need))
+      .SetParam(1, task.count_need)
+      .SetVisible(!task.completed);
   Part("spr", index, "_check").SetVisible(task.completed);
   Part("btn", index, "_find").SetShown(find);
 }
