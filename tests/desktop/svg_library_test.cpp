@@ -364,7 +364,6 @@ const Case kCases[] = {
 
 // The cases that the drawing does not yet draw as SVG says, and why.
 const std::map<std::string, const char*, std::less<>> kNotYet{
-    {"RadialSpreadsAndFocus", "it draws a radial gradient out from its centre, wherever its focus"},
     {"HugeCircle",
      "it draws nothing of a circle of a radius of 1e308 drawn larger than its size, whose points reach "
      "infinity in pixels"},

@@ -244,9 +244,8 @@ TEST(SvgReadingTest, GradientsFollowTheirReferences) {
   EXPECT_EQ(stops.end, (Vec2{0.5, 0}));
   // A gradient of one stop paints its colour.
   EXPECT_EQ(document.shapes[2].fill.kind, svg::Paint::Kind::kColor);
-  EXPECT_THAT(document.told, testing::ElementsAre(
-                                 "photo.svg:2: a radial gradient's focus is not drawn: it is drawn out from its centre",
-                                 testing::HasSubstr("photo.svg:2: a gradient whose references run in a circle")));
+  EXPECT_THAT(document.told,
+              testing::ElementsAre(testing::HasSubstr("photo.svg:2: a gradient whose references run in a circle")));
 }
 
 // What is not drawn is told at its line, once for each kind at each element; a comment, an attribute or an element

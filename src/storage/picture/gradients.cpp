@@ -88,9 +88,6 @@ std::size_t Gradients::At(const pugi::xml_node& element) {
     gradient.focus = {attribute("fx") ? place("fx", w, 0) : gradient.centre.x,
                       attribute("fy") ? place("fy", h, 0) : gradient.centre.y};
     gradient.focal_radius = std::max(0.0, place("fr", diagonal, 0));
-    if (gradient.focus != gradient.centre || gradient.focal_radius > 0) {
-      tree_.Tell(element, "a radial gradient's focus is not drawn: it is drawn out from its centre");
-    }
   }
   // The stops of the first of the chain that has any.
   for (const pugi::xml_node& each : chain) {

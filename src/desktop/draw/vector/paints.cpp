@@ -80,7 +80,82 @@ void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Place&& pla
   }
 }
 
+// The circles between the focal one, round (0, 0) of radius r0, and the other, round c of radius 1, are those round
+// c·t of radius r0 + t·(1 - r0). The largest through a point p, of t a root of |p - c·t|² = (r0 + t·(1 - r0))², and of
+// a radius of none or more, tells the place of its colour; a point through which none passes is left as it is.
+void LayFocal(const Paint& paint, const CoveredRow& row, Pixel* pixels, Vec2 start, Vec2 step) {
+  const Vec2 c = paint.centre;
+  const double r0 = paint.focal_radius;
+  const double grows = 1 - r0;
+  const double a = c.x * c.x + c.y * c.y - grows * grows;
+  const Ramp& ramp = *paint.ramp;
+  for (int i = 0; i < row.count; ++i) {
+    const std::uint32_t level = row.levels[i];
+    if (level == 0) continue;
+    const Vec2 p = start + step * i;
+    const double b = p.x * c.x + p.y * c.y + r0 * grows;
+    const double q = p.x * p.x + p.y * p.y - r0 * r0;
+    double t = 0;
+    if (std::abs(a) > 1e-12) {
+      const double square = b * b - a * q;
+      if (!(square >= 0)) continue;
+      const double root = std::sqrt(square);
+      const double t1 = (b + root) / a;
+      const double t2 = (b - root) / a;
+      t = std::max(t1, t2);
+      if (!(r0 + t * grows >= 0)) t = std::min(t1, t2);
+    } else {
+      // One circle touches the other from within: a single root.
+      if (b == 0) continue;
+      t = q / (2 * b);
+    }
+    if (!(r0 + t * grows >= 0)) continue;
+    const double at = Spreading(t, paint.spread);
+    Lay(pixels[i], ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0], level);
+  }
+}
+
 }  // namespace
+
+std::optional<Paint> GradientPaint(const svg::Gradient& gradient, const Transform& from_pixels,
+                                   std::shared_ptr<const Ramp> ramp) {
+  const Paint last{Paint::Kind::kColor, (*ramp)[255], {}, {}, {}, {}, 0};
+  Paint paint;
+  paint.spread = gradient.spread;
+  paint.ramp = std::move(ramp);
+  if (gradient.kind == svg::Gradient::Kind::kLinear) {
+    const Vec2 from = gradient.start;
+    const Vec2 along = gradient.end - from;
+    const double squared = along.x * along.x + along.y * along.y;
+    if (!(squared > 0) || !std::isfinite(squared)) return last;
+    paint.kind = Paint::Kind::kLinear;
+    const Transform onto{
+        along.x / squared, 0, along.y / squared, 0, -(from.x * along.x + from.y * along.y) / squared, 0};
+    paint.to_gradient = onto * from_pixels;
+    return paint;
+  }
+  const double radius = gradient.radius;
+  if (!(radius > 0) || !std::isfinite(radius)) return last;
+  // In units of the circle's radius, from the focal circle's centre.
+  const Vec2 focus = gradient.focus;
+  const Transform onto{1 / radius, 0, 0, 1 / radius, -focus.x / radius, -focus.y / radius};
+  paint.to_gradient = onto * from_pixels;
+  paint.centre = (gradient.centre - focus) / radius;
+  paint.focal_radius = std::max(0.0, gradient.focal_radius / radius);
+  if (!std::isfinite(paint.centre.x) || !std::isfinite(paint.centre.y) || !std::isfinite(paint.focal_radius)) {
+    return last;
+  }
+  if (paint.centre == Vec2{0, 0}) {
+    // One circle within the other about one centre; where they are one, no circle passes between them.
+    if (paint.focal_radius == 0) {
+      paint.kind = Paint::Kind::kRadial;
+      return paint;
+    }
+    if (paint.focal_radius == 1) return std::nullopt;
+  }
+  paint.kind = Paint::Kind::kFocal;
+  return paint;
+}
 
 void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target) {
   PaintRow(paint, row, target.Row(row.y) + row.left);
@@ -107,6 +182,7 @@ void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* const pixels) {
     }
     return;
   }
+  if (paint.kind == Paint::Kind::kFocal) return LayFocal(paint, row, pixels, start, step);
   const auto distance = [&](int i) {
     const Vec2 at = start + step * i;
     return std::sqrt(at.x * at.x + at.y * at.y);

@@ -164,27 +164,8 @@ std::optional<Paint> SvgPaints::PaintOf(const svg::Paint& given, double opacity,
     to_user = OverBox(*box) * to_user;
   }
   const std::optional<Transform> from_pixels = (to_pixels * to_user).Inverse();
-  Paint paint;
-  paint.spread = gradient.spread;
-  if (gradient.kind == svg::Gradient::Kind::kLinear) {
-    const Vec2 from = gradient.start;
-    const Vec2 along = gradient.end - from;
-    const double squared = along.x * along.x + along.y * along.y;
-    if (!from_pixels || !(squared > 0) || !std::isfinite(squared)) return last;
-    paint.kind = Paint::Kind::kLinear;
-    const Transform onto{
-        along.x / squared, 0, along.y / squared, 0, -(from.x * along.x + from.y * along.y) / squared, 0};
-    paint.to_gradient = onto * *from_pixels;
-  } else {
-    const Vec2 centre = gradient.centre;
-    const double radius = gradient.radius;
-    if (!from_pixels || !(radius > 0) || !std::isfinite(radius)) return last;
-    paint.kind = Paint::Kind::kRadial;
-    const Transform onto{1 / radius, 0, 0, 1 / radius, -centre.x / radius, -centre.y / radius};
-    paint.to_gradient = onto * *from_pixels;
-  }
-  paint.ramp = std::shared_ptr<const Ramp>(std::shared_ptr<const Ramp>{}, &ramp);
-  return paint;
+  if (!from_pixels) return last;
+  return GradientPaint(gradient, *from_pixels, std::shared_ptr<const Ramp>(std::shared_ptr<const Ramp>{}, &ramp));
 }
 
 }  // namespace curio::desktop::vector
