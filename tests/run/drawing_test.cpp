@@ -141,7 +141,8 @@ class HeldBackdrop : public InScene<Gallery> {
 
   desktop::Fonts fonts;
   HeldPicture pictures{SharedPack().pictures(), "assets/content/ho_carriage/back"};
-  desktop::Painter painter{pictures, fonts, std::chrono::milliseconds(50)};
+  // Frames are held for as long as it takes, so that a slow machine shows nothing else.
+  desktop::Painter painter{pictures, fonts, std::chrono::milliseconds(50), std::chrono::hours(1)};
   desktop::Bitmap window;
 };
 
