@@ -119,6 +119,7 @@ void Windows::WindowHide(std::string_view name, Action trg_end) {
   window.SetInput(false);
   if (settling_ == window.name()) settling_.clear();
   std::erase(stack_, window.name());
+  hidden_at_[window.name()] = clock().uptime();
   if (stack_.empty()) {
     BrightenGame();
   } else {
@@ -133,6 +134,12 @@ void Windows::WindowHide(std::string_view name, Action trg_end) {
 }
 
 bool Windows::IsWindowShown(std::string_view name) const { return std::ranges::find(stack_, name) != stack_.end(); }
+
+std::optional<Seconds> Windows::HiddenAt(std::string_view name) const {
+  const auto found = hidden_at_.find(name);
+  if (found == hidden_at_.end()) return std::nullopt;
+  return found->second;
+}
 
 bool Windows::HideWindowShown() {
   if (stack_.empty()) return false;

@@ -37,6 +37,8 @@ class Windows : public UiComponent {
   void WindowHide(std::string_view name, Action trg_end = {});
 
   bool IsWindowShown(std::string_view name) const;
+  // When the window last began to close; none if it never has.
+  std::optional<Seconds> HiddenAt(std::string_view name) const;
   int GetCountWindowShown() const { return static_cast<int>(stack_.size()); }
   // The top window; empty when none is open.
   std::string GetWindowShown() const { return stack_.empty() ? std::string() : stack_.back(); }
@@ -66,6 +68,7 @@ class Windows : public UiComponent {
   std::string settling_;            // the window that is coming in, or waiting for a pause in the player's presses
   Seconds last_press_under_ = 0;    // since it came, on the back under it
   std::map<std::string, LastShow, std::less<>> last_shows_;
+  std::map<std::string, Seconds, std::less<>> hidden_at_;
   double back_alpha_ = 0;
   double hub_z_ = 0;
 };

@@ -149,7 +149,13 @@ void SystemMessages::WatchFronts() {
     if (!message.Exists()) {
       fronts_.erase(name);
     } else if (front.window.empty() ? room != front.room : !windows().IsWindowShown(front.window)) {
-      PutAway(message);
+      // A count told as its window began to close, as the price of what the window's button bought, stands over what
+      // the window leaves in front.
+      if (const std::optional<Seconds> hidden = windows().HiddenAt(front.window); hidden && *hidden <= front.told) {
+        fronts_[name] = {windows().GetWindowShown(), room, front.told};
+      } else {
+        PutAway(message);
+      }
     }
   }
   if (fronts_.empty()) return Find(kFrontTimer).Delete();
@@ -266,7 +272,7 @@ bool SystemMessages::ShowCount(Vec2 position, const PopupItem& item) {
   if (box) flights_.push_back({message.name(), Moved(*box, *shift), travel * scale, clock().uptime()});
   Float(message, {{0, start.y}, {kRowLife, Ease::kInOut, start.y + travel}});
   const bool watching = !fronts_.empty();
-  fronts_[message.name()] = {windows().GetWindowShown(), scene().rooms().current()};
+  fronts_[message.name()] = {windows().GetWindowShown(), scene().rooms().current(), clock().uptime()};
   if (!watching) WatchFronts();
   return true;
 }

@@ -35,10 +35,11 @@ class SystemMessages : public UiModule {
     Seconds began = 0;
   };
 
-  // What stood in front when a count was told: the top window, or else the room or screen.
+  // What stood in front when a count was told, and when: the top window, or else the room or screen.
   struct Front {
     std::string window;
     std::string room;
+    Seconds told = 0;
   };
 
   bool IsWindowComing() const;
