@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,20 +26,21 @@
 #include "desktop/draw/picture_file.h"
 #include "desktop/draw/prints.h"
 #include "limit.h"
+#include "storage/picture/bounds.h"
 #include "storage/picture/measure.h"
 #include "storage/picture/svg_reading.h"
+#include "storage/picture/tree_walk.h"
 
 namespace curio::bench {
 namespace {
 
-// The SVG file read into its document, as the pack's index reads it.
-Picture SvgPicture(const std::string& file) {
-  Picture picture{Picture::Kind::kSvg, file};
-  picture.document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
-  return picture;
-}
-
 using namespace std::chrono_literals;
+
+std::string Repeated(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
 
 // A given-up drawing has at most this share of the processor time that each of the busy threads beside it has, on the
 // average: a tenth, where one that did not give way would have as much as they.
@@ -52,13 +54,14 @@ constexpr double kMostOverWait = 1.5;
 constexpr int kBackdrops[][2] = {{1440, 1080}, {2048, 1536}, {2133, 1600}, {2340, 1755}, {2436, 1827}, {4096, 3072}};
 constexpr double kMostShareOfBackstop = 1.0 / 3;
 constexpr double kSlowerMachine = 3;
-// The pictures that take longer tell how far a step's cost strays from the pace.
+// The pictures that take longer tell how far a step's cost strays from the pace: each within this factor of it, both
+// ways, as the estimate is within a factor of two of the drawing.
 constexpr double kCostlySeconds = 0.3;
-// A picture that draws for 2.8 to 3.5 s, a round-joined stroke as wide as a third of the picture turning back on
-// itself, given up at the least backstop, as one that its measure under-estimates is, takes at most this much processor
-// time in all, what it drew after it was given up with it, where it took 3.5 s, of which 1.75 s after it was given up.
-// Its own estimate, 122 million steps at 1440 by 1080, gives it a backstop of 30 s in a program that has drawn nothing
-// yet, within which it draws whole: the measure reads it as costly, and rightly.
+constexpr double kMostOffThePace = 2;
+// A picture whose estimate says that it draws for 10 s or more, round-joined strokes as wide as a third of the picture
+// turning back on themselves, given up at the least backstop, as one that its measure under-estimates would be, takes
+// at most this much processor time in all, what it drew after it was given up with it.
+constexpr double kCostlyNanoseconds = 10e9;
 constexpr double kMostSecondsOfCostly = 2;
 
 double SecondsOf(clockid_t clock) {
@@ -154,7 +157,8 @@ struct PackDrawing {
 // with it, and counts the processor time of its threads and copy.
 PackDrawing DrawPicture(const std::string& file, const storage::PictureFile& read, desktop::PixelSize size) {
   PackDrawing drawn;
-  const Picture picture = SvgPicture(file);
+  Picture picture{Picture::Kind::kSvg, file, read.size};
+  picture.document = read.document;
   const auto threads = std::make_shared<desktop::DrawingThreads>();
   std::thread([&] {
     const desktop::DrawingThreads::Member member(threads);
@@ -163,7 +167,8 @@ PackDrawing DrawPicture(const std::string& file, const storage::PictureFile& rea
     drawn.refused = !cost.too_costly.empty();
     if (drawn.refused) return;
     drawn.steps = desktop::DrawingPace::StepsOfDrawing(cost.steps, 1.0 * size.width * size.height);
-    benchmark::DoNotOptimize(desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+    benchmark::DoNotOptimize(
+        desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps, cost.shapes.get()));
   }).join();
   drawn.seconds = std::chrono::duration<double>(threads->DrawnInAll()).count();
   return drawn;
@@ -270,6 +275,18 @@ void EveryPictureOfThePack(benchmark::State& state) {
     most_share_when_slower = std::max(most_share_when_slower, share(*drawn, kSlowerMachine));
   }
   tell("nearest its backstop", *slowest);
+  // Each picture's step against the pace at each size, where it takes long enough to tell.
+  for (std::size_t file = 0; file < files.size(); ++file) {
+    std::string line;
+    for (int size = 0; size < sizes; ++size) {
+      const PackDrawing& drawn = drawings[file * sizes + size];
+      line += drawn.refused ? "  refused" : Concat("  ", static_cast<int>(drawn.seconds * 1000), " ms");
+      if (!drawn.refused && drawn.seconds > kCostlySeconds) {
+        line += Concat(" ", std::lround(drawn.seconds / drawn.steps * 1e9 / pace_here * 100), "%");
+      }
+    }
+    std::printf("%-60s%s\n", std::filesystem::relative(files[file], assets).c_str(), line.c_str());
+  }
   std::printf("pace %.1f ns a step; a step of those over %.1f s takes %.2f to %.2f times it\n", pace_here,
               kCostlySeconds, least_of_pace, most_of_pace);
   state.counters["drawings"] = count;
@@ -279,6 +296,8 @@ void EveryPictureOfThePack(benchmark::State& state) {
                                     return a->seconds < b->seconds;
                                   }))->seconds;
   state.counters["nearest_share"] = share(*slowest, kSlowerMachine);
+  LimitCount(state, "slowest_of_pace", most_of_pace, kMostOffThePace);
+  LimitCount(state, "pace_of_quickest", least_of_pace > 0 ? 1 / least_of_pace : HUGE_VAL, kMostOffThePace);
   LimitCount(state, "share_of_backstop", most_share, kMostShareOfBackstop);
   LimitCount(state, "share_when_slower", most_share_when_slower, kMostShareOfBackstop);
 }
@@ -291,14 +310,26 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / Concat("curio-costly-", getpid(), ".svg")).string();
   std::string turns;
   for (int turn = 0; turn < 2'400; ++turn) turns += " l8 0 l-8 0";
-  std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'><path fill='none' "
-                         "stroke='#000' stroke-width='256' stroke-linejoin='round' d='M500 300"
-                      << turns << "'/></svg>";
-  const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
-  const Picture picture = SvgPicture(file);
   const desktop::PixelSize size{1440, 1080};
-  const PictureCost cost =
-      storage::MeasureWhenDrawnLarger(file, read)({1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1});
+  // As many of them as its estimate says take seconds to draw.
+  int strokes = 1;
+  storage::picture::Measured measured;
+  std::shared_ptr<const svg::Document> document;
+  for (; strokes < 1'000; strokes *= 2) {
+    std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>"
+                        << Repeated(Concat("<path fill='none' stroke='#000' stroke-width='256' "
+                                           "stroke-linejoin='round' d='M500 300",
+                                           turns, "'/>"),
+                                    strokes)
+                        << "</svg>";
+    document = storage::picture::ReadSvgDocument(storage::SourceFile(file)).document;
+    if (!document) break;
+    measured =
+        storage::picture::Measure(*document, file, {1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1}, HUGE_VAL, "");
+    if (measured.cost.steps * storage::picture::kNanosecondsPerStep > kCostlyNanoseconds) break;
+  }
+  Picture picture{Picture::Kind::kSvg, file};
+  picture.document = document;
   double seconds = 0;
   for (auto _ : state) {
     const auto threads = std::make_shared<desktop::DrawingThreads>(desktop::Prints::ReadProcessorClock,
@@ -306,13 +337,17 @@ void CostlyPictureUntilGivenUp(benchmark::State& state) {
     const double before = SecondsWithCopies();
     std::thread([&] {
       const desktop::DrawingThreads::Member member(threads);
-      benchmark::DoNotOptimize(desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, cost.edges, cost.steps));
+      benchmark::DoNotOptimize(
+          desktop::LoadPictureFile(picture, size, {0, 0, 1, 1}, measured.cost.edges, measured.cost.steps));
     }).join();
     seconds = SecondsWithCopies() - before;
   }
   std::filesystem::remove(file);
-  LimitCount(state, "seconds_in_all", read.too_costly.empty() && cost.too_costly.empty() ? seconds : 1e9,
-             kMostSecondsOfCostly);
+  state.counters["strokes"] = strokes;
+  LimitCount(
+      state, "seconds_in_all",
+      document && measured.cost.steps * storage::picture::kNanosecondsPerStep > kCostlyNanoseconds ? seconds : 1e9,
+      kMostSecondsOfCostly);
 }
 BENCHMARK(CostlyPictureUntilGivenUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 

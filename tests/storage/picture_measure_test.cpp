@@ -170,7 +170,7 @@ TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesT
        ":4002: a picture of more than 4000 shapes is left blank"},
       // Hundreds of shapes that each cover the picture, and a stroke finely dashed.
       {Picture({1024, 768}).Repeat(full, 100), ""},
-      {Picture({1024, 768}).Repeat(full, 2'000), ":278: a picture of more than 60000000 steps to draw is left blank"},
+      {Picture({1024, 768}).Repeat(full, 2'000), ":335: a picture of more than 60000000 steps to draw is left blank"},
       {Picture({1024, 768}).Add(dashed), ":2: a shape of more than 500000 edges to draw is left blank"},
   };
   for (const auto& picture : cases) {
@@ -205,7 +205,7 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   const std::size_t gradient = rings.Gradient(Rings());
   for (svg::Shape& shape : rings.document.shapes)
     shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = gradient};
-  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(2.5), testing::Lt(4)));
+  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(2.5), testing::Lt(5)));
   // Thin lines down and across the picture cost with their rows and pixels, far less than their boxes.
   Picture thin(small);
   thin.Repeat(Stroked({Move(0, 0), Line(1024, 768)}, 1), 20);
@@ -225,7 +225,7 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(0.3), testing::Lt(3)));
   Picture spot(small);
   spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
-  EXPECT_LT(steps(spot, small), layer / 1000);
+  EXPECT_LT(steps(spot, small), layer / 100);
 }
 
 // A picture that the bounds pass costs at most about 1.5 s of processor drawn at 2048 by 1536, as what passes at that
@@ -258,9 +258,10 @@ TEST(PictureMeasureTest, APicturePassesAsItCostsAtTheSizeThatItIsDrawn) {
   for (const Rect& part : {Rect{0, 0, 1, 1}, Rect{0, 0, 0.5, 0.5}, Rect{0.25, 0.5, 0.75, 0.5}}) {
     EXPECT_EQ(many.At({1280, 960}, part).too_costly, "");
   }
-  // Drawn at 4096 by 3072, four times the steps pass, and no more.
+  // Drawn at 4096 by 3072, four times the steps pass, and no more, where each pixel, beyond what the caches hold,
+  // costs more.
   const svg::Shape quarter = Filled(Box(0, 0, 1024, 768));
-  EXPECT_EQ(Picture({1024, 768}).Repeat(quarter, passing).At({4096, 3072}).too_costly, "");
+  EXPECT_EQ(Picture({1024, 768}).Repeat(quarter, passing / 2).At({4096, 3072}).too_costly, "");
   EXPECT_NE(Picture({1024, 768}).Repeat(quarter, passing * 2).At({4096, 3072}).too_costly, "");
 }
 

@@ -43,9 +43,10 @@ class DrawingPace {
   static const std::shared_ptr<DrawingPace>& OfThisProcess();
 
   // The steps of drawing a picture whose measure estimates `estimated` into a bitmap of `pixels`: each of these is laid
-  // once more as it is cleared, copied and resized, a step each, which its measure leaves out, as it counts what the
-  // shapes cover; so that a small picture drawn large takes no more per step than a backdrop.
-  static double StepsOfDrawing(double estimated, double pixels) { return estimated + pixels; }
+  // once more as it is cleared, copied and resized, `kStepsPerPixel` each, which its measure leaves out, as it counts
+  // what the shapes cover; so that a small picture drawn large takes no more per step than a backdrop.
+  static constexpr double kStepsPerPixel = 0.25;
+  static double StepsOfDrawing(double estimated, double pixels) { return estimated + kStepsPerPixel * pixels; }
   // Processor time per step, in nanoseconds.
   double NanosecondsPerStep() const;
   // After which a drawing estimated at `steps` is given up.

@@ -32,17 +32,19 @@ constexpr double kMostRuleComparisons = 2e6;
 // that it is drawn, in steps of `kNanosecondsPerStep` of this drawing's time on the machine of `make bench`, as the
 // drawing spends it (src/desktop/draw/vector/):
 // - each curve and arc is flattened in as many lines as keep it within `kFlatness` pixels of itself, and each line of
-//   a shape's fill costs `kFillLine`, of its stroke's two sides, joins and ends `kStrokeLine`;
+//   a shape's fill costs `kFillLine`, of its stroke's two sides, joins and ends `kStrokeLine`, each dash `kDash`, and
+//   each paint `kShapePaint`, a gradient's `kRamp` more, once for each band of rows that the shape reaches;
 // - each line of a fill's or a stroke's rings lays its area over the rows that it crosses, `kRowCrossed` a row, and
-//   the pixels that it crosses along them, `kPixelCrossed` a pixel;
-// - each row that a paint covers is summed and painted from its first edge to its last, `kPixelSummed` a pixel, and
-//   the paint's own cost for each pixel too: `kFlat` for a colour, and a gradient's by its kind and spread;
-// - each paint of a shape costs `kShapePaint`, a gradient's ramp `kRamp` more, a row of its box `kRowCleared`, and
-//   each dash of a stroke `kDash`;
+//   the pixels that it crosses along them, `kPixelCrossed` a pixel; where more edges cross a row than two for each of
+//   its pixels, each meets the others, `kMeeting` a meeting;
+// - each row that a paint covers costs `kRowSpanned`, and is summed and painted from its first edge to its last,
+//   `kPixelSummed` a pixel and the paint's own cost for each: `kOpaque` or `kClear` for a colour, and a gradient's by
+//   its kind and spread;
 // - each layer, which an element's or a group's opacity makes, is cleared and laid over the picture, `kLayerPixel` for
-//   each pixel of the box of what it holds.
-// Against the drawing's processor time, the estimate is within a factor of two both ways for each kind of shape, paint
-// and stroke (`make bench` shows them, and the pack's pictures).
+//   each pixel of the box of what it holds;
+// - a picture drawn stretched is resized, `kResizedPixel` for each pixel.
+// Against the drawing's processor time, the estimate is within a factor of two both ways for each kind of shape, paint,
+// stroke and layer (`make bench` shows them, beside the pack's pictures).
 constexpr double kNanosecondsPerStep = 10;
 constexpr double kFlatness = 0.1;
 // However large a curve, the drawing lays it in no more lines than this.
@@ -53,31 +55,53 @@ constexpr double kMostPointsFollowed = 8;
 constexpr double kMostDashRounds = 1e5;
 constexpr double kPi = 3.14159265358979323846;
 // In nanoseconds.
-constexpr double kFillLine = 10;
-constexpr double kStrokeLine = 60;
-constexpr double kRowCrossed = 8;
+constexpr double kFillLine = 5;
+constexpr double kStrokeLine = 30;
+constexpr double kRowCrossed = 16;
+constexpr double kMeeting = 2;
+// Of the edges that meet in a row, each is met by so many others at most, and these more, as the drawing lays a group
+// that would cost more as its edges sweep it.
+constexpr double kMostMeetings = 128;
+constexpr double kLeastMeetings = 4'096;
 constexpr double kPixelCrossed = 0.3;
 constexpr double kRowSpanned = 40;
 constexpr double kPixelSummed = 0.4;
-constexpr double kShapePaint = 300;
-constexpr double kRamp = 2'000;
-constexpr double kDash = 1'500;
-constexpr double kLayerPixel = 2;
+constexpr double kShapePaint = 3'500;
+constexpr double kRamp = 300;
+constexpr double kDash = 550;
+constexpr double kLayerPixel = 4;
+// The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
+// `kVeryLargePixels` in `kBandsOfVeryLarge` (src/desktop/draw/picture_file.cpp); each band lays every shape that
+// reaches it, its outline flattened, stroked and its edges set up anew.
+constexpr double kPixelsPerBand = 160'000;
+constexpr double kBands = 4;
+constexpr double kVeryLargePixels = 6e6;
+constexpr double kBandsOfVeryLarge = 24;
+// Its pixels then hold more than the machine's caches, and each costs more to lay.
+constexpr double kVeryLargePixelCost = 1.5;
+// A picture stretched more one way than the other is drawn at its own proportions, within `kMostInterimPixels`, and
+// then resized.
+constexpr double kMostDistortion = 1.1;
+constexpr double kMostInterimPixels = 4e6;
+constexpr double kResizedPixel = 10;
 // A pixel's paint: of a colour laid whole and one laid over, and of a linear and a radial gradient by their spread,
 // padded, reflected and repeated.
-constexpr double kOpaque = 2.3;
-constexpr double kClear = 3.7;
-constexpr double kLinear[] = {3.8, 14, 9};
-constexpr double kRadial[] = {6, 18, 10};
+constexpr double kOpaque = 1.8;
+constexpr double kClear = 3;
+constexpr double kLinear[] = {3, 12, 9};
+constexpr double kRadial[] = {5.5, 16, 10};
+// A gradient all of whose colours are opaque costs this less.
+constexpr double kOpaqueRamp = 0.4;
 // So that no picture that passes costs more than 1.5 s of processor to draw at 2048 by 1536 pixels, where the
 // estimate is within a factor of two of it, a picture drawn at up to `kPixelsOfTheMost` may take `kMostDrawingSteps`,
-// and one drawn larger as many more as it has more pixels. The pack's costliest, the carriage's backdrop, is estimated
-// at ... steps drawn at 2048 by 1536, and ... at 4096 by 3072.
+// and one drawn larger as many more as it has more pixels; what passes at a size up to that passes at every smaller.
+// The pack's costliest are estimated at 17 million steps drawn at 2048 by 1536, and 50 million at 4096 by 3072; of the
+// pictures of each kind built to pass in `make bench`, the costliest took 1.0 s at 2048 by 1536.
 constexpr double kMostDrawingSteps = 60e6;
 constexpr double kPixelsOfTheMost = 2048.0 * 1536;
 // Drawing a shape holds all the edges that it is laid in, as estimated here, at up to about 30 bytes each: a stroke of
 // fine dashes may be laid in millions of them, and each band of the picture drawn at once holds its own. The pack's
-// shapes are laid in at most 3,600, and 4,610 drawn at 4096 by 3072 pixels.
+// shapes are laid in at most 6,538.
 constexpr double kMostEdgesInAShape = 500'000;
 // A PNG file is unpacked whole, four bytes a pixel. The image library reads none that is wider or taller than
 // `kMostPngSide`, nor one of no width or no height, and tells only its own words, without the file.

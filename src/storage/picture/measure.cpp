@@ -33,6 +33,21 @@ double Stretched(const svg::Document& document, Size drawn, const Rect& part) {
   return std::isfinite(across) ? std::max(1.0, across) : HUGE_VAL;
 }
 
+// The size that the drawing draws the part of the picture at before it is resized to `drawn`: that size, unless it
+// stretches the picture more one way than the other, and then the picture's own proportions, as large as the longer
+// side asks, within the bound on its pixels.
+Size Interim(const svg::Document& document, Size drawn, const Rect& part) {
+  const double width = part.w * document.size.w;
+  const double height = part.h * document.size.h;
+  const auto [least, most] = std::minmax({drawn.w / width, drawn.h / height});
+  const double ratio = width / height;
+  if (!(most / least > picture::kMostDistortion) || !(ratio > 0 && std::isfinite(ratio))) return drawn;
+  const double wide = std::min(std::max(drawn.w, drawn.h * ratio), std::sqrt(picture::kMostInterimPixels * ratio));
+  const double high = wide / ratio;
+  if (!(wide >= 1 && high >= 1 && std::isfinite(wide) && std::isfinite(high))) return drawn;
+  return {std::round(wide), std::round(high)};
+}
+
 }  // namespace
 
 double MostDrawingSteps(Size drawn) {
@@ -87,8 +102,11 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
     const std::string words = larger ? Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
                                               static_cast<long>(std::lround(drawn.h)), " pixels")
                                      : "";
-    const picture::Measured measure = picture::Measure(*document, file, drawn, part, most, words);
+    const Size interim = Interim(*document, drawn, part);
+    const picture::Measured measure = picture::Measure(*document, file, interim, part, most, words);
     PictureCost cost = measure.cost;
+    // Drawn at its own proportions, it is resized to the size asked for.
+    if (interim != drawn) cost.steps += picture::kResizedPixel * drawn.w * drawn.h / picture::kNanosecondsPerStep;
     if (!cost.too_costly.empty()) return cost;
     cost.shapes = RowsOf(measure.reach, Stretched(*document, drawn, part));
     const std::lock_guard lock(measured->mutex);

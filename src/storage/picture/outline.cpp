@@ -33,10 +33,12 @@ Spans::Spans(double width, double height)
   right_.assign(fews, -HUGE_VAL);
   top_.assign(fews, HUGE_VAL);
   bottom_.assign(fews, -HUGE_VAL);
+  crossed_.assign(fews, 0);
 }
 
-void Spans::Reach(std::size_t few, double left, double right, double top, double bottom) {
+void Spans::Reach(std::size_t few, double left, double right, double top, double bottom, double edges) {
   if (few >= left_.size()) return;
+  crossed_[few] += edges * (bottom - top);
   if (!(left_[few] <= right_[few])) reached_.push_back(few);
   // Left of the picture, an edge lays its area in the first pixel, and right of it in the spare one past its last.
   left_[few] = std::min(left_[few], std::isfinite(left) ? std::clamp(left, 0.0, width_) : 0.0);
@@ -58,11 +60,11 @@ void Spans::Edge(Vec2 from, Vec2 to) {
     const double y1 = std::min(bottom, (few + 1) * rows_);
     const double x0 = x(y0);
     const double x1 = x(y1);
-    Reach(few, std::min(x0, x1), std::max(x0, x1), y0, y1);
+    Reach(few, std::min(x0, x1), std::max(x0, x1), y0, y1, 1);
   }
 }
 
-void Spans::Thick(Vec2 from, Vec2 to, double half) {
+void Spans::Thick(Vec2 from, Vec2 to, double half, double ends) {
   if (!Finite(from) || !Finite(to) || !std::isfinite(half)) return;
   if (from.y > to.y) std::swap(from, to);
   const double top = std::max(from.y - half, 0.0);
@@ -79,7 +81,8 @@ void Spans::Thick(Vec2 from, Vec2 to, double half) {
     const double t1 = down > 0 ? along(y1 + half) : 1;
     const double x0 = from.x + (to.x - from.x) * t0;
     const double x1 = from.x + (to.x - from.x) * t1;
-    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1);
+    // Its two sides cross each row, and the ends of its dashes cross as many rows as it is wide, each.
+    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1, 2 + ends * 2 * half / (bottom - top));
   }
 }
 
@@ -90,6 +93,11 @@ Spans::Spanned Spans::Take() {
     const double rows = std::max(1.0, std::ceil(bottom_[few]) - std::floor(top_[few]));
     spanned.pixels += columns * rows;
     spanned.rows += rows;
+    // More edges in a row than two for each of its pixels meet one another, and the winding of those that meet is
+    // worked out together, at most so much for each.
+    const double edges = crossed_[few] / rows;
+    spanned.met += rows * std::min(edges * std::max(0.0, edges - 2 * columns), kMostMeetings * edges + kLeastMeetings);
+    crossed_[few] = 0;
     left_[few] = top_[few] = HUGE_VAL;
     right_[few] = bottom_[few] = -HUGE_VAL;
   }
@@ -97,8 +105,13 @@ Spans::Spanned Spans::Take() {
   return spanned;
 }
 
-Outline::Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period)
-    : pixels_(pixels), fill_(fill), stroke_(stroke), half_stroke_(half_stroke), dash_period_(dash_period) {}
+Outline::Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period, double dashes)
+    : pixels_(pixels),
+      fill_(fill),
+      stroke_(stroke),
+      half_stroke_(half_stroke),
+      dash_period_(dash_period),
+      dash_ends_(dash_period > 0 ? 2 * dashes / dash_period : 0) {}
 
 void Outline::Begin(Vec2 point) {
   Finish();
@@ -158,7 +171,7 @@ void Outline::Line(Vec2 to) {
   length_ += length;
   part_length_ += length;
   if (fill_ != nullptr) fill_->Edge(at_, to);
-  if (stroke_ != nullptr) stroke_->Thick(at_, to, half_stroke_);
+  if (stroke_ != nullptr) stroke_->Thick(at_, to, half_stroke_, dash_ends_ * length);
   Join(heading);
   Cover(to);
   at_ = to;

@@ -19,17 +19,21 @@ class Spans {
 
   // A fill's edge, in pixels.
   void Edge(Vec2 from, Vec2 to);
-  // A piece of a stroke half so wide: its line from `from` to `to`, as far round as the width reaches.
-  void Thick(Vec2 from, Vec2 to, double half);
+  // A piece of a stroke half so wide: its line from `from` to `to`, as far round as the width reaches, with the
+  // ends of so many dashes along it.
+  void Thick(Vec2 from, Vec2 to, double half, double ends = 0);
   // The pixels that the rows span, summed, and the rows that span any, and forgets them for the next shape.
   struct Spanned {
     double pixels = 0;
     double rows = 0;
+    // The times that an edge meets another in a row, as the drawing works out the winding where they meet.
+    double met = 0;
   };
   Spanned Take();
 
  private:
-  void Reach(std::size_t few, double left, double right, double top, double bottom);
+  // The few reaches so far, and so many edges cross its rows there.
+  void Reach(std::size_t few, double left, double right, double top, double bottom, double edges);
 
   double width_;
   double height_;
@@ -39,6 +43,8 @@ class Spans {
   std::vector<double> right_;
   std::vector<double> top_;
   std::vector<double> bottom_;
+  // The rows that edges cross in each few, summed.
+  std::vector<double> crossed_;
   std::vector<std::size_t> reached_;
 };
 
@@ -58,8 +64,8 @@ class Outline {
 
   // A shape drawn into the pixels of a picture `pixels` large, its fill's spans summed into `fill` where it is filled
   // and its stroke's into `stroke` where it is stroked, half `half_stroke` pixels wide, in dashes that repeat every
-  // `dash_period` pixels where that is above 0.
-  Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period = 0);
+  // `dash_period` pixels where that is above 0, with `dashes` dashes in each round.
+  Outline(Size pixels, Spans* fill, Spans* stroke, double half_stroke, double dash_period = 0, double dashes = 0);
 
   // A part of the outline begins at the point, in pixels, open until it is closed.
   void Begin(Vec2 point);
@@ -109,6 +115,8 @@ class Outline {
   double across_ = 0;
   double length_ = 0;
   double dash_period_;
+  // The ends of dashes along each pixel of its length.
+  double dash_ends_;
   double part_length_ = 0;
   double dash_rounds_ = 0;
   double turned_ = 0;

@@ -40,7 +40,12 @@ double PixelPaint(const svg::Document& document, const svg::Paint& paint, double
     const svg::Gradient& gradient = document.gradients[paint.gradient];
     if (gradient.stops.size() > 1) {
       const auto spread = static_cast<std::size_t>(gradient.spread);
-      return gradient.kind == svg::Gradient::Kind::kLinear ? kLinear[spread] : kRadial[spread];
+      // Where all its colours are opaque, each pixel covered whole is laid as it is.
+      const bool opaque =
+          opacity >= 1 && std::all_of(gradient.stops.begin(), gradient.stops.end(),
+                                      [](const svg::Gradient::Stop& stop) { return stop.color.alpha >= 1; });
+      return (gradient.kind == svg::Gradient::Kind::kLinear ? kLinear[spread] : kRadial[spread]) -
+             (opaque ? kOpaqueRamp : 0);
     }
   }
   return paint.kind == svg::Paint::Kind::kColor && paint.color.alpha >= 1 && opacity >= 1 ? kOpaque : kClear;
@@ -68,6 +73,11 @@ class Walk {
         words_(words),
         fill_(drawn.w, drawn.h),
         stroke_(drawn.w, drawn.h) {
+    const double pixels = drawn.w * drawn.h;
+    bands_ =
+        pixels > kVeryLargePixels ? kBandsOfVeryLarge : std::clamp(std::floor(pixels / kPixelsPerBand), 1.0, kBands);
+    band_rows_ = std::max(1.0, drawn.h / bands_);
+    pixel_cost_ = pixels > kVeryLargePixels ? kVeryLargePixelCost : 1;
     measured_.reach.assign(document.shapes.size(), {document.view_box.y, document.view_box.y + document.view_box.h});
   }
 
@@ -105,7 +115,7 @@ class Walk {
           if (layers.empty()) break;
           const Rect box = layers.back();
           layers.pop_back();
-          measured_.cost.steps += kLayerPixel * Area(box) / kNanosecondsPerStep;
+          measured_.cost.steps += pixel_cost_ * kLayerPixel * Area(box) / kNanosecondsPerStep;
           if (!layers.empty()) layers.back() = Union(layers.back(), box);
           break;
       }
@@ -119,23 +129,29 @@ class Walk {
     const Transform to_pixels = to_pixels_ * shape.to_root;
     const bool filled = Lays(document_, shape.fill, shape.fill_opacity);
     const bool stroked = Lays(document_, shape.stroke, shape.stroke_opacity) && shape.pen.width > 0;
-    const double half = stroked ? std::min(shape.pen.width / 2 * Stretch(to_pixels), 1e15) : 0;
+    // A stroke is as wide as its pen stretched, on the average, and reaches as far as it is stretched most.
+    const double stretch = std::sqrt(std::abs(to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c));
+    const double half = stroked ? std::min(shape.pen.width / 2 * stretch, 1e15) : 0;
     double period = 0;
     for (const double dash : shape.pen.dashes) period += std::abs(dash);
-    const double stretch = std::sqrt(std::abs(to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c));
     Outline outline(drawn_, filled ? &fill_ : nullptr, stroked ? &stroke_ : nullptr, half,
-                    stroked ? period * stretch : 0);
+                    stroked ? period * stretch : 0, shape.pen.dashes.size() / 2.0);
     TracePath(shape.path, to_pixels, outline);
+    // Each band of rows that the shape reaches lays its outline and its stroke anew.
+    const Rect box = outline.box();
+    const double bands =
+        box.h > 0 ? std::min(bands_, std::floor((box.y + box.h) / band_rows_) - std::floor(box.y / band_rows_) + 1) : 0;
     double nanoseconds = 0;
     double edges = 0;
     // What a paint costs along the rows that it spans, at its cost a pixel.
     const auto spanned = [&](Spans& spans, const svg::Paint& paint, double opacity) {
       const Spans::Spanned rows = spans.Take();
-      return kRowSpanned * rows.rows + (kPixelSummed + PixelPaint(document_, paint, opacity)) * rows.pixels;
+      return kRowSpanned * rows.rows + kMeeting * rows.met +
+             pixel_cost_ * (kPixelSummed + PixelPaint(document_, paint, opacity)) * rows.pixels;
     };
     if (filled) {
       edges += outline.pieces();
-      nanoseconds += Paint(shape.fill) + kFillLine * outline.pieces() + kRowCrossed * outline.rows() +
+      nanoseconds += bands * (Paint(shape.fill) + kFillLine * outline.pieces()) + kRowCrossed * outline.rows() +
                      kPixelCrossed * outline.across() + spanned(fill_, shape.fill, shape.fill_opacity);
     }
     if (stroked) {
@@ -144,21 +160,22 @@ class Walk {
       const Laid laid = Stroke(outline, in_pixels, drawn_);
       const double pieces = 2 * outline.pieces() + laid.pieces;
       edges += pieces;
-      nanoseconds += Paint(shape.stroke) + kStrokeLine * pieces + kRowCrossed * (2 * outline.rows() + laid.rows) +
-                     kPixelCrossed * (2 * outline.across() + laid.across) + kDash * laid.dashes +
+      nanoseconds += bands * (Paint(shape.stroke) + kStrokeLine * pieces + kDash * laid.dashes) +
+                     kRowCrossed * (2 * outline.rows() + laid.rows) +
+                     kPixelCrossed * (2 * outline.across() + laid.across) +
                      spanned(stroke_, shape.stroke, shape.stroke_opacity);
     }
     measured_.cost.steps += nanoseconds / kNanosecondsPerStep;
     measured_.cost.edges = std::max(measured_.cost.edges, edges);
-    if (!(measured_.cost.steps <= most_steps_)) {
-      Refuse(shape.line, Concat("a picture of more than ", static_cast<std::size_t>(most_steps_), " steps to draw"),
-             words_);
-    } else if (!(edges <= kMostEdgesInAShape)) {
+    if (!(edges <= kMostEdgesInAShape)) {
       Refuse(shape.line,
              Concat("a shape of more than ", static_cast<std::size_t>(kMostEdgesInAShape), " edges to draw"), words_);
+    } else if (!(measured_.cost.steps <= most_steps_)) {
+      Refuse(shape.line, Concat("a picture of more than ", static_cast<std::size_t>(most_steps_), " steps to draw"),
+             words_);
     }
     Reach(shape, outline, shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0, reach);
-    return outline.box();
+    return box;
   }
 
   // What a paint of a shape costs whatever it covers.
@@ -204,6 +221,11 @@ class Walk {
   const std::string& words_;
   Spans fill_;
   Spans stroke_;
+  // The bands that the picture is drawn in, and the rows of each.
+  double bands_;
+  double band_rows_;
+  // What laying a pixel costs, as a share of the cost in a picture that the caches hold.
+  double pixel_cost_;
   Measured measured_;
 };
 
