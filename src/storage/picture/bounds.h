@@ -90,8 +90,10 @@ constexpr double kOpaque = 1.8;
 constexpr double kClear = 3;
 constexpr double kLinear[] = {3, 12, 9};
 constexpr double kRadial[] = {5.5, 16, 10};
-// A gradient all of whose colours are opaque costs this less.
+// A gradient all of whose colours are opaque costs this less, and a radial one out from a focus off its centre this
+// more.
 constexpr double kOpaqueRamp = 0.4;
+constexpr double kFocal = 4;
 // So that no picture that passes costs more than 1.5 s of processor to draw at 2048 by 1536 pixels, where the
 // estimate is within a factor of two of it, a picture drawn at up to `kPixelsOfTheMost` may take `kMostDrawingSteps`,
 // and one drawn larger as many more as it has more pixels; what passes at a size up to that passes at every smaller.

@@ -44,8 +44,11 @@ double PixelPaint(const svg::Document& document, const svg::Paint& paint, double
       const bool opaque =
           opacity >= 1 && std::all_of(gradient.stops.begin(), gradient.stops.end(),
                                       [](const svg::Gradient::Stop& stop) { return stop.color.alpha >= 1; });
+      // One out from a focus off its centre, or from a focal circle, works out each point's circle anew.
+      const bool focal = gradient.kind == svg::Gradient::Kind::kRadial &&
+                         (gradient.focus != gradient.centre || gradient.focal_radius > 0);
       return (gradient.kind == svg::Gradient::Kind::kLinear ? kLinear[spread] : kRadial[spread]) -
-             (opaque ? kOpaqueRamp : 0);
+             (opaque ? kOpaqueRamp : 0) + (focal ? kFocal : 0);
     }
   }
   return paint.kind == svg::Paint::Kind::kColor && paint.color.alpha >= 1 && opacity >= 1 ? kOpaque : kClear;
