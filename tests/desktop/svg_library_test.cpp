@@ -363,11 +363,7 @@ const Case kCases[] = {
 };
 
 // The cases that the drawing does not yet draw as SVG says, and why.
-const std::map<std::string, const char*, std::less<>> kNotYet{
-    {"HugeCircle",
-     "it draws nothing of a circle of a radius of 1e308 drawn larger than its size, whose points reach "
-     "infinity in pixels"},
-};
+const std::map<std::string, const char*, std::less<>> kNotYet{};
 
 std::string Picture(const std::string& svg) {
   if (svg.starts_with("<svg")) return svg;

@@ -487,14 +487,17 @@ TEST(FlattenPathTest, CurvesUnseenCoverAsTheirChords) {
     farthest = std::max(farthest, std::abs(left_covered[i] - left_box[i]));
   EXPECT_LE(farthest, 1);
   EXPECT_LE(below_lines[0].points.size() + left_lines[0].points.size(), 400U);
-  // A circle as large as numbers go round the picture covers it all, in a few points.
+  // A circle as large as numbers go round the picture covers it all, in a few points, however much larger it is drawn.
   const double huge = 1e308;
   const svg::Path circle{Move(huge, 50), Arc({huge, huge}, 0, false, true, {-huge, 50}),
                          Arc({huge, huge}, 0, false, true, {huge, 50}), Close({huge, 50})};
-  const Lines round = FlattenPath(circle, kIdentity, Band{0, 100, 100});
-  ASSERT_EQ(round.size(), 1U);
-  EXPECT_LE(round[0].points.size(), 64U);
-  EXPECT_EQ(std::ranges::count(covered(round), 255), 100 * 100);
+  for (const double scale : {1.0, 2.0, 1e7}) {
+    SCOPED_TRACE(scale);
+    const Lines round = FlattenPath(circle, Transform::Of({50, 50}, {scale, scale}, 0.3), Band{0, 100, 100});
+    ASSERT_EQ(round.size(), 1U);
+    EXPECT_LE(round[0].points.size(), 64U);
+    EXPECT_EQ(std::ranges::count(covered(round), 255), 100 * 100);
+  }
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ namespace curio::desktop::vector {
 // large it is.
 Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness, const std::optional<Band>& band,
                   const Transform& to_pixels);
-// The same laid in pixels, no chord straying more than kFlatness.
-inline Lines FlattenPath(const svg::Path& path, const Transform& to_pixels,
-                         const std::optional<Band>& band = std::nullopt) {
-  return FlattenPath(path, to_pixels, kFlatness, band, {});
-}
+// The same laid in pixels, no chord straying more than kFlatness, for a fill: each part is taken as closed. A path that
+// reaches beyond what numbers hold in pixels is laid in its own units and cut where it leaves a box far larger than
+// any picture, keeping its edges' directions within it, before it is mapped.
+Lines FlattenPath(const svg::Path& path, const Transform& to_pixels, const std::optional<Band>& band = std::nullopt);
 
 // The outline that SVG path data draws. On the first fault in it, the outline ends with what came before.
 Lines FlattenPath(std::string_view data, const Transform& to_pixels);
