@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/draw/vector/area_fill.h"
+#include "desktop/draw/vector/flattening_text.h"
 
 namespace curio::desktop::vector {
 namespace {

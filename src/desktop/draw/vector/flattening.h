@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "base/geometry.h"
 #include "desktop/draw/vector/lines.h"
@@ -24,22 +23,5 @@ Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatn
 // reaches beyond what numbers hold in pixels is laid in its own units and cut where it leaves a box far larger than
 // any picture, keeping its edges' directions within it, before it is mapped.
 Lines FlattenPath(const svg::Path& path, const Transform& to_pixels, const std::optional<Band>& band = std::nullopt);
-
-// The outline that SVG path data draws. On the first fault in it, the outline ends with what came before.
-Lines FlattenPath(std::string_view data, const Transform& to_pixels);
-
-// A rectangle from its top left corner, its corners rounded by quarter ellipses where a radius is given. Its line
-// begins at the left end of its top side and runs to the right first.
-Lines FlattenRect(double x, double y, double width, double height, std::optional<double> rx, std::optional<double> ry,
-                  const Transform& to_pixels);
-
-// An ellipse, or a circle where the radii are the same. Its line begins at (cx + rx, cy) and runs towards (cx, cy +
-// ry).
-Lines FlattenEllipse(double cx, double cy, double rx, double ry, const Transform& to_pixels);
-
-// A polygon when `closed`, otherwise a polyline, through the points of an SVG points list.
-Lines FlattenPoints(std::string_view points, bool closed, const Transform& to_pixels);
-
-Lines FlattenLine(Vec2 from, Vec2 to, const Transform& to_pixels);
 
 }  // namespace curio::desktop::vector
