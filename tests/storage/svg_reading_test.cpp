@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "storage/picture/bounds.h"
 
 namespace curio::storage::picture {
 namespace {
@@ -288,17 +289,24 @@ TEST(SvgReadingTest, APicturePastABoundIsRefusedAtItsLine) {
   const struct {
     std::string text;
     std::string refused;
+    // What a picture left blank keeps of its size, at which its place is laid out.
+    Size size;
   } cases[] = {
-      {Concat("<svg width='1' height='1'>", deep, "</svg>"),
-       "photo.svg:32: a picture nested more than 32 deep is left blank"},
-      {"<svg>\n<rect/></svg>", "photo.svg:1: <svg> needs a width and a height, or a viewBox"},
-      {"<svg width='1' height='1'><rect></svg>", "photo.svg:1: Start-end tags mismatch"},
-      {"<html width='1' height='1'/>", "photo.svg:1: no <svg> picture"},
+      {Concat("<svg width='30' height='20'>", deep, "</svg>"),
+       "photo.svg:32: a picture nested more than 32 deep is left blank",
+       {30, 20}},
+      {Concat("<svg viewBox='0 0 40 10'>", std::string(kMostBytes, ' '), "</svg>"),
+       Concat("photo.svg: a picture of more than ", kMostBytes, " bytes is left blank"),
+       {40, 10}},
+      {"<svg>\n<rect/></svg>", "photo.svg:1: <svg> needs a width and a height, or a viewBox", {}},
+      {"<svg width='1' height='1'><rect></svg>", "photo.svg:1: Start-end tags mismatch", {}},
+      {"<html width='1' height='1'/>", "photo.svg:1: no <svg> picture", {}},
   };
   for (const auto& each : cases) {
     const SvgRead read = ReadSvgDocument(SourceFile("photo.svg", each.text));
     EXPECT_EQ(read.refused, each.refused);
     EXPECT_EQ(read.document, nullptr);
+    EXPECT_EQ(read.size, each.size) << each.refused;
   }
 }
 

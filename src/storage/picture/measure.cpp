@@ -67,7 +67,7 @@ PictureFile ReadSvg(const SourceFile& file) {
   if (read.document == nullptr) {
     // A file past a bound is left blank; one that is no SVG picture is a fault of the pack.
     if (!read.refused.ends_with(" is left blank")) throw ContentError({}, read.refused);
-    return {{1, 1}, read.refused, 0, 0, nullptr};
+    return {read.size.w > 0 && read.size.h > 0 ? read.size : Size{1, 1}, read.refused, 0, 0, nullptr};
   }
   return MeasureSvg(file.name(), std::move(read.document));
 }

@@ -69,7 +69,7 @@ class Reading {
 
   SvgRead Read() {
     svg::Document& document = *document_;
-    if (!tree_.Parse(document)) return {nullptr, tree_.refused()};
+    if (!tree_.Parse(document)) return {nullptr, tree_.refused(), document.size};
     const pugi::xml_node& root = tree_.root();
     const Style style = tree_.StyleOf(root, Style(), true);
     if (style.displayed) {
@@ -79,9 +79,10 @@ class Reading {
       Close(root, std::move(items), style.opacity, document.items);
     }
     TellDeepLayers();
-    if (!tree_.refused().empty()) return {nullptr, tree_.refused()};
+    if (!tree_.refused().empty()) return {nullptr, tree_.refused(), document.size};
     document.told = tree_.TakeTold();
-    return {std::move(document_), ""};
+    const Size size = document.size;
+    return {std::move(document_), "", size};
   }
 
  private:

@@ -15,6 +15,8 @@ struct SvgRead {
   // Why it is refused, as "file:line: problem": it is no SVG picture, or it passes a bound on its bytes, its nesting
   // or its counts (bounds.h).
   std::string refused;
+  // The size that it declares, also where it is refused for a bound; none where that cannot be read.
+  Size size;
 };
 
 SvgRead ReadSvgDocument(const SourceFile& file);

@@ -68,10 +68,6 @@ std::string_view Reference(const pugi::xml_node& element) {
 
 bool SvgTree::Parse(svg::Document& document) {
   const std::string& text = file_.text();
-  if (text.size() > kMostBytes) {
-    refused_ = Concat(file_.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
-    return false;
-  }
   const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size(), pugi::parse_default);
   if (!result) {
     refused_ =
@@ -90,7 +86,13 @@ bool SvgTree::Parse(svg::Document& document) {
     refused_ = Concat(file_.name(), ":1: no <svg> picture");
     return false;
   }
-  return Survey() && View(document);
+  // A picture left blank keeps the size that it declares, at which its place is laid out.
+  if (!View(document)) return false;
+  if (text.size() > kMostBytes) {
+    refused_ = Concat(file_.name(), ": a picture of more than ", kMostBytes, " bytes is left blank");
+    return false;
+  }
+  return Survey();
 }
 
 pugi::xml_node SvgTree::Find(std::string_view id) const {
