@@ -362,9 +362,6 @@ const Case kCases[] = {
      "<circle cx='10' cy='10' r='8' fill='#c24'/></svg>"},
 };
 
-// The cases that the drawing does not yet draw as SVG says, and why.
-const std::map<std::string, const char*, std::less<>> kNotYet{};
-
 std::string Picture(const std::string& svg) {
   if (svg.starts_with("<svg")) return svg;
   return "<svg xmlns='http://www.w3.org/2000/svg' width='80' height='60'>" + svg + "</svg>";
@@ -376,9 +373,6 @@ class SvgLibraryCaseTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SvgLibraryCaseTest, DrawsAsTheLibraryDrawsIt) {
   const Case& test = GetParam();
-  if (const auto not_yet = kNotYet.find(test.name); not_yet != kNotYet.end()) {
-    GTEST_SKIP() << "not yet drawn as SVG says: " << not_yet->second;
-  }
   const std::string stem = Concat(testing::TempDir(), "curio_svg_library_", getpid(), "_", test.name);
   std::ofstream(stem + ".svg") << Picture(test.svg);
   std::ofstream(stem + ".reference.svg") << Picture(test.library_wrong ? test.reference : test.svg);
