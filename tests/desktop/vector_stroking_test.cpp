@@ -463,7 +463,13 @@ TEST(StrokingTest, LaysDashesWhereTheyAreSeenAndKeepsTheirPlaces) {
   const svg::Path circle{Move({huge, 0}), Arc(huge, true, {-huge, 0}), Arc(huge, true, {huge, 0}), Close({huge, 0})};
   EXPECT_TRUE(
       StrokePath(circle, {.width = 1, .dashes = {65536, 65536}}, Transform::Of({}, {1e7, 1e7}, 0), seen).empty());
-  // Past 100,000 dashes seen, the rest of the line is laid solid.
+  // Every dash of a stroke within 100,000 is laid, to the last gap; past them, which the measure tells, the rest of the
+  // line is laid solid.
+  const Rings within =
+      StrokePath({Move({0, 50}), To({99.99, 50})}, {.width = 2, .dashes = {0.0005, 0.0005}}, {}, Band{0, 100, 1000});
+  EXPECT_EQ(within.size(), 99'990U);
+  EXPECT_NE(Winding(within, {99.9882, 50}), 0);
+  EXPECT_EQ(Winding(within, {99.9898, 50}), 0);
   const Rings fine =
       StrokePath({Move({0, 50}), To({1000, 50})}, {.width = 2, .dashes = {0.004, 0.004}}, {}, Band{0, 100, 1000});
   EXPECT_LE(fine.size(), 100'002U);

@@ -157,6 +157,15 @@ TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesT
   svg::Shape dashed = Stroked({Move(0, 0), Line(1024, 768), Line(0, 768), Line(1024, 0)}, 50);
   dashed.pen.dashes = {0.02, 0.02};
   dashed.pen.cap = svg::Cap::kRound;
+  // A line 100 units long, or a circle 63 round, in dashes of so many units and as many between, within their own
+  // units however they are squeezed: 83,333 of them pass, 100,000 and more are told.
+  const auto dashes = [](svg::Path path, double dash, Transform to_root = {}) {
+    svg::Shape shape = Stroked(std::move(path), 1, to_root);
+    shape.pen.dashes = {dash, dash};
+    return shape;
+  };
+  const svg::Path line{Move(0, 50), Line(100, 50)};
+  const std::string too_many = ":2: a stroke of more than 100000 dashes is left blank";
   const struct {
     Picture picture;
     std::string told;
@@ -172,6 +181,11 @@ TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesT
       {Picture({1024, 768}).Repeat(full, 100), ""},
       {Picture({1024, 768}).Repeat(full, 2'000), ":335: a picture of more than 60000000 steps to draw is left blank"},
       {Picture({1024, 768}).Add(dashed), ":2: a shape of more than 500000 edges to draw is left blank"},
+      {Picture().Add(dashes(line, 0.0006)), ""},
+      {Picture().Add(dashes(line, 0.0005)), too_many},
+      {Picture().Add(dashes(line, 0.0005, Transform::Of({}, {0.01, 1}, 0))), too_many},
+      {Picture().Add(dashes(Circle(50, 50, 10), 0.0003)), too_many},
+      {Picture().Add(dashes(Circle(50, 50, 10), 0.0003, Transform::Of({}, {0.001, 0.001}, 0))), too_many},
   };
   for (const auto& picture : cases) {
     SCOPED_TRACE(picture.told.empty() ? "drawn" : picture.told);

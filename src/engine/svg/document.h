@@ -3,6 +3,7 @@
 // drawing itself all walk the same shapes and cannot read the file two ways.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -132,6 +133,9 @@ constexpr int kMostLayersWithin = 8;
 // A miter reaches as many half widths from its corner as its limit at most, and the measure tells where a band's shapes
 // may draw by a reach of 24.5 of them: the drawing holds a limit to this, and the reading tells one that is higher.
 constexpr double kMostMiterLimit = 24;
+// A stroke lays so many dashes at most. The measure tells a shape whose dashes might be more at its element and leaves
+// its picture blank, so that the drawing, which lays the rest of a stroke solid past them, never reaches this.
+constexpr std::size_t kMostDashes = 100'000;
 
 // A group or an element faded as one: what it draws is laid on a layer of its own, which is then laid over the
 // picture, or over the layer around it, faded by `opacity`.

@@ -51,8 +51,6 @@ constexpr double kFlatness = 0.1;
 constexpr double kMostLinesOfACurve = 256;
 // A few points of each curve, along which its spans are followed.
 constexpr double kMostPointsFollowed = 8;
-// A dash pattern that repeats more often than this along its line is drawn solid.
-constexpr double kMostDashRounds = 1e5;
 constexpr double kPi = 3.14159265358979323846;
 // In nanoseconds.
 constexpr double kFillLine = 5;

@@ -137,10 +137,7 @@ void Outline::Finish() {
     Cross(at_, start_);
   }
   open_ = false;
-  if (dash_period_ > 0) {
-    const double rounds = part_length_ / dash_period_;
-    if (rounds <= kMostDashRounds) dash_rounds_ += rounds;
-  }
+  if (dash_period_ > 0) dash_rounds_ += part_length_ / dash_period_;
   part_length_ = 0;
 }
 

@@ -85,8 +85,7 @@ class Outline {
   double rows() const { return rows_; }
   double across() const { return across_; }
   double length() const { return length_; }
-  // The times that the dash pattern repeats along the parts that are dashed: a part along which it would repeat more
-  // often than the drawing tells apart is drawn solid.
+  // The times that the dash pattern repeats along the parts that are dashed.
   double dash_rounds() const { return dash_rounds_; }
   double turned() const { return turned_; }
   double joins() const { return joins_; }
@@ -155,5 +154,10 @@ struct PenInPixels {
   double dashes = 0;
 };
 Laid Stroke(const Outline& outline, const PenInPixels& pen, Size pixels);
+// The most dashes that the drawing may lay along the path stroked with the pen, wherever it is seen, at any size: the
+// pattern runs along the path in its own units, where no part is longer than its pieces' control points lead, nor an
+// arc than its sweep along its greater radius, and a part may begin and end within a round of the pattern. None for
+// a solid stroke; endless where that is beyond counting.
+double MostDashes(const svg::Path& path, const svg::Pen& pen);
 
 }  // namespace curio::storage::picture

@@ -30,4 +30,61 @@ Laid Stroke(const Outline& outline, const PenInPixels& pen, Size pixels) {
   return laid;
 }
 
+double MostDashes(const svg::Path& path, const svg::Pen& pen) {
+  double period = 0;
+  for (const double dash : pen.dashes) period += dash;
+  // A pattern that SVG draws solid, as the drawing does.
+  if (!(period > 0) || !std::isfinite(period) || !std::isfinite(pen.dash_offset)) return 0;
+  const double each_round = static_cast<double>(pen.dashes.size()) / 2;
+  const auto distance = [](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); };
+  double dashes = 0;
+  double length = 0;
+  bool open = false;
+  // A part lays a round of dashes for each period of its length, as many again where it begins and ends within one,
+  // and a dot where it never leaves its point.
+  const auto finish = [&] {
+    if (open) dashes += each_round * (length / period + 2) + 1;
+    length = 0;
+    open = false;
+  };
+  Vec2 at{};
+  Vec2 start{};
+  for (const svg::PathPiece& piece : path) {
+    using Kind = svg::PathPiece::Kind;
+    switch (piece.kind) {
+      case Kind::kMove:
+        finish();
+        at = start = piece.to;
+        continue;
+      case Kind::kLine:
+        length += distance(at, piece.to);
+        break;
+      case Kind::kQuad:
+        length += distance(at, piece.control1) + distance(piece.control1, piece.to);
+        break;
+      case Kind::kCubic:
+        length += distance(at, piece.control1) + distance(piece.control1, piece.control2) +
+                  distance(piece.control2, piece.to);
+        break;
+      case Kind::kArc:
+        if (const std::optional<svg::CentredArc> arc = svg::Centred(at, piece)) {
+          length += std::abs(arc->sweep) * std::max(arc->rx, arc->ry);
+        } else {
+          length += distance(at, piece.to);
+        }
+        break;
+      case Kind::kClose:
+        length += distance(at, start);
+        open = true;
+        finish();
+        at = start;
+        continue;
+    }
+    open = true;
+    at = piece.to;
+  }
+  finish();
+  return std::isnan(dashes) ? HUGE_VAL : dashes;
+}
+
 }  // namespace curio::storage::picture

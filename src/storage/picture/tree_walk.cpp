@@ -54,6 +54,9 @@ double PixelPaint(const svg::Document& document, const svg::Paint& paint, double
   return paint.kind == svg::Paint::Kind::kColor && paint.color.alpha >= 1 && opacity >= 1 ? kOpaque : kClear;
 }
 
+// Whether the drawing strokes the shape, whether or not its stroke lays anything.
+bool Strokes(const svg::Shape& shape) { return shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0; }
+
 double Area(const Rect& box) { return std::max(0.0, box.w) * std::max(0.0, box.h); }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -176,8 +179,11 @@ class Walk {
     } else if (!(measured_.cost.steps <= most_steps_)) {
       Refuse(shape.line, Concat("a picture of more than ", static_cast<std::size_t>(most_steps_), " steps to draw"),
              words_);
+    } else if (Strokes(shape) && !(MostDashes(shape.path, shape.pen) <= static_cast<double>(svg::kMostDashes))) {
+      // The drawing would lay the rest of such a stroke solid.
+      Refuse(shape.line, Concat("a stroke of more than ", svg::kMostDashes, " dashes"));
     }
-    Reach(shape, outline, shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0, reach);
+    Reach(shape, outline, Strokes(shape), reach);
     return box;
   }
 

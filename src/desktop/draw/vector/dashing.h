@@ -12,6 +12,7 @@
 #include "base/geometry.h"
 #include "desktop/draw/vector/lines.h"
 #include "engine/scene/transform.h"
+#include "engine/svg/document.h"
 
 namespace curio::desktop::vector {
 
@@ -19,8 +20,9 @@ namespace curio::desktop::vector {
 // its first.
 void Distinct(std::span<const Vec2> points, bool closed, double same, std::vector<Vec2>& out);
 
-// A stroke lays at most this many dashes, where they may be seen, and the rest of it solid.
-inline constexpr std::size_t kMostDashes = 100'000;
+// A stroke lays at most this many dashes, where they may be seen, and the rest of it solid: the measure leaves blank
+// a picture with a stroke of more.
+using svg::kMostDashes;
 
 class Dashes {
  public:
