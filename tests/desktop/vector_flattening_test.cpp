@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "desktop/draw/vector/area_fill.h"
-#include "desktop/draw/vector/flattening_text.h"
 
 namespace curio::desktop::vector {
 namespace {
@@ -95,27 +94,43 @@ svg::PathPiece Arc(Vec2 radii, double degrees, bool large, bool sweep, Vec2 to) 
 }
 svg::PathPiece Close(Vec2 start) { return {Kind::kClose, false, false, start, {}, {}}; }
 
-// A path lays just what its data lays: lines, curves and arcs, through any map.
-TEST(FlattenPathTest, LaysAPathAsItsDataDraws) {
+// An ellipse, or a circle where the radii are the same, as two arcs from (cx + rx, cy) towards (cx, cy + ry).
+svg::Path EllipsePath(double cx, double cy, double rx, double ry) {
+  return {Move(cx + rx, cy), Arc({rx, ry}, 0, false, true, {cx - rx, cy}), Arc({rx, ry}, 0, false, true, {cx + rx, cy}),
+          Close({cx + rx, cy})};
+}
+
+// An arc whose radii are too small to reach its end is enlarged until they do, one of no radius is a line, and one
+// that ends where it starts is left out; a curve that never leaves its chord is that line.
+TEST(FlattenPathTest, LaysArcsAndCurvesAsSvgReadsThem) {
   const struct {
+    const char* name;
     svg::Path path;
-    const char* data;
+    svg::Path same_as;
   } cases[] = {
-      {{Move(10, 20), To(30, 40), To(30, 0)}, "M10 20 L30 40 L30 0"},
-      {{Move(0, 0), To(10, 0), To(10, 10), Close({0, 0}), To(0, 10)}, "M0 0L10 0L10 10ZL0 10"},
-      {{Move(0, 0), Cubic({0, 10}, {10, 10}, {10, 0}), Quad({15, -10}, {20, 0})}, "M0 0 C0 10 10 10 10 0 Q15 -10 20 0"},
-      {{Move(0, 0), Arc({50, 50}, 0, true, true, {60, 0})}, "M0 0 A50 50 0 1 1 60 0"},
-      {{Move(0, 0), Arc({20, 10}, 90, false, true, {0, 40})}, "M0 0 A20 10 90 0 1 0 40"},
-      {{Move(0, 0), Arc({-5, -5}, 0, false, true, {10, 0})}, "M0 0 A5 5 0 0 1 10 0"},
-      {{Move(0, 0), Arc({1, 1}, 0, false, false, {10, 0})}, "M0 0 A5 5 0 0 0 10 0"},
-      {{Move(0, 0), Arc({0, 5}, 0, false, true, {10, 0})}, "M0 0 L10 0"},
-      {{Move(4, 4), Close({4, 4})}, "M4 4z"},
-      {{Move(0, 0), To(0, 0), To(5, 0), To(5, 0)}, "M0 0L5 0"},
-      {{Move(2, 2), To(10, 2), Close({2, 2}), Move(7, 7), To(8, 7)}, "M2 2l8 0z m5 5 l1 0"},
+      {"negative radii",
+       {Move(0, 0), Arc({-5, -5}, 0, false, true, {10, 0})},
+       {Move(0, 0), Arc({5, 5}, 0, false, true, {10, 0})}},
+      {"radii too small",
+       {Move(0, 0), Arc({1, 1}, 0, false, true, {10, 0})},
+       {Move(0, 0), Arc({5, 5}, 0, false, true, {10, 0})}},
+      {"an ellipse too small",
+       {Move(0, 0), Arc({2, 1}, 0, true, true, {10, 0})},
+       {Move(0, 0), Arc({5, 2.5}, 0, false, true, {10, 0})}},
+      {"no radius", {Move(0, 0), Arc({0, 5}, 0, false, true, {10, 0})}, {Move(0, 0), To(10, 0)}},
+      {"an arc to where it starts",
+       {Move(0, 0), Arc({5, 5}, 0, false, true, {0, 0}), To(3, 0)},
+       {Move(0, 0), To(3, 0)}},
+      {"a straight quadratic", {Move(0, 0), Quad({5, 0}, {10, 0})}, {Move(0, 0), To(10, 0)}},
+      {"a nearly straight cubic", {Move(0, 0), Cubic({3, 0.05}, {7, -0.05}, {10, 0})}, {Move(0, 0), To(10, 0)}},
+      {"a cubic along its chord", {Move(0, 0), Cubic({0, 0}, {10, 0}, {10, 0})}, {Move(0, 0), To(10, 0)}},
+      {"a line after a close",
+       {Move(0, 0), To(10, 0), To(10, 10), Close({0, 0}), To(0, 10)},
+       {Move(0, 0), To(10, 0), To(10, 10), Close({0, 0}), Move(0, 0), To(0, 10)}},
   };
   for (const auto& c : cases) {
-    ExpectSame(FlattenPath(c.path, kIdentity), FlattenPath(c.data, kIdentity), c.data);
-    ExpectSame(FlattenPath(c.path, kSheared), FlattenPath(c.data, kSheared), c.data);
+    ExpectSame(FlattenPath(c.path, kIdentity), FlattenPath(c.same_as, kIdentity), c.name);
+    ExpectSame(FlattenPath(c.path, kSheared), FlattenPath(c.same_as, kSheared), c.name);
   }
 }
 
@@ -136,91 +151,32 @@ TEST(FlattenPathTest, LaysNothingForALoneMoveto) {
   for (const auto& c : cases) ExpectSame(FlattenPath(c.path, kIdentity), c.expected, c.name);
 }
 
-TEST(FlattenPathTest, LaysStraightCommands) {
-  const struct {
-    const char* data;
-    Lines expected;
-  } cases[] = {
-      {"M10 20 L30 40", {{{{10, 20}, {30, 40}}, false}}},
-      {"m10 20 l5 5 l5 -5", {{{{10, 20}, {15, 25}, {20, 20}}, false}}},
-      {"M0 0 10 0 10 10", {{{{0, 0}, {10, 0}, {10, 10}}, false}}},
-      {"m1 1 2 2,3 3", {{{{1, 1}, {3, 3}, {6, 6}}, false}}},
-      {"M1.5.5L-1-2", {{{{1.5, 0.5}, {-1, -2}}, false}}},
-      {"M1e1,2E-1 l+2 0 L.5e+1-3", {{{{10, 0.2}, {12, 0.2}, {5, -3}}, false}}},
-      {"\tM 0,0\nH10 V10 H0 z", {{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true}}},
-      {"M0 0h10v10h-10v-10z", {{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true}}},
-      {"M0 0L10 0L10 10ZL0 10", {{{{0, 0}, {10, 0}, {10, 10}}, true}, {{{0, 0}, {0, 10}}, false}}},
-      {"M2 2l8 0z m5 5 l1 0", {{{{2, 2}, {10, 2}}, true}, {{{7, 7}, {8, 7}}, false}}},
-      {"M1 1M2 2L3 3", {{{{1, 1}}, false}, {{{2, 2}, {3, 3}}, false}}},
-      {"M0 0L0 0L5 0L5 0", {{{{0, 0}, {5, 0}}, false}}},
-      {"M4 4z", {{{{4, 4}}, true}}},
-      {"M0 0L1 0zz", {{{{0, 0}, {1, 0}}, true}}},
-      // Faults: what came before them is kept.
-      {"M0 0L10 0X20 20", {{{{0, 0}, {10, 0}}, false}}},
-      {"M0 0L10 0L20", {{{{0, 0}, {10, 0}}, false}}},
-      {"M0 0L10 0 20", {{{{0, 0}, {10, 0}}, false}}},
-      {"M0 0L10 0z 5 5", {{{{0, 0}, {10, 0}}, true}}},
-      {"M0 0L1-", {{{{0, 0}}, false}}},
-      {"M0 0H", {{{{0, 0}}, false}}},
-      {"M0 0A5 5 0 2 0 10 0", {{{{0, 0}}, false}}},
-      {"L10 10", {}},
-      {"10 10", {}},
-      {"M", {}},
-      {"", {}},
-  };
-  for (const auto& c : cases) ExpectSame(FlattenPath(c.data, kIdentity), c.expected, c.data);
-}
-
-// Each path with the ones that it must lay just as.
-TEST(FlattenPathTest, LaysCurvesAsTheirAbsoluteForms) {
-  const struct {
-    const char* data;
-    const char* same_as;
-  } cases[] = {
-      {"m0 0 c0 10 10 10 10 0 s10 -10 10 0", "M0 0 C0 10 10 10 10 0 C10 -10 20 -10 20 0"},
-      {"M0 0 C0 10 10 10 10 0 S20 -10 20 0 S30 10 40 0", "M0 0 C0 10 10 10 10 0 C10 -10 20 -10 20 0 C20 10 30 10 40 0"},
-      {"M0 0 L10 0 S20 -10 20 0", "M0 0 L10 0 C10 0 20 -10 20 0"},
-      {"M0 0 Q5 10 10 0 S20 -10 20 0", "M0 0 Q5 10 10 0 C10 0 20 -10 20 0"},
-      {"M0 0 Q5 10 10 0 T20 0 T30 0", "M0 0 Q5 10 10 0 Q15 -10 20 0 Q25 10 30 0"},
-      {"m0 0 q5 10 10 0 t10 0", "M0 0 Q5 10 10 0 Q15 -10 20 0"},
-      {"M0 0 C0 10 10 10 10 0 T20 0", "M0 0 C0 10 10 10 10 0 L20 0"},
-      {"M0 0 Z T10 10", "M0 0 Z L10 10"},
-      {"M10 10 a5 5 0 0 1 10 0", "M10 10 A5 5 0 0 1 20 10"},
-      {"M0 0a5 5 0 1010 10", "M0 0 A5 5 0 1 0 10 10"},
-      {"M0 0a5,5,0,1,0,10,10", "M0 0 A5 5 0 1 0 10 10"},
-      {"M0 0 A-5 -5 0 0 1 10 0", "M0 0 A5 5 0 0 1 10 0"},
-      {"M0 0 A1 1 0 0 1 10 0", "M0 0 A5 5 0 0 1 10 0"},
-      {"M0 0 A2 1 0 1 1 10 0", "M0 0 A5 2.5 0 0 1 10 0"},
-      {"M0 0 A0 5 0 0 1 10 0", "M0 0 L10 0"},
-      {"M0 0 A5 5 0 0 1 0 0", "M0 0"},
-      {"M0 0 Q5 0 10 0", "M0 0 L10 0"},
-      {"M0 0 C3 0.05 7 -0.05 10 0", "M0 0 L10 0"},
-      {"M0 0 C0 0 10 0 10 0", "M0 0 L10 0"},
-  };
-  for (const auto& c : cases) {
-    ExpectSame(FlattenPath(c.data, kIdentity), FlattenPath(c.same_as, kIdentity), c.data);
-    ExpectSame(FlattenPath(c.data, kSheared), FlattenPath(c.same_as, kSheared), c.data);
-  }
-}
-
 TEST(FlattenPathTest, LaysArcsOnTheirEllipses) {
   const struct {
-    const char* data;
+    const char* name;
     Vec2 from, to;
+    // The arc as given: its radii, its turn in degrees and its flags.
+    Vec2 radii;
+    double turn;
+    bool large, sweep;
     Vec2 centre;
     double rx, ry, degrees;
     // A point that the arc passes through, which tells its side and its size.
     Vec2 through;
   } cases[] = {
-      {"M0 0 A50 50 0 0 1 100 0", {0, 0}, {100, 0}, {50, 0}, 50, 50, 0, {50, -50}},
-      {"M0 0 A50 50 0 0 0 100 0", {0, 0}, {100, 0}, {50, 0}, 50, 50, 0, {50, 50}},
-      {"M0 0 A10 10 0 0 0 100 0", {0, 0}, {100, 0}, {50, 0}, 50, 50, 0, {50, 50}},
-      {"M0 0 A50 50 0 1 1 60 0", {0, 0}, {60, 0}, {30, -40}, 50, 50, 0, {30, -90}},
-      {"M0 0 A50 50 0 0 1 60 0", {0, 0}, {60, 0}, {30, 40}, 50, 50, 0, {30, -10}},
-      {"M0 0 A20 10 90 0 1 0 40", {0, 0}, {0, 40}, {0, 20}, 20, 10, 90, {10, 20}},
-      {"M17.32050807568877 10 A20 10 30 0 1 -5 8.660254037844387",
+      {"sweeping over the top", {0, 0}, {100, 0}, {50, 50}, 0, false, true, {50, 0}, 50, 50, 0, {50, -50}},
+      {"sweeping under", {0, 0}, {100, 0}, {50, 50}, 0, false, false, {50, 0}, 50, 50, 0, {50, 50}},
+      {"enlarged to reach", {0, 0}, {100, 0}, {10, 10}, 0, false, false, {50, 0}, 50, 50, 0, {50, 50}},
+      {"the large one", {0, 0}, {60, 0}, {50, 50}, 0, true, true, {30, -40}, 50, 50, 0, {30, -90}},
+      {"the small one", {0, 0}, {60, 0}, {50, 50}, 0, false, true, {30, 40}, 50, 50, 0, {30, -10}},
+      {"turned upright", {0, 0}, {0, 40}, {20, 10}, 90, false, true, {0, 20}, 20, 10, 90, {10, 20}},
+      {"turned a third",
        {17.32050807568877, 10},
        {-5, 8.660254037844387},
+       {20, 10},
+       30,
+       false,
+       true,
        {0, 0},
        20,
        10,
@@ -228,12 +184,13 @@ TEST(FlattenPathTest, LaysArcsOnTheirEllipses) {
        {8.7117, 13.1948}},
   };
   for (const auto& c : cases) {
-    const Lines lines = FlattenPath(c.data, kIdentity);
-    ASSERT_EQ(lines.size(), 1u) << c.data;
+    const Lines lines =
+        FlattenPath({Move(c.from.x, c.from.y), Arc(c.radii, c.turn, c.large, c.sweep, c.to)}, kIdentity);
+    ASSERT_EQ(lines.size(), 1u) << c.name;
     const Line& line = lines[0];
-    EXPECT_FALSE(line.closed) << c.data;
-    EXPECT_EQ(line.points.front(), c.from) << c.data;
-    EXPECT_EQ(line.points.back(), c.to) << c.data;
+    EXPECT_FALSE(line.closed) << c.name;
+    EXPECT_EQ(line.points.front(), c.from) << c.name;
+    EXPECT_EQ(line.points.back(), c.to) << c.name;
     const double cos = std::cos(Radians(c.degrees));
     const double sin = std::sin(Radians(c.degrees));
     const Vec2 centre = c.centre;
@@ -243,9 +200,9 @@ TEST(FlattenPathTest, LaysArcsOnTheirEllipses) {
       return Vec2{centre.x + cos * x - sin * y, centre.y + sin * x + cos * y};
     };
     const Curve ellipse = Sample(on_ellipse);
-    for (Vec2 p : line.points) EXPECT_LT(DistanceToCurve(p, ellipse), 1e-3) << c.data;
-    EXPECT_LE(Stray(line, ellipse), kFlatness) << c.data;
-    EXPECT_LT(DistanceToCurve(c.through, line.points), kFlatness) << c.data;
+    for (Vec2 p : line.points) EXPECT_LT(DistanceToCurve(p, ellipse), 1e-3) << c.name;
+    EXPECT_LE(Stray(line, ellipse), kFlatness) << c.name;
+    EXPECT_LT(DistanceToCurve(c.through, line.points), kFlatness) << c.name;
   }
 }
 
@@ -261,17 +218,18 @@ TEST(FlattenTest, CurvesStayWithinTheFlatnessWithFewPoints) {
     Curve curve;
     std::size_t most_points;
   } cases[] = {
-      {"circle", FlattenEllipse(0, 0, 100, 100, kIdentity), Ellipse({0, 0}, 100, 100), 75},
-      {"small circle", FlattenEllipse(5, 5, 2, 2, kIdentity), Ellipse({5, 5}, 2, 2), 12},
-      {"ellipse", FlattenEllipse(10, 20, 100, 40, kIdentity), Ellipse({10, 20}, 100, 40), 75},
-      {"stretched circle", FlattenEllipse(0, 0, 100, 100, scaled), Ellipse({0, 0}, 100, 100, scaled), 125},
-      {"sheared ellipse", FlattenEllipse(10, 20, 40, 20, kSheared), Ellipse({10, 20}, 40, 20, kSheared), 80},
-      {"quarter circle of a cubic", FlattenPath("M100 0C100 55.23 55.23 100 0 100", kIdentity), quarter, 20},
-      {"cubic bending at one end", FlattenPath("M0 0C0 0 100 0 100 100", kIdentity),
+      {"circle", FlattenPath(EllipsePath(0, 0, 100, 100), kIdentity), Ellipse({0, 0}, 100, 100), 75},
+      {"small circle", FlattenPath(EllipsePath(5, 5, 2, 2), kIdentity), Ellipse({5, 5}, 2, 2), 12},
+      {"ellipse", FlattenPath(EllipsePath(10, 20, 100, 40), kIdentity), Ellipse({10, 20}, 100, 40), 75},
+      {"stretched circle", FlattenPath(EllipsePath(0, 0, 100, 100), scaled), Ellipse({0, 0}, 100, 100, scaled), 125},
+      {"sheared ellipse", FlattenPath(EllipsePath(10, 20, 40, 20), kSheared), Ellipse({10, 20}, 40, 20, kSheared), 80},
+      {"quarter circle of a cubic", FlattenPath({Move(100, 0), Cubic({100, 55.23}, {55.23, 100}, {0, 100})}, kIdentity),
+       quarter, 20},
+      {"cubic bending at one end", FlattenPath({Move(0, 0), Cubic({0, 0}, {100, 0}, {100, 100})}, kIdentity),
        Cubic({0, 0}, {0, 0}, {100, 0}, {100, 100}), 23},
-      {"looped cubic", FlattenPath("M0 0C150 100 -50 100 100 0", kIdentity),
+      {"looped cubic", FlattenPath({Move(0, 0), Cubic({150, 100}, {-50, 100}, {100, 0})}, kIdentity),
        Cubic({0, 0}, {150, 100}, {-50, 100}, {100, 0}), 35},
-      {"quadratic", FlattenPath("M0 0Q100 200 200 0", kIdentity), Sample([](double t) {
+      {"quadratic", FlattenPath({Move(0, 0), Quad({100, 200}, {200, 0})}, kIdentity), Sample([](double t) {
          return Vec2{200 * t, 400 * t * (1 - t)};
        }),
        31},
@@ -284,97 +242,6 @@ TEST(FlattenTest, CurvesStayWithinTheFlatnessWithFewPoints) {
     EXPECT_LE(Stray(line, c.curve), kFlatness) << c.name;
     for (Vec2 p : line.points) EXPECT_LT(DistanceToCurve(p, c.curve), 1e-3) << c.name;
   }
-}
-
-TEST(FlattenRectTest, RoundsCornersByTheRadiiThatHold) {
-  const std::optional<double> none;
-  const struct {
-    const char* name;
-    std::optional<double> rx, ry;
-    // The radii of the corners of a 40 by 20 rectangle at (10, 30); none for square corners.
-    double corner_x, corner_y;
-  } cases[] = {
-      {"none", none, none, 0, 0}, {"rx alone", 5, none, 5, 5},  {"ry alone", none, 4, 4, 4},
-      {"both", 6, 3, 6, 3},       {"negative rx", -3, 4, 4, 4}, {"both negative", -3, -4, 0, 0},
-      {"zero rx", 0, none, 0, 0}, {"zero ry", 5, 0, 0, 0},      {"too large", 100, 100, 20, 10},
-  };
-  for (const auto& c : cases) {
-    const Lines lines = FlattenRect(10, 30, 40, 20, c.rx, c.ry, kIdentity);
-    ASSERT_EQ(lines.size(), 1u) << c.name;
-    const Line& line = lines[0];
-    EXPECT_TRUE(line.closed) << c.name;
-    if (c.corner_x == 0) {
-      ExpectSame(lines, {{{{10, 30}, {50, 30}, {50, 50}, {10, 50}}, true}}, c.name);
-      continue;
-    }
-    EXPECT_EQ(line.points[0], (Vec2{10 + c.corner_x, 30})) << c.name;
-    for (Vec2 end : {Vec2{50 - c.corner_x, 30}, Vec2{50, 30 + c.corner_y}, Vec2{10, 50 - c.corner_y}}) {
-      EXPECT_NE(std::find(line.points.begin(), line.points.end(), end), line.points.end()) << c.name;
-    }
-    // Each corner's points lie on its quarter ellipse: the one at the top right here.
-    for (Vec2 p : line.points) {
-      if (p.x <= 50 - c.corner_x || p.y >= 30 + c.corner_y) continue;
-      const double x = (p.x - (50 - c.corner_x)) / c.corner_x;
-      const double y = (p.y - (30 + c.corner_y)) / c.corner_y;
-      EXPECT_NEAR(x * x + y * y, 1, 1e-9) << c.name;
-    }
-  }
-}
-
-TEST(FlattenRectTest, RoundedCornersStayWithinTheFlatness) {
-  const Lines lines = FlattenRect(0, 0, 200, 100, 30, 20, kSheared);
-  ASSERT_EQ(lines.size(), 1u);
-  // The outline sampled: its four sides and its four corners, each a quarter of an ellipse.
-  Curve outline;
-  const Vec2 centres[] = {{170, 20}, {170, 80}, {30, 80}, {30, 20}};
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int i = 0; i <= 5000; ++i) {
-      const double angle = kPi / 2 * (corner - 1 + i / 5000.0);
-      outline.push_back(kSheared.Apply(centres[corner] + Vec2{30 * std::cos(angle), 20 * std::sin(angle)}));
-    }
-  }
-  outline.push_back(outline.front());
-  EXPECT_LE(Stray(lines[0], outline), kFlatness);
-  EXPECT_LE(lines[0].points.size(), 120u);
-}
-
-TEST(FlattenPointsTest, ReadsPairsOfNumbers) {
-  const struct {
-    const char* points;
-    bool closed;
-    Lines expected;
-  } cases[] = {
-      {"0,0 10,0 10,10", true, {{{{0, 0}, {10, 0}, {10, 10}}, true}}},
-      {"0,0 10,0 10,10", false, {{{{0, 0}, {10, 0}, {10, 10}}, false}}},
-      {" 0 0,10 0 10 10 0 0 ", true, {{{{0, 0}, {10, 0}, {10, 10}}, true}}},
-      {"0-1.5.5 2e1 0 7", false, {{{{0, -1.5}, {0.5, 20}, {0, 7}}, false}}},
-      {"1 2 3 4 5", true, {{{{1, 2}, {3, 4}}, true}}},
-      {"1 2 3 4 x 5 6", false, {{{{1, 2}, {3, 4}}, false}}},
-      {"1 2", false, {{{{1, 2}}, false}}},
-      {"1 2", true, {}},
-      {"1 2 3", true, {}},
-      {"", false, {}},
-  };
-  for (const auto& c : cases) ExpectSame(FlattenPoints(c.points, c.closed, kIdentity), c.expected, c.points);
-}
-
-TEST(FlattenTest, GivesNothingForShapesWithNoSize) {
-  const struct {
-    const char* name;
-    Lines lines;
-  } cases[] = {
-      {"rect of no width", FlattenRect(0, 0, 0, 10, std::nullopt, std::nullopt, kIdentity)},
-      {"rect of negative height", FlattenRect(0, 0, 10, -1, 2, 2, kIdentity)},
-      {"circle of no radius", FlattenEllipse(5, 5, 0, 0, kIdentity)},
-      {"ellipse of negative radius", FlattenEllipse(5, 5, 10, -2, kIdentity)},
-  };
-  for (const auto& c : cases) EXPECT_TRUE(c.lines.empty()) << c.name;
-}
-
-TEST(FlattenLineTest, LaysItsEndsInPixels) {
-  ExpectSame(FlattenLine({1, 2}, {3, 4}, kSheared), {{{{7 + 2 + 3, 3 + 0.5 + 2}, {7 + 6 + 6, 3 + 1.5 + 4}}, false}},
-             "line");
-  ExpectSame(FlattenLine({1, 2}, {1, 2}, kIdentity), {{{{1, 2}}, false}}, "line of no length");
 }
 
 // Under a map that keeps lengths, a shape is laid just as it is without it, then mapped. Under one that enlarges, its
@@ -393,10 +260,16 @@ TEST(FlattenTest, LaysShapesThroughTheirMap) {
     std::function<Lines(const Transform&)> flatten;
   } cases[] = {
       {"path",
-       [](const Transform& map) { return FlattenPath("M0 0C0 50 50 50 50 0Q75 -40 100 0A30 20 10 1 1 0 0z", map); }},
-      {"rounded rect", [](const Transform& map) { return FlattenRect(5, 5, 60, 40, 10, 5, map); }},
-      {"ellipse", [](const Transform& map) { return FlattenEllipse(20, 10, 30, 15, map); }},
-      {"polygon", [](const Transform& map) { return FlattenPoints("0 0 10 0 5 8", true, map); }},
+       [](const Transform& map) {
+         return FlattenPath({Move(0, 0), Cubic({0, 50}, {50, 50}, {50, 0}), Quad({75, -40}, {100, 0}),
+                             Arc({30, 20}, 10, true, true, {0, 0}), Close({0, 0})},
+                            map);
+       }},
+      {"ellipse", [](const Transform& map) { return FlattenPath(EllipsePath(20, 10, 30, 15), map); }},
+      {"polygon",
+       [](const Transform& map) {
+         return FlattenPath({Move(0, 0), To(10, 0), To(5, 8), Close({0, 0})}, map);
+       }},
   };
   for (const auto& c : cases) {
     const Lines plain = c.flatten(kIdentity);
@@ -415,16 +288,24 @@ TEST(FlattenTest, LaysShapesThroughTheirMap) {
 // A hostile picture's curves, however far beyond the picture they reach, are laid in a bounded number of points each.
 TEST(FlattenTest, CurvesFarLargerThanAnyPictureTakeBoundedPoints) {
   const Transform none;
-  for (const char* data : {"M0 0C1e9 0 1e9 1e9 0 1e9", "M0 0Q1e12 5e11 0 1e12", "M0 0A1e9 1e9 0 1 1 0 1"}) {
-    SCOPED_TRACE(data);
-    const Lines lines = FlattenPath(data, none);
+  const struct {
+    const char* name;
+    svg::Path path;
+  } cases[] = {
+      {"cubic", {Move(0, 0), Cubic({1e9, 0}, {1e9, 1e9}, {0, 1e9})}},
+      {"quadratic", {Move(0, 0), Quad({1e12, 5e11}, {0, 1e12})}},
+      {"arc", {Move(0, 0), Arc({1e9, 1e9}, 0, true, true, {0, 1})}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines lines = FlattenPath(c.path, none);
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_LE(lines[0].points.size(), 257U);
     EXPECT_GT(lines[0].points.size(), 16U);
   }
-  const Lines ellipse = FlattenEllipse(0, 0, 1e9, 1e9, none);
+  const Lines ellipse = FlattenPath(EllipsePath(0, 0, 1e9, 1e9), none);
   ASSERT_EQ(ellipse.size(), 1U);
-  EXPECT_LE(ellipse[0].points.size(), 257U);
+  EXPECT_LE(ellipse[0].points.size(), 2 * 257U);
 }
 
 // Where what is seen is given, a curve of any size is laid within the flatness of the true one wherever it is seen, in
