@@ -5,7 +5,6 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +18,6 @@
 #include <iterator>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -548,12 +546,15 @@ TEST_F(ProgramTest, TheBoxThatTellsTheGameCannotStartEndsWithTheGame) {
   }
 }
 
-// Pictures of the pack that would take minutes to draw. The intro's first is a figure of 300,000 strokes of absurd
-// width, which is known as it is read and never drawn. The menu's back is drawn on until the time bound gives it up: a
-// file that the pack held as it was read, within the bounds, and that is changed on the disk before it is drawn, as
-// the measure of what is read cannot see. It is a pile of faint layers, each over the whole picture, which lays every
-// pixel again: half a minute of drawing at this size.
-TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhileItDraws) {
+// A picture of the pack that would take minutes to draw, the intro's first, a figure of 300,000 strokes of absurd
+// width, is known as it is read, told at its line and never drawn; the game goes on. Every file is read once, as the
+// pack is, into the document that its measure and its drawing both walk, so that a file changed on the disk afterwards
+// is not what is drawn; and what the measure passes, it estimates within a factor of two of its drawing. The backstop
+// that gives up a drawing for its processor time, eight times what its estimate allows, is so reached only by a
+// picture that its measure under-estimates far more, and no file is known to be. It is tested below the game, by
+// drawings handed a low estimate or a short time: tests/desktop/prints_test.cpp (given up, told, left blank, giving
+// way) and tests/desktop/painter_test.cpp (the copy that draws it ended at once and gone).
+TEST_F(ProgramTest, AFigureTooCostlyToDrawIsLeftBlankAsItIsReadAndToldAtItsLine) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
   fs::copy(pack, folder / "pack", fs::copy_options::recursive);
@@ -563,94 +564,45 @@ TEST_F(ProgramTest, APictureThatTakesTooLongToDrawIsLeftBlankAndTheGameClosesWhi
   for (int i = 0; i < 150'000; ++i) figure += " L2 2 L0 2";
   figure += "'/></svg>";
   std::ofstream(folder / "pack/content/levels/menu/rm_intro/logo_tarnwickgames_bg.svg") << figure;
-  std::string layers = "<svg width='1024' height='768' viewBox='0 0 2 2'>";
-  for (int i = 0; i < 20'000; ++i) layers += "<rect width='2' height='2' fill='#000' opacity='0.01'/>";
-  layers += "</svg>";
-  const fs::path menu = folder / "pack/content/levels/menu/rm_menu";
   const std::string told_at_read =
       "rm_intro/logo_tarnwickgames_bg.svg:1: a shape of more than 10000 segments is left "
       "blank";
-  // Once the pack has been read, which the figure's line tells, the menu's backs are changed on the disk.
-  const auto change_backs = [&] {
-    if (Output().find(told_at_read) == std::string::npos) return false;
-    for (const fs::path& back : fs::directory_iterator(menu)) {
-      if (back.filename().string().starts_with("back")) std::ofstream(back.string() + ".new") << layers;
-    }
-    for (const fs::path& back : fs::directory_iterator(menu)) {
-      if (back.extension() == ".new") fs::rename(back, fs::path(back).replace_extension());
-    }
-    return true;
-  };
-  // No larger than the pictures' own size, at which they are not measured again as they are drawn.
-  const Words arguments = {"--assets", folder / "pack", "--size", "800x600"};
-  const Words environment = display.Environment();
-  // Drawn on for longer than the limit, the menu's back is left blank with a warning, and the game goes on.
-  constexpr double kFarPastTheLimit = 30;
-  Start(arguments, environment);
-  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, change_backs)) << Output();
-  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] {
-    return std::regex_search(Output(), std::regex("rm_menu/back[0-9]*\\.svg takes too long to draw"));
-  })) << Output();
-  // And a drawing given up is over: the copy of the program that drew it is gone, and a thread that drew for it gives
-  // way to every other thread from then on; the others of the screen, which had waited for room beside it, go on as
-  // before.
-  EXPECT_TRUE(AwaitGone(Copies()));
-  EXPECT_TRUE(DrawingsGiveWayPast(kFarPastTheLimit / 6));
-  const std::string output = Output();
-  EXPECT_THAT(output, HasSubstr(told_at_read));
-  EXPECT_THAT(output, testing::Not(HasSubstr("logo_tarnwickgames_bg.svg takes too long to draw")));
+  Start({"--assets", folder / "pack", "--size", "800x600"}, display.Environment());
+  ASSERT_TRUE(AwaitSaveHeld()) << Output();
+  ASSERT_TRUE(AwaitWhileDrawingWithin(30, [&] { return Contains(Output(), told_at_read); })) << Output();
   EXPECT_EQ(Stop(SIGTERM), 0) << Output();
-
-  // Asked to close while it draws, it closes then.
-  fs::copy(pack / "content/levels/menu/rm_menu", menu,
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  Start(arguments, environment);
-  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, change_backs)) << Output();
-  ASSERT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit, [&] { return LongestDrawing() > 1; })) << Output();
-  const std::vector<pid_t> copies = Copies();
-  Signal(SIGTERM);
-  EXPECT_TRUE(AwaitWhileDrawingWithin(kFarPastTheLimit)) << Output();
-  // Its copies end with it, before it does: one left behind would draw on until its own time ran out.
-  EXPECT_FALSE(copies.empty()) << "the menu's back is drawn by a copy of the program";
-  EXPECT_TRUE(AllGone(copies)) << "a copy of the program draws on after it";
-  EXPECT_EQ(ended_with, 0) << Output();
+  EXPECT_THAT(Output(), testing::Not(HasSubstr("logo_tarnwickgames_bg.svg takes too long to draw")));
   EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }
 
 // The game asked to close while a picture is being drawn saves and ends at once, and lets the drawing end with it:
 // the drawing gives way to nothing meanwhile, as a thread that gives way would hold the end of the program back until
-// the scheduler gave it a turn, seconds on a busy machine, even while it waits. The menu's backs are changed on the
-// disk, once the pack has been read, into pipes that the drawing reads and that never bring a picture.
+// the scheduler gave it a turn, seconds on a busy machine, even while it waits; and the copy of the program that draws
+// it ends before the game does, where one left behind would draw on until its own time ran out. The menu's backs are
+// piles of faint layers over their top fifth, as many as the measure passes: a copy of the program draws each, on the
+// one thread of the band that they lie in, for about a second under the sanitizers.
 TEST_F(ProgramTest, AGameAskedToCloseWhileAPictureDrawsLetsTheDrawingEndWithIt) {
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "no virtual display: Xvfb, which make test installs, did not start";
   fs::copy(pack, folder / "pack", fs::copy_options::recursive);
-  Start({"--assets", folder / "pack", "--size", "800x600"}, display.Environment());
-  ASSERT_TRUE(AwaitWindow()) << Output();
-  std::vector<fs::path> pipes;
+  std::string layers = "<svg width='1024' height='768' viewBox='0 0 2 2'>";
+  for (int i = 0; i < 1'200; ++i) layers += "<rect width='2' height='0.4' fill='#000' opacity='0.01'/>";
+  layers += "</svg>";
   for (const fs::path& back : fs::directory_iterator(folder / "pack/content/levels/menu/rm_menu")) {
-    if (!back.filename().string().starts_with("back")) continue;
-    fs::remove(back);
-    ASSERT_EQ(mkfifo(back.c_str(), 0600), 0);
-    pipes.push_back(back);
+    if (back.filename().string().starts_with("back")) std::ofstream(back) << layers;
   }
-  // Held open, with nothing written, once the drawing reads one: the drawing waits on it for good.
-  int held = -1;
-  for (int i = 0; i < 6000 && held < 0; ++i) {
-    for (const fs::path& pipe : pipes) {
-      if (held < 0) held = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    if (held < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  const struct Closed {
-    ~Closed() {
-      if (held >= 0) close(held);
-    }
-    int held;
-  } closed{held};
-  ASSERT_GE(held, 0) << Output();
+  // No larger than the pictures' own size, at which they are not measured again as they are drawn.
+  Start({"--assets", folder / "pack", "--size", "800x600"}, display.Environment());
+  // The drawing is under way once the copy runs the program's own code, which names it.
+  std::vector<pid_t> copies;
+  ASSERT_TRUE(AwaitWhileDrawingWithin(30, [&] {
+    copies = Copies();
+    return !copies.empty() && !DrawingThreads().empty();
+  })) << Output();
   EXPECT_THAT(StopNotingWhatGivesWay(SIGTERM), testing::IsEmpty());
   EXPECT_EQ(ended_with, 0) << Output();
+  EXPECT_TRUE(AllGone(copies)) << "a copy of the program draws on after it";
+  EXPECT_THAT(Output(), testing::Not(HasSubstr("steps to draw is left blank"))) << "the measure passes the backs";
   EXPECT_TRUE(storage::SqliteSaveStore(save).Load().state.has_value());
 }
 
