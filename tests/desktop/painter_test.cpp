@@ -285,10 +285,27 @@ TEST_F(PainterTest, APictureOfManyEdgesIsDrawnInFewerBandsAtOnceAndComesOutTheSa
   }
 }
 
+// The copies of the program that this one has started and not yet let go of, ended or not.
+std::vector<pid_t> Copies() {
+  std::vector<pid_t> copies;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    // After the name, in parentheses, come the state and the parent's id.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    if (fields >> state >> parent && parent == getpid()) copies.push_back(std::stoi(entry.path().filename()));
+  }
+  return copies;
+}
+
 // A picture estimated to cost much is drawn by a copy of the program, which the picture library cannot keep going: one
 // given up as its drawing gets under way, as the prints give it up, ends at once, and so does one that runs out of its
-// time. Counted by the processor clocks of the drawing's thread and of the copy, what either draws after that is far
-// below a tenth of a second, however busy the machine; and what the copy draws is what the program draws itself.
+// time, and is gone as the drawing ends. Counted by the processor clocks of the drawing's thread and of the copy, what
+// either draws after that is far below a tenth of a second, however busy the machine; and what the copy draws is what
+// the program draws itself.
 TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
   std::string pile;
   for (int rect = 0; rect < 150; ++rect) pile += "<rect width='20' height='20' fill='#f00'/>";
@@ -342,28 +359,13 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
     drawing = threads;
     EXPECT_TRUE(draw(threads, 1e9).empty());
     EXPECT_TRUE(threads->given_up());
+    EXPECT_TRUE(Copies().empty()) << "the copy is let go of as the drawing ends";
     EXPECT_EQ(policy, SCHED_OTHER);
     const std::chrono::nanoseconds after = threads->DrawnInAll() - drawn_at_stop;
     EXPECT_GE(after.count(), 0);
     EXPECT_LT(after, std::chrono::milliseconds(100))
         << "processor time drawn after the drawing was given up, of " << whole.count() << " ns";
   }
-}
-
-// The copies of the program that this one has started and not yet let go of, ended or not.
-std::vector<pid_t> Copies() {
-  std::vector<pid_t> copies;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
-    // After the name, in parentheses, come the state and the parent's id.
-    std::istringstream fields(line.substr(line.rfind(')') + 1));
-    char state = 0;
-    pid_t parent = 0;
-    if (fields >> state >> parent && parent == getpid()) copies.push_back(std::stoi(entry.path().filename()));
-  }
-  return copies;
 }
 
 // The copy of the program whose processor clock that is, if any.
