@@ -80,23 +80,26 @@ class Told {
 };
 
 struct Drawing {
-  // The longest side, in pixels, of the picture drawn in its own proportions.
+  // The longest side, in pixels, of the picture drawn in its own proportions, or its size where it is stretched.
   double longest;
   Rect part;
   // Whether each band lays only the shapes that the measure tells reach it.
   bool culled;
   const char* what;
+  PixelSize stretched{};
 };
 
-// Small, in part, and large enough for two bands or more, each of which lays the shapes that reach it.
+// Small, in part, stretched, and large enough for two bands or more, each of which lays the shapes that reach it.
 inline constexpr Drawing kDrawings[] = {
     {40, {0, 0, 1, 1}, false, "whole"},
     {150, {0.25, 0.5, 0.5, 0.5}, true, "the middle of its bottom half"},
+    {0, {0, 0, 1, 1}, true, "stretched", {240, 32}},
     {720, {0, 0, 1, 1}, true, "whole, in bands"},
 };
 
 // The size that a picture that declares `declared` is drawn at, as the game draws it at its own proportions.
 inline PixelSize SizeOf(const Drawing& drawing, Size declared) {
+  if (drawing.stretched.width > 0) return drawing.stretched;
   const double scale = drawing.longest / std::max(declared.w, declared.h);
   if (!(declared.w > 0 && declared.h > 0 && std::isfinite(scale))) return {WholePixels(drawing.longest), 1};
   return {WholePixels(declared.w * scale), WholePixels(declared.h * scale)};
