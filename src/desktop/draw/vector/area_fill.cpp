@@ -1,8 +1,12 @@
 #include "desktop/draw/vector/area_fill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace curio::desktop::vector {
 namespace {
@@ -375,11 +379,17 @@ CoveredRow AreaFill::Sum(int y) {
     sums += __builtin_shufflevector(Lanes{}, sums, 0, 1, 4, 5);
     sums += carry;
     carry = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
-    // Within rounding of 0 to 1, but for a group laid as its edges sweep it.
-    Lanes cover = sums < 0 ? -sums : sums;
-    cover = cover > 1 ? Lanes{1, 1, 1, 1} : cover;
-    const Whole levels = __builtin_convertvector(cover * 255 + 0.5F, Whole);
+    // Within rounding of 0 to 1, but for a group laid as its edges sweep it; what is no number comes out as none.
+    const Lanes cover = std::bit_cast<Lanes>(std::bit_cast<Whole>(sums) & 0x7fffffff);
+#ifdef __SSE2__
+    const __m128i whole = _mm_cvttps_epi32(_mm_min_ps(Lanes{1, 1, 1, 1}, cover) * 255 + 0.5F);
+    const __m128i halves = _mm_packs_epi32(whole, whole);
+    const std::uint32_t levels = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+    std::memcpy(levels_.data() + i, &levels, sizeof levels);
+#else
+    const Whole levels = __builtin_convertvector((cover > 1 ? Lanes{1, 1, 1, 1} : cover) * 255 + 0.5F, Whole);
     for (int lane = 0; lane < kLanes; ++lane) levels_[i + lane] = static_cast<std::uint8_t>(levels[lane]);
+#endif
   }
   // The spare cell past the box's right side is summed and cleared, but no pixel of the picture.
   const int drawn = std::min(last, box_right_ - box_left_ - 1) - first + 1;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "desktop/draw/pixels.h"
 
 namespace curio::desktop::vector {
 namespace {
@@ -43,6 +46,8 @@ inline void Lay(Pixel& pixel, Pixel source, std::uint32_t level) {
 
 }  // namespace
 
+Pixel ColorOf(const Color& color, double alpha) { return Premultiplied(color, alpha); }
+
 Ramp RampOf(const std::vector<Stop>& stops, double opacity) {
   Ramp ramp{};
   if (stops.empty()) return ramp;
@@ -67,6 +72,38 @@ Ramp RampOf(const std::vector<Stop>& stops, double opacity) {
 }
 
 namespace {
+
+// How many of the levels from the first are full, up to `count`: eight at a time where they can be.
+int FullFrom(const std::uint8_t* levels, int count) {
+  constexpr std::uint64_t kFull = ~std::uint64_t{0};
+  int i = 0;
+  for (std::uint64_t eight; i + 8 <= count; i += 8) {
+    std::memcpy(&eight, levels + i, sizeof eight);
+    if (eight != kFull) break;
+  }
+  while (i < count && levels[i] == 255) ++i;
+  return i;
+}
+
+// Lays one colour over the row at its levels: where they are full, along the run at once, as `Lay` lays each.
+void LayColor(Pixel color, const CoveredRow& row, Pixel* pixels) {
+  const bool opaque = color >> 24 == 255;
+  for (int i = 0; i < row.count;) {
+    const std::uint32_t level = row.levels[i];
+    if (level == 255) {
+      const int run = FullFrom(row.levels + i, row.count - i);
+      if (opaque) {
+        std::fill_n(pixels + i, run, color);
+      } else {
+        LaySolid(color, run, pixels + i);
+      }
+      i += run;
+      continue;
+    }
+    if (level != 0) pixels[i] = Over(Faded(color, level), pixels[i]);
+    ++i;
+  }
+}
 
 // Lays the ramp's colours at the places that `place` tells for each pixel of the row, from its first.
 template <typename Place>
@@ -163,10 +200,7 @@ void PaintRow(const Paint& paint, const CoveredRow& row, const PixelView& target
 
 void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* const pixels) {
   if (paint.kind == Paint::Kind::kColor) {
-    if (paint.color == 0) return;
-    for (int i = 0; i < row.count; ++i) {
-      if (const std::uint32_t level = row.levels[i]; level != 0) Lay(pixels[i], paint.color, level);
-    }
+    if (paint.color != 0) LayColor(paint.color, row, pixels);
     return;
   }
   // Along the row, the place in the gradient moves by the same step from one pixel to the next.

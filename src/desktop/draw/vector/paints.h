@@ -28,6 +28,8 @@ struct Stop {
 // The ramp of a gradient whose stops stand in order, faded by `opacity`; its colours mix as they are, before alpha is
 // multiplied in.
 Ramp RampOf(const std::vector<Stop>& stops, double opacity);
+// The one colour of a ramp of a single stop: `color` at `alpha`, with alpha multiplied in.
+Pixel ColorOf(const Color& color, double alpha);
 
 using Spread = svg::Spread;
 

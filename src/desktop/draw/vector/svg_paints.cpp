@@ -145,7 +145,7 @@ std::optional<Paint> SvgPaints::PaintOf(const svg::Paint& given, double opacity,
   opacity = Share(opacity);
   if (given.kind == svg::Paint::Kind::kNone || opacity == 0) return std::nullopt;
   if (given.kind == svg::Paint::Kind::kColor) {
-    const Pixel color = vector::RampOf({{0, Shares(given.color.color), Share(given.color.alpha)}}, opacity)[0];
+    const Pixel color = ColorOf(Shares(given.color.color), Share(given.color.alpha) * opacity);
     if (color == 0) return std::nullopt;
     return Paint{Paint::Kind::kColor, color, {}, {}, {}};
   }
