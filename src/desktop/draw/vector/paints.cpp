@@ -1,6 +1,7 @@
 #include "desktop/draw/vector/paints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -108,12 +109,24 @@ void LayColor(Pixel color, const CoveredRow& row, Pixel* pixels) {
 // Lays the ramp's colours at the places that `place` tells for each pixel of the row, from its first.
 template <typename Place>
 void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Place&& place) {
-  for (int i = 0; i < row.count; ++i) {
-    if (const std::uint32_t level = row.levels[i]; level != 0) {
+  // A stretch of the row at a time, its colours at their levels laid over it four at a time, as `Lay` lays each.
+  constexpr int kStretch = 64;
+  std::array<Pixel, kStretch> colors;
+  for (int from = 0; from < row.count; from += kStretch) {
+    const int count = std::min(kStretch, row.count - from);
+    for (int k = 0; k < count; ++k) {
+      const int i = from + k;
+      const std::uint32_t level = row.levels[i];
+      if (level == 0) {
+        colors[k] = 0;
+        continue;
+      }
       // A place that is no number, as a gradient of no size gives, is taken as its start.
       const double at = place(i);
-      Lay(pixels[i], ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0], level);
+      const Pixel color = ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0];
+      colors[k] = level == 255 ? color : Faded(color, level);
     }
+    LayOver(colors.data(), 256, count, pixels + from);
   }
 }
 

@@ -152,7 +152,11 @@ class Drawing {
     level.opacity = opacity;
     if (depth < kMostLayersWithin) {
       level.box = box;
-      level.pixels.resize(static_cast<std::size_t>(box.right - box.left) * (box.bottom - box.top));
+      if (!spare_.empty()) {
+        level.pixels = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      level.pixels.assign(static_cast<std::size_t>(box.right - box.left) * (box.bottom - box.top), 0);
     }
     levels_.push_back(std::move(level));
     return true;
@@ -170,6 +174,7 @@ class Drawing {
     for (int y = box.top; y < box.bottom; ++y) {
       LayOver(level.pixels.data() + static_cast<std::size_t>(y - box.top) * width, factor, width, At(box.left, y));
     }
+    spare_.push_back(std::move(level.pixels));
   }
 
   // The pixel of the picture at (x, y) in what is drawn into, which holds it.
@@ -247,6 +252,8 @@ class Drawing {
   const ShapeFilter& lays_;
   SvgPaints paints_;
   std::vector<Layer> levels_;
+  // The pixels of the layers laid so far, kept for the next, so that the memory of each is not asked for again.
+  std::vector<std::vector<Pixel>> spare_;
   AreaFill area_;
   Rings rings_;
 };
