@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace curio {
@@ -15,6 +16,12 @@ Rect Transform::Bounds(Rect rect) const {
   const Vec2 centre = Apply(rect.Center());
   return Rect::Centered({std::abs(a * rect.w) + std::abs(c * rect.h), std::abs(b * rect.w) + std::abs(d * rect.h)},
                         centre);
+}
+
+double Transform::GreatestStretch() const {
+  const double squares = a * a + b * b + c * c + d * d;
+  const double area = a * d - b * c;
+  return std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * area * area))) / 2);
 }
 
 std::optional<Transform> Transform::Inverse() const {

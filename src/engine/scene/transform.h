@@ -25,6 +25,8 @@ struct Transform {
   std::optional<Transform> Inverse() const;
   // Whether there is an inverse, without working it out.
   bool Invertible() const { return a * d - b * c != 0; }
+  // The most that it lengthens any line: the greatest singular value of its linear part.
+  double GreatestStretch() const;
 
   friend Transform operator*(const Transform& outer, const Transform& inner);
 };

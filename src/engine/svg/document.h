@@ -125,6 +125,10 @@ struct Shape {
   Pen pen;
   // Where its element begins in the file, from 1.
   int line = 0;
+
+  // Whether the drawing fills it, and strokes it: with a paint, and a pen of some width.
+  bool Filled() const { return fill.kind != Paint::Kind::kNone; }
+  bool Stroked() const { return stroke.kind != Paint::Kind::kNone && pen.width > 0; }
 };
 
 // The drawing lays a layer whole within so many others at most; one deeper has each of its shapes faded apart, where

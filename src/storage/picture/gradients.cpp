@@ -16,12 +16,6 @@ namespace {
 // A gradient may take its stops and attributes from another, and that from another, so many deep at most.
 constexpr int kMostGradientReferences = 16;
 
-bool Named(const pugi::xml_node& element, std::string_view name) { return element.name() == name; }
-
-bool IsGradient(const pugi::xml_node& element) {
-  return Named(element, "linearGradient") || Named(element, "radialGradient");
-}
-
 }  // namespace
 
 std::size_t Gradients::At(const pugi::xml_node& element) {

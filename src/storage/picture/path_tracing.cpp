@@ -40,10 +40,8 @@ void Arc(const svg::CentredArc& arc, const Transform& m, Vec2 end, Outline& outl
   const Vec2 axis1 = Vec2{m.a * cos + m.c * sin, m.b * cos + m.d * sin} * arc.rx;
   const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * arc.ry;
   const Vec2 centre = m.Apply(arc.centre);
-  const double squares = axis1.x * axis1.x + axis1.y * axis1.y + axis2.x * axis2.x + axis2.y * axis2.y;
-  const double determinant = axis1.x * axis2.y - axis1.y * axis2.x;
-  const double radius =
-      std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2);
+  // The greatest radius of the ellipse there.
+  const double radius = Transform{axis1.x, axis1.y, axis2.x, axis2.y, 0, 0}.GreatestStretch();
   const double cosine = 1 - kFlatness / radius;
   const double step = radius > 0 && cosine > 0 ? std::min(2 * std::acos(cosine), kPi / 2) : kPi / 2;
   const double lines = Lines(std::abs(arc.sweep) / step);

@@ -21,12 +21,6 @@
 namespace curio::storage::picture {
 namespace {
 
-bool Named(const pugi::xml_node& element, std::string_view name) { return element.name() == name; }
-
-bool IsGradient(const pugi::xml_node& element) {
-  return Named(element, "linearGradient") || Named(element, "radialGradient");
-}
-
 bool IsShape(std::string_view name) {
   return name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "line" ||
          name == "polyline" || name == "polygon";

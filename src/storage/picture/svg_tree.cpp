@@ -9,13 +9,14 @@
 #include "storage/picture/bounds.h"
 
 namespace curio::storage::picture {
-namespace {
 
 bool Named(const pugi::xml_node& element, std::string_view name) { return element.name() == name; }
 
 bool IsGradient(const pugi::xml_node& element) {
   return Named(element, "linearGradient") || Named(element, "radialGradient");
 }
+
+namespace {
 
 svg::Fit FitOf(std::string_view text) {
   svg::Fit fit;

@@ -23,6 +23,9 @@ std::string_view Attribute(const pugi::xml_node& element, std::string_view name)
 bool Given(const pugi::xml_node& element, std::string_view name);
 // What an element refers to by `href`, or by `xlink:href` where it gives none.
 std::string_view Reference(const pugi::xml_node& element);
+// Whether the element is of that name, and whether it is a gradient, linear or radial.
+bool Named(const pugi::xml_node& element, std::string_view name);
+bool IsGradient(const pugi::xml_node& element);
 
 class SvgTree {
  public:

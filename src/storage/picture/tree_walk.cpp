@@ -8,7 +8,6 @@
 #include "storage/picture/bounds.h"
 #include "storage/picture/outline.h"
 #include "storage/picture/path_tracing.h"
-#include "storage/picture/transform.h"
 
 namespace curio::storage::picture {
 namespace {
@@ -53,9 +52,6 @@ double PixelPaint(const svg::Document& document, const svg::Paint& paint, double
   }
   return paint.kind == svg::Paint::Kind::kColor && paint.color.alpha >= 1 && opacity >= 1 ? kOpaque : kClear;
 }
-
-// Whether the drawing strokes the shape, whether or not its stroke lays anything.
-bool Strokes(const svg::Shape& shape) { return shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0; }
 
 double Area(const Rect& box) { return std::max(0.0, box.w) * std::max(0.0, box.h); }
 
@@ -179,11 +175,11 @@ class Walk {
     } else if (!(measured_.cost.steps <= most_steps_)) {
       Refuse(shape.line, Concat("a picture of more than ", static_cast<std::size_t>(most_steps_), " steps to draw"),
              words_);
-    } else if (Strokes(shape) && !(MostDashes(shape.path, shape.pen) <= static_cast<double>(svg::kMostDashes))) {
+    } else if (shape.Stroked() && !(MostDashes(shape.path, shape.pen) <= static_cast<double>(svg::kMostDashes))) {
       // The drawing would lay the rest of such a stroke solid.
       Refuse(shape.line, Concat("a stroke of more than ", svg::kMostDashes, " dashes"));
     }
-    Reach(shape, outline, Strokes(shape), reach);
+    Reach(shape, outline, shape.Stroked(), reach);
     return box;
   }
 
@@ -209,7 +205,7 @@ class Walk {
       top = std::min(top, y);
       bottom = std::max(bottom, y);
     }
-    const double stroke = stroked ? shape.pen.width / 2 * StrokeReach(shape.pen) * Stretch(shape.to_root) : 0;
+    const double stroke = stroked ? shape.pen.width / 2 * StrokeReach(shape.pen) * shape.to_root.GreatestStretch() : 0;
     if (std::isfinite(top) && std::isfinite(bottom) && std::isfinite(stroke)) {
       reach = {top, bottom, stroke, stroked};
     } else {

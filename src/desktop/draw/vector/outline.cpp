@@ -124,12 +124,9 @@ struct Cubic {
   }
 };
 
-// The greatest radius of the ellipse that `linear` makes of a unit circle: its greatest singular value.
+// The greatest radius of the ellipse that the map of columns `column1` and `column2` makes of a unit circle.
 double GreatestRadius(Vec2 column1, Vec2 column2) {
-  const double squares = Dot(column1, column1) + Dot(column2, column2);
-  const double determinant = column1.x * column2.y - column1.y * column2.x;
-  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
-  return std::sqrt((squares + root) / 2);
+  return Transform{column1.x, column1.y, column2.x, column2.y, 0, 0}.GreatestStretch();
 }
 
 // How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within `flatness`: a chord

@@ -231,14 +231,6 @@ Rings Stroked(const Lines& lines, const Stroke& stroke, double flatness, const s
   return rings;
 }
 
-// The greatest factor by which the transform stretches a length: its greatest singular value.
-double GreatestStretch(const Transform& m) {
-  const double squares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-  const double determinant = m.a * m.d - m.b * m.c;
-  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
-  return std::sqrt((squares + root) / 2);
-}
-
 }  // namespace
 
 Rings StrokeLines(const Lines& lines, const Stroke& stroke) { return Stroked(lines, stroke, kFlatness); }
@@ -246,7 +238,7 @@ Rings StrokeLines(const Lines& lines, const Stroke& stroke) { return Stroked(lin
 Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels,
                  const std::optional<Band>& band) {
   // A transform that flattens the plane leaves the stroke no area; one beyond reckoning leaves it nowhere.
-  const double stretch = GreatestStretch(to_pixels);
+  const double stretch = to_pixels.GreatestStretch();
   const double determinant = to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c;
   if (!(stretch > 0 && std::isfinite(stretch) && determinant != 0)) return {};
   const double flatness = kFlatness / stretch;

@@ -22,17 +22,6 @@ using svg::kMostMiterLimit;
 // Beyond what a shape's outline reaches, its edges are smoothed over a pixel.
 constexpr double kSmoothed = 1;
 
-// How far the linear part of the transform stretches a length at most: its greatest singular value.
-double GreatestStretch(const Transform& m) {
-  const double squares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-  const double determinant = m.a * m.d - m.b * m.c;
-  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
-  return std::sqrt((squares + root) / 2);
-}
-
-bool Fills(const svg::Shape& shape) { return shape.fill.kind != svg::Paint::Kind::kNone; }
-bool Strokes(const svg::Shape& shape) { return shape.stroke.kind != svg::Paint::Kind::kNone && shape.pen.width > 0; }
-
 class Drawing {
  public:
   Drawing(const svg::Document& document, const Transform& root_to_pixels, const PixelView& target, int top, int bottom,
@@ -95,17 +84,17 @@ class Drawing {
   // The box of pixels that the shape may cover, whatever its transform: its outline's box mapped, and grown by the
   // most that its stroke and the smoothing of its edges reach beyond it.
   PixelBox Reach(const svg::Shape& shape) const {
-    if (!Fills(shape) && !Strokes(shape)) return {};
+    if (!shape.Filled() && !shape.Stroked()) return {};
     const std::optional<Rect> box = BoxOf(shape.path);
     if (!box) return {};
     const Transform to_pixels = root_to_pixels_ * shape.to_root;
     const Rect mapped = to_pixels.Bounds(*box);
     double grown = kSmoothed;
-    if (Strokes(shape)) {
+    if (shape.Stroked()) {
       const svg::Pen& pen = shape.pen;
       const double join = pen.join == svg::Join::kMiter ? std::clamp(pen.miter_limit, 1.0, kMostMiterLimit) : 1;
       grown += pen.width / 2 * std::max(join, pen.cap == svg::Cap::kSquare ? std::sqrt(2.0) : 1.0) *
-               GreatestStretch(to_pixels);
+               to_pixels.GreatestStretch();
     }
     const PixelBox& within = Box();
     const auto held = [](double side, int least, int most) {
@@ -211,8 +200,8 @@ class Drawing {
   }
 
   void DrawShape(const svg::Shape& shape) {
-    const bool fills = Fills(shape);
-    const bool strokes = Strokes(shape);
+    const bool fills = shape.Filled();
+    const bool strokes = shape.Stroked();
     if (!fills && !strokes) return;
     const Transform to_pixels = root_to_pixels_ * shape.to_root;
     const double fade = Fade();
