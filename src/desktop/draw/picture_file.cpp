@@ -23,24 +23,21 @@
 #include "desktop/draw/drawing_process.h"
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/vector/svg_picture.h"
+#include "engine/svg/bands.h"
 #include "engine/svg/document_bytes.h"
 
 namespace curio::desktop {
 namespace {
 
-// Stretched further than this, strokes and round gradients would come out wrong if the SVG itself were stretched.
-constexpr double kMostDistortion = 1.1;
-constexpr double kMostInterimPixels = 4e6;
-// A band is made no thinner than this, as each walks the whole document.
-constexpr double kPixelsPerBand = 160'000;
-constexpr int kMostThreads = 4;
-// A picture of more pixels than this, a backdrop on the largest screens, is drawn on twice the threads, in at least
-// `kBandsPerThread` bands for each so that they end together however its cost gathers in its rows: on a busy machine
-// the scheduler shares the processors by thread, and the wall time that the picture takes goes with the threads that
-// draw it.
-constexpr double kVeryLargePixels = 6e6;
-constexpr int kMostThreadsVeryLarge = 8;
-constexpr int kBandsPerThread = 3;
+// The sizes and bands that the estimate counts the drawing in, as it draws.
+using svg::kBandsPerThread;
+using svg::kMostDistortion;
+using svg::kMostInterimPixels;
+using svg::kMostThreads;
+using svg::kMostThreadsVeryLarge;
+using svg::kPixelsPerBand;
+using svg::kVeryLargePixels;
+
 // A band is drawn whole, and its drawing is not stopped inside it. A picture estimated to cost more than
 // `kStepsDrawnHere` steps of its drawing, a twentieth of a second at the pace of most pictures and some five times what
 // starting it takes, is drawn by a copy of the program, which is ended at once if it is given up, wherever it stands.

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/svg/bands.h"
+
 namespace curio::storage::picture {
 
 // What a picture may cost to draw, measured as it is read; docs/content.md tells them to the pack's authors. Each is
@@ -69,18 +71,18 @@ constexpr double kRamp = 300;
 constexpr double kDash = 550;
 constexpr double kLayerPixel = 4;
 // The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
-// `kVeryLargePixels` in `kBandsOfVeryLarge` (src/desktop/draw/picture_file.cpp); each band lays every shape that
-// reaches it, its outline flattened, stroked and its edges set up anew.
-constexpr double kPixelsPerBand = 160'000;
-constexpr double kBands = 4;
-constexpr double kVeryLargePixels = 6e6;
-constexpr double kBandsOfVeryLarge = 24;
+// `kVeryLargePixels` in `kBandsOfVeryLarge` (src/engine/svg/bands.h); each band lays every shape that reaches it, its
+// outline flattened, stroked and its edges set up anew.
+constexpr double kPixelsPerBand = svg::kPixelsPerBand;
+constexpr double kBands = svg::kMostThreads;
+constexpr double kVeryLargePixels = svg::kVeryLargePixels;
+constexpr double kBandsOfVeryLarge = svg::kMostThreadsVeryLarge * svg::kBandsPerThread;
 // Its pixels then hold more than the machine's caches, and each costs more to lay.
 constexpr double kVeryLargePixelCost = 1.5;
 // A picture stretched more one way than the other is drawn at its own proportions, within `kMostInterimPixels`, and
 // then resized.
-constexpr double kMostDistortion = 1.1;
-constexpr double kMostInterimPixels = 4e6;
+constexpr double kMostDistortion = svg::kMostDistortion;
+constexpr double kMostInterimPixels = svg::kMostInterimPixels;
 constexpr double kResizedPixel = 10;
 // A pixel's paint: of a colour laid whole and one laid over, and of a linear and a radial gradient by their spread,
 // padded, reflected and repeated.
