@@ -40,10 +40,10 @@ Picture SvgPicture(const std::string& file) {
 
 constexpr char kCarriage[] = "assets/content/ho_carriage/back.svg";
 // By processor time with the copy's start and end, the program's drawing takes at most this share of the other's: in
-// `make bench` beside other work, 0.37 to 0.53 of SDL_image's, and about a fifth of the system's SVG library's
-// (docs/architecture.md tells the figures), which leaves the drift of this machine's pace room. And at 2048 by 1536, at
-// most half a second of processor time in all, and a quarter of a second on the wall clock.
-constexpr double kMostOfOnePass = 0.75;
+// `make bench` beside other work, 0.42 to 0.59 of SDL_image's, and about 0.3 of the system's SVG library's
+// (docs/architecture.md tells the figures). And at 2048 by 1536, at most half a second of processor time in all, and a
+// quarter of a second on the wall clock.
+constexpr double kMostOfOnePass = 0.5;
 [[maybe_unused]] constexpr double kMostOfTheSvgLibrary = 0.5;
 constexpr double kMostProcessorSeconds = 0.5;
 constexpr double kMostWallSeconds = 0.25;
