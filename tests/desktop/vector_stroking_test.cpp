@@ -439,6 +439,34 @@ TEST(StrokingTest, LaysRoundPartsWithinTheFlatnessInPixels) {
 
 // Dashes are laid only where they may be seen, however many the line holds, and keep their places along it where it
 // leaves what is seen and comes back: here a line that runs two million pixels out and back across a picture of 100.
+// A dashed circle of any size lays its dashes where they are seen as far along it as SVG says, and within the flatness
+// of it: here its top dips 50 pixels into a band 100 high, and each dash and each gap a unit long is tried at its
+// middle, on the true circle.
+TEST(StrokingTest, DashesAlongACurveOfAnySizeKeepTheirPlaces) {
+  const Band seen{0, 100, 1000};
+  for (const double radius : {200.0, 2e4, 1e6}) {
+    SCOPED_TRACE(radius);
+    const Vec2 centre{500, 50 + radius};
+    const Vec2 start{centre.x + radius, centre.y};
+    const svg::Path circle{Move(start), Arc(radius, true, {centre.x - radius, centre.y}), Arc(radius, true, start),
+                           Close(start)};
+    const Rings rings = StrokePath(circle, {.width = 1, .dashes = {1, 1}}, {}, seen);
+    EXPECT_LE(rings.size(), 1'000U);
+    // The top of the circle lies three quarters of the way round it, the way that it runs.
+    const double top = 1.5 * kPi * radius;
+    int tried = 0;
+    for (double along = 2 * std::floor((top - 600) / 2) + 0.5; along < top + 600; along += 1) {
+      const double angle = along / radius;
+      const Vec2 point = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
+      if (point.x < 1 || point.x > 999 || point.y > 99) continue;
+      ++tried;
+      const bool dash = std::fmod(along, 2.0) < 1;
+      ASSERT_EQ(Winding(rings, point) != 0, dash) << along;
+    }
+    EXPECT_GT(tried, 250);
+  }
+}
+
 TEST(StrokingTest, LaysDashesWhereTheyAreSeenAndKeepsTheirPlaces) {
   const Band seen{0, 100, 100};
   const svg::Path out_and_back{Move({0, 50}), To({1e6, 50}), To({1e6, 60}), To({0, 60})};

@@ -16,13 +16,47 @@ void Distinct(std::span<const Vec2> points, bool closed, double same, std::vecto
   while (closed && out.size() > 1 && near(out.back(), out.front())) out.pop_back();
 }
 
+void Distinct(std::span<const Vec2> points, std::span<const double> along, bool closed, double same,
+              std::vector<Vec2>& out, std::vector<double>& out_along) {
+  const auto near = [same](Vec2 a, Vec2 b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) <= same * same;
+  };
+  out.clear();
+  out_along.clear();
+  // The length since the last point kept.
+  double since = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) since += i - 1 < along.size() ? along[i - 1] : 0;
+    if (!out.empty() && near(out.back(), points[i])) continue;
+    if (!out.empty()) out_along.push_back(since);
+    out.push_back(points[i]);
+    since = 0;
+  }
+  if (!closed) {
+    if (!out_along.empty()) out_along.back() += since;
+    return;
+  }
+  since += points.size() - 1 < along.size() ? along[points.size() - 1] : 0;
+  while (out.size() > 1 && near(out.back(), out.front())) {
+    out.pop_back();
+    since += out_along.back();
+    out_along.pop_back();
+  }
+  out_along.push_back(since);
+}
+
 Dashes::Dashes(std::span<const double> pattern, double total, double offset, double same,
                const std::optional<Band>& seen, const Transform& to_pixels)
     : pattern_(pattern), total_(total), offset_(offset), same_(same), seen_(seen), to_pixels_(to_pixels) {}
 
 void Dashes::Lay(const Line& line, const LayDash& lay) {
   lay_ = &lay;
-  Distinct(line.points, line.closed, same_, path_);
+  const bool along = !line.along.empty();
+  if (along) {
+    Distinct(line.points, line.along, line.closed, same_, path_, along_);
+  } else {
+    Distinct(line.points, line.closed, same_, path_);
+  }
   if (path_.size() < 2) return lay(path_, {1, 0});
   size_t segments = path_.size() - (line.closed ? 0 : 1);
   double into = std::fmod(offset_, total_);
@@ -36,7 +70,7 @@ void Dashes::Lay(const Line& line, const LayDash& lay) {
   for (size_t i = 0; i < segments; ++i) {
     Vec2 from = path_[i];
     Vec2 to = path_[(i + 1) % path_.size()];
-    double span = Distance(from, to);
+    double span = along ? along_[i] : Distance(from, to);
     if (dashes_ >= kMostDashes) {
       // Solid from here on.
       if (piece_.empty()) piece_.push_back(from);

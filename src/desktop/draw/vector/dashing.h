@@ -19,6 +19,10 @@ namespace curio::desktop::vector {
 // The points without those nearer than `same` to the one before, nor, for a closed line, those at its end that repeat
 // its first.
 void Distinct(std::span<const Vec2> points, bool closed, double same, std::vector<Vec2>& out);
+// The same of a line whose segments are `along` long (Line::along), with the lengths of those left, each point left
+// out lengthening the segment that now passes it.
+void Distinct(std::span<const Vec2> points, std::span<const double> along, bool closed, double same,
+              std::vector<Vec2>& out, std::vector<double>& out_along);
 
 // A stroke lays at most this many dashes, where they may be seen, and the rest of it solid: the measure leaves blank
 // a picture with a stroke of more.
@@ -58,6 +62,8 @@ class Dashes {
   const LayDash* lay_ = nullptr;
   // The line being dashed and the dash being laid, the pattern, where it stands in it, and the dashes laid so far.
   std::vector<Vec2> path_;
+  // The length of each of its segments, where the line keeps them.
+  std::vector<double> along_;
   std::vector<Vec2> piece_;
   size_t index_ = 0;
   double left_ = 0;

@@ -10,10 +10,11 @@
 namespace curio::desktop::vector {
 
 Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness, const std::optional<Band>& band,
-                  const Transform& to_pixels) {
+                  const Transform& to_pixels, bool lengths) {
   const auto begun = [&] {
     Outline outline(to_space, flatness);
     if (band) outline.See(*band, to_pixels);
+    if (lengths) outline.KeepLengths();
     return outline;
   };
   Outline outline = begun();

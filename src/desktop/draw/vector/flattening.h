@@ -16,9 +16,9 @@ namespace curio::desktop::vector {
 // point, for a stroke's ends to draw. Where the band of rows drawn is given, in the pixels that `to_pixels` maps the
 // space laid in to, a curve is laid finely only where it meets them, and as its chords above and below them
 // (Outline::See): what it covers within them is the same, and its points are bounded by what is seen of it, however
-// large it is.
+// large it is. Where `lengths`, each line keeps the length along the path of each of its segments (Line::along).
 Lines FlattenPath(const svg::Path& path, const Transform& to_space, double flatness, const std::optional<Band>& band,
-                  const Transform& to_pixels);
+                  const Transform& to_pixels, bool lengths = false);
 // The same laid in pixels, no chord straying more than kFlatness, for a fill: each part is taken as closed. A path that
 // reaches beyond what numbers hold in pixels is laid in its own units and cut where it leaves a box far larger than
 // any picture, keeping its edges' directions within it, before it is mapped.

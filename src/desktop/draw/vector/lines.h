@@ -12,6 +12,9 @@ namespace curio::desktop::vector {
 struct Line {
   std::vector<Vec2> points;
   bool closed = false;
+  // Where it is kept, the length of the outline from each point to the next, along the curve that the segment stands
+  // for, and for a closed line from its last point to its first; empty where each is as long as its chord.
+  std::vector<double> along;
 };
 using Lines = std::vector<Line>;
 

@@ -63,6 +63,28 @@ double Stray(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   return 0.75 * across + beyond;
 }
 
+// The length of a curve from a to b whose derivative is `slope`, in `pieces` equal steps, each summed at five points
+// (Gauss and Legendre's rule, exact for a speed that is a polynomial of the ninth degree).
+template <typename Slope>
+double Along(const Slope& slope, double a, double b, int pieces) {
+  constexpr double kAt[] = {0, 0.5384693101056831, 0.9061798459386640};
+  constexpr double kWeight[] = {0.5688888888888889, 0.4786286704993665, 0.2369268850561891};
+  double length = 0;
+  const double step = (b - a) / pieces;
+  for (int i = 0; i < pieces; ++i) {
+    const double middle = a + step * (i + 0.5);
+    double sum = kWeight[0] * Length(slope(middle));
+    for (int k = 1; k < 3; ++k) {
+      sum += kWeight[k] * (Length(slope(middle - step / 2 * kAt[k])) + Length(slope(middle + step / 2 * kAt[k])));
+    }
+    length += sum * std::abs(step) / 2;
+  }
+  return length;
+}
+
+// A curve laid as its chord, unseen, is measured in so many pieces.
+constexpr int kUnseenPieces = 8;
+
 // A cubic in pixels.
 struct Cubic {
   Vec2 p0, p1, p2, p3;
@@ -88,9 +110,16 @@ struct Cubic {
     return across > 0 ? std::sqrt(8 * flatness / across) : 1;
   }
 
-  // Adds the points after p0 in steps as long as the bend at their ends allows, each shortened until its chord keeps
-  // within the flatness of it, but no shorter than `finest`, which is short enough where the curve bends most.
-  void AddPoints(std::vector<Vec2>& points, double finest, double same) const {
+  // How long it is from t0 to t1, in `pieces` of five points each along its speed.
+  double LengthOf(double t0, double t1, int pieces) const {
+    return Along([this](double t) { return Slope(t); }, t0, t1, pieces);
+  }
+
+  // Lays the points after p0, by `lay(point, from, to)` with the parameters of its step, in steps as long as the bend
+  // at their ends allows, each shortened until its chord keeps within the flatness of it, but no shorter than
+  // `finest`, which is short enough where the curve bends most.
+  template <typename Lay>
+  void AddPoints(double finest, const Lay& lay) const {
     double t = 0;
     Vec2 a = p0;
     Vec2 a_slope = Slope(0);
@@ -112,7 +141,7 @@ struct Cubic {
         // The stretch is a cubic too, whose inner control points lie a third of a step along its slopes at the ends.
         const double stray = Stray(a, a + a_slope * (step / 3), d - d_slope * (step / 3), d);
         if (stray <= flatness || step <= finest) {
-          Add(points, d, same);
+          lay(d, t, end);
           t = end;
           a = d;
           a_slope = d_slope;
@@ -127,6 +156,11 @@ struct Cubic {
 // The greatest radius of the ellipse that the map of columns `column1` and `column2` makes of a unit circle.
 double GreatestRadius(Vec2 column1, Vec2 column2) {
   return Transform{column1.x, column1.y, column2.x, column2.y, 0, 0}.GreatestStretch();
+}
+
+// The length of the ellipse centre + axis1·cos(a) + axis2·sin(a) from the angle `from` to `to`, in so many pieces.
+double ArcLength(Vec2 axis1, Vec2 axis2, double from, double to, int pieces) {
+  return Along([&](double a) { return axis2 * std::cos(a) - axis1 * std::sin(a); }, from, to, pieces);
 }
 
 // How many equal steps of angle along an ellipse of greatest radius `radius` keep its chords within `flatness`: a chord
@@ -154,9 +188,23 @@ void Outline::MoveTo(Vec2 point) {
   open_ = true;
 }
 
+void Outline::Put(std::vector<Vec2>& points, Vec2 pixel, double length) {
+  if (!along_) return Add(points, pixel, same_);
+  // A point that stands where the last does lengthens the segment to it, unless it is the first but one, which is kept
+  // so that a loop back to its start keeps its length.
+  std::vector<double>& along = lines_.back().along;
+  if (!along.empty() && Same(points.back(), pixel, same_)) {
+    along.back() += length;
+    return;
+  }
+  points.push_back(pixel);
+  along.push_back(length);
+}
+
 void Outline::LineTo(Vec2 point) {
+  const Vec2 from = current_;
   current_ = to_pixels_.Apply(point);
-  Add(Open(), current_, same_);
+  Put(Open(), current_, along_ ? Length(current_ - from) : 0);
 }
 
 void Outline::QuadTo(Vec2 control, Vec2 end) {
@@ -212,7 +260,9 @@ void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
 void Outline::AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth) {
   if (seeing_) {
     // The curve keeps within the hull of its points.
-    if (Unseen({p0, p1, p2, p3})) return Add(points, p3, same_);
+    if (Unseen({p0, p1, p2, p3})) {
+      return Put(points, p3, along_ ? Cubic{p0, p1, p2, p3, flatness_}.LengthOf(0, 1, kUnseenPieces) : 0);
+    }
     if (depth < kMostHalvings && TooLarge({p0, p1, p2, p3})) {
       const Vec2 p01 = Middle(p0, p1);
       const Vec2 p12 = Middle(p1, p2);
@@ -228,9 +278,14 @@ void Outline::AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2
   // Its second derivative is 6·((1-t)·d1 + t·d2), at its greatest at an end as its length is convex in t. Where that
   // is beyond reckoning, as for points out of all measure, the curve is taken as straight.
   const double bend = 6 * std::max(Length(p0 - p1 * 2 + p2), Length(p1 - p2 * 2 + p3));
-  if (Stray(p0, p1, p2, p3) <= flatness_ || !std::isfinite(bend)) return Add(points, p3, same_);
+  const Cubic cubic{p0, p1, p2, p3, flatness_};
+  if (Stray(p0, p1, p2, p3) <= flatness_ || !std::isfinite(bend)) {
+    return Put(points, p3, along_ ? cubic.LengthOf(0, 1, 1) : 0);
+  }
   const int most = seeing_ ? kMostSeenSteps : kMostSteps;
-  Cubic{p0, p1, p2, p3, flatness_}.AddPoints(points, 1.0 / CurveSteps(bend, flatness_, most), same_);
+  const double finest = 1.0 / CurveSteps(bend, flatness_, most);
+  if (!along_) return cubic.AddPoints(finest, [&](Vec2 point, double, double) { Add(points, point, same_); });
+  cubic.AddPoints(finest, [&](Vec2 point, double from, double to) { Put(points, point, cubic.LengthOf(from, to, 1)); });
 }
 
 void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end) {
@@ -261,7 +316,9 @@ void Outline::AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Ve
     const double reach = 1 / std::cos((to - from) / 2);
     const Vec2 start = centre + axis1 * std::cos(from) + axis2 * std::sin(from);
     const Vec2 corner = centre + (axis1 * std::cos(middle) + axis2 * std::sin(middle)) * reach;
-    if (Unseen({start, corner, end})) return Add(points, end, same_);
+    if (Unseen({start, corner, end})) {
+      return Put(points, end, along_ ? ArcLength(axis1, axis2, from, to, kUnseenPieces) : 0);
+    }
     if (depth < kMostHalvings && TooLarge({start, corner, end})) {
       const Vec2 half = centre + axis1 * std::cos(middle) + axis2 * std::sin(middle);
       AddArcPiece(points, centre, axis1, axis2, from, middle, half, depth + 1);
@@ -282,16 +339,26 @@ void Outline::AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Ve
     const double turned_x = x * step_cos - y * step_sin;
     y = x * step_sin + y * step_cos;
     x = turned_x;
-    Add(points, centre + axis1 * x + axis2 * y, same_);
+    Put(points, centre + axis1 * x + axis2 * y,
+        along_ ? ArcLength(axis1, axis2, from + step * (i - 1), from + step * i, 1) : 0);
   }
-  Add(points, end, same_);
+  Put(points, end, along_ ? ArcLength(axis1, axis2, from + step * (steps - 1), to, 1) : 0);
 }
 
 void Outline::Close() {
   if (!open_) return;
   Line& line = lines_.back();
   line.closed = true;
-  if (line.points.size() > 1 && Same(line.points.back(), line.points.front(), same_)) line.points.pop_back();
+  // The segment that closes it is as long as the one to a last point that stands where it began, which goes.
+  double closing = along_ ? Length(line.points.front() - line.points.back()) : 0;
+  if (line.points.size() > 1 && Same(line.points.back(), line.points.front(), same_)) {
+    line.points.pop_back();
+    if (along_ && !line.along.empty()) {
+      closing += line.along.back();
+      line.along.pop_back();
+    }
+  }
+  if (along_) line.along.push_back(closing);
   current_ = start_;
   open_ = false;
 }

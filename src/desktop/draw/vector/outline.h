@@ -49,11 +49,17 @@ class Outline {
     seeing_ = true;
   }
 
+  // Keeps with each line the length along the outline of each of its segments (Line::along): a curve laid as its chord
+  // where it is not seen is as long as the curve, so that what runs along it, as a dash pattern, keeps its place.
+  void KeepLengths() { along_ = true; }
+
   Lines Take() { return std::move(lines_); }
 
  private:
   // The points of the open part, opening one if none is.
   std::vector<Vec2>& Open();
+  // Adds the point to `points`, the open part's, the segment to it `length` long where lengths are kept.
+  void Put(std::vector<Vec2>& points, Vec2 pixel, double length);
   // In pixels, from p0, which is the current point.
   void AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
   void AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth);
@@ -68,6 +74,7 @@ class Outline {
   Transform to_pixels_;
   double flatness_;
   bool seeing_ = false;
+  bool along_ = false;
   Band band_;
   Transform to_seen_;
   // Points nearer than this on each axis are one.

@@ -253,12 +253,12 @@ Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to
     seen = Band{band->top - reach, band->bottom + reach, band->width + 2 * reach};
     if (!(std::isfinite(seen->top) && std::isfinite(seen->bottom) && std::isfinite(seen->width))) seen.reset();
   }
-  // A dash's place follows the line's length, which a curve's chords beyond what is seen would change: a dashed path
-  // is laid all along, and its dashes only where they are seen.
+  // A dash's place follows the line's length: a dashed path keeps the length of each curve that it lays as its chord
+  // where it is not seen, and lays its dashes only where they are seen.
   const bool dashed = !pen.dashes.empty();
   const Transform to_seen = seen ? Transform{1, 0, 0, 1, reach, 0} * to_pixels : to_pixels;
-  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness, dashed ? std::nullopt : seen, to_seen), stroke,
-                        flatness, dashed ? seen : std::nullopt, to_seen);
+  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness, seen, to_seen, dashed), stroke, flatness,
+                        dashed ? seen : std::nullopt, to_seen);
   for (Ring& ring : rings) {
     for (Vec2& point : ring) point = to_pixels.Apply(point);
   }

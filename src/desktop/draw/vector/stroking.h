@@ -43,8 +43,9 @@ Rings StrokeLines(const Lines& lines, const Stroke& stroke);
 // skew them. A part of the path that is only a moveto draws nothing; one that draws but never leaves its point makes
 // a dot for a round or square end, square to the axes of the path's units. Where the band of rows drawn is given, the
 // stroke is laid as it is seen there: its curves laid finely only where their stroke may reach the band (as
-// FlattenPath lays them), and its dashes only there, the pattern moving on at once along the rest, at most
-// svg::kMostDashes of them, past which the rest of the line is laid solid (the measure tells a stroke of more).
+// FlattenPath lays them), and its dashes only there, the pattern moving on at once along the rest by the curves' own
+// lengths, so that each dash stands where SVG puts it at any size; at most svg::kMostDashes of them, past which the
+// rest of the line is laid solid (the measure tells a stroke of more).
 Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to_pixels,
                  const std::optional<Band>& band = std::nullopt);
 
