@@ -47,10 +47,15 @@ TEST_F(CatchablesRulesTest, ACatchTakesOneToolCountsAnItemOfTheRoomsGroupAndQueu
   EXPECT_EQ(Sent("Event_Logic_NewReward").size(), 2u);
   EXPECT_EQ(ghost().Catch("rm_castlegate"), "") << "caught already";
 
+  // The second catch draws an item of the group by luck: the same again or another.
   ghost().GetEntity("rm_castlegate", group);
-  ghost().Catch("rm_castlegate");
+  const std::string second = ghost().Catch("rm_castlegate");
+  ASSERT_FALSE(second.empty());
   Restart();
-  EXPECT_EQ(Get<Catchables>().Caught("christmas", item) + Count("christmas_magicwand"), 2) << "saved";
+  const int caught = Get<Catchables>().Caught("christmas", item) +
+                     (second == item ? 0 : Get<Catchables>().Caught("christmas", second));
+  EXPECT_EQ(caught, 2) << "saved";
+  EXPECT_EQ(Count("christmas_magicwand"), 0) << "saved";
 }
 
 }  // namespace
