@@ -219,36 +219,41 @@ void Outline::CubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
   AddCubic(current_, to_pixels_.Apply(control1), to_pixels_.Apply(control2), to_pixels_.Apply(end));
 }
 
-bool Outline::Unseen(std::initializer_list<Vec2> points) const {
-  if (!seeing_) return false;
+namespace {
+
+// The upright box round the points, each taken through `map`.
+struct Box {
   double left = HUGE_VAL;
   double right = -HUGE_VAL;
   double top = HUGE_VAL;
   double bottom = -HUGE_VAL;
+};
+template <typename Map>
+Box BoxOf(std::initializer_list<Vec2> points, const Map& map) {
+  Box box;
   for (const Vec2 point : points) {
-    const Vec2 seen = to_seen_.Apply(point);
-    left = std::min(left, seen.x);
-    right = std::max(right, seen.x);
-    top = std::min(top, seen.y);
-    bottom = std::max(bottom, seen.y);
+    const Vec2 mapped = map(point);
+    box.left = std::min(box.left, mapped.x);
+    box.right = std::max(box.right, mapped.x);
+    box.top = std::min(box.top, mapped.y);
+    box.bottom = std::max(box.bottom, mapped.y);
   }
+  return box;
+}
+
+}  // namespace
+
+bool Outline::Unseen(std::initializer_list<Vec2> points) const {
+  if (!seeing_) return false;
+  const Box box = BoxOf(points, [this](Vec2 point) { return to_seen_.Apply(point); });
   // A hull that is no number is seen nowhere.
-  return !(top <= band_.bottom && bottom >= band_.top && right >= 0 && left <= band_.width);
+  return !(box.top <= band_.bottom && box.bottom >= band_.top && box.right >= 0 && box.left <= band_.width);
 }
 
 bool Outline::TooLarge(std::initializer_list<Vec2> points) const {
   if (!seeing_) return false;
-  double left = HUGE_VAL;
-  double right = -HUGE_VAL;
-  double top = HUGE_VAL;
-  double bottom = -HUGE_VAL;
-  for (const Vec2 point : points) {
-    left = std::min(left, point.x);
-    right = std::max(right, point.x);
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
-  }
-  return !(right - left <= kMostSeenSize * flatness_ && bottom - top <= kMostSeenSize * flatness_);
+  const Box box = BoxOf(points, [](Vec2 point) { return point; });
+  return !(box.right - box.left <= kMostSeenSize * flatness_ && box.bottom - box.top <= kMostSeenSize * flatness_);
 }
 
 void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {

@@ -242,7 +242,6 @@ Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to
   const double determinant = to_pixels.a * to_pixels.d - to_pixels.b * to_pixels.c;
   if (!(stretch > 0 && std::isfinite(stretch) && determinant != 0)) return {};
   const double flatness = kFlatness / stretch;
-  const Stroke stroke{pen.width, pen.cap, pen.join, pen.miter_limit, pen.dashes, pen.dash_offset};
   // What may be seen: the band, and as far again as the pen reaches from its line, at a miter's tip or a square end's
   // corner, in pixels, on every side; the band so grown begins that far to the left of the picture.
   std::optional<Band> seen;
@@ -257,7 +256,7 @@ Rings StrokePath(const svg::Path& path, const svg::Pen& pen, const Transform& to
   // where it is not seen, and lays its dashes only where they are seen.
   const bool dashed = !pen.dashes.empty();
   const Transform to_seen = seen ? Transform{1, 0, 0, 1, reach, 0} * to_pixels : to_pixels;
-  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness, seen, to_seen, dashed), stroke, flatness,
+  Rings rings = Stroked(FlattenPath(path, Transform{}, flatness, seen, to_seen, dashed), pen, flatness,
                         dashed ? seen : std::nullopt, to_seen);
   for (Ring& ring : rings) {
     for (Vec2& point : ring) point = to_pixels.Apply(point);

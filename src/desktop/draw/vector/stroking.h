@@ -16,19 +16,11 @@ using Cap = svg::Cap;
 // How the pen turns a corner on its outer side: to the point where the two edges meet, round, or straight across.
 using Join = svg::Join;
 
-struct Stroke {
-  // In pixels.
-  double width = 1;
-  Cap cap = Cap::kButt;
-  Join join = Join::kMiter;
-  // The longest miter, from the corner's outer point to its inner one, in widths: a sharper corner is bevelled.
-  double miter_limit = 4;
-  // Lengths in pixels, each dash then the gap after it, repeated along each line; empty for a solid line. An odd
-  // count is laid twice over. Any negative length, or none above zero, leaves the line solid.
-  std::vector<double> dashes;
-  // How far into the dashes each line begins.
-  double dash_offset = 0;
-};
+// A pen in the lines' own units: its width; the longest miter, from the corner's outer point to its inner one, in
+// widths, past which a sharper corner is bevelled; and its dashes, each dash then the gap after it, repeated along each
+// line, empty for a solid line, an odd count laid twice over, and any negative length, or none above zero, leaving
+// the line solid.
+using Stroke = svg::Pen;
 
 // The area that the stroke of the lines covers, as rings filled by the nonzero rule. Every ring winds the same way
 // round what it covers, so that where they overlap they add up and never cancel; nothing outside the area is wound
