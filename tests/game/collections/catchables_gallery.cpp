@@ -35,8 +35,16 @@ TEST_F(Gallery, SnowGlobeOnTheKeyRack) {
   UseSeason("christmas");
   StartFreePlay("rm_keymasterworkshop");
   GiveItem("christmas_magicwand", 1);
-  const std::string dummy = "obj_christmas_globe_rm_keymasterworkshop_christmastoys_dummy";
-  ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap(dummy); }, 30));
+  // The group of toys that the globe holds is the luck's to choose.
+  std::string dummy;
+  ASSERT_TRUE(player.WaitUntil(
+      [&] {
+        for (const Object& child : Find("rm_keymasterworkshop").Children()) {
+          if (child.name().starts_with("obj_christmas_globe_rm_keymasterworkshop_")) dummy = child.name() + "_dummy";
+        }
+        return !dummy.empty() && player.CanTap(dummy);
+      },
+      30));
   player.Wait(0.3);
   Snap("catchable_christmas_workshop");
   ASSERT_TRUE(player.Tap(dummy));
