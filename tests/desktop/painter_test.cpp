@@ -527,6 +527,14 @@ TEST_F(PainterTest, ViewBoxesAsSmallAsCanBeDrawWhatTheyHold) {
     if (!sides) {
       EXPECT_TRUE(drawn.empty());
       EXPECT_EQ(told, Concat("curio: ", file, ": its view box cannot be drawn at 300x300, and it is left blank\n"));
+      // Drawn by a part so thin that its height is nothing at all: told as well.
+      const std::string part_file = Concat(folder, "tiny_part_", index, ".svg");
+      std::filesystem::copy_file(file, part_file);
+      picture.source = part_file;
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(LoadPictureFile(picture, {300, 150}, {0, 0, 1, 1e-20}).empty());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                Concat("curio: ", part_file, ": its size cannot be drawn at 300x150, and it is left blank\n"));
       continue;
     }
     EXPECT_EQ(told, "");

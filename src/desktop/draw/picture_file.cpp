@@ -103,7 +103,13 @@ class Svg {
   // failed of itself is left blank, as it would fail here too.
   Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
     const std::optional<PixelSize> interim = InterimSize(part, size);
-    if (!interim) return {};
+    if (!interim) {
+      // A part of no pixels is nothing to draw; a picture whose declared size gives none to its pixels is told.
+      if (size.width > 0 && size.height > 0 && part.w > 0 && part.h > 0) {
+        TellOnce(file_, Concat("its size cannot be drawn at ", size.width, 'x', size.height, ", and it is left blank"));
+      }
+      return {};
+    }
     const std::optional<Transform> to_pixels = ToInterim(part, *interim);
     if (!to_pixels) {
       TellOnce(file_,
