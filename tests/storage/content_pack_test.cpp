@@ -414,7 +414,7 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
       {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},
       // Two thousand thin curves across the picture, each dashed every pixel: each is laid in thousands of dashes;
       // solid, or in dashes a hundred times longer, they are drawn.
-      {Concat(start_in_two, dashed("0.001", 2'000), "</svg>"), Concat(":531", told)},
+      {Concat(start_in_two, dashed("0.001", 2'000), "</svg>"), Concat(":282", told)},
       {Concat(start_in_two, dashed("0.1", 2'000), "</svg>"), ""},
       {Concat(start_in_two, dashed("none", 2'000), "</svg>"), ""},
   };

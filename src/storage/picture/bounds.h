@@ -34,8 +34,9 @@ constexpr double kMostRuleComparisons = 2e6;
 // that it is drawn, in steps of `kNanosecondsPerStep` of this drawing's time on the machine of `make bench`, as the
 // drawing spends it (src/desktop/draw/vector/):
 // - each curve and arc is flattened in as many lines as keep it within `kFlatness` pixels of itself, and each line of
-//   a shape's fill costs `kFillLine`, of its stroke's two sides, joins and ends `kStrokeLine`, each dash `kDash`, and
-//   each paint `kShapePaint`, a gradient's `kRamp` more, once for each band of rows that the shape reaches;
+//   a shape's fill costs `kFillLine`, of its stroke's two sides, joins and ends `kStrokeLine` (each dash ends a line
+//   of each side), and each paint `kShapePaint`, a gradient's `kRamp` more, once for each band of rows that the shape
+//   reaches; each dash costs `kDash` once, as a band lays finely only the dashes that it sees;
 // - each line of a fill's or a stroke's rings lays its area over the rows that it crosses, `kRowCrossed` a row, and
 //   the pixels that it crosses along them, `kPixelCrossed` a pixel; where more edges cross a row than two for each of
 //   its pixels, each meets the others, `kMeeting` a meeting;
@@ -68,7 +69,7 @@ constexpr double kRowSpanned = 40;
 constexpr double kPixelSummed = 0.4;
 constexpr double kShapePaint = 3'500;
 constexpr double kRamp = 300;
-constexpr double kDash = 550;
+constexpr double kDash = 1'200;
 constexpr double kLayerPixel = 4;
 // The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
 // `kVeryLargePixels` in `kBandsOfVeryLarge` (src/engine/svg/bands.h); each band lays every shape that reaches it, its

@@ -23,8 +23,8 @@ Laid Stroke(const Outline& outline, const PenInPixels& pen, Size pixels) {
   // A join is laid in a point or two, a round one along its arc in its steps; within the picture, it reaches across
   // the stroke as far as it turns.
   const double arcs = std::min(half * outline.turned_within(), 1e15);
-  laid.pieces =
-      (pen.round_joins ? outline.joins() + outline.turned() / arc_step : 2 * outline.joins()) + ends * end_pieces;
+  laid.pieces = (pen.round_joins ? outline.joins() + outline.turned() / arc_step : 2 * outline.joins()) +
+                ends * end_pieces + 2 * laid.dashes;
   laid.rows = std::min(arcs, pixels.h * outline.joins_within()) + ends * down;
   laid.across = std::min(arcs, pixels.w * outline.joins_within()) + ends * across;
   return laid;

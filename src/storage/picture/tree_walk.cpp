@@ -162,7 +162,7 @@ class Walk {
       const Laid laid = Stroke(outline, in_pixels, drawn_);
       const double pieces = 2 * outline.pieces() + laid.pieces;
       edges += pieces;
-      nanoseconds += bands * (Paint(shape.stroke) + kStrokeLine * pieces + kDash * laid.dashes) +
+      nanoseconds += bands * (Paint(shape.stroke) + kStrokeLine * pieces) + kDash * laid.dashes +
                      kRowCrossed * (2 * outline.rows() + laid.rows) +
                      kPixelCrossed * (2 * outline.across() + laid.across) +
                      spanned(stroke_, shape.stroke, shape.stroke_opacity);
