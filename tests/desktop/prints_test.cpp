@@ -504,13 +504,16 @@ TEST(DrawingPaceTest, NoRunOfDrawingsTeachesAPaceThatTheMachineDoesNotHave) {
     SCOPED_TRACE(what);
     DrawingPace pace;
     drawn(pace);
-    // As many steps as a backdrop at 4096 by 3072 pixels counts, as its pixels.
-    const double steps = 12.6e6;
-    const double allowed = std::chrono::duration<double>(pace.Backstop(steps)).count();
-    const double honestly = std::chrono::duration<double>(DrawingPace::BackstopAt(steps, per_step)).count();
-    EXPECT_LE(allowed, 2 * honestly);
-    // The machine's own costliest, at up to 2.7 times its pace, takes no more than two thirds of its backstop.
-    EXPECT_GE(allowed, honestly / 2);
+    // As many steps as a backdrop at 4096 by 3072 pixels counts, as its pixels, and as the pack's costliest counts
+    // there, whose honest backstop is well above the least, so that a pace taught too quick shows.
+    for (const double steps : {12.6e6, 50e6}) {
+      SCOPED_TRACE(steps);
+      const double allowed = std::chrono::duration<double>(pace.Backstop(steps)).count();
+      const double honestly = std::chrono::duration<double>(DrawingPace::BackstopAt(steps, per_step)).count();
+      EXPECT_LE(allowed, 2 * honestly);
+      // The machine's own costliest, at up to 2.7 times its pace, takes no more than two thirds of its backstop.
+      EXPECT_GE(allowed, honestly / 2);
+    }
   }
 }
 
