@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -233,9 +234,45 @@ std::string Rows(const std::vector<std::string>& fills) {
   return rows;
 }
 
+// Every colour that CSS names, in a grid of cells 5 by 6 wide, in lower case, capitalised and in capitals by turns.
+std::string EveryNamedColour() {
+  const std::string names =
+      "aliceblue antiquewhite aqua aquamarine azure beige bisque black blanchedalmond blue blueviolet brown burlywood "
+      "cadetblue chartreuse chocolate coral cornflowerblue cornsilk crimson cyan darkblue darkcyan darkgoldenrod "
+      "darkgray darkgreen darkgrey darkkhaki darkmagenta darkolivegreen darkorange darkorchid darkred darksalmon "
+      "darkseagreen darkslateblue darkslategray darkslategrey darkturquoise darkviolet deeppink deepskyblue dimgray "
+      "dimgrey dodgerblue firebrick floralwhite forestgreen fuchsia gainsboro ghostwhite gold goldenrod gray green "
+      "greenyellow grey honeydew hotpink indianred indigo ivory khaki lavender lavenderblush lawngreen lemonchiffon "
+      "lightblue lightcoral lightcyan lightgoldenrodyellow lightgray lightgreen lightgrey lightpink lightsalmon "
+      "lightseagreen lightskyblue lightslategray lightslategrey lightsteelblue lightyellow lime limegreen linen "
+      "magenta "
+      "maroon mediumaquamarine mediumblue mediumorchid mediumpurple mediumseagreen mediumslateblue mediumspringgreen "
+      "mediumturquoise mediumvioletred midnightblue mintcream mistyrose moccasin navajowhite navy oldlace olive "
+      "olivedrab orange orangered orchid palegoldenrod palegreen paleturquoise palevioletred papayawhip peachpuff peru "
+      "pink plum powderblue purple rebeccapurple red rosybrown royalblue saddlebrown salmon sandybrown seagreen "
+      "seashell sienna silver skyblue slateblue slategray slategrey snow springgreen steelblue tan teal thistle tomato "
+      "turquoise violet wheat white whitesmoke yellow yellowgreen";
+  std::string cells;
+  std::istringstream words(names);
+  std::string name;
+  for (int cell = 0; words >> name; ++cell) {
+    if (cell % 3 == 1) name[0] = static_cast<char>(std::toupper(name[0]));
+    if (cell % 3 == 2) std::ranges::transform(name, name.begin(), [](char c) { return std::toupper(c); });
+    cells += Concat("<rect x='", cell % 16 * 5, "' y='", cell / 16 * 6, "' width='5' height='6' fill='", name, "'/>");
+  }
+  return cells;
+}
+
 const Case kCases[] = {
     // Colours in every CSS form.
     {"NamedColours", Rows({"teal", "White", "rebeccapurple", "darkolivegreen", "LightGoldenRodYellow", "crimson"})},
+    {"EveryNamedColourInAnyCase", kBack + EveryNamedColour()},
+    {"StopColoursInEveryForm",
+     kBack + "<linearGradient id='g' color='#0c8'><stop offset='0' stop-color='rgba(255, 0, 0, 0.5)'/>"
+             "<stop offset='.25' stop-color='transparent'/><stop offset='.5' stop-color='White' stop-opacity='.6'/>"
+             "<stop offset='.75' style='stop-color:hsl(200, 80%, 40%);stop-opacity:.8'/>"
+             "<stop offset='1' stop-color='currentColor'/></linearGradient><rect width='80' height='60' "
+             "fill='url(#g)'/>"},
     {"TransparentIsNone", kBack + "<rect x='10' y='10' width='60' height='40' fill='transparent' stroke='none'/>"},
     {"HexColoursWithAlpha", kBack + Rows({"#f80", "#f808", "#ff880080", "#12345678", "#ABCDEF"})},
     {"FunctionalColours", kBack + Rows({"rgb(10%, 50%, 90%)", "rgba(255, 0, 0, 0.5)", "hsl(120, 100%, 25%)",
@@ -292,6 +329,17 @@ const Case kCases[] = {
          "<linearGradient id='a' xlink:href='#stops' x2='0' y2='1' xmlns:xlink='http://www.w3.org/1999/xlink'/>"
          "<radialGradient id='b' href='#a' r='0.7'/>"
          "<rect width='40' height='60' fill='url(#a)'/><rect x='40' width='40' height='60' fill='url(#b)'/>"},
+    {"LinearGradientsTakeTheAttributesTheyReferTo",
+     "<linearGradient id='p' x1='.2' x2='.4' y2='.3' spreadMethod='reflect' gradientTransform='rotate(10)'>" + kStops +
+         "</linearGradient><linearGradient id='q' href='#p'/><linearGradient id='r' href='#q' spreadMethod='repeat'>"
+         "<stop offset='0' stop-color='#fff'/><stop offset='1' stop-color='#000'/></linearGradient>"
+         "<linearGradient id='u' gradientUnits='userSpaceOnUse' x1='0' x2='15'>" +
+         kStops +
+         "</linearGradient><linearGradient id='v' href='#u' spreadMethod='reflect' x2='10'/>"
+         "<rect width='40' height='30' fill='url(#q)'/><rect x='40' width='40' height='30' fill='url(#r)'/>"
+         "<rect y='30' width='80' height='30' fill='url(#v)'/>"},
+    {"PaintOfNoGradientIsNone", kBack + "<rect x='10' y='10' width='60' height='40' fill='url(#missing)' "
+                                        "stroke='url(#missing)' stroke-width='6'/>"},
     {"PaintFallbacks", kBack + "<rect width='40' height='30' fill='url(#missing) #fd4'/>"
                                "<linearGradient id='none'/><rect x='40' width='40' height='30' fill='url(#none) red'/>"
                                "<linearGradient id='one'><stop stop-color='#c24'/></linearGradient>"
@@ -319,6 +367,14 @@ const Case kCases[] = {
     {"Dashes", kBack + "<circle cx='25' cy='30' r='18' fill='none' stroke='#fd4' stroke-width='4' "
                        "stroke-dasharray='6 3 2'/><path d='M50 10C80 10 40 50 75 50' fill='none' stroke='#c24' "
                        "stroke-width='3' stroke-dasharray='4 5' stroke-dashoffset='3' stroke-linecap='round'/>"},
+    {"DashesUnderANonUniformScale",
+     kBack + "<g transform='scale(2.5 1)'><path d='M4 12H28' stroke='#fd4' stroke-width='4' stroke-dasharray='3 2'/>"
+             "<circle cx='16' cy='38' r='14' fill='none' stroke='#c24' stroke-width='3' stroke-dasharray='5 3'/></g>"},
+    {"ZeroLengthSubpathsWithCaps",
+     kBack + "<path d='M20 15h0' stroke='#fd4' stroke-width='12' stroke-linecap='round'/>"
+             "<path d='M60 15L60 15' stroke='#fd4' stroke-width='12' stroke-linecap='square'/>"
+             "<path d='M20 45v0' stroke='red' stroke-width='12'/>"
+             "<path d='M50 45h0M70 45l0 0' stroke='#c24' stroke-width='10' stroke-linecap='round'/>"},
     {"StrokeLaidAsOneShape", kBack + "<path d='M10 10L70 50M10 50L70 10M40 5V55' fill='none' stroke='#fff' "
                                      "stroke-width='8' stroke-opacity='0.5' stroke-linecap='round'/>"},
     // Fill rules, and edges that cross the picture's sides.
