@@ -391,9 +391,9 @@ bool HasBegun(pid_t copy) {
   return std::getline(name, line) && line == "curio-drawing";
 }
 
-// A copy that ends without its pixels but for its time is told with the file's name, once: one killed by another or
-// ended before it began has its picture drawn in the program; one that crashed or aborted of itself, as its drawing
-// would in the program, leaves it blank, as does one ended for its time, untold.
+// A copy that ends without its pixels but for its time is told with the file's name, once: one ended before it began
+// has its picture drawn in the program; one that crashed, aborted or was killed by another once it had begun, as its
+// drawing may fail in the program too, leaves it blank, as does one ended for its time, untold.
 TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere) {
   const Bitmap here = LoadPictureFile(pictures["frame"], {800, 600});
   ASSERT_EQ(here.size(), (PixelSize{800, 600}));
@@ -407,7 +407,7 @@ TEST_F(PainterTest, ACopyThatEndsWithoutItsPixelsButForItsTimeIsToldAndDrawnHere
     End end;
   } cases[] = {{"crashed", SIGSEGV, 2, End::kLeftBlank},
                {"aborted", SIGABRT, 2, End::kLeftBlank},
-               {"killed by another", SIGKILL, 2, End::kDrawnHere},
+               {"killed by another, as for memory", SIGKILL, 2, End::kLeftBlank},
                {"ended before it began", SIGTERM, 1, End::kDrawnHere},
                {"out of its time", SIGXCPU, 2, End::kOutOfTime}};
   for (const auto& [what, signal, at_read, end] : cases) {

@@ -205,13 +205,6 @@ Header* OrderIn(char* memory, std::size_t bytes) {
   return fits ? header : nullptr;
 }
 
-// Whether a process that the signal ended took it for a fault of its own, as a crash or an abort, rather than from
-// another.
-bool IsFault(int signal) {
-  return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT ||
-         signal == SIGSYS || signal == SIGTRAP;
-}
-
 // Ends the copy once it has drawn for `most_time` more of its processor time, all its threads together, by the
 // system's own reckoning, however busy the program that waits for it.
 void EndAfter(std::int64_t most_time) {
@@ -328,10 +321,11 @@ CopysEnd DrawInAProcess(const DrawingOrder& order) {
   if (threads->given_up() || (WIFEXITED(status) && WEXITSTATUS(status) == kRefusedStatus)) return {};
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(taken || memory->At<Header>(0).drawn == 1)) {
     if (WIFSIGNALED(status)) {
-      // One ended by another's signal, or before it began, is drawn again here; one that took a fault's, or ended
-      // of itself once it had begun, failed as its drawing would here.
+      // One ended before it began is drawn again here. Once it has begun, the program sends it no signal but as the
+      // drawing is given up: one ended by a signal all the same, of a fault of its own or of the system that ran out
+      // of memory for it, failed as its drawing may here, and is not drawn again.
       const int signal = WTERMSIG(status);
-      return {{}, !begun || !IsFault(signal), Concat("was ended by signal ", signal, " (", strsignal(signal), ")")};
+      return {{}, !begun, Concat("was ended by signal ", signal, " (", strsignal(signal), ")")};
     }
     return {{}, !begun, Concat("ended with status ", WEXITSTATUS(status), " and without its pixels")};
   }

@@ -28,9 +28,9 @@ struct DrawingOrder {
 // it is ended by the system once it has drawn for what is left of that time. A picture whose drawing would never
 // finish, or would bring the copy down, takes nothing of the program's own with it. At most four copies draw at once;
 // a drawing waits for its turn. Empty if the copy ended as the drawing would have in the program: given up, out of its
-// time, or with nothing that the drawing could draw. A copy that failed of itself, by a fault's signal or a status of
-// its own once it had begun, ends without its pixels, which the program would fail to draw as well; one that could not
-// be started, or was ended by another's signal, leaves the picture to the caller to draw.
+// time, or with nothing that the drawing could draw. A copy ended by any signal or a status of its own once it had
+// begun, which the program sent it no signal for, ends without its pixels, which the program may fail to draw as well;
+// one that could not be started, or ended before it began, leaves the picture to the caller to draw.
 struct CopysEnd {
   // Its pixels, or none where it ended without them.
   Bitmap drawn;

@@ -99,8 +99,8 @@ class Svg {
   }
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
-  // other here, in bands, as is one whose copy could not be started or was ended by another's signal. One whose copy
-  // failed of itself is left blank, as it would fail here too.
+  // other here, in bands, as is one whose copy could not be started or ended before it began. One whose copy failed
+  // once it had begun, of itself or killed, is left blank, as it may fail here too.
   Bitmap Draw(PixelSize size, const Rect& part, double edges, double steps) const {
     const std::optional<PixelSize> interim = InterimSize(part, size);
     if (!interim) {
