@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -285,9 +286,9 @@ CopysEnd DrawInAProcess(const DrawingOrder& order) {
                            left.count(),
                            0,
                            getpid()};
-  std::memcpy(memory->bytes_at(sizeof(Header)), order.document.data(), order.document.size());
-  if (!order.shapes.empty()) {
-    std::memcpy(memory->bytes_at(shapes_at), order.shapes.data(), order.shapes.size() * sizeof(ShapeRows));
+  if (!memory->Write(sizeof(Header), order.document.data(), order.document.size()) ||
+      !memory->Write(shapes_at, order.shapes.data(), order.shapes.size() * sizeof(ShapeRows))) {
+    return here;
   }
 
   auto end = Channel();
@@ -362,15 +363,16 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   char told = kBegins;
   if (write(kEndDescriptor, &told, 1) != 1 || read(kGoDescriptor, &told, 1) != 1) _exit(1);
   EndAfter(header->most_time);
+  // The document and its shapes are read where they lie, without a copy of their own.
   const char* text = static_cast<const char*>(memory) + sizeof(Header);
   const auto* shapes = reinterpret_cast<const ShapeRows*>(static_cast<const char*>(memory) + header->shapes_at);
   Bitmap drawn;
   try {
-    const DrawingOrder order{std::string(text, header->document_bytes),
+    const DrawingOrder order{std::string_view(text, header->document_bytes),
                              {header->width, header->height},
                              {header->part[0], header->part[1], header->part[2], header->part[3]},
                              header->edges,
-                             std::vector<ShapeRows>(shapes, shapes + header->shape_count)};
+                             std::span(shapes, header->shape_count)};
     drawn = draw(order);
   } catch (const std::exception&) {
     _exit(kFailedStatus);

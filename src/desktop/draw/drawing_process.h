@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "base/geometry.h"
 #include "desktop/draw/bitmap.h"
@@ -10,16 +10,18 @@
 
 namespace curio::desktop {
 
-// A picture to be drawn by another process: an SVG picture's document, and the size and part of it to draw.
+// A picture to be drawn by another process: an SVG picture's document, and the size and part of it to draw. What it
+// names is held by its maker while it is drawn; in the copy, it lies in the memory that the copy was handed, and is
+// read there in place.
 struct DrawingOrder {
   // As `svg::ToBytes` gives it.
-  std::string document;
+  std::string_view document;
   PixelSize size;
   Rect part;
   // The most edges that one of its shapes is laid in, as estimated.
   double edges = 0;
   // Where each of its document's shapes may draw; none if that is not known.
-  std::vector<ShapeRows> shapes;
+  std::span<const ShapeRows> shapes;
 };
 
 // Draws the order in a copy of this program started for it alone, for the drawing that the calling thread draws for,

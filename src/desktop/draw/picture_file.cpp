@@ -12,6 +12,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
@@ -93,9 +94,9 @@ void TellOnce(const std::string& file, const std::string& failure) {
 class Svg {
  public:
   // `shapes`, where each of the document's shapes may draw, are taken only where they are as many.
-  Svg(const std::string& file, const svg::Document& document, const std::vector<ShapeRows>* shapes)
+  Svg(const std::string& file, const svg::Document& document, std::span<const ShapeRows> shapes)
       : file_(file), document_(document) {
-    if (shapes && shapes->size() == document.shapes.size()) shapes_ = shapes;
+    if (shapes.size() == document.shapes.size()) shapes_ = shapes;
   }
 
   // A picture that may cost much is drawn by a copy of the program, which is ended at once if it is given up; any
@@ -123,8 +124,8 @@ class Svg {
       room.emplace(std::max(2 * drawn, drawn + (*interim == size ? 0 : 2 * PixelsOf(size))));
     }
     if (steps > kStepsDrawnHere) {
-      const std::vector<ShapeRows> shapes = shapes_ ? *shapes_ : std::vector<ShapeRows>{};
-      CopysEnd end = DrawInAProcess({svg::ToBytes(document_), size, part, edges, shapes});
+      const std::string bytes = svg::ToBytes(document_);
+      CopysEnd end = DrawInAProcess({bytes, size, part, edges, shapes_});
       if (!end.failure.empty()) {
         TellOnce(file_, Concat("the copy of the program that drew it ", end.failure,
                                end.draw_here ? "; it is drawn here" : ", and it is left blank"));
@@ -138,7 +139,7 @@ class Svg {
   static Bitmap DrawOrder(const DrawingOrder& order) {
     const std::optional<svg::Document> document = svg::FromBytes(order.document);
     if (!document) return {};
-    const Svg svg("", *document, &order.shapes);
+    const Svg svg("", *document, order.shapes);
     const std::optional<PixelSize> interim = svg.InterimSize(order.part, order.size);
     const std::optional<Transform> to_pixels = interim ? svg.ToInterim(order.part, *interim) : std::nullopt;
     if (!to_pixels) return {};
@@ -212,21 +213,20 @@ class Svg {
   // Draws the rows from `first` up to `last` of the picture into its pixels, laying only the shapes that may reach
   // them, or the pixels beside them over which an edge is smoothed, where that is known.
   void DrawRows(const Transform& to_pixels, int first, int last, const PixelView& pixels) const {
-    if (!shapes_ || !(to_pixels.d > 0) || to_pixels.c != 0) {
+    if (shapes_.empty() || !(to_pixels.d > 0) || to_pixels.c != 0) {
       vector::DrawSvg(document_, to_pixels, pixels, first, last);
       return;
     }
     const double top = (first - kSmoothedPixels - to_pixels.ty) / to_pixels.d;
     const double bottom = (last + kSmoothedPixels - to_pixels.ty) / to_pixels.d;
-    const std::vector<ShapeRows>& shapes = *shapes_;
     vector::DrawSvg(document_, to_pixels, pixels, first, last,
-                    [&](std::size_t shape) { return !(shapes[shape].bottom < top || shapes[shape].top > bottom); });
+                    [&](std::size_t shape) { return !(shapes_[shape].bottom < top || shapes_[shape].top > bottom); });
   }
 
   std::string file_;
   const svg::Document& document_;
-  // Where each of the document's shapes may draw, by their index; null if that is not known.
-  const std::vector<ShapeRows>* shapes_ = nullptr;
+  // Where each of the document's shapes may draw, by their index; none if that is not known.
+  std::span<const ShapeRows> shapes_;
 };
 
 // A copy of the program started to draw a picture draws it and ends, before any other part of the program is made.
@@ -254,7 +254,8 @@ Bitmap LoadPictureFile(const Picture& picture, PixelSize size, const Rect& part,
     if (!picture.document) return {};
     // However its drawing fails, the picture is left blank, and the program goes on.
     try {
-      return Svg(picture.source, *picture.document, shapes).Draw(size, part, edges, steps);
+      return Svg(picture.source, *picture.document, shapes ? std::span(*shapes) : std::span<const ShapeRows>())
+          .Draw(size, part, edges, steps);
     } catch (const std::exception& failure) {
       TellOnce(picture.source, Concat("it could not be drawn at ", size.width, 'x', size.height, " (", failure.what(),
                                       "), and it is left blank"));
