@@ -55,6 +55,26 @@ TEST(AreaFillTest, EdgesBetweenPixelsCoverThemByTheirShare) {
   EXPECT_EQ(levels.size(), 9U);
 }
 
+// Within a wide shape, where no edge lays any area, each pixel is covered as the sum of those before it, whatever
+// part of its edges' pixels the edges cover.
+TEST(AreaFillTest, TheInsideOfAWideShapeIsCoveredWhole) {
+  const struct {
+    double left;
+    double right;
+    int left_level;
+    int right_level;
+  } cases[] = {{1.5, 45.25, 128, 64}, {0, 61, 255, 255}, {6.75, 7.5, 64, 128}, {2.25, 58.75, 191, 191}};
+  for (const auto& test : cases) {
+    const auto levels = Levels({Box(test.left, 3, test.right, 4)}, FillRule::kNonZero, 64, 8);
+    const int first = static_cast<int>(test.left);
+    const int last = static_cast<int>(std::ceil(test.right)) - 1;
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(last - first + 1)) << test.left;
+    EXPECT_EQ(levels.at({first, 3}), test.left_level) << test.left;
+    EXPECT_EQ(levels.at({last, 3}), test.right_level) << test.left;
+    for (int x = first + 1; x < last; ++x) EXPECT_EQ(levels.at({x, 3}), 255) << test.left << ", " << x;
+  }
+}
+
 TEST(AreaFillTest, SlantedEdgesCoverTheShapesArea) {
   // Whatever the slopes, the levels add up to the area, less rounding.
   const Ring triangle{{1.3, 1.1}, {13.7, 4.2}, {5.1, 14.9}};

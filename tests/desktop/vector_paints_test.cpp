@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace curio::desktop::vector {
 namespace {
@@ -150,6 +151,52 @@ TEST(PaintsTest, LinearGradientsSpreadBeyondTheirEnds) {
   gradient.end = gradient.start;
   EXPECT_EQ(GradientPaint(gradient, {}, kRamp)->kind, Paint::Kind::kColor);
   EXPECT_EQ(GradientPaint(Radial({20, 20}, 0, {20, 20}, 0, svg::Spread::kPad), {}, kRamp)->color, (*kRamp)[255]);
+}
+
+// A row is laid many pixels at a time: along runs of full or clear levels, and four at a time elsewhere. Whatever its
+// levels, and whatever lies under it, each pixel comes out as the same paint laid over it alone.
+TEST(PaintsTest, ARowComesOutAsEachOfItsPixelsLaidAlone) {
+  svg::Gradient linear;
+  linear.in_user_space = true;
+  linear.start = {3, 0};
+  linear.end = {61, 9};
+  svg::Gradient repeated = linear;
+  repeated.end = {19, 2};
+  repeated.spread = svg::Spread::kReflect;
+  const auto translucent = std::make_shared<const Ramp>(
+      RampOf({{0, {0.2, 0.9, 0.4}, 0.3}, {0.6, {1, 0.5, 0}, 1}, {1, {0, 0, 1}, 0.7}}, 0.9));
+  const struct {
+    const char* name;
+    std::optional<Paint> paint;
+  } cases[] = {
+      {"an opaque colour", Paint{Paint::Kind::kColor, 0xff3080c0}},
+      {"a translucent colour", Paint{Paint::Kind::kColor, 0x80201040}},
+      {"a linear gradient", GradientPaint(linear, {}, translucent)},
+      {"a reflected gradient", GradientPaint(repeated, {}, translucent)},
+      {"a radial gradient", GradientPaint(Radial({30, 4}, 25, {30, 4}, 0, svg::Spread::kPad), {}, translucent)},
+      {"a repeated radial gradient", GradientPaint(Radial({9, 4}, 7, {9, 4}, 0, svg::Spread::kRepeat), {}, kRamp)},
+  };
+  // Runs of every kind and length, and levels of every kind side by side.
+  std::vector<std::uint8_t> levels;
+  for (const int run : {1, 3, 4, 9, 17}) {
+    levels.insert(levels.end(), run, 255);
+    levels.insert(levels.end(), run, 0);
+    for (int i = 0; i < run; ++i) levels.push_back(static_cast<std::uint8_t>(37 * i + 11));
+  }
+  const int count = static_cast<int>(levels.size());
+  std::vector<Pixel> under(count);
+  for (int i = 0; i < count; ++i) under[i] = i % 3 == 0 ? 0 : Faded(0xff000000 | 0x0a3f71u * (i + 1), 40 * i % 256);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ASSERT_TRUE(test.paint);
+    std::vector<Pixel> row = under;
+    PaintRow(*test.paint, {3, 2, count, levels.data()}, row.data());
+    for (int i = 0; i < count; ++i) {
+      Pixel alone = under[i];
+      PaintRow(*test.paint, {3, 2 + i, 1, &levels[i]}, &alone);
+      EXPECT_EQ(row[i], alone) << "pixel " << i << " at level " << int{levels[i]};
+    }
+  }
 }
 
 }  // namespace

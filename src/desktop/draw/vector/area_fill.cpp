@@ -1,12 +1,15 @@
 #include "desktop/draw/vector/area_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "desktop/draw/vector/nearly_sorted.h"
 
 namespace curio::desktop::vector {
 namespace {
@@ -17,25 +20,6 @@ using Whole = std::int32_t __attribute__((vector_size(16)));
 // Farther across than any picture reaches by far, in pixels: what is worked out from places and slopes held within it
 // stays a number.
 constexpr double kFarthest = 1e300;
-
-// Sorts things that are nearly in order already, as the edges of one row are after those of the row above, one by
-// one into place; and all at once should they be so far out of order that that would take longer.
-template <typename Item, typename Key>
-void SortNearlySorted(std::vector<Item>& items, Key key) {
-  std::size_t moves_left = 8 * items.size() + 64;
-  for (std::size_t i = 1; i < items.size(); ++i) {
-    if (!(key(items[i]) < key(items[i - 1]))) continue;
-    Item item = items[i];
-    const double at = key(item);
-    std::size_t j = i;
-    for (; j > 0 && at < key(items[j - 1]) && moves_left > 0; --j, --moves_left) items[j] = items[j - 1];
-    items[j] = item;
-    if (moves_left == 0) {
-      std::ranges::sort(items, {}, key);
-      return;
-    }
-  }
-}
 
 // How far from `from` towards `to` the point of y `y` lies on the straight line through them, from 0 to 1: halved
 // first, so that points as far apart as numbers go still give a share.
@@ -364,32 +348,48 @@ void AreaFill::LaySpan(double x0, double x1, float height) {
   areas[end] += height * static_cast<float>(last_area);
 }
 
+namespace {
+
+// The levels of four sums of areas: within rounding of 0 to 1, but for a group laid as its edges sweep it; what is no
+// number comes out as none.
+std::uint32_t LevelsOf(Lanes sums) {
+  const Lanes cover = std::bit_cast<Lanes>(std::bit_cast<Whole>(sums) & 0x7fffffff);
+#ifdef __SSE2__
+  const __m128i whole = _mm_cvttps_epi32(_mm_min_ps(Lanes{1, 1, 1, 1}, cover) * 255 + 0.5F);
+  const __m128i halves = _mm_packs_epi32(whole, whole);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
+#else
+  const Whole levels = __builtin_convertvector((cover > 1 ? Lanes{1, 1, 1, 1} : cover) * 255 + 0.5F, Whole);
+  return static_cast<std::uint32_t>(levels[0] | levels[1] << 8 | levels[2] << 16 | levels[3] << 24);
+#endif
+}
+
+}  // namespace
+
 // Four lanes at a time: each lane gains the areas of those before it, and then the sum of all the row's cells before.
+// Four cells that gain nothing, as within a shape, are each that sum, at the level of the last before them.
 CoveredRow AreaFill::Sum(int y) {
   const int first = first_;
   const int last = last_;
   if (first > last) return {y, 0, 0, nullptr};
   float* const areas = areas_.data();
   Lanes carry{};
+  std::uint32_t carried = 0;
   for (int i = first; i <= last; i += kLanes) {
-    Lanes sums;
-    std::memcpy(&sums, areas + i, sizeof sums);
-    std::memset(areas + i, 0, sizeof sums);
-    sums += __builtin_shufflevector(Lanes{}, sums, 0, 4, 5, 6);
-    sums += __builtin_shufflevector(Lanes{}, sums, 0, 1, 4, 5);
-    sums += carry;
-    carry = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
-    // Within rounding of 0 to 1, but for a group laid as its edges sweep it; what is no number comes out as none.
-    const Lanes cover = std::bit_cast<Lanes>(std::bit_cast<Whole>(sums) & 0x7fffffff);
-#ifdef __SSE2__
-    const __m128i whole = _mm_cvttps_epi32(_mm_min_ps(Lanes{1, 1, 1, 1}, cover) * 255 + 0.5F);
-    const __m128i halves = _mm_packs_epi32(whole, whole);
-    const std::uint32_t levels = _mm_cvtsi128_si32(_mm_packus_epi16(halves, halves));
+    std::array<std::uint64_t, 2> bits;
+    std::memcpy(bits.data(), areas + i, sizeof bits);
+    std::uint32_t levels = carried;
+    if ((bits[0] | bits[1]) != 0) {
+      auto sums = std::bit_cast<Lanes>(bits);
+      std::memset(areas + i, 0, sizeof sums);
+      sums += __builtin_shufflevector(Lanes{}, sums, 0, 4, 5, 6);
+      sums += __builtin_shufflevector(Lanes{}, sums, 0, 1, 4, 5);
+      sums += carry;
+      carry = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
+      levels = LevelsOf(sums);
+      carried = (levels >> 24) * 0x01010101U;
+    }
     std::memcpy(levels_.data() + i, &levels, sizeof levels);
-#else
-    const Whole levels = __builtin_convertvector((cover > 1 ? Lanes{1, 1, 1, 1} : cover) * 255 + 0.5F, Whole);
-    for (int lane = 0; lane < kLanes; ++lane) levels_[i + lane] = static_cast<std::uint8_t>(levels[lane]);
-#endif
   }
   // The spare cell past the box's right side is summed and cleared, but no pixel of the picture.
   const int drawn = std::min(last, box_right_ - box_left_ - 1) - first + 1;

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "desktop/draw/pixels.h"
 
@@ -74,60 +77,146 @@ Ramp RampOf(const std::vector<Stop>& stops, double opacity) {
 
 namespace {
 
-// How many of the levels from the first are full, up to `count`: eight at a time where they can be.
-int FullFrom(const std::uint8_t* levels, int count) {
-  constexpr std::uint64_t kFull = ~std::uint64_t{0};
+// How many of the levels from the first are full, or clear, up to `count`: eight at a time where they can be.
+template <std::uint8_t kLevel>
+int RunFrom(const std::uint8_t* levels, int count) {
+  constexpr std::uint64_t kEight = std::uint64_t{kLevel} * 0x0101010101010101;
   int i = 0;
   for (std::uint64_t eight; i + 8 <= count; i += 8) {
     std::memcpy(&eight, levels + i, sizeof eight);
-    if (eight != kFull) break;
+    if (eight != kEight) break;
   }
-  while (i < count && levels[i] == 255) ++i;
+  while (i < count && levels[i] == kLevel) ++i;
   return i;
 }
 
-// Lays one colour over the row at its levels: where they are full, along the run at once, as `Lay` lays each.
+// The level of each of two pixels, the first two of four or the last two, in all four lanes of its pixel; from four
+// levels, each beside a zero.
+inline Lanes FirstLevels(Lanes levels) { return __builtin_shufflevector(levels, levels, 0, 0, 0, 0, 1, 1, 1, 1); }
+inline Lanes LastLevels(Lanes levels) { return __builtin_shufflevector(levels, levels, 2, 2, 2, 2, 3, 3, 3, 3); }
+
+// Each lane times its factor / 255, as `Faded` works it out.
+inline Lanes FadedLanes(Lanes lanes, Lanes factors) {
+  const Lanes mixed = lanes * factors + 128;
+  return (mixed + (mixed >> 8)) >> 8;
+}
+
+// Lays four colours over the four pixels at `target`, each at its level, as `Lay` lays each: a colour faded by its
+// level, over the pixel. A full level fades nothing and a clear one leaves the pixel as it was, so that all four are
+// worked out alike.
+inline void LayFour(Four colors, std::uint32_t levels, Pixel* target) {
+  const Lanes each = FirstTwo(Four{levels, 0, 0, 0});
+  const Lanes first = FadedLanes(FirstTwo(colors), FirstLevels(each));
+  const Lanes last = FadedLanes(LastTwo(colors), LastLevels(each));
+  const auto kept = [](Lanes top) { return 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7); };
+  const Four under = Loaded(target);
+  // Added as whole pixels, just as `Over` adds them.
+  const Four laid =
+      Joined(first, last) + Joined(FadedLanes(FirstTwo(under), kept(first)), FadedLanes(LastTwo(under), kept(last)));
+  std::memcpy(target, &laid, sizeof laid);
+}
+
+// Lays `count` colours over the pixels at their levels, as `Lay` lays each: four at a time, the four passed over
+// where they are clear, and set where they are full and opaque.
+void LayAtLevels(const Pixel* colors, const std::uint8_t* levels, int count, Pixel* pixels) {
+  constexpr std::uint64_t kAlphas = 0xff000000ff000000;
+  int i = 0;
+  for (; i + kWide <= count; i += kWide) {
+    std::uint32_t four;
+    std::memcpy(&four, levels + i, sizeof four);
+    if (four == 0) continue;
+    std::array<std::uint64_t, 2> pairs;
+    std::memcpy(pairs.data(), colors + i, sizeof pairs);
+    if (four == ~std::uint32_t{0} && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
+      std::memcpy(pixels + i, pairs.data(), sizeof pairs);
+      continue;
+    }
+    LayFour(Loaded(colors + i), four, pixels + i);
+  }
+  for (; i < count; ++i) Lay(pixels[i], colors[i], levels[i]);
+}
+
+// Lays one colour over the row at its levels: along a run of full levels at once, past a run of clear ones, and
+// elsewhere four at a time, as `Lay` lays each.
 void LayColor(Pixel color, const CoveredRow& row, Pixel* pixels) {
   const bool opaque = color >> 24 == 255;
-  for (int i = 0; i < row.count;) {
-    const std::uint32_t level = row.levels[i];
+  const Four colors = Four{} + color;
+  const int count = row.count;
+  const std::uint8_t* const levels = row.levels;
+  for (int i = 0; i < count;) {
+    const std::uint32_t level = levels[i];
     if (level == 255) {
-      const int run = FullFrom(row.levels + i, row.count - i);
+      const int run = RunFrom<255>(levels + i, count - i);
       if (opaque) {
         std::fill_n(pixels + i, run, color);
       } else {
         LaySolid(color, run, pixels + i);
       }
       i += run;
-      continue;
+    } else if (level == 0) {
+      i += RunFrom<0>(levels + i, count - i);
+    } else if (i + kWide <= count) {
+      std::uint32_t four;
+      std::memcpy(&four, levels + i, sizeof four);
+      LayFour(colors, four, pixels + i);
+      i += kWide;
+    } else {
+      Lay(pixels[i], color, level);
+      ++i;
     }
-    if (level != 0) pixels[i] = Over(Faded(color, level), pixels[i]);
-    ++i;
   }
 }
 
-// Lays the ramp's colours at the places that `place` tells for each pixel of the row, from its first.
-template <typename Place>
-void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Place&& place) {
-  // A stretch of the row at a time, its colours at their levels laid over it four at a time, as `Lay` lays each.
+// The place of a ramp's colour for a place along a gradient: a place that is no number, as a gradient of no size
+// gives, is taken as its start.
+inline int RampPlace(double at) { return at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0; }
+
+// A stretch of a row at a time: the places of its pixels' colours in the ramp, which `places` tells for `count` pixels
+// from the row's `from`th, their colours, laid over the row at their levels.
+template <typename Places>
+void LayRamp(const Ramp& ramp, const CoveredRow& row, Pixel* pixels, Places&& places) {
   constexpr int kStretch = 64;
+  std::array<std::int32_t, kStretch> at;
   std::array<Pixel, kStretch> colors;
   for (int from = 0; from < row.count; from += kStretch) {
     const int count = std::min(kStretch, row.count - from);
-    for (int k = 0; k < count; ++k) {
-      const int i = from + k;
-      const std::uint32_t level = row.levels[i];
-      if (level == 0) {
-        colors[k] = 0;
-        continue;
-      }
-      // A place that is no number, as a gradient of no size gives, is taken as its start.
-      const double at = place(i);
-      const Pixel color = ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0];
-      colors[k] = level == 255 ? color : Faded(color, level);
-    }
-    LayOver(colors.data(), 256, count, pixels + from);
+    places(from, count, at.data());
+    for (int k = 0; k < count; ++k) colors[k] = ramp[at[k]];
+    LayAtLevels(colors.data(), row.levels + from, count, pixels + from);
   }
+}
+
+// Places along a gradient two at a time, and the places of their colours in the ramp, four at a time, as `RampPlace`
+// has them.
+using Doubles = double __attribute__((vector_size(16)));
+using TwoPlaces = std::int32_t __attribute__((vector_size(8)));
+constexpr Doubles kFirstTwo{0, 1};
+
+inline TwoPlaces RampPlaces(Doubles at) {
+  const Doubles scaled = at * 255 + 0.5;
+#ifdef __SSE2__
+  // The larger of a place that is no number and none is none.
+  const Doubles held = _mm_min_pd(_mm_max_pd(scaled, Doubles{}), Doubles{255, 255});
+#else
+  const Doubles some = scaled > 0 ? scaled : Doubles{};
+  const Doubles held = some < 255 ? some : Doubles{255, 255};
+#endif
+  return __builtin_convertvector(held, TwoPlaces);
+}
+
+inline void StoreRampPlaces(Doubles first, Doubles last, std::int32_t* places) {
+  const std::array<TwoPlaces, 2> four{RampPlaces(first), RampPlaces(last)};
+  std::memcpy(places, four.data(), sizeof four);
+}
+
+// The lengths of two vectors, given by their parts across and down.
+inline Doubles Lengths(Doubles x, Doubles y) {
+  const Doubles squared = x * x + y * y;
+#ifdef __SSE2__
+  return _mm_sqrt_pd(squared);
+#else
+  return Doubles{std::sqrt(squared[0]), std::sqrt(squared[1])};
+#endif
 }
 
 // The circles between the focal one, round (0, 0) of radius r0, and the other, round c of radius 1, are those round
@@ -160,8 +249,7 @@ void LayFocal(const Paint& paint, const CoveredRow& row, Pixel* pixels, Vec2 sta
       t = q / (2 * b);
     }
     if (!(r0 + t * grows >= 0)) continue;
-    const double at = Spreading(t, paint.spread);
-    Lay(pixels[i], ramp[at > 0 ? (at < 1 ? static_cast<int>(at * 255 + 0.5) : 255) : 0], level);
+    Lay(pixels[i], ramp[RampPlace(Spreading(t, paint.spread))], level);
   }
 }
 
@@ -221,24 +309,43 @@ void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* const pixels) {
   const Vec2 start = to.Apply({row.left + 0.5, row.y + 0.5});
   const Vec2 step{to.a, to.b};
   const Spread spread = paint.spread;
-  if (paint.kind == Paint::Kind::kLinear) {
-    if (spread == Spread::kPad) {
-      LayRamp(*paint.ramp, row, pixels, [&](int i) { return start.x + step.x * i; });
-    } else {
-      LayRamp(*paint.ramp, row, pixels, [&](int i) { return Spreading(start.x + step.x * i, spread); });
-    }
-    return;
-  }
-  if (paint.kind == Paint::Kind::kFocal) return LayFocal(paint, row, pixels, start, step);
+  const Ramp& ramp = *paint.ramp;
+  // The places of `count` pixels from the row's `from`th: four at a time where they are laid along a line or out
+  // from a centre as they come, and one at a time where they are spread beyond the gradient's ends.
+  const auto each = [&](auto&& place) {
+    return [&](int from, int count, std::int32_t* places) {
+      for (int k = 0; k < count; ++k) places[k] = RampPlace(Spreading(place(from + k), spread));
+    };
+  };
+  const auto along = [&](int i) { return start.x + step.x * i; };
   const auto distance = [&](int i) {
     const Vec2 at = start + step * i;
     return std::sqrt(at.x * at.x + at.y * at.y);
   };
-  if (spread == Spread::kPad) {
-    LayRamp(*paint.ramp, row, pixels, distance);
-  } else {
-    LayRamp(*paint.ramp, row, pixels, [&](int i) { return Spreading(distance(i), spread); });
+  if (paint.kind == Paint::Kind::kLinear) {
+    if (spread != Spread::kPad) return LayRamp(ramp, row, pixels, each(along));
+    LayRamp(ramp, row, pixels, [&](int from, int count, std::int32_t* places) {
+      int k = 0;
+      for (; k + 4 <= count; k += 4) {
+        const Doubles i = kFirstTwo + (from + k);
+        StoreRampPlaces(start.x + step.x * i, start.x + step.x * (i + 2), places + k);
+      }
+      for (; k < count; ++k) places[k] = RampPlace(along(from + k));
+    });
+    return;
   }
+  if (paint.kind == Paint::Kind::kFocal) return LayFocal(paint, row, pixels, start, step);
+  if (spread != Spread::kPad) return LayRamp(ramp, row, pixels, each(distance));
+  LayRamp(ramp, row, pixels, [&](int from, int count, std::int32_t* places) {
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+      const Doubles i = kFirstTwo + (from + k);
+      const Doubles j = i + 2;
+      StoreRampPlaces(Lengths(start.x + step.x * i, start.y + step.y * i),
+                      Lengths(start.x + step.x * j, start.y + step.y * j), places + k);
+    }
+    for (; k < count; ++k) places[k] = RampPlace(distance(from + k));
+  });
 }
 
 }  // namespace curio::desktop::vector
