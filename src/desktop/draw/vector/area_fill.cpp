@@ -61,7 +61,9 @@ bool AreaFill::Gather(const Rings& rings, int width, int top, int bottom) {
   for (const Ring& ring : rings) {
     for (std::size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()]);
   }
-  std::ranges::sort(edges_, {}, &Edge::top);
+  tops_.clear();
+  for (std::size_t i = 0; i < edges_.size(); ++i) tops_.push_back({edges_[i].top, i});
+  std::ranges::sort(tops_, {}, &Top::top);
   std::ranges::sort(levels_at_, {}, &Level::y);
   next_ = 0;
   next_level_ = 0;
@@ -101,22 +103,21 @@ void AreaFill::AddEdge(Vec2 from, Vec2 to) {
 CoveredRow AreaFill::Row(int y, FillRule rule) {
   const double row_top = y;
   const double row_bottom = y + 1.0;
-  while (next_ < edges_.size() && edges_[next_].top < row_bottom) active_.push_back(edges_[next_++]);
+  while (next_ < tops_.size() && tops_[next_].top < row_bottom) active_.push_back(tops_[next_++].edge);
   // The edges that have ended go, and each of the rest is placed across the row, by which they are kept in order.
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    Edge& edge = active_[i];
+  for (const std::size_t at : active_) {
+    Edge& edge = edges_[at];
     if (edge.bottom <= row_top) continue;
     edge.whole = edge.top <= row_top && edge.bottom >= row_bottom;
     edge.x_row_top = edge.At(row_top);
     edge.x_row_bottom = edge.At(row_bottom);
     edge.left = std::min(edge.x_row_top, edge.x_row_bottom);
     edge.right = std::max(edge.x_row_top, edge.x_row_bottom);
-    if (kept != i) active_[kept] = edge;
-    ++kept;
+    active_[kept++] = at;
   }
   active_.resize(kept);
-  SortNearlySorted(active_, [](const Edge& edge) { return edge.left; });
+  SortNearlySorted(active_, [this](std::size_t at) { return edges_[at].left; });
   // The level edges within the row, by where they begin.
   while (next_level_ < levels_at_.size() && levels_at_[next_level_].y <= row_top) ++next_level_;
   row_levels_.clear();
@@ -131,29 +132,29 @@ CoveredRow AreaFill::Row(int y, FillRule rule) {
   std::size_t level = 0;
   const auto near = [](double x, double reach) { return x <= reach + 1e-9 * (1 + std::abs(reach)); };
   for (std::size_t i = 0; i < active_.size();) {
+    const Edge& edge = edges_[active_[i]];
     std::size_t end = i + 1;
-    double reach = active_[i].right;
+    double reach = edge.right;
     // Level edges wholly before the group join nothing that lays area.
-    while (level < row_levels_.size() && row_levels_[level].right < active_[i].left) ++level;
+    while (level < row_levels_.size() && row_levels_[level].right < edge.left) ++level;
     bool joined = false;
     for (bool grew = true; grew;) {
       grew = false;
-      for (; end < active_.size() && near(active_[end].left, reach); ++end, grew = true) {
-        reach = std::max(reach, active_[end].right);
+      for (; end < active_.size() && near(edges_[active_[end]].left, reach); ++end, grew = true) {
+        reach = std::max(reach, edges_[active_[end]].right);
       }
       for (; level < row_levels_.size() && near(row_levels_[level].left, reach); ++level, grew = joined = true) {
         reach = std::max(reach, row_levels_[level].right);
       }
     }
-    const Edge& edge = active_[i];
     if (end == i + 1 && edge.whole && !joined) {
       const bool was = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
       winding += edge.direction;
       const bool is = rule == FillRule::kNonZero ? winding != 0 : (winding & 1) != 0;
       if (is != was) Lay(edge.x_row_top, edge.x_row_bottom, was ? -1.0 : 1.0);
     } else {
-      group_.assign(active_.begin() + static_cast<std::ptrdiff_t>(i),
-                    active_.begin() + static_cast<std::ptrdiff_t>(end));
+      group_.clear();
+      for (std::size_t k = i; k < end; ++k) group_.push_back(edges_[active_[k]]);
       winding = Group(row_top, row_bottom, rule, winding, reach);
     }
     i = end;
@@ -312,11 +313,11 @@ void AreaFill::Lay(double x0, double x1, double height) {
 }
 
 // Each pixel that the piece crosses gains its height times the part of the pixel's width to the right of it there;
-// the pixels further right gain the rest, which the sum along the row carries on to them.
+// the pixels further right gain the rest, which the sum along the row carries on to them. Its ends lie in the box.
 void AreaFill::LaySpan(double x0, double x1, float height) {
   float* const areas = areas_.data();
   const int first = static_cast<int>(x0);
-  const int last = static_cast<int>(std::ceil(x1));
+  const int last = static_cast<int>(x1) + (static_cast<int>(x1) < x1 ? 1 : 0);
   const int cell = first - box_left_;
   first_ = std::min(first_, cell);
   last_ = std::max(last_, std::max(last, first + 1) - box_left_);

@@ -114,10 +114,17 @@ class AreaFill {
   int box_right_ = 0;
   int box_top_ = 0;
   int box_bottom_ = 0;
-  // The edges by their tops, the next to begin, and those that cross the row; the level edges by their height.
+  // An edge's top, and where it is kept: lighter to sort than the edge.
+  struct Top {
+    double top;
+    std::size_t edge;
+  };
+
+  // The edges, their tops in order, the next to begin, and those that cross the row; the level edges by their height.
   std::vector<Edge> edges_;
+  std::vector<Top> tops_;
   std::size_t next_ = 0;
-  std::vector<Edge> active_;
+  std::vector<std::size_t> active_;
   std::vector<Level> levels_at_;
   std::size_t next_level_ = 0;
   std::vector<Level> row_levels_;
