@@ -272,6 +272,17 @@ TEST(SvgReadingTest, WhatIsNotDrawnIsToldAtItsLine) {
                                    "photo.svg:7: an opacity within more than 8 others is not drawn whole: each of its "
                                    "shapes is faded apart"));
   EXPECT_EQ(document.shapes.size(), 20u);
+  // An entity that the picture declares is not expanded: where it is referred to it is told, but in a namespace.
+  const SvgRead declared = ReadSvgDocument(SourceFile(
+      "photo.svg",
+      "<!DOCTYPE svg [ <!ENTITY ns_svg 'http://www.w3.org/2000/svg'> <!ENTITY % kept 'x'> <!ENTITY c '#2a6'> ]>\n"
+      "<svg xmlns='&ns_svg;' width='10' height='10'>\n<rect width='10' height='10' fill='&c;'/>\n"
+      "<style>rect { stroke: &c; }</style>\n<rect width='1' height='1' stroke='&kept;'/></svg>"));
+  ASSERT_NE(declared.document, nullptr);
+  EXPECT_THAT(declared.document->told, testing::ElementsAre("photo.svg:3: the entity &c; that the picture declares is "
+                                                            "not read",
+                                                            "photo.svg:4: the entity &c; that the picture declares is "
+                                                            "not read"));
   // A picture tells a hundred things at most, as every run tells them.
   std::string texts;
   for (int i = 0; i < 150; ++i) texts += "<text/>\n";

@@ -42,6 +42,22 @@ svg::Fit FitOf(std::string_view text) {
   return fit;
 }
 
+// The names of the general entities that a document type declares in its own text, as `<!ENTITY name "...">`.
+std::unordered_set<std::string> DeclaredEntities(std::string_view text) {
+  std::unordered_set<std::string> names;
+  constexpr std::string_view kDeclaration = "<!ENTITY";
+  for (std::size_t at = text.find(kDeclaration); at != std::string_view::npos; at = text.find(kDeclaration, at)) {
+    at += kDeclaration.size();
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
+    std::size_t end = at;
+    while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])) == 0) ++end;
+    // A parameter entity, `<!ENTITY % name ...>`, stands only within the document type.
+    if (end > at && text[at] != '%') names.emplace(text.substr(at, end - at));
+    at = end;
+  }
+  return names;
+}
+
 }  // namespace
 
 std::string_view Attribute(const pugi::xml_node& element, std::string_view name) {
@@ -69,13 +85,15 @@ std::string_view Reference(const pugi::xml_node& element) {
 
 bool SvgTree::Parse(svg::Document& document) {
   const std::string& text = file_.text();
-  const pugi::xml_parse_result result = xml_.load_buffer(text.data(), text.size(), pugi::parse_default);
+  const pugi::xml_parse_result result =
+      xml_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype);
   if (!result) {
     refused_ =
         Concat(file_.name(), ':', file_.LineAt(static_cast<std::size_t>(result.offset)), ": ", result.description());
     return false;
   }
   for (const pugi::xml_node top : xml_.children()) {
+    if (top.type() == pugi::node_doctype) entities_ = DeclaredEntities(top.value());
     if (top.type() != pugi::node_element) continue;
     if (!root_) {
       root_ = top;
@@ -127,6 +145,7 @@ bool SvgTree::Survey() {
           }
         }
       }
+      if (!entities_.empty()) TellEntities(node);
       const std::string_view id = Attribute(node, "id");
       if (!id.empty()) ids_.emplace(id, node);
       if (Named(node, "style")) {
@@ -240,6 +259,29 @@ Style SvgTree::StyleAt(const pugi::xml_node& element) {
   Style style;
   for (auto node = line.rbegin(); node != line.rend(); ++node) style = StyleOf(*node, style, false);
   return style;
+}
+
+// The reading expands the entities that XML itself names and the references to characters, but no entity that the
+// picture declares: a reference to one stands as it is written, and is told but in the name of a namespace, where an
+// editor may keep its namespaces so, and which draws nothing.
+void SvgTree::TellEntities(const pugi::xml_node& element) {
+  const auto refers = [&](std::string_view text) {
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+      const std::size_t end = text.find_first_of("&;", at + 1);
+      if (end == std::string_view::npos || text[end] != ';') continue;
+      const std::string name(text.substr(at + 1, end - at - 1));
+      if (entities_.contains(name)) {
+        Tell(element, Concat("the entity &", name, "; that the picture declares is not read"));
+      }
+    }
+  };
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view name = attribute.name();
+    if (name != "xmlns" && !name.starts_with("xmlns:")) refers(attribute.value());
+  }
+  for (const pugi::xml_node text : element.children()) {
+    if (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata) refers(text.value());
+  }
 }
 
 int SvgTree::LineOf(const pugi::xml_node& node) const {

@@ -58,6 +58,8 @@ class SvgTree {
  private:
   bool Survey();
   bool View(svg::Document& document);
+  // Tells each entity that the picture declares and the element refers to, in its attributes or its text.
+  void TellEntities(const pugi::xml_node& element);
   std::vector<Declaration> Declared(const pugi::xml_node& element);
 
   const SourceFile& file_;
@@ -68,6 +70,8 @@ class SvgTree {
   // The styles of the elements whose styles hold comments, without them.
   std::unordered_map<pugi::xml_node_struct*, std::string> styles_;
   LengthBasis basis_;
+  // The general entities that the picture's document type declares.
+  std::unordered_set<std::string> entities_;
   double looked_at_ = 0;
   std::string refused_;
   static constexpr std::size_t kMostTold = 100;
