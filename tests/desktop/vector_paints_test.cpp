@@ -199,5 +199,29 @@ TEST(PaintsTest, ARowComesOutAsEachOfItsPixelsLaidAlone) {
   }
 }
 
+// Across a row, an upright gradient lays the one colour of the row's height, as a gradient leaning by next to nothing
+// lays it pixel by pixel.
+TEST(PaintsTest, AnUprightGradientLaysEachRowInTheColourOfItsHeight) {
+  svg::Gradient upright;
+  upright.in_user_space = true;
+  upright.start = {0, 5};
+  upright.end = {0, 15};
+  svg::Gradient leaning = upright;
+  leaning.end.x = 1e-7;
+  std::vector<std::uint8_t> levels(102, 255);
+  for (std::size_t i = 0; i < levels.size(); i += 7) levels[i] = static_cast<std::uint8_t>(9 * i);
+  for (const svg::Spread spread : {svg::Spread::kPad, svg::Spread::kReflect}) {
+    upright.spread = leaning.spread = spread;
+    for (int y = 0; y < 30; ++y) {
+      std::vector<Pixel> laid(levels.size(), 0x80402010);
+      std::vector<Pixel> leant = laid;
+      const CoveredRow row{y, 3, static_cast<int>(levels.size()), levels.data()};
+      PaintRow(*GradientPaint(upright, {}, kRamp), row, laid.data());
+      PaintRow(*GradientPaint(leaning, {}, kRamp), row, leant.data());
+      EXPECT_EQ(laid, leant) << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace curio::desktop::vector

@@ -18,6 +18,9 @@ constexpr double kMostSeenSize = 40'960;
 constexpr int kMostSeenSteps = 1 << 14;
 // Halving a piece of a curve as large as numbers go this many times leaves it smaller than any pixel.
 constexpr int kMostHalvings = 1100;
+// A part is given room for this many points at once, as many as most parts of a picture's outlines take, so that
+// few are moved as it grows.
+constexpr std::size_t kFirstPoints = 16;
 
 // Half way between, however far apart.
 Vec2 Middle(Vec2 a, Vec2 b) { return a / 2 + b / 2; }
@@ -176,7 +179,8 @@ int ArcSteps(double radius, double sweep, double flatness, int most) {
 
 std::vector<Vec2>& Outline::Open() {
   if (!open_) {
-    lines_.push_back({{start_}, false});
+    lines_.emplace_back().points.reserve(kFirstPoints);
+    lines_.back().points.push_back(start_);
     open_ = true;
   }
   return lines_.back().points;
@@ -184,8 +188,8 @@ std::vector<Vec2>& Outline::Open() {
 
 void Outline::MoveTo(Vec2 point) {
   start_ = current_ = to_pixels_.Apply(point);
-  lines_.push_back({{start_}, false});
-  open_ = true;
+  open_ = false;
+  Open();
 }
 
 void Outline::Put(std::vector<Vec2>& points, Vec2 pixel, double length) {

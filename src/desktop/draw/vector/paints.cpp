@@ -323,6 +323,12 @@ void PaintRow(const Paint& paint, const CoveredRow& row, Pixel* const pixels) {
     return std::sqrt(at.x * at.x + at.y * at.y);
   };
   if (paint.kind == Paint::Kind::kLinear) {
+    // Along a row across which the gradient does not change, as an upright one's, every pixel stands at one place.
+    if (step.x == 0) {
+      const Pixel color = ramp[RampPlace(Spreading(start.x, spread))];
+      if (color != 0) LayColor(color, row, pixels);
+      return;
+    }
     if (spread != Spread::kPad) return LayRamp(ramp, row, pixels, each(along));
     LayRamp(ramp, row, pixels, [&](int from, int count, std::int32_t* places) {
       int k = 0;
