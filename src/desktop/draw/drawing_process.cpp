@@ -286,8 +286,8 @@ CopysEnd DrawInAProcess(const DrawingOrder& order) {
                            left.count(),
                            0,
                            getpid()};
-  if (!memory->Write(sizeof(Header), order.document.data(), order.document.size()) ||
-      !memory->Write(shapes_at, order.shapes.data(), order.shapes.size() * sizeof(ShapeRows))) {
+  if (!WriteAt(memory->descriptor(), sizeof(Header), order.document.data(), order.document.size()) ||
+      !WriteAt(memory->descriptor(), shapes_at, order.shapes.data(), order.shapes.size() * sizeof(ShapeRows))) {
     return here;
   }
 
@@ -383,7 +383,7 @@ void DrawTheOrderIfStartedFor(Bitmap (*draw)(const DrawingOrder& order)) {
   told = kDrawn;
   if (write(kEndDescriptor, &told, 1) != 1 || read(kGoDescriptor, &told, 1) != 1) _exit(1);
   if (told != kTaken) {
-    CopyOnThreads(static_cast<char*>(memory) + header->pixels_at, drawn.Row(0), drawn.bytes());
+    if (!WriteAt(kOrderDescriptor, header->pixels_at, drawn.Row(0), drawn.bytes())) _exit(1);
     header->drawn = 1;
   }
   _exit(0);

@@ -31,6 +31,22 @@ class Descriptor {
   int descriptor_;
 };
 
+// Writes `count` bytes at `offset` of the file behind `descriptor`, as into any file: the system takes the pages that
+// they fill at once, where a copy through a mapping of it would stop at each of them first, and tells where it has
+// none. False where it could not.
+inline bool WriteAt(int descriptor, std::uint64_t offset, const void* bytes, std::size_t count) {
+  const char* from = static_cast<const char*>(bytes);
+  while (count > 0) {
+    const ssize_t written = pwrite(descriptor, from, count, static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    from += written;
+    offset += static_cast<std::uint64_t>(written);
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 // Memory shared with another process, through a descriptor that it is handed.
 class SharedMemory {
  public:
@@ -65,20 +81,6 @@ class SharedMemory {
   template <typename Item>
   Item& At(std::uint64_t offset) const {
     return *reinterpret_cast<Item*>(bytes_at(offset));
-  }
-  // Writes `count` bytes at `offset` as into any file: the system takes the pages that they fill at once, where a copy
-  // through the mapping would stop at each of them first, and tells where it has none. False where it could not.
-  bool Write(std::uint64_t offset, const void* bytes, std::size_t count) const {
-    const char* from = static_cast<const char*>(bytes);
-    while (count > 0) {
-      const ssize_t written = pwrite(descriptor_, from, count, static_cast<off_t>(offset));
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      from += written;
-      offset += static_cast<std::uint64_t>(written);
-      count -= static_cast<std::size_t>(written);
-    }
-    return true;
   }
 
  private:
