@@ -226,8 +226,11 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   EXPECT_LT(steps(thin, small), steps(covered, small) / 10);
   Picture combs(small);
   svg::Path comb;
-  for (int x = 0; x < 1024; x += 4)
-    comb.insert(comb.end(), {Move(x, 0), Line(x + 1, 0), Line(x + 1, 768), Line(x, 768), Close()});
+  for (int x = 0; x < 1024; x += 4) {
+    for (const svg::PathPiece& piece : {Move(x, 0), Line(x + 1, 0), Line(x + 1, 768), Line(x, 768), Close()}) {
+      comb.push_back(piece);
+    }
+  }
   combs.Add(Filled(comb));
   EXPECT_GT(steps(combs, small), steps(covered, small) / 20);
   // A layer costs the pixels of the box of what it holds.

@@ -34,6 +34,9 @@ svg::Rgba Fill(const svg::Document& document, std::size_t shape = 0) {
   return document.shapes[shape].fill.color;
 }
 
+// The pieces of a shape's path, each where it stands.
+std::vector<svg::PathPiece> Pieces(const svg::Shape& shape) { return {shape.path.begin(), shape.path.end()}; }
+
 Vec2 Start(const svg::Document& document, std::size_t shape = 0) {
   if (document.shapes.size() <= shape || document.shapes[shape].path.empty()) return {NAN, NAN};
   return document.shapes[shape].path.front().to;
@@ -112,7 +115,7 @@ TEST(SvgReadingTest, EveryLengthIsReadOnceAsSvgReadsIt) {
 TEST(SvgReadingTest, BasicShapesAreTheirEquivalentPaths) {
   const svg::Document& rounded = Read("<rect x='10' y='20' width='30' height='8' rx='6'/>");
   ASSERT_EQ(rounded.shapes.size(), 1u);
-  const svg::Path& path = rounded.shapes[0].path;
+  const std::vector<svg::PathPiece> path = Pieces(rounded.shapes[0]);
   ASSERT_EQ(path.size(), 10u);
   EXPECT_EQ(path[0].to, (Vec2{16, 20}));
   EXPECT_EQ(path[1].to, (Vec2{34, 20}));
@@ -124,11 +127,11 @@ TEST(SvgReadingTest, BasicShapesAreTheirEquivalentPaths) {
       "<ellipse cx='5' cy='5' ry='2'/><line x1='1' y1='2' x2='3' y2='4' stroke='red' fill='red'/>"
       "<polygon points='0,0 4,0 4,4 9'/><rect width='-1' height='5'/>");
   ASSERT_EQ(others.shapes.size(), 3u);
-  EXPECT_EQ(others.shapes[0].path[1].to, (Vec2{5, 7}));
+  EXPECT_EQ(Pieces(others.shapes[0])[1].to, (Vec2{5, 7}));
   EXPECT_EQ(others.shapes[1].fill.kind, svg::Paint::Kind::kNone);
   EXPECT_EQ(others.shapes[1].path.size(), 2u);
-  EXPECT_EQ(others.shapes[2].path.size(), 4u);
-  EXPECT_EQ(others.shapes[2].path.back().kind, Kind::kClose);
+  ASSERT_EQ(others.shapes[2].path.size(), 4u);
+  EXPECT_EQ(Pieces(others.shapes[2]).back().kind, Kind::kClose);
 }
 
 // Transforms on every element, the root's too, and in a style, which holds over the attribute.
@@ -179,7 +182,7 @@ TEST(SvgReadingTest, FallbacksVisibilityAndDisplayAreAsSvgSays) {
       "<g style='display:none'><rect width='5' height='1' visibility='visible'/></g>");
   ASSERT_EQ(document.shapes.size(), 2u);
   EXPECT_EQ(Fill(document), (svg::Rgba{{1, 0, 0}, 1}));
-  EXPECT_EQ(document.shapes[1].path[1].to, (Vec2{4, 0}));
+  EXPECT_EQ(Pieces(document.shapes[1])[1].to, (Vec2{4, 0}));
 }
 
 // An opacity applies once, the style's over the attribute's, on a layer where what it fades overlaps, and taken into

@@ -2,8 +2,115 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace curio::svg {
+namespace {
+
+using Kind = PathPiece::Kind;
+
+// How many numbers a piece of each kind keeps: its end point's two, then those of its controls.
+std::size_t NumbersOf(Kind kind) {
+  switch (kind) {
+    case Kind::kQuad:
+      return 4;
+    case Kind::kCubic:
+      return 6;
+    case Kind::kArc:
+      return 5;
+    case Kind::kMove:
+    case Kind::kLine:
+    case Kind::kClose:
+      break;
+  }
+  return 2;
+}
+
+// The byte that begins each piece: its kind, its arc's flags, and whether its numbers are kept as floats.
+constexpr unsigned char kKindBits = 0x7;
+constexpr unsigned char kLargeArc = 0x8;
+constexpr unsigned char kSweep = 0x10;
+constexpr unsigned char kFloats = 0x20;
+
+Kind KindOf(unsigned char head) { return static_cast<Kind>(head & kKindBits); }
+
+// The bytes of the numbers of the piece that begins with `head`.
+std::size_t NumberBytes(unsigned char head) {
+  return NumbersOf(KindOf(head)) * ((head & kFloats) != 0 ? sizeof(float) : sizeof(double));
+}
+
+// Whether a float holds the number exactly, so that it comes back from one as it was, to its last bit.
+bool HeldByAFloat(double number) {
+  return std::abs(number) <= std::numeric_limits<float>::max() &&
+         static_cast<double>(static_cast<float>(number)) == number;
+}
+
+// Adds the first `count` of the numbers to the bytes, each as a `Number`.
+template <typename Number>
+void Put(const double* numbers, std::size_t count, std::vector<unsigned char>& bytes) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto kept = static_cast<Number>(numbers[i]);
+    unsigned char number[sizeof kept];
+    std::memcpy(number, &kept, sizeof kept);
+    bytes.insert(bytes.end(), number, number + sizeof kept);
+  }
+}
+
+// Reads `count` numbers, each a `Number`, from the bytes at `at`.
+template <typename Number>
+void Take(const unsigned char* at, std::size_t count, double* numbers) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Number kept{};
+    std::memcpy(&kept, at + i * sizeof kept, sizeof kept);
+    numbers[i] = kept;
+  }
+}
+
+}  // namespace
+
+Path::Path(std::initializer_list<PathPiece> pieces) {
+  for (const PathPiece& piece : pieces) push_back(piece);
+}
+
+void Path::push_back(const PathPiece& piece) {
+  const double numbers[] = {piece.to.x,       piece.to.y,       piece.control1.x,
+                            piece.control1.y, piece.control2.x, piece.control2.y};
+  const std::size_t count = NumbersOf(piece.kind);
+  const bool floats = std::all_of(numbers, numbers + count, HeldByAFloat);
+  bytes_.push_back(static_cast<unsigned char>(piece.kind) | (piece.large_arc ? kLargeArc : 0) |
+                   (piece.sweep ? kSweep : 0) | (floats ? kFloats : 0));
+  if (floats) {
+    Put<float>(numbers, count, bytes_);
+  } else {
+    Put<double>(numbers, count, bytes_);
+  }
+  ++size_;
+}
+
+PathPiece Path::Iterator::operator*() const {
+  const unsigned char head = *at_;
+  const Kind kind = KindOf(head);
+  double numbers[6] = {};
+  if ((head & kFloats) != 0) {
+    Take<float>(at_ + 1, NumbersOf(kind), numbers);
+  } else {
+    Take<double>(at_ + 1, NumbersOf(kind), numbers);
+  }
+  return {kind,
+          (head & kLargeArc) != 0,
+          (head & kSweep) != 0,
+          {numbers[0], numbers[1]},
+          {numbers[2], numbers[3]},
+          {numbers[4], numbers[5]}};
+}
+
+Path::Iterator& Path::Iterator::operator++() {
+  at_ += 1 + NumberBytes(*at_);
+  return *this;
+}
+
+bool Path::operator==(const Path& other) const { return size_ == other.size_ && std::ranges::equal(*this, other); }
 
 std::optional<CentredArc> Centred(Vec2 start, const PathPiece& piece) {
   const Vec2 to = piece.to;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +42,63 @@ struct PathPiece {
 
   bool operator==(const PathPiece&) const = default;
 };
-using Path = std::vector<PathPiece>;
+
+// A shape's outline, its pieces in order. Each is kept as a byte of its kind and flags and only the numbers that its
+// kind has: two for a move, a line or a close, four for a quadratic curve, five for an arc and six for a cubic curve,
+// each in the four bytes of a float where a float holds every number of the piece exactly, as it holds the whole
+// numbers and halves that pictures mostly write, and in eight otherwise. So the pack's pictures, kept as they are read
+// for as long as the game runs, hold little, and every number comes back to its last bit. The points that a piece's
+// kind does not have, and the y of an arc's `control2`, come back as 0. The pieces are read one after another, each as
+// a `PathPiece`.
+class Path {
+ public:
+  class Iterator {
+   public:
+    using iterator_concept = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
+    using value_type = PathPiece;
+    using difference_type = std::ptrdiff_t;
+    using reference = PathPiece;
+
+    Iterator() = default;
+    PathPiece operator*() const;
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    friend class Path;
+    explicit Iterator(const unsigned char* at) : at_(at) {}
+    const unsigned char* at_ = nullptr;
+  };
+  using iterator = Iterator;
+  using const_iterator = Iterator;
+  using value_type = PathPiece;
+
+  Path() = default;
+  Path(std::initializer_list<PathPiece> pieces);
+
+  void push_back(const PathPiece& piece);
+  // Gives back the room that the pieces added one by one left over.
+  void shrink_to_fit() { bytes_.shrink_to_fit(); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Iterator begin() const { return Iterator(bytes_.data()); }
+  Iterator end() const { return Iterator(bytes_.data() + bytes_.size()); }
+  PathPiece front() const { return *begin(); }
+
+  bool operator==(const Path& other) const;
+
+ private:
+  // Each piece as a byte of its kind and flags, then its numbers as their bytes are in memory.
+  std::vector<unsigned char> bytes_;
+  std::size_t size_ = 0;
+};
 
 // An arc of a path as the ellipse that it follows: its centre, its radii scaled up as far as they need to reach from
 // the arc's start to its end, the turn of its x axis in radians, and the angles along it from `from` by `sweep`.

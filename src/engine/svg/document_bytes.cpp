@@ -110,14 +110,16 @@ constexpr std::size_t kItemBytes = 1 + 8;
 bool ReadShape(Reader& reader, Shape& shape) {
   std::size_t pieces = 0;
   if (!reader.Count(pieces, kPieceBytes)) return false;
-  shape.path.resize(pieces);
-  for (PathPiece& piece : shape.path) {
+  for (std::size_t read = 0; read < pieces; ++read) {
+    PathPiece piece;
     if (!reader.Choice(piece.kind, PathPiece::Kind::kClose) || !reader.Get(piece.large_arc) ||
         !reader.Get(piece.sweep) || !reader.Get(piece.to) || !reader.Get(piece.control1) ||
         !reader.Get(piece.control2)) {
       return false;
     }
+    shape.path.push_back(piece);
   }
+  shape.path.shrink_to_fit();
   Pen& pen = shape.pen;
   std::size_t dashes = 0;
   if (!reader.Get(shape.to_root) || !reader.Get(shape.fill) || !reader.Get(shape.fill_opacity) ||

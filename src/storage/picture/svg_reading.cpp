@@ -75,6 +75,11 @@ class Reading {
     TellDeepLayers();
     if (!tree_.refused().empty()) return {nullptr, tree_.refused(), document.size};
     document.told = tree_.TakeTold();
+    // The document is kept as long as the game runs: it keeps no room for more.
+    document.shapes.shrink_to_fit();
+    document.layers.shrink_to_fit();
+    document.gradients.shrink_to_fit();
+    document.items.shrink_to_fit();
     const Size size = document.size;
     return {std::move(document_), "", size};
   }
@@ -234,6 +239,7 @@ class Reading {
     if (style.paint_order && filled && stroked) {
       tree_.Tell(element, "paint-order is not read: the shape is filled, then stroked");
     }
+    shape.path.shrink_to_fit();
     items.push_back({svg::Item::Kind::kShape, document_->shapes.size()});
     document_->shapes.push_back(std::move(shape));
   }
