@@ -152,7 +152,8 @@ void DrawingThreads::ProcessBegins(pid_t process) {
   const std::chrono::nanoseconds begins = clock_(clock);
   lock.lock();
   const auto still = ProcessMember(process);
-  if (still != threads_.end()) still->started = begins;
+  // Once the drawing is given up, what the copy took to start counts on, so that what was drawn never falls back.
+  if (still != threads_.end() && !given_up_) still->started = begins;
 }
 
 int DrawingThreads::ReapProcess(pid_t process) {

@@ -66,7 +66,7 @@ class DrawingThreads {
   // takes no processor then, and would only be slow to end.
   void JoinProcess(pid_t process, clockid_t clock);
   // Tells that the process has started and begins to draw: what it took to start does not count, as it is the same
-  // for every picture.
+  // for every picture, unless the drawing was given up meanwhile.
   void ProcessBegins(pid_t process);
   // Waits until the process has ended, or been ended, counts what it drew for among what those that left drew for and
   // lets it go: its wait status, as `waitpid` tells it. It is no longer a member by the time its id is let go of, so
