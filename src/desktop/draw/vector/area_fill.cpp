@@ -172,7 +172,7 @@ int AreaFill::Group(double row_top, double row_bottom, FillRule rule, int windin
   };
   // Most groups are the edges of a ring on either side of a corner within the row. One after another down the row,
   // going the same way, they never meet another, so that each lays its area as a lone edge would.
-  std::ranges::sort(group_, {}, &Edge::top);
+  if (!std::ranges::is_sorted(group_, {}, &Edge::top)) std::ranges::sort(group_, {}, &Edge::top);
   bool chain = true;
   for (std::size_t i = 1; i < group_.size() && chain; ++i) {
     chain = group_[i].direction == group_[0].direction && group_[i].top >= group_[i - 1].bottom;
