@@ -342,22 +342,24 @@ TEST_F(PainterTest, ACostlyPictureGivenUpOrOutOfItsTimeStopsAtOnce) {
   } cases[] = {{"given up", 0.25, 0}, {"out of its time", 0, 0.5}};
   for (const auto& [what, given_up_at, time] : cases) {
     SCOPED_TRACE(what);
-    std::weak_ptr<DrawingThreads> drawing;
-    std::atomic<bool> given_up = false;
     std::chrono::nanoseconds drawn_at_stop = std::chrono::duration_cast<std::chrono::nanoseconds>(whole * time);
-    const auto threads = std::make_shared<DrawingThreads>(
-        [&](clockid_t clock) {
-          const std::chrono::nanoseconds read = DrawingThreads::ReadProcessorClock(clock);
-          // Only the copy draws for so long: the drawing's own thread waits for it.
-          if (given_up_at > 0 && read > whole * given_up_at && !given_up.exchange(true)) {
-            drawn_at_stop = drawing.lock()->DrawnInAll();
-            drawing.lock()->GiveUp();
-          }
-          return read;
-        },
-        time > 0 ? drawn_at_stop : std::chrono::nanoseconds::max());
-    drawing = threads;
+    const auto threads = std::make_shared<DrawingThreads>(DrawingThreads::ReadProcessorClock,
+                                                          time > 0 ? drawn_at_stop : std::chrono::nanoseconds::max());
+    // Given up by another thread once the copy has drawn its share, which its start does not count towards.
+    std::atomic<bool> ended = false;
+    std::thread prints([&] {
+      while (given_up_at > 0 && !ended) {
+        if (const std::chrono::nanoseconds drawn = threads->DrawnInAll(); drawn > whole * given_up_at) {
+          drawn_at_stop = drawn;
+          threads->GiveUp();
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
     EXPECT_TRUE(draw(threads, 1e9).empty());
+    ended = true;
+    prints.join();
     EXPECT_TRUE(threads->given_up());
     EXPECT_TRUE(Copies().empty()) << "the copy is let go of as the drawing ends";
     EXPECT_EQ(policy, SCHED_OTHER);

@@ -189,7 +189,11 @@ void AwaitEnd(const Descriptor& end, Descriptor& go, pid_t process, DrawingThrea
         if (send(go.get(), &told, 1, MSG_NOSIGNAL) != 1) go.Close();
       }
     }
-    if (!threads.given_up() && threads.DrawnInAll() > threads.most_time()) threads.GiveUp();
+    // A copy that takes longer to start than the drawing may take in all is given up as one that draws for longer.
+    if (!threads.given_up() &&
+        (threads.DrawnInAll() > threads.most_time() || threads.Starting(process) > threads.most_time())) {
+      threads.GiveUp();
+    }
   }
 }
 

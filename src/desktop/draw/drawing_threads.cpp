@@ -134,7 +134,7 @@ DrawingThreads::Member::~Member() {
 void DrawingThreads::JoinProcess(pid_t process, clockid_t clock) {
   const std::chrono::nanoseconds started = clock_(clock);
   const std::lock_guard lock(mutex_);
-  threads_.push_back({process, clock, started, true, gettid()});
+  threads_.push_back({.thread = process, .clock = clock, .started = started, .process = true, .waiter = gettid()});
   if (given_up_) kill(process, SIGKILL);
 }
 
@@ -152,8 +152,20 @@ void DrawingThreads::ProcessBegins(pid_t process) {
   const std::chrono::nanoseconds begins = clock_(clock);
   lock.lock();
   const auto still = ProcessMember(process);
-  // Once the drawing is given up, what the copy took to start counts on, so that what was drawn never falls back.
-  if (still != threads_.end() && !given_up_) still->started = begins;
+  if (still != threads_.end()) {
+    still->started = begins;
+    still->begun = true;
+  }
+}
+
+std::chrono::nanoseconds DrawingThreads::Starting(pid_t process) const {
+  std::unique_lock lock(mutex_);
+  const auto member = std::find_if(threads_.begin(), threads_.end(),
+                                   [&](const Drawer& drawer) { return drawer.process && drawer.thread == process; });
+  if (member == threads_.end() || member->begun) return {};
+  const Drawer starting = *member;
+  lock.unlock();
+  return std::max(std::chrono::nanoseconds{}, clock_(starting.clock) - starting.started);
 }
 
 int DrawingThreads::ReapProcess(pid_t process) {
@@ -166,8 +178,10 @@ int DrawingThreads::ReapProcess(pid_t process) {
   if (member != threads_.end()) {
     // Read without the lock, as a member's clock is; the process stays a member, and drawn, until its time is counted.
     const Drawer left = *member;
+    const bool counts = left.begun || !given_up_;
     lock.unlock();
-    const std::chrono::nanoseconds drawn = std::max(std::chrono::nanoseconds{}, DrawnFor(left));
+    const std::chrono::nanoseconds drawn =
+        counts ? std::max(std::chrono::nanoseconds{}, clock_(left.clock) - left.started) : std::chrono::nanoseconds{};
     lock.lock();
     if (const auto still = ProcessMember(process); still != threads_.end()) {
       threads_.erase(still);
@@ -203,6 +217,7 @@ int DrawingThreads::most_at_once() const {
 }
 
 std::chrono::nanoseconds DrawingThreads::DrawnFor(const Drawer& drawer) const {
+  if (drawer.process && !drawer.begun) return {};
   return clock_(drawer.clock) - drawer.started;
 }
 

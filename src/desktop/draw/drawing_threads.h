@@ -65,9 +65,12 @@ class DrawingThreads {
   // stands, as one that joins later is. The calling thread waits for it, and does not give way while it does, as it
   // takes no processor then, and would only be slow to end.
   void JoinProcess(pid_t process, clockid_t clock);
-  // Tells that the process has started and begins to draw: what it took to start does not count, as it is the same
-  // for every picture, unless the drawing was given up meanwhile.
+  // Tells that the process has started and begins to draw: what it takes to start does not count, as it is the same
+  // for every picture, and it counts nothing until then. One that ends before it begins counts what it took, unless
+  // the drawing was given up by then.
   void ProcessBegins(pid_t process);
+  // What the process has taken so far to start, until it begins to draw; nothing once it has.
+  std::chrono::nanoseconds Starting(pid_t process) const;
   // Waits until the process has ended, or been ended, counts what it drew for among what those that left drew for and
   // lets it go: its wait status, as `waitpid` tells it. It is no longer a member by the time its id is let go of, so
   // that the drawing never ends another process that takes the id over.
@@ -108,10 +111,12 @@ class DrawingThreads {
     pid_t waiter = 0;
     // A thread that never gives way.
     bool at_hand = false;
+    // Of a process, whether it has begun to draw.
+    bool begun = false;
   };
   // The member that the process is, or the end; the lock is held.
   std::vector<Drawer>::iterator ProcessMember(pid_t process);
-  // How long a member has drawn, by its clock.
+  // How long a member has drawn, by its clock, which a process that has not begun to draw leaves at nothing.
   std::chrono::nanoseconds DrawnFor(const Drawer& drawer) const;
   // Gives the drawing up, letting its threads give way or not.
   void Stop(bool give_way);
