@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #ifdef __SSE2__
@@ -84,16 +85,23 @@ int RunFrom(const std::uint8_t* levels, int count) {
   int i = 0;
   for (std::uint64_t eight; i + 8 <= count; i += 8) {
     std::memcpy(&eight, levels + i, sizeof eight);
-    if (eight != kEight) break;
+    // The first that differs, as it stands in memory.
+    const std::uint64_t differ = eight ^ kEight;
+    if (differ != 0) {
+      return i + (std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ)) / 8;
+    }
   }
   while (i < count && levels[i] == kLevel) ++i;
   return i;
 }
 
 // The level of each of two pixels, the first two of four or the last two, in all four lanes of its pixel; from four
-// levels, each beside a zero.
-inline Lanes FirstLevels(Lanes levels) { return __builtin_shufflevector(levels, levels, 0, 0, 0, 0, 1, 1, 1, 1); }
-inline Lanes LastLevels(Lanes levels) { return __builtin_shufflevector(levels, levels, 2, 2, 2, 2, 3, 3, 3, 3); }
+// levels, each beside a zero, each taken twice.
+inline Four Twice(Lanes levels) {
+  return std::bit_cast<Four>(__builtin_shufflevector(levels, levels, 0, 0, 1, 1, 2, 2, 3, 3));
+}
+inline Lanes FirstLevels(Four twice) { return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 0, 0, 1, 1)); }
+inline Lanes LastLevels(Four twice) { return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 2, 2, 3, 3)); }
 
 // Each lane times its factor / 255, as `Faded` works it out.
 inline Lanes FadedLanes(Lanes lanes, Lanes factors) {
@@ -105,7 +113,7 @@ inline Lanes FadedLanes(Lanes lanes, Lanes factors) {
 // level, over the pixel. A full level fades nothing and a clear one leaves the pixel as it was, so that all four are
 // worked out alike.
 inline void LayFour(Four colors, std::uint32_t levels, Pixel* target) {
-  const Lanes each = FirstTwo(Four{levels, 0, 0, 0});
+  const Four each = Twice(FirstTwo(Four{levels, 0, 0, 0}));
   const Lanes first = FadedLanes(FirstTwo(colors), FirstLevels(each));
   const Lanes last = FadedLanes(LastTwo(colors), LastLevels(each));
   const auto kept = [](Lanes top) { return 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7); };
