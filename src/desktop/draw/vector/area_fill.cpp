@@ -361,7 +361,7 @@ std::uint32_t LevelsOf(Lanes sums) {
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(halves, halves)));
 #else
   const Whole levels = __builtin_convertvector((cover > 1 ? Lanes{1, 1, 1, 1} : cover) * 255 + 0.5F, Whole);
-  return static_cast<std::uint32_t>(levels[0] | levels[1] << 8 | levels[2] << 16 | levels[3] << 24);
+  return std::bit_cast<std::uint32_t>(__builtin_convertvector(levels, std::uint8_t __attribute__((vector_size(4)))));
 #endif
 }
 
@@ -388,7 +388,7 @@ CoveredRow AreaFill::Sum(int y) {
       sums += carry;
       carry = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
       levels = LevelsOf(sums);
-      carried = (levels >> 24) * 0x01010101U;
+      carried = (std::endian::native == std::endian::little ? levels >> 24 : levels & 0xff) * 0x01010101U;
     }
     std::memcpy(levels_.data() + i, &levels, sizeof levels);
   }
