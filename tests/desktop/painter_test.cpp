@@ -496,6 +496,25 @@ TEST_F(PainterTest, ADrawingThatFailsLeavesItsPictureBlankAndTellsSoOnce) {
 
 // A view box or a size at the ends of what a double holds draws what it holds as SVG places it, at a bounded size, or
 // is left blank and told so once.
+// A picture of one colour throughout, as a dim over the screen, is drawn stretched at once, where another is drawn at
+// its own proportions and resized, and comes out the same, whatever the stretch.
+TEST_F(PainterTest, APictureOfOneColourThroughoutComesOutTheSameStretchedAsItIsDrawn) {
+  const std::string dim = "<rect x='-2' y='-2' width='24' height='24' fill='#050816'/>";
+  AddSvg("dim", dim);
+  AddSvg("dim_twice", dim + dim);
+  for (const PixelSize size : {PixelSize{1920, 1080}, PixelSize{31, 700}, PixelSize{3, 1}}) {
+    SCOPED_TRACE(testing::Message() << size.width << 'x' << size.height);
+    const Bitmap once = LoadPictureFile(pictures["dim"], size);
+    const Bitmap resized = LoadPictureFile(pictures["dim_twice"], size);
+    ASSERT_EQ(once.size(), size);
+    ASSERT_EQ(resized.size(), size);
+    EXPECT_EQ(once.Row(0)[0], 0xff050816u);
+    for (int y = 0; y < size.height; ++y) {
+      ASSERT_TRUE(std::equal(once.Row(y), once.Row(y) + size.width, resized.Row(y))) << "row " << y;
+    }
+  }
+}
+
 TEST_F(PainterTest, ViewBoxesAsSmallAsCanBeDrawWhatTheyHold) {
   const struct {
     const char* what;

@@ -148,8 +148,8 @@ class Svg {
 
  private:
   // The size that the part of the picture is drawn at before it is resized to `size`: that size where it stretches
-  // the picture little, and otherwise the picture's own proportions, as large as the longer side of `size` asks,
-  // within kMostInterimPixels. None where the part shows nothing.
+  // the picture little or is of one colour throughout, and otherwise the picture's own proportions, as large as the
+  // longer side of `size` asks, within kMostInterimPixels. None where the part shows nothing.
   std::optional<PixelSize> InterimSize(const Rect& part, PixelSize size) const {
     const double width = part.w * document_.size.w;
     const double height = part.h * document_.size.h;
@@ -158,6 +158,8 @@ class Svg {
     const auto [least, most] = std::minmax({size.width / width, size.height / height});
     const double ratio = width / height;
     if (!(most / least > kMostDistortion) || !(ratio > 0 && std::isfinite(ratio))) return size;
+    // Such a picture comes out stretched as it is drawn just as drawn at its own proportions and resized.
+    if (svg::OneColourThroughout(document_)) return size;
     const double wide =
         std::min(std::max(1.0 * size.width, size.height * ratio), std::sqrt(kMostInterimPixels * ratio));
     const double high = wide / ratio;

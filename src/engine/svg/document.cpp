@@ -162,6 +162,38 @@ std::optional<CentredArc> Centred(Vec2 start, const PathPiece& piece) {
   return arc;
 }
 
+bool OneColourThroughout(const Document& document) {
+  if (document.items.size() != 1 || document.items.front().kind != Item::Kind::kShape) return false;
+  const Shape& shape = document.shapes.at(document.items.front().index);
+  if (shape.Stroked() || shape.fill.kind != Paint::Kind::kColor || shape.fill.color.alpha * shape.fill_opacity != 1) {
+    return false;
+  }
+  // Its corners in the pixels of its declared size, each where two upright sides meet, one after another.
+  const Transform to_pixels = ToPixels(document, document.size) * shape.to_root;
+  std::vector<Vec2> corners;
+  for (const PathPiece& piece : shape.path) {
+    const bool first = corners.empty();
+    if ((piece.kind != Kind::kMove) == first ||
+        (piece.kind != Kind::kLine && piece.kind != Kind::kMove && piece.kind != Kind::kClose)) {
+      return false;
+    }
+    if (piece.kind != Kind::kClose) corners.push_back(to_pixels.Apply(piece.to));
+  }
+  if (corners.size() == 5 && corners.back() == corners.front()) corners.pop_back();
+  if (corners.size() != 4) return false;
+  for (std::size_t at = 0; at < 4; ++at) {
+    const Vec2 from = corners[at];
+    const Vec2 to = corners[(at + 1) % 4];
+    const Vec2 next = corners[(at + 2) % 4];
+    // Each side goes across or down, and the next the other way.
+    if ((from.x == to.x) == (from.y == to.y) || (from.y == to.y) == (to.y == next.y)) return false;
+  }
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  // A pixel of its declared size beyond each side, far more than any rounding of its corners drawn at any size.
+  return left <= -1 && top <= -1 && right >= document.size.w + 1 && bottom >= document.size.h + 1;
+}
+
 Transform ToPixels(const Document& document, Size size, const Rect& part) {
   const Rect& box = document.view_box;
   if (!(box.w > 0 && box.h > 0 && part.w > 0 && part.h > 0)) return {0, 0, 0, 0, 0, 0};

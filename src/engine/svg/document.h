@@ -238,6 +238,11 @@ struct Document {
   std::vector<std::string> told;
 };
 
+// Whether the picture is one opaque colour over all of its pixels, as a dim laid over the screen is: its one shape, a
+// rectangle upright in its pixels of one opaque colour, reaches beyond every side of its declared size. Such a picture
+// comes out the same whatever the size and proportions that it is drawn at, every pixel that colour.
+bool OneColourThroughout(const Document& document);
+
 // From the root's units to the pixels of a picture `size` pixels large, of which `part` is drawn, in fractions of its
 // width and height, into those pixels, as its fit says.
 Transform ToPixels(const Document& document, Size size, const Rect& part = {0, 0, 1, 1});

@@ -35,13 +35,15 @@ double Stretched(const svg::Document& document, Size drawn, const Rect& part) {
 
 // The size that the drawing draws the part of the picture at before it is resized to `drawn`: that size, unless it
 // stretches the picture more one way than the other, and then the picture's own proportions, as large as the longer
-// side asks, within the bound on its pixels.
+// side asks, within the bound on its pixels; a picture of one colour throughout is drawn at that size however
+// stretched.
 Size Interim(const svg::Document& document, Size drawn, const Rect& part) {
   const double width = part.w * document.size.w;
   const double height = part.h * document.size.h;
   const auto [least, most] = std::minmax({drawn.w / width, drawn.h / height});
   const double ratio = width / height;
   if (!(most / least > picture::kMostDistortion) || !(ratio > 0 && std::isfinite(ratio))) return drawn;
+  if (svg::OneColourThroughout(document)) return drawn;
   const double wide = std::min(std::max(drawn.w, drawn.h * ratio), std::sqrt(picture::kMostInterimPixels * ratio));
   const double high = wide / ratio;
   if (!(wide >= 1 && high >= 1 && std::isfinite(wide) && std::isfinite(high))) return drawn;
