@@ -40,7 +40,7 @@ Picture SvgPicture(const std::string& file) {
 
 constexpr char kCarriage[] = "assets/content/ho_carriage/back.svg";
 // By processor time with the copy's start and end, the program's drawing takes at most this share of the other's: in
-// `make bench` beside other work, 0.42 to 0.59 of SDL_image's, and about 0.3 of the system's SVG library's
+// `make bench` beside other work, 0.33 to 0.46 of SDL_image's, and about 0.25 of the system's SVG library's
 // (docs/architecture.md tells the figures). And at 2048 by 1536, at most half a second of processor time in all, and a
 // quarter of a second on the wall clock.
 constexpr double kMostOfOnePass = 0.5;
