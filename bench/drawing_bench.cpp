@@ -197,12 +197,18 @@ void EveryPictureOfThePack(benchmark::State& state) {
       const pid_t process = fork();
       if (process == 0) {
         close(ends[0]);
+        // What a process pays once as it begins to draw, its first copy of the program started and its memory first
+        // taken, is not laid to whichever picture comes first: each copy draws its first picture once uncounted.
+        bool begun = false;
         for (int i = copy; i < count; i += copies) {
           const std::string file = files[i / sizes].string();
           const storage::PictureFile read = storage::ReadSvg(storage::SourceFile(file));
           PackDrawing drawn{.index = i, .refused = true};
           if (read.too_costly.empty()) {
-            drawn = DrawPicture(file, read, {kBackdrops[i % sizes][0], kBackdrops[i % sizes][1]});
+            const desktop::PixelSize size{kBackdrops[i % sizes][0], kBackdrops[i % sizes][1]};
+            if (!begun) DrawPicture(file, read, size);
+            begun = true;
+            drawn = DrawPicture(file, read, size);
             drawn.index = i;
           }
           if (write(ends[1], &drawn, sizeof drawn) != sizeof drawn) _exit(1);
