@@ -22,10 +22,8 @@
 #include "desktop/draw/drawing_threads.h"
 #include "desktop/draw/picture_file.h"
 #include "limit.h"
-#include "storage/picture/bounds.h"
 #include "storage/picture/measure.h"
 #include "storage/picture/svg_reading.h"
-#include "storage/picture/tree_walk.h"
 
 namespace curio::bench {
 namespace {
@@ -265,11 +263,9 @@ struct Read {
   storage::PictureFile read;
 };
 
-// Its estimate at that size, whatever the bounds.
+// Its estimate at that size, whatever the bounds, as the painter draws it: at its own proportions, and resized.
 double Estimated(const svg::Document& document, desktop::PixelSize size) {
-  return storage::picture::Measure(document, "estimate.svg", {1.0 * size.width, 1.0 * size.height}, {0, 0, 1, 1},
-                                   HUGE_VAL, "")
-      .cost.steps;
+  return storage::StepsToDraw(document, {1.0 * size.width, 1.0 * size.height});
 }
 
 bool Passes(const storage::PictureFile& read, desktop::PixelSize size) {

@@ -179,7 +179,7 @@ TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesT
        ":4002: a picture of more than 4000 shapes is left blank"},
       // Hundreds of shapes that each cover the picture, and a stroke finely dashed.
       {Picture({1024, 768}).Repeat(full, 100), ""},
-      {Picture({1024, 768}).Repeat(full, 2'000), ":335: a picture of more than 60000000 steps to draw is left blank"},
+      {Picture({1024, 768}).Repeat(full, 2'000), ":1000: a picture of more than 60000000 steps to draw is left blank"},
       {Picture({1024, 768}).Add(dashed), ":2: a shape of more than 500000 edges to draw is left blank"},
       {Picture().Add(dashes(line, 0.0006)), ""},
       {Picture().Add(dashes(line, 0.0005)), too_many},
@@ -213,17 +213,17 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   // Shapes that cover the picture cost with its pixels.
   Picture covered(small);
   covered.Repeat(Filled(Box(0, 0, 1024, 768)), 20);
-  EXPECT_THAT(steps(covered, large) / steps(covered, small), testing::AllOf(testing::Gt(3.8), testing::Lt(4.01)));
-  // A repeating radial gradient costs about three times what a colour costs, a pixel.
+  EXPECT_THAT(steps(covered, large) / steps(covered, small), testing::AllOf(testing::Gt(3.6), testing::Lt(4.01)));
+  // A repeating radial gradient costs several times what a colour laid whole costs, a pixel.
   Picture rings = covered;
   const std::size_t gradient = rings.Gradient(Rings());
   for (svg::Shape& shape : rings.document.shapes)
     shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = gradient};
-  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(2.5), testing::Lt(5)));
+  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(4), testing::Lt(9)));
   // Thin lines down and across the picture cost with their rows and pixels, far less than their boxes.
   Picture thin(small);
   thin.Repeat(Stroked({Move(0, 0), Line(1024, 768)}, 1), 20);
-  EXPECT_LT(steps(thin, small), steps(covered, small) / 10);
+  EXPECT_LT(steps(thin, large), steps(covered, large) / 10);
   Picture combs(small);
   svg::Path comb;
   for (int x = 0; x < 1024; x += 4) {
@@ -239,7 +239,7 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   layered.document.items.push_back({svg::Item::Kind::kEndLayer, 0});
   layered.document.layers.push_back({0.5});
   const double layer = steps(layered, small) - steps(covered, small);
-  EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(0.3), testing::Lt(3)));
+  EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(3), testing::Lt(8)));
   Picture spot(small);
   spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
   EXPECT_LT(steps(spot, small), layer / 100);

@@ -35,17 +35,22 @@ constexpr double kMostRuleComparisons = 2e6;
 // drawing spends it (src/desktop/draw/vector/):
 // - each curve and arc is flattened in as many lines as keep it within `kFlatness` pixels of itself, and each line of
 //   a shape's fill costs `kFillLine`, of its stroke's two sides, joins and ends `kStrokeLine` (each dash ends a line
-//   of each side), and each paint `kShapePaint`, a gradient's `kRamp` more, once for each band of rows that the shape
-//   reaches; each dash costs `kDash` once, as a band lays finely only the dashes that it sees;
-// - each line of a fill's or a stroke's rings lays its area over the rows that it crosses, `kRowCrossed` a row, and
-//   the pixels that it crosses along them, `kPixelCrossed` a pixel; where more edges cross a row than two for each of
-//   its pixels, each meets the others, `kMeeting` a meeting;
+//   of each side), and each paint `kShapePaint`, once for each band of rows that the shape reaches; each band makes a
+//   gradient's ramp for each opacity that it is painted at once, `kRamp`; each dash costs `kDash` once, as a band lays
+//   finely only the dashes that it sees;
+// - each line is laid as an edge in each band that it crosses, `kEdgeLaid` each, which is sorted among the others
+//   and taken in and out of the rows as it begins and ends; it lays its area over the rows that it crosses,
+//   `kRowCrossed` a row, and the pixels that it crosses along them, `kPixelCrossed` a pixel;
+// - edges that meet in a row have the winding between them worked out together: where more edges cross a row than two
+//   for each of its pixels, each meets the others, `kMeeting` a meeting; and where they run across the row, each meets
+//   those that lie beside it over the same pixels, `kBeside` each, as many as their runs along the row cover its span;
 // - each row that a paint covers costs `kRowSpanned`, and is summed and painted from its first edge to its last,
 //   `kPixelSummed` a pixel and the paint's own cost for each: `kOpaque` or `kClear` for a colour, and a gradient's by
 //   its kind and spread;
 // - each layer, which an element's or a group's opacity makes, is cleared and laid over the picture, `kLayerPixel` for
 //   each pixel of the box of what it holds;
-// - a picture drawn stretched is resized, `kResizedPixel` for each pixel.
+// - a picture drawn stretched is resized, `kResizedTap` for each tap of its kernel, and `kNewPixel` for each pixel
+//   of the bitmaps that it goes through.
 // Against the drawing's processor time, the estimate is within a factor of two both ways for each kind of shape, paint,
 // stroke and layer (`make bench` shows them, beside the pack's pictures).
 constexpr double kNanosecondsPerStep = 10;
@@ -56,21 +61,23 @@ constexpr double kMostLinesOfACurve = 256;
 constexpr double kMostPointsFollowed = 8;
 constexpr double kPi = 3.14159265358979323846;
 // In nanoseconds.
-constexpr double kFillLine = 5;
-constexpr double kStrokeLine = 30;
-constexpr double kRowCrossed = 16;
-constexpr double kMeeting = 2;
+constexpr double kFillLine = 120;
+constexpr double kStrokeLine = 5;
+constexpr double kRowCrossed = 9;
+constexpr double kEdgeLaid = 160;
+constexpr double kMeeting = 0.6;
+constexpr double kBeside = 4.4;
 // Of the edges that meet in a row, each is met by so many others at most, and these more, as the drawing lays a group
 // that would cost more as its edges sweep it.
 constexpr double kMostMeetings = 128;
 constexpr double kLeastMeetings = 4'096;
-constexpr double kPixelCrossed = 0.3;
-constexpr double kRowSpanned = 40;
-constexpr double kPixelSummed = 0.4;
+constexpr double kPixelCrossed = 0.17;
+constexpr double kRowSpanned = 45;
+constexpr double kPixelSummed = 0.5;
 constexpr double kShapePaint = 3'500;
-constexpr double kRamp = 300;
-constexpr double kDash = 1'200;
-constexpr double kLayerPixel = 4;
+constexpr double kRamp = 3'000;
+constexpr double kDash = 280;
+constexpr double kLayerPixel = 4.2;
 // The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
 // `kVeryLargePixels` in `kBandsOfVeryLarge` (src/engine/svg/bands.h); each band lays every shape that reaches it, its
 // outline flattened, stroked and its edges set up anew.
@@ -79,22 +86,24 @@ constexpr double kBands = svg::kMostThreads;
 constexpr double kVeryLargePixels = svg::kVeryLargePixels;
 constexpr double kBandsOfVeryLarge = svg::kMostThreadsVeryLarge * svg::kBandsPerThread;
 // Its pixels then hold more than the machine's caches, and each costs more to lay.
-constexpr double kVeryLargePixelCost = 1.5;
+constexpr double kVeryLargePixelCost = 1.15;
 // A picture stretched more one way than the other is drawn at its own proportions, within `kMostInterimPixels`, and
-// then resized.
+// then resized, side by side, `kResizedTap` for each source pixel that each resized pixel is made from, and
+// `kNewPixel` for each pixel of the bitmaps that it is drawn and resized through, which are new memory.
 constexpr double kMostDistortion = svg::kMostDistortion;
 constexpr double kMostInterimPixels = svg::kMostInterimPixels;
-constexpr double kResizedPixel = 10;
+constexpr double kResizedTap = 1.2;
+constexpr double kNewPixel = 0.7;
 // A pixel's paint: of a colour laid whole and one laid over, and of a linear and a radial gradient by their spread,
 // padded, reflected and repeated.
-constexpr double kOpaque = 1.8;
-constexpr double kClear = 3;
-constexpr double kLinear[] = {3, 12, 9};
-constexpr double kRadial[] = {5.5, 16, 10};
+constexpr double kOpaque = 0.18;
+constexpr double kClear = 0.45;
+constexpr double kLinear[] = {1.8, 9, 3.9};
+constexpr double kRadial[] = {3.3, 16, 4.9};
 // A gradient all of whose colours are opaque costs this less, and a radial one out from a focus off its centre this
 // more.
-constexpr double kOpaqueRamp = 0.4;
-constexpr double kFocal = 4;
+constexpr double kOpaqueRamp = 0.56;
+constexpr double kFocal = 5.2;
 // So that no picture that passes costs more than 1.5 s of processor to draw at 2048 by 1536 pixels, where the
 // estimate is within a factor of two of it, a picture drawn at up to `kPixelsOfTheMost` may take `kMostDrawingSteps`,
 // and one drawn larger as many more as it has more pixels; what passes at a size up to that passes at every smaller.

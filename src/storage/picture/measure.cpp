@@ -50,7 +50,43 @@ Size Interim(const svg::Document& document, Size drawn, const Rect& part) {
   return {std::round(wide), std::round(high)};
 }
 
+// What resizing the part drawn at `interim` to `drawn` costs, in nanoseconds, as the resizing of bitmaps does it: one
+// side after the other, the one that shrinks the more first, each pixel that it makes from the taps of a kernel two of
+// its source's pixels each way, or as many more as that side shrinks; the part drawn and the bitmap between the two
+// sides are each new memory, laid as they are made.
+double Resizing(Size interim, Size drawn) {
+  if (interim == drawn) return 0;
+  const auto taps = [](double from, double to) { return 4 * std::max(1.0, from / to) + 1; };
+  const bool across = interim.w != drawn.w;
+  const bool down = interim.h != drawn.h;
+  double laid = 0;
+  double between = 0;
+  if (across && down) {
+    // The side that shrinks the more goes first.
+    const Size first = drawn.w / interim.w < drawn.h / interim.h ? Size{drawn.w, interim.h} : Size{interim.w, drawn.h};
+    between = first.w * first.h;
+    laid = between * (first.w != interim.w ? taps(interim.w, drawn.w) : taps(interim.h, drawn.h)) +
+           drawn.w * drawn.h * (first.w != interim.w ? taps(interim.h, drawn.h) : taps(interim.w, drawn.w));
+  } else {
+    laid = drawn.w * drawn.h * (across ? taps(interim.w, drawn.w) : taps(interim.h, drawn.h));
+  }
+  return picture::kResizedTap * laid + picture::kNewPixel * (interim.w * interim.h + between);
+}
+
+// The part of the picture measured as it is drawn at `drawn` pixels: at the interim size, and resized.
+picture::Measured MeasuredAsDrawn(const svg::Document& document, const std::string& file, Size drawn, const Rect& part,
+                                  double most_steps, const std::string& words) {
+  const Size interim = Interim(document, drawn, part);
+  picture::Measured measured = picture::Measure(document, file, interim, part, most_steps, words);
+  measured.cost.steps += Resizing(interim, drawn) / picture::kNanosecondsPerStep;
+  return measured;
+}
+
 }  // namespace
+
+double StepsToDraw(const svg::Document& document, Size drawn, const Rect& part) {
+  return MeasuredAsDrawn(document, "", drawn, part, HUGE_VAL, "").cost.steps;
+}
 
 double MostDrawingSteps(Size drawn) {
   return picture::kMostDrawingSteps * std::max(1.0, drawn.w * drawn.h / picture::kPixelsOfTheMost);
@@ -104,11 +140,8 @@ std::function<PictureCost(Size drawn, const Rect& part)> MeasureWhenDrawnLarger(
     const std::string words = larger ? Concat(" at ", static_cast<long>(std::lround(drawn.w)), "x",
                                               static_cast<long>(std::lround(drawn.h)), " pixels")
                                      : "";
-    const Size interim = Interim(*document, drawn, part);
-    const picture::Measured measure = picture::Measure(*document, file, interim, part, most, words);
+    const picture::Measured measure = MeasuredAsDrawn(*document, file, drawn, part, most, words);
     PictureCost cost = measure.cost;
-    // Drawn at its own proportions, it is resized to the size asked for.
-    if (interim != drawn) cost.steps += picture::kResizedPixel * drawn.w * drawn.h / picture::kNanosecondsPerStep;
     if (!cost.too_costly.empty()) return cost;
     cost.shapes = RowsOf(measure.reach, Stretched(*document, drawn, part));
     const std::lock_guard lock(measured->mutex);

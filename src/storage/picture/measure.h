@@ -34,6 +34,10 @@ PictureFile ReadPng(const SourceFile& file);
 // An SVG file's document, read, measured at its declared size.
 PictureFile MeasureSvg(const std::string& file, std::shared_ptr<const svg::Document> document);
 
+// The steps of drawing `part` of an SVG file's document at `drawn` pixels, whatever the bounds, as its measure
+// estimates them where the picture is drawn: at its own proportions where that stretches it, and then resized.
+double StepsToDraw(const svg::Document& document, Size drawn, const Rect& part = {0, 0, 1, 1});
+
 // The most steps that drawing a picture at so many pixels may take.
 double MostDrawingSteps(Size drawn);
 

@@ -34,11 +34,13 @@ Spans::Spans(double width, double height)
   top_.assign(fews, HUGE_VAL);
   bottom_.assign(fews, -HUGE_VAL);
   crossed_.assign(fews, 0);
+  swept_.assign(fews, 0);
 }
 
-void Spans::Reach(std::size_t few, double left, double right, double top, double bottom, double edges) {
+void Spans::Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept) {
   if (few >= left_.size()) return;
   crossed_[few] += edges * (bottom - top);
+  swept_[few] += std::isfinite(swept) ? std::min(swept, edges * width_) : edges * width_;
   if (!(left_[few] <= right_[few])) reached_.push_back(few);
   // Left of the picture, an edge lays its area in the first pixel, and right of it in the spare one past its last.
   left_[few] = std::min(left_[few], std::isfinite(left) ? std::clamp(left, 0.0, width_) : 0.0);
@@ -60,7 +62,7 @@ void Spans::Edge(Vec2 from, Vec2 to) {
     const double y1 = std::min(bottom, (few + 1) * rows_);
     const double x0 = x(y0);
     const double x1 = x(y1);
-    Reach(few, std::min(x0, x1), std::max(x0, x1), y0, y1, 1);
+    Reach(few, std::min(x0, x1), std::max(x0, x1), y0, y1, 1, std::abs(x1 - x0));
   }
 }
 
@@ -81,8 +83,11 @@ void Spans::Thick(Vec2 from, Vec2 to, double half, double ends) {
     const double t1 = down > 0 ? along(y1 + half) : 1;
     const double x0 = from.x + (to.x - from.x) * t0;
     const double x1 = from.x + (to.x - from.x) * t1;
-    // Its two sides cross each row, and the ends of its dashes cross as many rows as it is wide, each.
-    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1, 2 + ends * 2 * half / (bottom - top));
+    // Its two sides cross each row, running across as the line does, and the ends of its dashes cross as many rows
+    // as it is wide, each.
+    const double side = down > 0 ? std::abs(to.x - from.x) * std::min(1.0, (y1 - y0) / down) : std::abs(to.x - from.x);
+    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1, 2 + ends * 2 * half / (bottom - top),
+          2 * side);
   }
 }
 
@@ -93,11 +98,16 @@ Spans::Spanned Spans::Take() {
     const double rows = std::max(1.0, std::ceil(bottom_[few]) - std::floor(top_[few]));
     spanned.pixels += columns * rows;
     spanned.rows += rows;
-    // More edges in a row than two for each of its pixels meet one another, and the winding of those that meet is
-    // worked out together, at most so much for each.
+    // Edges that meet one another in a row have the winding between them worked out together, at most so much for
+    // each: where more than two for each of its pixels cross it, each meets the rest; and where they run across it,
+    // each meets as many beside it as the edges' runs across the row cover its span.
     const double edges = crossed_[few] / rows;
-    spanned.met += rows * std::min(edges * std::max(0.0, edges - 2 * columns), kMostMeetings * edges + kLeastMeetings);
+    const double most = kMostMeetings * edges + kLeastMeetings;
+    const double met = std::min(edges * std::max(0.0, edges - 2 * columns), most);
+    spanned.met += rows * met;
+    spanned.beside += rows * std::min(crossed_[few] > 0 ? edges * swept_[few] / rows / columns : 0, most - met);
     crossed_[few] = 0;
+    swept_[few] = 0;
     left_[few] = top_[few] = HUGE_VAL;
     right_[few] = bottom_[few] = -HUGE_VAL;
   }

@@ -26,14 +26,16 @@ class Spans {
   struct Spanned {
     double pixels = 0;
     double rows = 0;
-    // The times that an edge meets another in a row, as the drawing works out the winding where they meet.
+    // The times that an edge meets another in a row, as the drawing works out the winding where they meet: where
+    // more than two for each of its pixels cross it, and where edges lie across the same pixels of it beside others.
     double met = 0;
+    double beside = 0;
   };
   Spanned Take();
 
  private:
-  // The few reaches so far, and so many edges cross its rows there.
-  void Reach(std::size_t few, double left, double right, double top, double bottom, double edges);
+  // The few reaches so far, and so many edges cross its rows there, which sweep `swept` pixels across in all.
+  void Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept);
 
   double width_;
   double height_;
@@ -43,8 +45,9 @@ class Spans {
   std::vector<double> right_;
   std::vector<double> top_;
   std::vector<double> bottom_;
-  // The rows that edges cross in each few, summed.
+  // The rows that edges cross in each few, summed, and how far across they run along them.
   std::vector<double> crossed_;
+  std::vector<double> swept_;
   std::vector<std::size_t> reached_;
 };
 

@@ -1,8 +1,12 @@
 #include "storage/picture/tree_walk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
 
 #include "base/text.h"
 #include "storage/picture/bounds.h"
@@ -148,12 +152,16 @@ class Walk {
     // What a paint costs along the rows that it spans, at its cost a pixel.
     const auto spanned = [&](Spans& spans, const svg::Paint& paint, double opacity) {
       const Spans::Spanned rows = spans.Take();
-      return kRowSpanned * rows.rows + kMeeting * rows.met +
+      return kRowSpanned * rows.rows + kMeeting * rows.met + kBeside * rows.beside +
              pixel_cost_ * (kPixelSummed + PixelPaint(document_, paint, opacity)) * rows.pixels;
     };
+    // Each line is laid as an edge in each band of rows that it crosses, from where it begins there to where it ends.
+    const auto laid_in_bands = [&](double lines, double rows) { return lines + rows / band_rows_; };
     if (filled) {
       edges += outline.pieces();
-      nanoseconds += bands * (Paint(shape.fill) + kFillLine * outline.pieces()) + kRowCrossed * outline.rows() +
+      nanoseconds += bands * (kShapePaint + kFillLine * outline.pieces()) +
+                     kRamp * Ramps(shape.fill, shape.fill_opacity, box) +
+                     kEdgeLaid * laid_in_bands(outline.pieces(), outline.rows()) + kRowCrossed * outline.rows() +
                      kPixelCrossed * outline.across() + spanned(fill_, shape.fill, shape.fill_opacity);
     }
     if (stroked) {
@@ -162,10 +170,11 @@ class Walk {
       const Laid laid = Stroke(outline, in_pixels, drawn_);
       const double pieces = 2 * outline.pieces() + laid.pieces;
       edges += pieces;
-      nanoseconds += bands * (Paint(shape.stroke) + kStrokeLine * pieces) + kDash * laid.dashes +
-                     kRowCrossed * (2 * outline.rows() + laid.rows) +
-                     kPixelCrossed * (2 * outline.across() + laid.across) +
-                     spanned(stroke_, shape.stroke, shape.stroke_opacity);
+      const double rows = 2 * outline.rows() + laid.rows;
+      nanoseconds +=
+          bands * (kShapePaint + kStrokeLine * pieces) + kRamp * Ramps(shape.stroke, shape.stroke_opacity, box) +
+          kDash * laid.dashes + kEdgeLaid * laid_in_bands(pieces, rows) + kRowCrossed * rows +
+          kPixelCrossed * (2 * outline.across() + laid.across) + spanned(stroke_, shape.stroke, shape.stroke_opacity);
     }
     measured_.cost.steps += nanoseconds / kNanosecondsPerStep;
     measured_.cost.edges = std::max(measured_.cost.edges, edges);
@@ -183,9 +192,20 @@ class Walk {
     return box;
   }
 
-  // What a paint of a shape costs whatever it covers.
-  double Paint(const svg::Paint& paint) const {
-    return kShapePaint + (paint.kind == svg::Paint::Kind::kGradient ? kRamp : 0);
+  // How many ramps of a gradient's colours painting `box` with the paint at that opacity makes: each band makes one for
+  // each gradient and opacity that it paints, once, so one for each band of the box's rows where none was made before.
+  double Ramps(const svg::Paint& paint, double opacity, const Rect& box) {
+    static_assert(kBands <= 64 && kBandsOfVeryLarge <= 64, "a bit for each band");
+    if (paint.kind != svg::Paint::Kind::kGradient || !(box.h > 0)) return 0;
+    const auto band = [&](double y) {
+      return static_cast<int>(std::clamp(std::floor(y / band_rows_), 0.0, bands_ - 1));
+    };
+    std::uint64_t reached = 0;
+    for (int at = band(box.y); at <= band(box.y + box.h); ++at) reached |= std::uint64_t{1} << at;
+    std::uint64_t& made = ramps_[{paint.gradient, opacity}];
+    const std::uint64_t anew = reached & ~made;
+    made |= reached;
+    return std::popcount(anew);
   }
 
   // Where the shape may draw, in the root's units.
@@ -231,6 +251,8 @@ class Walk {
   double band_rows_;
   // What laying a pixel costs, as a share of the cost in a picture that the caches hold.
   double pixel_cost_;
+  // Of each gradient at each opacity that a shape paints, the bands in which its ramp is made so far, one bit each.
+  std::map<std::pair<std::size_t, double>, std::uint64_t> ramps_;
   Measured measured_;
 };
 
