@@ -85,8 +85,9 @@ constexpr double kPixelsPerBand = svg::kPixelsPerBand;
 constexpr double kBands = svg::kMostThreads;
 constexpr double kVeryLargePixels = svg::kVeryLargePixels;
 constexpr double kBandsOfVeryLarge = svg::kMostThreadsVeryLarge * svg::kBandsPerThread;
-// Its pixels then hold more than the machine's caches, and each costs more to lay.
-constexpr double kVeryLargePixelCost = 1.15;
+// Its pixels then hold more than the machine's caches, and each costs more to lay and to resize, and the more unevenly
+// as other drawings share the machine.
+constexpr double kVeryLargePixelCost = 1.3;
 // A picture stretched more one way than the other is drawn at its own proportions, within `kMostInterimPixels`, and
 // then resized, side by side, `kResizedTap` for each source pixel that each resized pixel is made from, and
 // `kNewPixel` for each pixel of the bitmaps that it is drawn and resized through, which are new memory.

@@ -70,7 +70,9 @@ double Resizing(Size interim, Size drawn) {
   } else {
     laid = drawn.w * drawn.h * (across ? taps(interim.w, drawn.w) : taps(interim.h, drawn.h));
   }
-  return picture::kResizedTap * laid + picture::kNewPixel * (interim.w * interim.h + between);
+  // Into more pixels than the machine's caches hold, each costs more.
+  const double cost = drawn.w * drawn.h > picture::kVeryLargePixels ? picture::kVeryLargePixelCost : 1;
+  return cost * (picture::kResizedTap * laid + picture::kNewPixel * (interim.w * interim.h + between));
 }
 
 // The part of the picture measured as it is drawn at `drawn` pixels: at the interim size, and resized.
