@@ -243,6 +243,33 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   Picture spot(small);
   spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
   EXPECT_LT(steps(spot, small), layer / 100);
+  // A linear gradient that stands still along each row, as an upright one does, is laid as a colour; one that runs
+  // across the rows costs its colours' places, pixel by pixel.
+  const auto graded = [&](Vec2 end) {
+    Picture picture = covered;
+    svg::Gradient gradient{.end = end};
+    gradient.stops = {{0, {{1, 1, 1}, 1}}, {1, {{0, 0, 0}, 1}}};
+    const std::size_t index = picture.Gradient(gradient);
+    for (svg::Shape& shape : picture.document.shapes)
+      shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = index};
+    return steps(picture, small) / steps(covered, small);
+  };
+  EXPECT_LT(graded({0, 1}), 1.1);
+  EXPECT_GT(graded({1, 0}), 2);
+  // A small picture drawn large and stretched is drawn at its own proportions and resized, which costs far more than
+  // its one shape.
+  Picture icon({96, 96});
+  icon.Add(Filled(Box(8, 8, 80, 80)));
+  EXPECT_GT(steps(icon, large), 3 * steps(icon, {1536, 1536}));
+  // A wide stroke that turns back on itself along the rows lays its sides beside one another there, and their winding
+  // is worked out together; turned upright, it crosses as many rows and pixels and lays them apart.
+  const auto zigzag = [&](bool upright) {
+    svg::Path path{Move(100, 100)};
+    for (int i = 1; i <= 100; ++i)
+      path.push_back(upright ? Line(100 + 3 * i, 100 + i % 2 * 400) : Line(100 + i % 2 * 400, 100 + 3 * i));
+    return steps(Picture({1024, 1024}).Add(Stroked(path, 100)), {1024, 1024});
+  };
+  EXPECT_GT(zigzag(false), 1.5 * zigzag(true));
 }
 
 // A picture that the bounds pass costs at most about 1.5 s of processor drawn at 2048 by 1536, as what passes at that

@@ -37,8 +37,17 @@ bool Lays(const svg::Document& document, const svg::Paint& paint, double opacity
   return true;
 }
 
-// What painting a pixel with the paint costs, in nanoseconds.
-double PixelPaint(const svg::Document& document, const svg::Paint& paint, double opacity) {
+// Whether a linear gradient painted on a shape mapped into pixels by `to_pixels` stands at one place all along each
+// row, as an upright one does: from a pixel to the next across, its place moves by `along` against the first column of
+// the inverse of its map into pixels, which is (d, -b) over the determinant; a box that it lays over only scales it.
+bool Upright(const svg::Gradient& gradient, const Transform& to_pixels) {
+  const Transform to = to_pixels * gradient.transform;
+  const Vec2 along = gradient.end - gradient.start;
+  return gradient.kind == svg::Gradient::Kind::kLinear && along.x * to.d - along.y * to.b == 0;
+}
+
+// What painting a pixel with the paint, on a shape mapped into pixels by `to_pixels`, costs, in nanoseconds.
+double PixelPaint(const svg::Document& document, const svg::Paint& paint, double opacity, const Transform& to_pixels) {
   if (paint.kind == svg::Paint::Kind::kGradient && paint.gradient < document.gradients.size()) {
     const svg::Gradient& gradient = document.gradients[paint.gradient];
     if (gradient.stops.size() > 1) {
@@ -47,6 +56,8 @@ double PixelPaint(const svg::Document& document, const svg::Paint& paint, double
       const bool opaque =
           opacity >= 1 && std::all_of(gradient.stops.begin(), gradient.stops.end(),
                                       [](const svg::Gradient::Stop& stop) { return stop.color.alpha >= 1; });
+      // A row across which it stands still is laid in one colour.
+      if (Upright(gradient, to_pixels)) return opaque ? kOpaque : kClear;
       // One out from a focus off its centre, or from a focal circle, works out each point's circle anew.
       const bool focal = gradient.kind == svg::Gradient::Kind::kRadial &&
                          (gradient.focus != gradient.centre || gradient.focal_radius > 0);
@@ -153,7 +164,7 @@ class Walk {
     const auto spanned = [&](Spans& spans, const svg::Paint& paint, double opacity) {
       const Spans::Spanned rows = spans.Take();
       return kRowSpanned * rows.rows + kMeeting * rows.met + kBeside * rows.beside +
-             pixel_cost_ * (kPixelSummed + PixelPaint(document_, paint, opacity)) * rows.pixels;
+             pixel_cost_ * (kPixelSummed + PixelPaint(document_, paint, opacity, to_pixels)) * rows.pixels;
     };
     // Each line is laid as an edge in each band of rows that it crosses, from where it begins there to where it ends.
     const auto laid_in_bands = [&](double lines, double rows) { return lines + rows / band_rows_; };
