@@ -504,8 +504,8 @@ TEST(DrawingPaceTest, NoRunOfDrawingsTeachesAPaceThatTheMachineDoesNotHave) {
     SCOPED_TRACE(what);
     DrawingPace pace;
     drawn(pace);
-    // As many steps as a backdrop at 4096 by 3072 pixels counts, as its pixels, and as the pack's costliest counts
-    // there, whose honest backstop is well above the least, so that a pace taught too quick shows.
+    // As many steps as a backdrop at 4096 by 3072 pixels counts, as its pixels, and twice what the pack's costliest
+    // counts there, whose honest backstop is well above the least, so that a pace taught too quick shows.
     for (const double steps : {12.6e6, 50e6}) {
       SCOPED_TRACE(steps);
       const double allowed = std::chrono::duration<double>(pace.Backstop(steps)).count();

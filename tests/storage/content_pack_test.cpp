@@ -392,15 +392,15 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
   const std::string told = ": a picture of more than 60000000 steps to draw";
   const SvgVerdict cases[] = {
       // As many rectangles as a picture may have shapes, each covering the picture.
-      {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":1000", told)},
+      {Concat(start, Repeated("<rect width='1024' height='768'/>\n", 4'000), "</svg>"), Concat(":1503", told)},
       {Concat(start, Repeated("<rect width='100%' height='100%' fill='#123'/>\n", 4'000), "</svg>"),
-       Concat(":1000", told)},
+       Concat(":1503", told)},
       {Concat(start, Repeated("<rect width='16' height='16'/>\n", 4'000), "</svg>"), ""},
       {Concat(start, Repeated("<rect width='1024' height='768' fill='none'/>\n", 4'000), "</svg>"), ""},
       // The scale of a transform, its own or its group's, counts.
       {Concat(start, "<g transform='translate(1 1) scale(512 384)'>\n",
               Repeated("<rect width='2' height='2'/>\n", 4'000), "</g></svg>"),
-       Concat(":1003", told)},
+       Concat(":1507", told)},
       {Concat(start, "<g transform='matrix(0.01 0 0 0.01 5 5)'>\n",
               Repeated("<rect width='1024' height='768'/>\n", 4'000), "</g></svg>"),
        ""},
@@ -414,7 +414,7 @@ TEST(ContentPackTest, APictureWhoseShapesCoverOrReachTooMuchToDrawIsLeftBlank) {
       {Concat(start, Repeated(lines(999), 10), "</svg>"), ""},
       // Two thousand thin curves across the picture, each dashed every pixel: each is laid in thousands of dashes;
       // solid, or in dashes a hundred times longer, they are drawn.
-      {Concat(start_in_two, dashed("0.001", 2'000), "</svg>"), Concat(":387", told)},
+      {Concat(start_in_two, dashed("0.001", 2'000), "</svg>"), Concat(":359", told)},
       {Concat(start_in_two, dashed("0.1", 2'000), "</svg>"), ""},
       {Concat(start_in_two, dashed("none", 2'000), "</svg>"), ""},
   };
@@ -435,14 +435,14 @@ TEST(ContentPackTest, APictureIsMeasuredAsTheDrawingReadsItHoweverItIsWritten) {
   };
   const std::string told = ": a picture of more than 60000000 steps to draw";
   const SvgVerdict cases[] = {
-      {Concat(start, covering("+1024"), "</svg>"), Concat(":1000", told)},
-      {Concat(start, covering("10.67in"), "</svg>"), Concat(":1000", told)},
-      {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":1000", told)},
+      {Concat(start, covering("+1024"), "</svg>"), Concat(":1503", told)},
+      {Concat(start, covering("10.67in"), "</svg>"), Concat(":1503", told)},
+      {Concat(start, covering("0.1024e4px"), "</svg>"), Concat(":1503", told)},
       {Concat(start, covering("10.67"), "</svg>"), ""},
-      {Concat(start, covering("1024", "width='1' "), "</svg>"), Concat(":1000", told)},
-      {Concat(start, "<g style='transform: scale(64)'>\n", covering("16"), "</g></svg>"), Concat(":1001", told)},
+      {Concat(start, covering("1024", "width='1' "), "</svg>"), Concat(":1503", told)},
+      {Concat(start, "<g style='transform: scale(64)'>\n", covering("16"), "</g></svg>"), Concat(":1504", told)},
       {Concat(start, "<!-- sky > sea\n", covering("1024"), "-->\n</svg>"), ""},
-      {Concat(start, enlarged(".z", "z"), "</svg>"), Concat(":1001", told)},
+      {Concat(start, enlarged(".z", "z"), "</svg>"), Concat(":1504", told)},
       {Concat(start, enlarged(".z", "y"), "</svg>"), ""},
   };
   ExpectVerdicts(cases);
@@ -465,8 +465,8 @@ TEST(ContentPackTest, APictureDrawnFarLargerThanItDeclaresIsMeasuredAgainAtThatS
   const Rect whole{0, 0, 1, 1};
   EXPECT_EQ(too_costly_at({1024, 768}, whole),
             Concat((folder / "content/photo.svg").string(),
-                   ":1000: a picture of more than 60000000 steps to draw at 1024x768 pixels is left blank"));
-  EXPECT_THAT(too_costly_at({512, 384}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 512x384 pixels"));
+                   ":1503: a picture of more than 60000000 steps to draw at 1024x768 pixels is left blank"));
+  EXPECT_THAT(too_costly_at({768, 576}, {0.5, 0.5, 0.5, 0.5}), testing::HasSubstr("at 768x576 pixels"));
   EXPECT_EQ(too_costly_at({64, 48}, whole), "");
   EXPECT_EQ(too_costly_at({128, 96}, whole), "");
 }

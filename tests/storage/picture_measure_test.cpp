@@ -179,7 +179,7 @@ TEST(PictureMeasureTest, APictureBeyondTheBoundsIsLeftBlankAtTheShapeThatPassesT
        ":4002: a picture of more than 4000 shapes is left blank"},
       // Hundreds of shapes that each cover the picture, and a stroke finely dashed.
       {Picture({1024, 768}).Repeat(full, 100), ""},
-      {Picture({1024, 768}).Repeat(full, 2'000), ":1000: a picture of more than 60000000 steps to draw is left blank"},
+      {Picture({1024, 768}).Repeat(full, 2'000), ":1503: a picture of more than 60000000 steps to draw is left blank"},
       {Picture({1024, 768}).Add(dashed), ":2: a shape of more than 500000 edges to draw is left blank"},
       {Picture().Add(dashes(line, 0.0006)), ""},
       {Picture().Add(dashes(line, 0.0005)), too_many},
@@ -210,20 +210,20 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   };
   const Size small{1024, 768};
   const Size large{2048, 1536};
-  // Shapes that cover the picture cost with its pixels.
+  // Shapes that cover the picture cost with its pixels, and with its rows, which are half as many more.
   Picture covered(small);
   covered.Repeat(Filled(Box(0, 0, 1024, 768)), 20);
-  EXPECT_THAT(steps(covered, large) / steps(covered, small), testing::AllOf(testing::Gt(3.6), testing::Lt(4.01)));
-  // A repeating radial gradient costs several times what a colour laid whole costs, a pixel.
+  EXPECT_THAT(steps(covered, large) / steps(covered, small), testing::AllOf(testing::Gt(3.4), testing::Lt(4.01)));
+  // A repeating radial gradient costs over ten times what a colour laid whole costs, a pixel.
   Picture rings = covered;
   const std::size_t gradient = rings.Gradient(Rings());
   for (svg::Shape& shape : rings.document.shapes)
     shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = gradient};
-  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(4), testing::Lt(9)));
-  // Thin lines down and across the picture cost with their rows and pixels, far less than their boxes.
+  EXPECT_THAT(steps(rings, small) / steps(covered, small), testing::AllOf(testing::Gt(10), testing::Lt(20)));
+  // Thin lines down and across the picture cost with their rows and pixels, about a tenth of their boxes.
   Picture thin(small);
   thin.Repeat(Stroked({Move(0, 0), Line(1024, 768)}, 1), 20);
-  EXPECT_LT(steps(thin, large), steps(covered, large) / 10);
+  EXPECT_LT(steps(thin, large), steps(covered, large) / 8);
   Picture combs(small);
   svg::Path comb;
   for (int x = 0; x < 1024; x += 4) {
@@ -232,7 +232,9 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
     }
   }
   combs.Add(Filled(comb));
-  EXPECT_GT(steps(combs, small), steps(covered, small) / 20);
+  // Its teeth stand apart along the rows, and the drawing lays a run of whole and one of clear pixels between each
+  // and the next: drawn at 2048 by 1536 pixels, it costs as much as a dozen shapes that cover the picture.
+  EXPECT_GT(steps(combs, large), steps(covered, large) / 2);
   // A layer costs the pixels of the box of what it holds.
   Picture layered = covered;
   layered.document.items.insert(layered.document.items.begin(), {svg::Item::Kind::kBeginLayer, 0});
@@ -262,14 +264,15 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   icon.Add(Filled(Box(8, 8, 80, 80)));
   EXPECT_GT(steps(icon, large), 3 * steps(icon, {1536, 1536}));
   // A wide stroke that turns back on itself along the rows lays its sides beside one another there, and their winding
-  // is worked out together; turned upright, it crosses as many rows and pixels and lays them apart.
+  // is worked out together; turned upright, it crosses as many rows and pixels, its sides lying over one another, so
+  // that they lay no runs apart between them. The drawing spends about as much on either.
   const auto zigzag = [&](bool upright) {
     svg::Path path{Move(100, 100)};
     for (int i = 1; i <= 100; ++i)
       path.push_back(upright ? Line(100 + 3 * i, 100 + i % 2 * 400) : Line(100 + i % 2 * 400, 100 + 3 * i));
     return steps(Picture({1024, 1024}).Add(Stroked(path, 100)), {1024, 1024});
   };
-  EXPECT_GT(zigzag(false), 1.5 * zigzag(true));
+  EXPECT_THAT(zigzag(false) / zigzag(true), testing::AllOf(testing::Gt(0.5), testing::Lt(2)));
 }
 
 // A picture that the bounds pass costs at most about 1.5 s of processor drawn at 2048 by 1536, as what passes at that

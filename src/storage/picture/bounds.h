@@ -46,7 +46,9 @@ constexpr double kMostRuleComparisons = 2e6;
 //   those that lie beside it over the same pixels, `kBeside` each, as many as their runs along the row cover its span;
 // - each row that a paint covers costs `kRowSpanned`, and is summed and painted from its first edge to its last,
 //   `kPixelSummed` a pixel and the paint's own cost for each: `kOpaque` or `kClear` for a colour, and a gradient's by
-//   its kind and spread;
+//   its kind and spread; where more edges than two cross a row standing apart, each lays a run of whole or of clear
+//   pixels between it and the next, `kRun` each, as the teeth of a comb do, though no more than the row holds side by
+//   side where a stroke's pieces lie over one another;
 // - each layer, which an element's or a group's opacity makes, is cleared and laid over the picture, `kLayerPixel` for
 //   each pixel of the box of what it holds;
 // - a picture drawn stretched is resized, `kResizedTap` for each tap of its kernel, and `kNewPixel` for each pixel
@@ -55,29 +57,31 @@ constexpr double kMostRuleComparisons = 2e6;
 // stroke and layer (`make bench` shows them, beside the pack's pictures).
 constexpr double kNanosecondsPerStep = 10;
 constexpr double kFlatness = 0.1;
-// However large a curve, the drawing lays it in no more lines than this.
+// However large a curve, it is counted in no more lines than this, as the drawing lays finely only what each band sees
+// of it.
 constexpr double kMostLinesOfACurve = 256;
 // A few points of each curve, along which its spans are followed.
 constexpr double kMostPointsFollowed = 8;
 constexpr double kPi = 3.14159265358979323846;
 // In nanoseconds.
-constexpr double kFillLine = 120;
-constexpr double kStrokeLine = 5;
-constexpr double kRowCrossed = 9;
-constexpr double kEdgeLaid = 160;
-constexpr double kMeeting = 0.6;
-constexpr double kBeside = 4.4;
+constexpr double kFillLine = 86;
+constexpr double kStrokeLine = 3.6;
+constexpr double kRowCrossed = 10;
+constexpr double kEdgeLaid = 165;
+constexpr double kMeeting = 1.3;
+constexpr double kBeside = 4.7;
+constexpr double kRun = 12;
 // Of the edges that meet in a row, each is met by so many others at most, and these more, as the drawing lays a group
 // that would cost more as its edges sweep it.
 constexpr double kMostMeetings = 128;
 constexpr double kLeastMeetings = 4'096;
 constexpr double kPixelCrossed = 0.17;
-constexpr double kRowSpanned = 45;
-constexpr double kPixelSummed = 0.5;
-constexpr double kShapePaint = 3'500;
+constexpr double kRowSpanned = 57;
+constexpr double kPixelSummed = 0.25;
+constexpr double kShapePaint = 3'700;
 constexpr double kRamp = 3'000;
-constexpr double kDash = 280;
-constexpr double kLayerPixel = 4.2;
+constexpr double kDash = 300;
+constexpr double kLayerPixel = 3.7;
 // The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
 // `kVeryLargePixels` in `kBandsOfVeryLarge` (src/engine/svg/bands.h); each band lays every shape that reaches it, its
 // outline flattened, stroked and its edges set up anew.
@@ -93,23 +97,23 @@ constexpr double kVeryLargePixelCost = 1.3;
 // `kNewPixel` for each pixel of the bitmaps that it is drawn and resized through, which are new memory.
 constexpr double kMostDistortion = svg::kMostDistortion;
 constexpr double kMostInterimPixels = svg::kMostInterimPixels;
-constexpr double kResizedTap = 1.2;
+constexpr double kResizedTap = 1;
 constexpr double kNewPixel = 0.7;
 // A pixel's paint: of a colour laid whole and one laid over, and of a linear and a radial gradient by their spread,
 // padded, reflected and repeated.
-constexpr double kOpaque = 0.18;
-constexpr double kClear = 0.45;
-constexpr double kLinear[] = {1.8, 9, 3.9};
-constexpr double kRadial[] = {3.3, 16, 4.9};
+constexpr double kOpaque = 0.16;
+constexpr double kClear = 0.49;
+constexpr double kLinear[] = {1.7, 11.5, 5.5};
+constexpr double kRadial[] = {2.6, 18.9, 6.6};
 // A gradient all of whose colours are opaque costs this less, and a radial one out from a focus off its centre this
 // more.
 constexpr double kOpaqueRamp = 0.56;
-constexpr double kFocal = 5.2;
+constexpr double kFocal = 5.7;
 // So that no picture that passes costs more than 1.5 s of processor to draw at 2048 by 1536 pixels, where the
 // estimate is within a factor of two of it, a picture drawn at up to `kPixelsOfTheMost` may take `kMostDrawingSteps`,
 // and one drawn larger as many more as it has more pixels; what passes at a size up to that passes at every smaller.
-// The pack's costliest are estimated at 17 million steps drawn at 2048 by 1536, and 50 million at 4096 by 3072; of the
-// pictures of each kind built to pass in `make bench`, the costliest took 1.0 s at 2048 by 1536.
+// The pack's costliest are estimated at 8.6 million steps drawn at 2048 by 1536, and 22 million at 4096 by 3072; of the
+// pictures of each kind built to pass in `make bench`, the costliest took 0.7 s at 2048 by 1536.
 constexpr double kMostDrawingSteps = 60e6;
 constexpr double kPixelsOfTheMost = 2048.0 * 1536;
 // Drawing a shape holds all the edges that it is laid in, as estimated here, at up to about 30 bytes each: a stroke of

@@ -35,11 +35,14 @@ Spans::Spans(double width, double height)
   bottom_.assign(fews, -HUGE_VAL);
   crossed_.assign(fews, 0);
   swept_.assign(fews, 0);
+  covered_.assign(fews, 0);
 }
 
-void Spans::Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept) {
+void Spans::Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept,
+                  double covered) {
   if (few >= left_.size()) return;
   crossed_[few] += edges * (bottom - top);
+  covered_[few] += std::isfinite(covered) ? covered : HUGE_VAL;
   swept_[few] += std::isfinite(swept) ? std::min(swept, edges * width_) : edges * width_;
   if (!(left_[few] <= right_[few])) reached_.push_back(few);
   // Left of the picture, an edge lays its area in the first pixel, and right of it in the spare one past its last.
@@ -86,8 +89,8 @@ void Spans::Thick(Vec2 from, Vec2 to, double half, double ends) {
     // Its two sides cross each row, running across as the line does, and the ends of its dashes cross as many rows
     // as it is wide, each.
     const double side = down > 0 ? std::abs(to.x - from.x) * std::min(1.0, (y1 - y0) / down) : std::abs(to.x - from.x);
-    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1, 2 + ends * 2 * half / (bottom - top),
-          2 * side);
+    Reach(few, std::min(x0, x1) - half, std::max(x0, x1) + half, y0, y1, 2 + ends * 2 * half / (bottom - top), 2 * side,
+          2 * half * (y1 - y0));
   }
 }
 
@@ -106,8 +109,16 @@ Spans::Spanned Spans::Take() {
     const double met = std::min(edges * std::max(0.0, edges - 2 * columns), most);
     spanned.met += rows * met;
     spanned.beside += rows * std::min(crossed_[few] > 0 ? edges * swept_[few] / rows / columns : 0, most - met);
+    // Between edges that stand apart along a row lie runs of whole and of clear pixels, each laid at once: one for
+    // each edge past the row's first two where they stand three pixels apart or more on the average, none where they
+    // stand within a pixel of one another; and where a stroke's pieces lie over one another, only as many as the
+    // row's span has room for beside one another, as the sides within what they cover end no run.
+    const double apart = edges > 0 ? columns / edges : 0;
+    const double beside_one_another = covered_[few] > columns * rows ? columns * rows / covered_[few] : 1;
+    spanned.runs += rows * std::max(0.0, edges - 2) * std::clamp((apart - 1) / 2, 0.0, 1.0) * beside_one_another;
     crossed_[few] = 0;
     swept_[few] = 0;
+    covered_[few] = 0;
     left_[few] = top_[few] = HUGE_VAL;
     right_[few] = bottom_[few] = -HUGE_VAL;
   }

@@ -30,12 +30,16 @@ class Spans {
     // more than two for each of its pixels cross it, and where edges lie across the same pixels of it beside others.
     double met = 0;
     double beside = 0;
+    // The runs of whole and of clear pixels laid apart between edges that stand apart in a row, past the first.
+    double runs = 0;
   };
   Spanned Take();
 
  private:
-  // The few reaches so far, and so many edges cross its rows there, which sweep `swept` pixels across in all.
-  void Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept);
+  // The few reaches so far, and so many edges cross its rows there, which sweep `swept` pixels across in all, and
+  // cover `covered` of its pixels between them.
+  void Reach(std::size_t few, double left, double right, double top, double bottom, double edges, double swept,
+             double covered = 0);
 
   double width_;
   double height_;
@@ -48,6 +52,8 @@ class Spans {
   // The rows that edges cross in each few, summed, and how far across they run along them.
   std::vector<double> crossed_;
   std::vector<double> swept_;
+  // The pixels that a stroke's pieces cover along its rows in each few, summed, where they lie over one another.
+  std::vector<double> covered_;
   std::vector<std::size_t> reached_;
 };
 

@@ -163,7 +163,7 @@ class Walk {
     // What a paint costs along the rows that it spans, at its cost a pixel.
     const auto spanned = [&](Spans& spans, const svg::Paint& paint, double opacity) {
       const Spans::Spanned rows = spans.Take();
-      return kRowSpanned * rows.rows + kMeeting * rows.met + kBeside * rows.beside +
+      return kRowSpanned * rows.rows + kMeeting * rows.met + kBeside * rows.beside + kRun * rows.runs +
              pixel_cost_ * (kPixelSummed + PixelPaint(document_, paint, opacity, to_pixels)) * rows.pixels;
     };
     // Each line is laid as an edge in each band of rows that it crosses, from where it begins there to where it ends.
