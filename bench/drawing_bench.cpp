@@ -54,9 +54,10 @@ constexpr double kMostOverWait = 1.5;
 constexpr int kBackdrops[][2] = {{1440, 1080}, {2048, 1536}, {2133, 1600}, {2340, 1755}, {2436, 1827}, {4096, 3072}};
 constexpr double kMostShareOfBackstop = 1.0 / 3;
 constexpr double kSlowerMachine = 3;
-// The pictures that take longer tell how far a step's cost strays from the pace: each within this factor of it, both
-// ways, as the estimate is within a factor of two of the drawing.
-constexpr double kCostlySeconds = 0.3;
+// The pictures that take longer tell how far a step's cost strays from the pace: those that take at least this share
+// of the costliest's time, each within this factor of it, both ways, as the estimate is within a factor of two of the
+// drawing. A drawing of a tenth of a second can take half as long again when the machine is busy.
+constexpr double kCostlyShare = 0.5;
 constexpr double kMostOffThePace = 2;
 // A picture whose estimate says that it draws for 10 s or more, round-joined strokes as wide as a third of the picture
 // turning back on themselves, given up at the least backstop, as one that its measure under-estimates would be, takes
@@ -247,23 +248,31 @@ void EveryPictureOfThePack(benchmark::State& state) {
   std::vector<const PackDrawing*> costliest(sizes, nullptr);
   const PackDrawing* slowest = nullptr;
   int refused = 0;
-  // What a step of the costly pictures takes, against the pace.
-  double least_of_pace = 1e9;
-  double most_of_pace = 0;
   for (const PackDrawing& drawn : drawings) {
     refused += drawn.refused ? 1 : 0;
     if (drawn.refused) continue;
     const PackDrawing*& at_size = costliest[drawn.index % sizes];
     if (!at_size || drawn.seconds > at_size->seconds) at_size = &drawn;
     if (!slowest || share(drawn, kSlowerMachine) > share(*slowest, kSlowerMachine)) slowest = &drawn;
-    if (drawn.seconds > kCostlySeconds) {
-      least_of_pace = std::min(least_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
-      most_of_pace = std::max(most_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
-    }
   }
   if (std::find(costliest.begin(), costliest.end(), nullptr) != costliest.end()) {
     state.SkipWithError("a size at which no picture of the pack was drawn");
     return;
+  }
+  const double costliest_seconds = (*std::max_element(costliest.begin(), costliest.end(), [](auto* a, auto* b) {
+                                     return a->seconds < b->seconds;
+                                   }))->seconds;
+  const double costly_seconds = kCostlyShare * costliest_seconds;
+  const auto costly = [&](const PackDrawing& drawn) { return !drawn.refused && drawn.seconds >= costly_seconds; };
+  // What a step of the costly pictures takes, against the pace.
+  double least_of_pace = 1e9;
+  double most_of_pace = 0;
+  int costly_count = 0;
+  for (const PackDrawing& drawn : drawings) {
+    if (!costly(drawn)) continue;
+    ++costly_count;
+    least_of_pace = std::min(least_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
+    most_of_pace = std::max(most_of_pace, drawn.seconds / drawn.steps * 1e9 / pace_here);
   }
   const auto tell = [&](const char* what, const PackDrawing& drawn) {
     std::printf("%s: %s at %dx%d, %.3f s of processor, %.3g steps, %.1f ns a step, backstop %.3f s, %.3f of it\n", what,
@@ -287,20 +296,19 @@ void EveryPictureOfThePack(benchmark::State& state) {
     for (int size = 0; size < sizes; ++size) {
       const PackDrawing& drawn = drawings[file * sizes + size];
       line += drawn.refused ? "  refused" : Concat("  ", static_cast<int>(drawn.seconds * 1000), " ms");
-      if (!drawn.refused && drawn.seconds > kCostlySeconds) {
+      if (costly(drawn)) {
         line += Concat(" ", std::lround(drawn.seconds / drawn.steps * 1e9 / pace_here * 100), "%");
       }
     }
     std::printf("%-60s%s\n", std::filesystem::relative(files[file], assets).c_str(), line.c_str());
   }
-  std::printf("pace %.1f ns a step; a step of those over %.1f s takes %.2f to %.2f times it\n", pace_here,
-              kCostlySeconds, least_of_pace, most_of_pace);
+  std::printf("pace %.1f ns a step; a step of the %d drawings of %.2f s or more takes %.2f to %.2f times it\n",
+              pace_here, costly_count, costly_seconds, least_of_pace, most_of_pace);
   state.counters["drawings"] = count;
   state.counters["refused"] = refused;
   state.counters["ns_per_step"] = pace_here;
-  state.counters["costliest_s"] = (*std::max_element(costliest.begin(), costliest.end(), [](auto* a, auto* b) {
-                                    return a->seconds < b->seconds;
-                                  }))->seconds;
+  state.counters["costliest_s"] = costliest_seconds;
+  state.counters["costly"] = costly_count;
   state.counters["nearest_share"] = share(*slowest, kSlowerMachine);
   LimitCount(state, "slowest_of_pace", most_of_pace, kMostOffThePace);
   LimitCount(state, "pace_of_quickest", least_of_pace > 0 ? 1 / least_of_pace : HUGE_VAL, kMostOffThePace);
