@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "desktop/draw/sampling.h"
 #include "desktop/without_threads.h"
 
 namespace curio::desktop {
@@ -367,6 +368,29 @@ TEST(Rasterizer, DrawsAPictureThatBobsOverTheBackdropUnderIt) {
     }
   }
   EXPECT_GE(served, 10);
+}
+
+// A place in a bitmap is rounded as `std::llround` rounds it, halves away from zero, also next to a half and far out.
+TEST(Rasterizer, RoundsPlacesAsTheLibraryDoes) {
+  const double places[] = {0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           1.5,
+                           -1.5,
+                           2.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           4503599627370495.5,
+                           -4503599627370495.5,
+                           1e17,
+                           -1e17,
+                           0x1p62,
+                           -0x1p62,
+                           65536.75,
+                           -65536.25};
+  for (const double place : places) EXPECT_EQ(Nearest(place), std::llround(place)) << place;
 }
 
 // A whole frame, which is shared out among the cores, is drawn on the thread at hand where no other is to be had.

@@ -80,27 +80,38 @@ inline Lanes LastShares(Four shares) {
   return std::bit_cast<Lanes>(__builtin_shufflevector(twice, twice, 2, 2, 3, 3));
 }
 
-// Four pixels, given as two pairs, tinted with the grey `factor` and laid over the four at `target`: as `Greyed` and
-// `Over` work them out, a pixel at a time.
-inline void LaidOver(Lanes first, Lanes last, std::uint16_t factor, Pixel* target) {
+// Four pixels, given whole and as two pairs, laid over the four at `target`: as `Over` works them out, a pixel at a
+// time.
+inline void LaidOver(Four top, Lanes first, Lanes last, Pixel* target) {
   const Four under = Loaded(target);
   const auto faded = [](Lanes top, Lanes below) {
     const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
     const Lanes mixed = below * kept + 128;
     return (mixed + (mixed >> 8)) >> 8;
   };
-  const Lanes first_top = first * factor >> 8;
-  const Lanes last_top = last * factor >> 8;
   // Added as whole pixels, just as `Over` adds them.
-  const Four laid =
-      Joined(first_top, last_top) + Joined(faded(first_top, FirstTwo(under)), faded(last_top, LastTwo(under)));
+  const Four laid = top + Joined(faded(first, FirstTwo(under)), faded(last, LastTwo(under)));
   std::memcpy(target, &laid, sizeof laid);
 }
 
-// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): four
-// at a time, as `Greyed` and `Over` work them out.
-inline void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
-  const auto grey = static_cast<std::uint16_t>(factor);
+inline void LaidOver(Lanes first, Lanes last, Pixel* target) { LaidOver(Joined(first, last), first, last, target); }
+
+inline void LaidOver(Four top, Pixel* target) { LaidOver(top, FirstTwo(top), LastTwo(top), target); }
+
+// The factors that a tint multiplies the channels of two pixels by, a channel to a lane, as `Tinted` and `Greyed` do:
+// each of its channels and one, in 256ths.
+inline Lanes TintFactors(Pixel tint) { return FirstTwo(Four{} + tint) + 1; }
+
+// Four pixels, given as two pairs, tinted by `factors` and laid over the four at `target`: as `Tinted` and `Over` work
+// them out, a pixel at a time.
+inline void LaidOver(Lanes first, Lanes last, Lanes factors, Pixel* target) {
+  LaidOver(first * factors >> 8, last * factors >> 8, target);
+}
+
+// Lays `count` pixels over those of `target`, each first tinted by `factors`, unless they are laid as they come: four
+// at a time, and `one(color, under)` for each of the few left over.
+template <bool kAsTheyCome, typename OnOne>
+void LayRow(const Pixel* colors, Lanes factors, int count, Pixel* target, OnOne one) {
   int i = 0;
   // The alphas of two pixels side by side.
   constexpr std::uint64_t kAlphas = 0xff000000ff000000;
@@ -109,15 +120,50 @@ inline void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel*
     // told two pixels at a time, without taking the four apart.
     std::array<std::uint64_t, 2> pairs;
     std::memcpy(pairs.data(), colors + i, sizeof pairs);
-    if (factor == 256 && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
+    if (kAsTheyCome && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
       std::memcpy(target + i, pairs.data(), sizeof pairs);
       continue;
     }
     if ((pairs[0] | pairs[1]) == 0) continue;
     const Four four = Loaded(colors + i);
-    LaidOver(FirstTwo(four), LastTwo(four), grey, target + i);
+    if constexpr (kAsTheyCome) {
+      LaidOver(four, target + i);
+    } else {
+      LaidOver(FirstTwo(four), LastTwo(four), factors, target + i);
+    }
   }
-  for (; i < count; ++i) target[i] = Over(Greyed(colors[i], factor), target[i]);
+  for (; i < count; ++i) target[i] = one(colors[i], target[i]);
+}
+
+// Lays `count` pixels over those of `target`, each first tinted with the grey `factor` (256 leaves it as it is): four
+// at a time, as `Greyed` and `Over` work them out.
+inline void LayOver(const Pixel* colors, std::uint32_t factor, int count, Pixel* target) {
+  if (factor == 256) {
+    LayRow<true>(colors, Lanes{}, count, target, [](Pixel color, Pixel under) { return Over(color, under); });
+  } else {
+    LayRow<false>(colors, Lanes{} + static_cast<std::uint16_t>(factor), count, target,
+                  [factor](Pixel color, Pixel under) { return Over(Greyed(color, factor), under); });
+  }
+}
+
+// Lays `count` pixels over those of `target`, each first tinted with `tint`: four at a time, as `Tinted` and `Over`
+// work them out.
+inline void LayTinted(const Pixel* colors, Pixel tint, int count, Pixel* target) {
+  LayRow<false>(colors, TintFactors(tint), count, target,
+                [tint](Pixel color, Pixel under) { return Over(Tinted(color, tint), under); });
+}
+
+// Tints `count` pixels with `tint` into `target`, which may be where they come from: four at a time, as `Tinted`
+// works them out.
+inline void Tint(const Pixel* colors, Pixel tint, int count, Pixel* target) {
+  const Lanes factors = TintFactors(tint);
+  int i = 0;
+  for (; i + kWide <= count; i += kWide) {
+    const Four four = Loaded(colors + i);
+    const Four tinted = Joined(FirstTwo(four) * factors >> 8, LastTwo(four) * factors >> 8);
+    std::memcpy(target + i, &tinted, sizeof tinted);
+  }
+  for (; i < count; ++i) target[i] = Tinted(colors[i], tint);
 }
 
 inline Pixel Added(Pixel light, Pixel bottom) {

@@ -49,7 +49,7 @@ void DrawRow(const Shape& shape, int y, int first, int end, int left, int right,
   if (straight) {
     const Pixel* colors = Sample(shape, first, y, from - first, count, target);
     if (tint != kWhite) {
-      for (int i = 0; i < count; ++i) target[i] = Tinted(colors[i], tint);
+      Tint(colors, tint, count, target);
     } else if (colors != target) {
       std::copy_n(colors, count, target);
     }
@@ -60,25 +60,31 @@ void DrawRow(const Shape& shape, int y, int first, int end, int left, int right,
   // A grey tint is folded into the filter, so that the colours are laid as they come.
   if (greyed && IsUpright(shape) && OwnRow(shape, first, y, from - first, count) == nullptr) {
     auto [u, v] = PlaceOf(shape, first, y);
-    WalkUpright(
-        *shape.patch->bitmap, u + (from - first) * shape.u_step, v, shape.u_step, count,
-        [&](int i, Lanes first, Lanes last) { LaidOver(first, last, static_cast<std::uint16_t>(factor), target + i); },
-        [&](int i, Pixel color) { target[i] = Over(Greyed(color, factor), target[i]); });
+    // Given no factors, the colours are laid as they come.
+    const auto lay = [&](auto... factors) {
+      WalkUpright(
+          *shape.patch->bitmap, u + (from - first) * shape.u_step, v, shape.u_step, count,
+          [&](int i, Lanes first, Lanes last) { LaidOver(first, last, factors..., target + i); },
+          [&](int i, Pixel color) { target[i] = Over(Greyed(color, factor), target[i]); });
+    };
+    if (factor == 256) {
+      lay();
+    } else {
+      lay(Lanes{} + static_cast<std::uint16_t>(factor));
+    }
     return;
   }
   const Pixel* colors = Sample(shape, first, y, from - first, count, buffer);
   if (greyed) {
     LayOver(colors, factor, count, target);
-    return;
-  }
-  if (tint != kWhite) {
-    for (int i = 0; i < count; ++i) buffer[i] = Tinted(colors[i], tint);
-    colors = buffer;
-  }
-  if (shape.patch->additive) {
-    for (int i = 0; i < count; ++i) target[i] = Added(colors[i], target[i]);
+  } else if (!shape.patch->additive) {
+    LayTinted(colors, tint, count, target);
   } else {
-    LayOver(colors, 256, count, target);
+    if (tint != kWhite) {
+      Tint(colors, tint, count, buffer);
+      colors = buffer;
+    }
+    for (int i = 0; i < count; ++i) target[i] = Added(colors[i], target[i]);
   }
 }
 

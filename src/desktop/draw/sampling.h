@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -87,10 +88,20 @@ void WalkUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::int6
   for (; i < count; ++i, u += u_step) one(i, clamped(u));
 }
 
+// The whole number nearest to `place`, halves away from zero, as `std::llround` gives it, but worked out here: a row's
+// layers ask it twice each.
+inline std::int64_t Nearest(double place) {
+  if (!(std::abs(place) < 0x1p62)) return std::llround(place);
+  const auto whole = static_cast<std::int64_t>(place);
+  // Exact, as the part of a number after its point always is.
+  const double rest = place - static_cast<double>(whole);
+  return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 // The place in the bitmap, in fixed point, under the centre of pixel (x, y).
 inline std::pair<std::int64_t, std::int64_t> PlaceOf(const Shape& shape, int x, int y) {
-  return {std::llround((shape.u.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne),
-          std::llround((shape.v.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne)};
+  return {Nearest((shape.u.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne),
+          Nearest((shape.v.At(x + 0.5, y + 0.5) - 0.5) * kFixedOne)};
 }
 
 inline bool IsUpright(const Shape& shape) { return shape.v_step == 0 && shape.u_step > 0; }
