@@ -3,10 +3,13 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +17,21 @@
 #include "desktop/draw/shapes.h"
 
 namespace curio::desktop {
+
+// The pixels at four places of a bitmap's rows and those right of them: the four on the left, and the four on the
+// right, each pair read at once.
+inline std::pair<Four, Four> Neighbours(const Pixel* first, const Pixel* second, const Pixel* third,
+                                        const Pixel* fourth) {
+  using Halves = std::uint64_t __attribute__((vector_size(16)));
+  const auto pair = [](const Pixel* at) {
+    std::uint64_t two;
+    std::memcpy(&two, at, sizeof two);
+    return two;
+  };
+  const auto front = std::bit_cast<Four>(Halves{pair(first), pair(second)});
+  const auto back = std::bit_cast<Four>(Halves{pair(third), pair(fourth)});
+  return {__builtin_shufflevector(front, back, 0, 2, 4, 6), __builtin_shufflevector(front, back, 1, 3, 5, 7)};
+}
 
 // The filtered colours of an upright bitmap, stepped through from `u` by `u_step` along one of its rows, handed on as
 // they come: four at a time, as two pairs, to `four(i, first, last)` where all their neighbours lie within the bitmap,
@@ -60,11 +78,9 @@ void WalkUpright(const Bitmap& bitmap, std::int64_t u, std::int64_t v, std::int6
         const auto second = static_cast<std::ptrdiff_t>((u + u_step) >> kFractionBits);
         const auto third = static_cast<std::ptrdiff_t>((u + 2 * u_step) >> kFractionBits);
         const auto fourth = static_cast<std::ptrdiff_t>((u + 3 * u_step) >> kFractionBits);
-        upper_left = Four{upper[column], upper[second], upper[third], upper[fourth]};
-        upper_right = Four{upper[column + 1], upper[second + 1], upper[third + 1], upper[fourth + 1]};
+        std::tie(upper_left, upper_right) = Neighbours(upper + column, upper + second, upper + third, upper + fourth);
         if constexpr (down_too) {
-          lower_left = Four{lower[column], lower[second], lower[third], lower[fourth]};
-          lower_right = Four{lower[column + 1], lower[second + 1], lower[third + 1], lower[fourth + 1]};
+          std::tie(lower_left, lower_right) = Neighbours(lower + column, lower + second, lower + third, lower + fourth);
         }
       }
       const Four across = (static_cast<std::uint32_t>(u) + steps) >> 8 & 0xff;
@@ -152,25 +168,20 @@ inline const Pixel* Sample(const Shape& shape, int x, int y, int skip, int count
   };
   for (int i = 0; i < count;) {
     if (i + kWide <= count && within(u, v) && within(u + (kWide - 1) * u_step, v + (kWide - 1) * v_step)) {
-      Four upper_left;
-      Four upper_right;
-      Four lower_left;
-      Four lower_right;
-      Four across;
-      Four down;
+      std::array<const Pixel*, kWide> uppers;
       for (int k = 0; k < kWide; ++k) {
         const std::int64_t at_u = u + k * u_step;
         const std::int64_t at_v = v + k * v_step;
-        const auto column = static_cast<std::ptrdiff_t>(at_u >> kFractionBits);
-        const Pixel* upper = bitmap.Row(static_cast<int>(at_v >> kFractionBits)) + column;
-        const Pixel* lower = upper + bitmap.width();
-        upper_left[k] = upper[0];
-        upper_right[k] = upper[1];
-        lower_left[k] = lower[0];
-        lower_right[k] = lower[1];
-        across[k] = static_cast<std::uint32_t>(at_u >> 8 & 0xff);
-        down[k] = static_cast<std::uint32_t>(at_v >> 8 & 0xff);
+        uppers[k] = bitmap.Row(static_cast<int>(at_v >> kFractionBits)) + (at_u >> kFractionBits);
       }
+      const std::ptrdiff_t below = bitmap.width();
+      const auto [upper_left, upper_right] = Neighbours(uppers[0], uppers[1], uppers[2], uppers[3]);
+      const auto [lower_left, lower_right] =
+          Neighbours(uppers[0] + below, uppers[1] + below, uppers[2] + below, uppers[3] + below);
+      // Only the low bits of a place tell its share, so that shares may be worked out in 32 bits.
+      const Four steps{0, 1, 2, 3};
+      const Four across = (static_cast<std::uint32_t>(u) + steps * static_cast<std::uint32_t>(u_step)) >> 8 & 0xff;
+      const Four down = (static_cast<std::uint32_t>(v) + steps * static_cast<std::uint32_t>(v_step)) >> 8 & 0xff;
       const auto pair = [&](auto two, auto shares) {
         return Mixed(Mixed(two(upper_left), two(upper_right), shares(across)),
                      Mixed(two(lower_left), two(lower_right), shares(across)), shares(down));
