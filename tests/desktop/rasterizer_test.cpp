@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/random.h"
@@ -393,14 +395,40 @@ TEST(Rasterizer, RoundsPlacesAsTheLibraryDoes) {
   for (const double place : places) EXPECT_EQ(Nearest(place), std::llround(place)) << place;
 }
 
+constexpr PixelSize kLarge{1600, 1200};
+
+// A frame large enough to be shared out among the cores: a picture stretched over it.
+Frame LargeFrame() {
+  return {kLarge,
+          {{Noise(kWindow, 7),
+            {Corner{0, 0, 0, 0}, Corner{1600, 0, 64, 0}, Corner{1600, 1200, 64, 48}, Corner{0, 1200, 0, 48}},
+            {0, 0, kLarge.width, kLarge.height}}}};
+}
+
+// Whole frames drawn on two threads at once, as a window's and a snapshot's may be, come out as each drawn alone: one
+// shares its rows out among the threads kept for that, the other draws on the thread at hand while those are taken.
+TEST(Rasterizer, DrawsWholeFramesOnTwoThreadsAtOnce) {
+  const Frame frame = LargeFrame();
+  Bitmap alone;
+  Rasterize(frame, alone);
+  std::array<Bitmap, 2> drawn;
+  {
+    std::array<std::jthread, 2> threads;
+    for (std::size_t i = 0; i < threads.size(); ++i) {
+      threads[i] = std::jthread([&, i] {
+        for (int time = 0; time < 8; ++time) Rasterize(frame, drawn[i]);
+      });
+    }
+  }
+  for (const Bitmap& bitmap : drawn) {
+    ASSERT_EQ(bitmap.size(), kLarge);
+    EXPECT_EQ(std::memcmp(bitmap.Row(0), alone.Row(0), alone.bytes()), 0);
+  }
+}
+
 // A whole frame, which is shared out among the cores, is drawn on the thread at hand where no other is to be had.
 TEST(Rasterizer, DrawsAWholeFrameOnTheThreadAtHandWhereNoOtherIsToBeHad) {
-  constexpr PixelSize kLarge{1600, 1200};
-  const auto noise = Noise(kWindow, 7);
-  const Frame frame{kLarge,
-                    {{noise,
-                      {Corner{0, 0, 0, 0}, Corner{1600, 0, 64, 0}, Corner{1600, 1200, 64, 48}, Corner{0, 1200, 0, 48}},
-                      {0, 0, kLarge.width, kLarge.height}}}};
+  const Frame frame = LargeFrame();
   Bitmap here;
   Rasterize(frame, here);
   ASSERT_EQ(here.size(), kLarge);

@@ -2,8 +2,13 @@
 // the shapes that reach them set up, the backdrop looked at, and the bands shared out among threads.
 #include "desktop/draw/rasterizer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -18,9 +23,78 @@ namespace {
 
 // Threads take the frame in bands of rows, each low enough to stay in the cache while all its layers are drawn.
 constexpr int kBandHeight = 32;
-// Each thread that is started takes a share of at least this much: starting one costs about as much processor time
-// as drawing 50,000 pixels, which a still screen's few changes do not repay.
+// Each thread that helps takes a share of at least this much: waking one and warming its caches costs processor time
+// that a still screen's few changes do not repay.
 constexpr int kPixelsPerThread = 500'000;
+
+// Threads that help the one at hand with a whole redraw, kept waiting from one to the next: starting a thread and
+// ending it cost about as much processor time as drawing 50,000 pixels, waking one that waits a small part of that.
+class Helpers {
+ public:
+  // Runs `work` on the thread at hand and on up to `wanted` helpers, started where there are not yet as many, and
+  // returns once all of them are done with it. Where no more threads are to be had, or another redraw has the helpers,
+  // those at hand do it; in a copy of the process, which has none of its threads, the thread at hand does.
+  void Run(int wanted, const std::function<void()>& work) {
+    if (wanted <= 0 || getpid() != process_ || taken_.test_and_set()) {
+      work();
+      return;
+    }
+    try {
+      while (static_cast<int>(helpers_.size()) < wanted) {
+        auto helper = std::make_unique<Helper>();
+        helper->thread = std::thread([this, at = helper.get()] { Serve(*at); });
+        helpers_.push_back(std::move(helper));
+      }
+    } catch (const std::system_error&) {
+    }
+    const int asked = std::min(wanted, static_cast<int>(helpers_.size()));
+    work_ = &work;
+    busy_ = asked;
+    for (int i = 0; i < asked; ++i) {
+      helpers_[i]->asked = 1;
+      helpers_[i]->asked.notify_one();
+    }
+    try {
+      work();
+    } catch (...) {
+      Finish(asked);
+      throw;
+    }
+    Finish(asked);
+  }
+
+ private:
+  struct Helper {
+    std::atomic<std::uint32_t> asked = 0;
+    std::thread thread;
+  };
+
+  // Waits for the helpers that took the work; those not yet woken are no longer asked.
+  void Finish(int asked) {
+    for (int i = 0; i < asked; ++i) {
+      if (helpers_[i]->asked.exchange(0) != 0) --busy_;
+    }
+    for (int busy = busy_; busy != 0; busy = busy_) busy_.wait(busy);
+    work_ = nullptr;
+    taken_.clear();
+  }
+
+  void Serve(Helper& helper) {
+    for (;;) {
+      helper.asked.wait(0);
+      if (helper.asked.exchange(0) == 0) continue;
+      (*work_)();
+      if (--busy_ == 0) busy_.notify_one();
+    }
+  }
+
+  const pid_t process_ = getpid();
+  std::atomic_flag taken_;
+  std::vector<std::unique_ptr<Helper>> helpers_;
+  const std::function<void()>* work_ = nullptr;
+  // How many of the helpers asked are not yet done.
+  std::atomic<int> busy_ = 0;
+};
 
 // The window's bands, each cut down to the stretches of it that hold a changed box, all rows of the band that any of
 // them reaches. They do not overlap, and they hold all of the changed boxes.
@@ -88,13 +162,9 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
   static const int spare_cores = static_cast<int>(std::thread::hardware_concurrency()) - 1;
   const int wanted =
       std::min({spare_cores, static_cast<int>(pixels / kPixelsPerThread), static_cast<int>(boxes.size()) - 1});
-  // Where no more threads are to be had, those at hand draw the boxes.
-  std::vector<std::jthread> threads;
-  try {
-    for (int i = 0; i < wanted; ++i) threads.emplace_back(draw_boxes);
-  } catch (const std::system_error&) {
-  }
-  draw_boxes();
+  // Kept to the end of the program, which they do not hold back: they wait on nothing but the next redraw.
+  static Helpers& helpers = *new Helpers;
+  helpers.Run(wanted, draw_boxes);
   return boxes;
 }
 
