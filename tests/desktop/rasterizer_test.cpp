@@ -395,6 +395,46 @@ TEST(Rasterizer, RoundsPlacesAsTheLibraryDoes) {
   for (const double place : places) EXPECT_EQ(Nearest(place), std::llround(place)) << place;
 }
 
+// Four pixels laid over four at once come out as each laid over its own by `Over`, for every alpha over every level
+// of a channel under it; and four are told clear, or opaque, only where each of them is.
+TEST(Rasterizer, LaysFourPixelsOverAsEachOverItsOwn) {
+  for (Pixel alpha = 0; alpha < 256; ++alpha) {
+    for (Pixel under = 0; under < 256; under += kWide) {
+      std::array<Pixel, kWide> top{};
+      std::array<Pixel, kWide> below{};
+      for (Pixel i = 0; i < kWide; ++i) {
+        // Premultiplied, each channel no more than the alpha.
+        top[i] = alpha << 24 | (alpha * i / 3) << 16 | alpha / 2 << 8 | alpha * (3 - i) / 3;
+        below[i] = kBlack | (under + i) << 16 | (255 - under - i) << 8 | (under + i) / 2;
+      }
+      std::array<Pixel, kWide> laid = below;
+      LaidOver(Loaded(top.data()), laid.data());
+      for (int i = 0; i < kWide; ++i) {
+        ASSERT_EQ(laid[i], Over(top[i], below[i])) << "alpha " << alpha << ", under " << below[i];
+      }
+    }
+  }
+  const struct {
+    std::array<Pixel, kWide> pixels;
+    bool clear;
+    bool opaque;
+  } cases[] = {
+      {{0, 0, 0, 0}, true, false},
+      {{0, 0, 0, 1}, false, false},
+      {{0x01000000, 0, 0, 0}, false, false},
+      {{kBlack, kBlack, kBlack, kBlack}, false, true},
+      {{kWhite, 0xff123456, kBlack, 0xff00ff00}, false, true},
+      {{kBlack, kBlack, kBlack, 0xfe000000}, false, false},
+      {{0x7f000000, kBlack, kBlack, kBlack}, false, false},
+      {{0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff}, false, false},
+  };
+  for (const auto& c : cases) {
+    const Four four = Loaded(c.pixels.data());
+    EXPECT_EQ(AllClear(four), c.clear) << std::hex << c.pixels[0] << " " << c.pixels[3];
+    EXPECT_EQ(AllOpaque(four), c.opaque) << std::hex << c.pixels[0] << " " << c.pixels[3];
+  }
+}
+
 constexpr PixelSize kLarge{1600, 1200};
 
 // A frame large enough to be shared out among the cores: a picture stretched over it.

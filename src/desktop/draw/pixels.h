@@ -3,12 +3,15 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 #include "desktop/draw/bitmap.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace curio::desktop {
 
@@ -60,9 +63,44 @@ inline Lanes LastTwo(Four pixels) {
 
 // Four pixels from two pairs whose lanes hold no more than a byte.
 inline Four Joined(Lanes first, Lanes last) {
+#ifdef __SSE2__
+  // Packed at once: no lane is more than a byte, so that none is held at 255.
+  return std::bit_cast<Four>(_mm_packus_epi16(std::bit_cast<__m128i>(first), std::bit_cast<__m128i>(last)));
+#else
   using Sixteen = std::uint16_t __attribute__((vector_size(32)));
   const Sixteen both = __builtin_shufflevector(first, last, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   return std::bit_cast<Four>(__builtin_convertvector(both, Quad));
+#endif
+}
+
+// Each lane's product of two bytes, and 128, over 255 rounded down, as `(mixed + (mixed >> 8)) >> 8` gives it: the
+// high half of the lane times 257, one multiplication where there is SSE2.
+inline Lanes Over255(Lanes mixed) {
+#ifdef __SSE2__
+  return std::bit_cast<Lanes>(_mm_mulhi_epu16(std::bit_cast<__m128i>(mixed), _mm_set1_epi16(257)));
+#else
+  return (mixed + (mixed >> 8)) >> 8;
+#endif
+}
+
+// Whether four pixels are all clear, and whether all four are opaque, told without taking them apart.
+inline bool AllClear(Four four) {
+#ifdef __SSE2__
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(std::bit_cast<__m128i>(four), _mm_setzero_si128())) == 0xffff;
+#else
+  return (four[0] | four[1] | four[2] | four[3]) == 0;
+#endif
+}
+
+inline bool AllOpaque(Four four) {
+#ifdef __SSE2__
+  // The bytes that hold the four alphas.
+  constexpr int kAlphaBytes = 0x8888;
+  const int full = _mm_movemask_epi8(_mm_cmpeq_epi8(std::bit_cast<__m128i>(four), _mm_set1_epi8(-1)));
+  return (full & kAlphaBytes) == kAlphaBytes;
+#else
+  return (four[0] & four[1] & four[2] & four[3]) >= kBlack;
+#endif
 }
 
 // As `Mixed`, in each lane, with one product: the sum never exceeds 255 * 256, so that it comes out right although
@@ -86,8 +124,7 @@ inline void LaidOver(Four top, Lanes first, Lanes last, Pixel* target) {
   const Four under = Loaded(target);
   const auto faded = [](Lanes top, Lanes below) {
     const Lanes kept = 255 - __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7);
-    const Lanes mixed = below * kept + 128;
-    return (mixed + (mixed >> 8)) >> 8;
+    return Over255(below * kept + 128);
   };
   // Added as whole pixels, just as `Over` adds them.
   const Four laid = top + Joined(faded(first, FirstTwo(under)), faded(last, LastTwo(under)));
@@ -113,19 +150,14 @@ inline void LaidOver(Lanes first, Lanes last, Lanes factors, Pixel* target) {
 template <bool kAsTheyCome, typename OnOne>
 void LayRow(const Pixel* colors, Lanes factors, int count, Pixel* target, OnOne one) {
   int i = 0;
-  // The alphas of two pixels side by side.
-  constexpr std::uint64_t kAlphas = 0xff000000ff000000;
   for (; i + kWide <= count; i += kWide) {
-    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it:
-    // told two pixels at a time, without taking the four apart.
-    std::array<std::uint64_t, 2> pairs;
-    std::memcpy(pairs.data(), colors + i, sizeof pairs);
-    if (kAsTheyCome && (pairs[0] & pairs[1] & kAlphas) == kAlphas) {
-      std::memcpy(target + i, pairs.data(), sizeof pairs);
+    // Opaque pixels hide what is under them, and clear ones leave it as it was, as in a picture's body and round it.
+    const Four four = Loaded(colors + i);
+    if (kAsTheyCome && AllOpaque(four)) {
+      std::memcpy(target + i, &four, sizeof four);
       continue;
     }
-    if ((pairs[0] | pairs[1]) == 0) continue;
-    const Four four = Loaded(colors + i);
+    if (AllClear(four)) continue;
     if constexpr (kAsTheyCome) {
       LaidOver(four, target + i);
     } else {
@@ -177,10 +209,7 @@ inline Pixel Added(Pixel light, Pixel bottom) {
 inline void LaySolid(Pixel top, int count, Pixel* target) {
   const Four tops = Four{} + top;
   const Lanes kept = Lanes{} + static_cast<std::uint16_t>(255 - (top >> 24));
-  const auto faded = [&](Lanes below) {
-    const Lanes mixed = below * kept + 128;
-    return (mixed + (mixed >> 8)) >> 8;
-  };
+  const auto faded = [&](Lanes below) { return Over255(below * kept + 128); };
   int i = 0;
   for (; i + kWide <= count; i += kWide) {
     const Four under = Loaded(target + i);
