@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "desktop/draw/backdrop_use.h"
 #include "desktop/draw/boxes.h"
@@ -31,31 +32,37 @@ constexpr int kPixelsPerThread = 500'000;
 // ending it cost about as much processor time as drawing 50,000 pixels, waking one that waits a small part of that.
 class Helpers {
  public:
+  // What each thread is given: its seat, and the number of seats at this redraw. The thread at hand has the first
+  // seat, and each helper always the same one after it.
+  using Work = std::function<void(int seat, int seats)>;
+
   // Runs `work` on the thread at hand and on up to `wanted` helpers, started where there are not yet as many, and
   // returns once all of them are done with it. Where no more threads are to be had, or another redraw has the helpers,
   // those at hand do it; in a copy of the process, which has none of its threads, the thread at hand does.
-  void Run(int wanted, const std::function<void()>& work) {
+  void Run(int wanted, const Work& work) {
     if (wanted <= 0 || getpid() != process_ || taken_.test_and_set()) {
-      work();
+      work(0, 1);
       return;
     }
     try {
       while (static_cast<int>(helpers_.size()) < wanted) {
         auto helper = std::make_unique<Helper>();
-        helper->thread = std::thread([this, at = helper.get()] { Serve(*at); });
+        helper->thread =
+            std::thread([this, at = helper.get(), seat = static_cast<int>(helpers_.size()) + 1] { Serve(*at, seat); });
         helpers_.push_back(std::move(helper));
       }
     } catch (const std::system_error&) {
     }
     const int asked = std::min(wanted, static_cast<int>(helpers_.size()));
     work_ = &work;
+    seats_ = asked + 1;
     busy_ = asked;
     for (int i = 0; i < asked; ++i) {
       helpers_[i]->asked = 1;
       helpers_[i]->asked.notify_one();
     }
     try {
-      work();
+      work(0, seats_);
     } catch (...) {
       Finish(asked);
       throw;
@@ -79,11 +86,11 @@ class Helpers {
     taken_.clear();
   }
 
-  void Serve(Helper& helper) {
+  void Serve(Helper& helper, int seat) {
     for (;;) {
       helper.asked.wait(0);
       if (helper.asked.exchange(0) == 0) continue;
-      (*work_)();
+      (*work_)(seat, seats_);
       if (--busy_ == 0) busy_.notify_one();
     }
   }
@@ -91,7 +98,8 @@ class Helpers {
   const pid_t process_ = getpid();
   std::atomic_flag taken_;
   std::vector<std::unique_ptr<Helper>> helpers_;
-  const std::function<void()>* work_ = nullptr;
+  const Work* work_ = nullptr;
+  int seats_ = 1;
   // How many of the helpers asked are not yet done.
   std::atomic<int> busy_ = 0;
 };
@@ -149,11 +157,21 @@ std::vector<PixelBox> Rasterize(const Frame& frame, const PixelView& target, con
   const BackdropUse over =
       whole || backdrop == nullptr ? BackdropUse{} : BackdropUse::For(*backdrop, frame, *shown, shapes);
 
-  std::atomic<std::size_t> next = 0;
-  const auto draw_boxes = [&] {
+  std::vector<std::atomic<bool>> taken(boxes.size());
+  const auto draw_boxes = [&](int seat, int seats) {
     Scratch scratch;
     scratch.buffer.resize(target.size.width);
-    for (std::size_t i = next++; i < boxes.size(); i = next++) DrawOver(shapes, over, boxes[i], target, scratch);
+    const auto draw = [&](std::size_t i) {
+      if (!taken[i].load(std::memory_order_relaxed) && !taken[i].exchange(true)) {
+        DrawOver(shapes, over, boxes[i], target, scratch);
+      }
+    };
+    // Each thread draws its own share of the boxes first, the same rows of the window from one redraw to the next, so
+    // that they and the pictures drawn into them stay in its caches; then it takes those that the others have not.
+    const std::size_t count = boxes.size();
+    const std::size_t first = count * static_cast<std::size_t>(seat) / static_cast<std::size_t>(seats);
+    for (std::size_t i = first; i < count; ++i) draw(i);
+    for (std::size_t i = 0; i < first; ++i) draw(i);
   };
   double pixels = 0;
   for (const PixelBox& box : boxes) pixels += 1.0 * box.size().width * box.size().height;
