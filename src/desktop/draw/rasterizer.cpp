@@ -24,9 +24,11 @@ namespace {
 
 // Threads take the frame in bands of rows, each low enough to stay in the cache while all its layers are drawn.
 constexpr int kBandHeight = 32;
-// Each thread that helps takes a share of at least this much: waking one and warming its caches costs processor time
-// that a still screen's few changes do not repay.
-constexpr int kPixelsPerThread = 500'000;
+// Each thread that helps takes a share of at least this much: waking one, warming its caches and sharing the memory
+// with it cost processor time that a still screen's few changes do not repay, and that comes to some 3 to 5% of a
+// whole frame at 1920 by 1080 for each helper, more on a busy machine: a whole frame at 1024 by 768 is drawn on the
+// thread at hand alone.
+constexpr int kPixelsPerThread = 1'000'000;
 
 // Threads that help the one at hand with a whole redraw, kept waiting from one to the next: starting a thread and
 // ending it cost about as much processor time as drawing 50,000 pixels, waking one that waits a small part of that.
