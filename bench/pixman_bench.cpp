@@ -46,8 +46,10 @@ constexpr int kStepsPerSlice = 20;
 constexpr int kSlices = 30;
 constexpr double kLeastArea = 1e-3;
 constexpr double kTolerance = 1e-6;
-// The rasterizer is kept (docs/architecture.md tells why); it must stay within this much of pixman's time.
-constexpr double kMostOfPixman = 2.0;
+// The rasterizer is kept (docs/architecture.md tells why); it must stay within this much of pixman's time. A whole
+// frame at 1920 by 1080, which three threads share out, moves the most from run to run, 0.76 to 0.96 of pixman's at a
+// load of 7 to 10: the limit leaves room above that for a busier machine.
+constexpr double kMostOfPixman = 1.25;
 // The two round their filter weights and products otherwise, so that some pixels come apart by a few steps of 255 (by
 // 8 at most so far); beyond that they must agree.
 constexpr int kMostDifference = 12;
