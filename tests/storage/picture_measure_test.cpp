@@ -246,18 +246,38 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
   EXPECT_LT(steps(spot, small), layer / 100);
   // A linear gradient that stands still along each row, as an upright one does, is laid as a colour; one that runs
-  // across the rows costs its colours' places, pixel by pixel.
-  const auto graded = [&](Vec2 end) {
-    Picture picture = covered;
-    svg::Gradient gradient{.end = end};
-    gradient.stops = {{0, {{1, 1, 1}, 1}}, {1, {{0, 0, 0}, 1}}};
-    const std::size_t index = picture.Gradient(gradient);
-    for (svg::Shape& shape : picture.document.shapes)
-      shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = index};
-    return steps(picture, small) / steps(covered, small);
+  // across the rows costs its colours' places, pixel by pixel. Over a shape's box that is not square, a gradient along
+  // its diagonal runs across the rows under a turn that leaves the same gradient in user units upright.
+  const Transform turned{1, 1, -1, 1, 512, 0};
+  const struct {
+    const char* what;
+    Vec2 end;
+    bool in_user_space;
+    Transform to_root;
+    bool upright;
+  } gradients[] = {
+      {"down the box", {0, 1}, false, {}, true},
+      {"across the box", {1, 0}, false, {}, false},
+      {"along the diagonal, turned, in user units", {1, 1}, true, turned, true},
+      {"along the box's diagonal, turned", {1, 1}, false, turned, false},
   };
-  EXPECT_LT(graded({0, 1}), 1.1);
-  EXPECT_GT(graded({1, 0}), 2);
+  for (const auto& [what, end, in_user_space, to_root, upright] : gradients) {
+    SCOPED_TRACE(what);
+    Picture coloured(small);
+    coloured.Repeat(Filled(Box(0, 0, 512, 384), to_root), 20);
+    Picture graded = coloured;
+    svg::Gradient gradient{.in_user_space = in_user_space, .end = end};
+    gradient.stops = {{0, {{1, 1, 1}, 1}}, {1, {{0, 0, 0}, 1}}};
+    const std::size_t index = graded.Gradient(gradient);
+    for (svg::Shape& shape : graded.document.shapes)
+      shape.fill = {.kind = svg::Paint::Kind::kGradient, .gradient = index};
+    const double ratio = steps(graded, small) / steps(coloured, small);
+    if (upright) {
+      EXPECT_LT(ratio, 1.1);
+    } else {
+      EXPECT_GT(ratio, 2);
+    }
+  }
   // A small picture drawn large and stretched is drawn at its own proportions and resized, which costs far more than
   // its one shape.
   Picture icon({96, 96});

@@ -39,11 +39,22 @@ bool Lays(const svg::Document& document, const svg::Paint& paint, double opacity
 
 // Whether a linear gradient painted on a shape mapped into pixels by `to_pixels` stands at one place all along each
 // row, as an upright one does: from a pixel to the next across, its place moves by `along` against the first column of
-// the inverse of its map into pixels, which is (d, -b) over the determinant; a box that it lays over only scales it.
+// the inverse of its map into pixels, which is (d, -b) over the determinant. Over the shape's box, its units are
+// stretched by the box's width and by its height apart before they are mapped, which leaves it upright whatever the
+// box only where each of the two stands still alone; a gradient that is upright over a square box alone is counted
+// as one that runs across the rows.
 bool Upright(const svg::Gradient& gradient, const Transform& to_pixels) {
-  const Transform to = to_pixels * gradient.transform;
+  if (gradient.kind != svg::Gradient::Kind::kLinear) return false;
   const Vec2 along = gradient.end - gradient.start;
-  return gradient.kind == svg::Gradient::Kind::kLinear && along.x * to.d - along.y * to.b == 0;
+  if (gradient.in_user_space) {
+    const Transform to = to_pixels * gradient.transform;
+    return along.x * to.d - along.y * to.b == 0;
+  }
+  // Of the gradient's own transform, what the normal to its line becomes, across the box and down it.
+  const Transform& own = gradient.transform;
+  const double across = along.x * own.c - along.y * own.a;
+  const double down = along.x * own.d - along.y * own.b;
+  return to_pixels.b * across == 0 && to_pixels.d * down == 0;
 }
 
 // What painting a pixel with the paint, on a shape mapped into pixels by `to_pixels`, costs, in nanoseconds.
