@@ -494,8 +494,6 @@ TEST_F(PainterTest, ADrawingThatFailsLeavesItsPictureBlankAndTellsSoOnce) {
   EXPECT_EQ(LoadPictureFile(pictures["disc"], {100, 100}).Row(50)[50], kWhite);
 }
 
-// A view box or a size at the ends of what a double holds draws what it holds as SVG places it, at a bounded size, or
-// is left blank and told so once.
 // A picture of one colour throughout, as a dim over the screen, is drawn stretched at once, where another is drawn at
 // its own proportions and resized, and comes out the same, whatever the stretch.
 TEST_F(PainterTest, APictureOfOneColourThroughoutComesOutTheSameStretchedAsItIsDrawn) {
@@ -515,6 +513,8 @@ TEST_F(PainterTest, APictureOfOneColourThroughoutComesOutTheSameStretchedAsItIsD
   }
 }
 
+// A view box or a size at the ends of what a double holds draws what it holds as SVG places it, at a bounded size, or
+// is left blank and told so once.
 TEST_F(PainterTest, ViewBoxesAsSmallAsCanBeDrawWhatTheyHold) {
   const struct {
     const char* what;
