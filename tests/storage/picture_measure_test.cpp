@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -330,6 +331,33 @@ TEST(PictureMeasureTest, APicturePassesAsItCostsAtTheSizeThatItIsDrawn) {
   const svg::Shape quarter = Filled(Box(0, 0, 1024, 768));
   EXPECT_EQ(Picture({1024, 768}).Repeat(quarter, passing / 2).At({4096, 3072}).too_costly, "");
   EXPECT_NE(Picture({1024, 768}).Repeat(quarter, passing * 2).At({4096, 3072}).too_costly, "");
+  // Drawn stretched, at its own proportions and then resized, the most that passes takes no more steps than the
+  // bound, its drawing and its resizing together; one shape more, and it is left blank.
+  const Size squashed{4096, 100};
+  const auto at_squashed = [&](int shapes) { return Picture({1024, 768}).Repeat(quarter, shapes).At(squashed); };
+  int most = 1;
+  int refused = 2;
+  for (; at_squashed(refused).too_costly.empty(); refused *= 2) most = refused;
+  while (refused - most > 1) {
+    const int between = (most + refused) / 2;
+    (at_squashed(between).too_costly.empty() ? most : refused) = between;
+  }
+  EXPECT_LE(at_squashed(most).steps, MostDrawingSteps(squashed));
+  EXPECT_THAT(at_squashed(refused).too_costly, testing::HasSubstr("at 4096x100 pixels is left blank"));
+}
+
+// A picture drawn at no width or no height draws nothing, and its estimate is a number, no more than at a pixel more.
+TEST(PictureMeasureTest, APictureDrawnAtNoPixelsIsEstimatedAtNoMoreThanAPixelMore) {
+  Picture picture({1024, 768});
+  picture.Repeat(Filled(Box(0, 0, 1024, 768)), 10);
+  for (const auto& [none, one] : {std::pair{Size{0, 768}, Size{1, 768}}, std::pair{Size{1024, 0}, Size{1024, 1}},
+                                  std::pair{Size{0, 0}, Size{1, 1}}}) {
+    SCOPED_TRACE(testing::Message() << none.w << 'x' << none.h);
+    EXPECT_LE(StepsToDraw(picture.document, none), StepsToDraw(picture.document, one));
+    const PictureCost cost = picture.At(none);
+    EXPECT_EQ(cost.too_costly, "");
+    EXPECT_LE(cost.steps, picture.At(one).steps);
+  }
 }
 
 // A PNG that the image library would not read, of no width or no height, or wider or taller than it reads, is left

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 
@@ -55,7 +56,8 @@ Size Interim(const svg::Document& document, Size drawn, const Rect& part) {
 // its source's pixels each way, or as many more as that side shrinks; the part drawn and the bitmap between the two
 // sides are each new memory, laid as they are made.
 double Resizing(Size interim, Size drawn) {
-  if (interim == drawn) return 0;
+  // Drawn at no pixels, nothing is drawn or resized.
+  if (interim == drawn || !(drawn.w > 0 && drawn.h > 0)) return 0;
   const auto taps = [](double from, double to) { return 4 * std::max(1.0, from / to) + 1; };
   const bool across = interim.w != drawn.w;
   const bool down = interim.h != drawn.h;
@@ -75,12 +77,17 @@ double Resizing(Size interim, Size drawn) {
   return cost * (picture::kResizedTap * laid + picture::kNewPixel * (interim.w * interim.h + between));
 }
 
-// The part of the picture measured as it is drawn at `drawn` pixels: at the interim size, and resized.
+// The part of the picture measured as it is drawn at `drawn` pixels: at the interim size, and resized, within
+// `most_steps` in all.
 picture::Measured MeasuredAsDrawn(const svg::Document& document, const std::string& file, Size drawn, const Rect& part,
                                   double most_steps, const std::string& words) {
   const Size interim = Interim(document, drawn, part);
   picture::Measured measured = picture::Measure(document, file, interim, part, most_steps, words);
   measured.cost.steps += Resizing(interim, drawn) / picture::kNanosecondsPerStep;
+  if (measured.cost.too_costly.empty() && std::isfinite(most_steps) && !(measured.cost.steps <= most_steps)) {
+    measured.cost.too_costly = Concat(file, ": a picture of more than ", static_cast<std::size_t>(most_steps),
+                                      " steps to draw and resize", words, " is left blank");
+  }
   return measured;
 }
 
