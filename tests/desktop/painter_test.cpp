@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -510,6 +511,37 @@ TEST_F(PainterTest, APictureOfOneColourThroughoutComesOutTheSameStretchedAsItIsD
     for (int y = 0; y < size.height; ++y) {
       ASSERT_TRUE(std::equal(once.Row(y), once.Row(y) + size.width, resized.Row(y))) << "row " << y;
     }
+  }
+}
+
+// A part of a picture, as a window shows of one far larger than it, is drawn as that part of the whole picture drawn at
+// the same scale, whatever its proportions.
+TEST_F(PainterTest, APartOfAPictureIsDrawnAsThatPartOfTheWhole) {
+  AddSvg("spots",
+         "<circle cx='5.3' cy='4.7' r='3.1' fill='#f00'/><circle cx='14.2' cy='15.6' r='4.4' fill='#00f' "
+         "stroke='#0f0'/><rect x='2.5' y='12.25' width='5' height='6' fill='#ff0'/>");
+  const Bitmap whole = LoadPictureFile(pictures["spots"], {400, 400});
+  ASSERT_EQ(whole.size(), (PixelSize{400, 400}));
+  const auto channels_apart = [](Pixel a, Pixel b) {
+    int most = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      most = std::max(most, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+    return most;
+  };
+  for (const Rect& part :
+       {Rect{0, 0.5, 1, 0.5}, Rect{0.25, 0, 0.75, 1}, Rect{0.5, 0.5, 0.5, 0.5}, Rect{0.1, 0.6, 0.3, 0.2}}) {
+    SCOPED_TRACE(testing::Message() << part.x << ' ' << part.y << ' ' << part.w << ' ' << part.h);
+    const PixelSize size{static_cast<int>(std::lround(400 * part.w)), static_cast<int>(std::lround(400 * part.h))};
+    const int left = static_cast<int>(std::lround(400 * part.x));
+    const int top = static_cast<int>(std::lround(400 * part.y));
+    const Bitmap drawn = LoadPictureFile(pictures["spots"], size, part);
+    ASSERT_EQ(drawn.size(), size);
+    int differing = 0;
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x)
+        differing += channels_apart(drawn.Row(y)[x], whole.Row(top + y)[left + x]) > 2;
+    }
+    EXPECT_EQ(differing, 0);
   }
 }
 

@@ -171,7 +171,8 @@ class Svg {
   // From the root's units to the pixels of the part of the picture, drawn at its declared size as its view box is
   // fitted to it, and then stretched to `interim`; none where that is beyond numbers.
   std::optional<Transform> ToInterim(const Rect& part, PixelSize interim) const {
-    const Size declared = document_.size;
+    // The part's own pixels at that size, which the whole picture's are around.
+    const Size declared{part.w * document_.size.w, part.h * document_.size.h};
     const Transform stretched{interim.width / declared.w, 0, 0, interim.height / declared.h, 0, 0};
     const Transform to_pixels = stretched * svg::ToPixels(document_, declared, part);
     for (const double number : {to_pixels.a, to_pixels.b, to_pixels.c, to_pixels.d, to_pixels.tx, to_pixels.ty}) {
