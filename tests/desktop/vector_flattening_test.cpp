@@ -308,6 +308,37 @@ TEST(FlattenTest, CurvesFarLargerThanAnyPictureTakeBoundedPoints) {
   EXPECT_LE(ellipse[0].points.size(), 2 * 257U);
 }
 
+// A curve laid in its own units, as a stroke is, within the flatness over a map that stretches it 1e70 times across and
+// squashes it down, is seen in millions of pieces wherever its places along it are too coarse to follow it so finely:
+// it is laid in a bounded number of points, and still crosses the band where it does.
+TEST(FlattenPathTest, CurvesMappedFarLongerOneWayThanTheOtherTakeBoundedPointsWhereSeen) {
+  const Transform stretched = Transform::Of({50, 50}, {1e70, 0.9}, kPi * 14 / 180);
+  const double flatness = kFlatness / stretched.GreatestStretch();
+  const struct {
+    const char* name;
+    svg::Path path;
+  } cases[] = {
+      {"circle", EllipsePath(0, 0, 40, 40)},
+      {"cubic", {Move(-40, 0), Cubic({-40, -30}, {40, -30}, {40, 0})}},
+  };
+  for (const auto& [name, path] : cases) {
+    SCOPED_TRACE(name);
+    const Lines lines = FlattenPath(path, kIdentity, flatness, Band{0, 100, 100}, stretched);
+    ASSERT_EQ(lines.size(), 1U);
+    const std::vector<Vec2>& points = lines[0].points;
+    EXPECT_LE(points.size(), 1'000U);
+    // Its points, mapped, reach the band's rows from above and below.
+    bool above = false;
+    bool below = false;
+    for (const Vec2 point : points) {
+      const double y = stretched.Apply(point).y;
+      above = above || y < 0;
+      below = below || y > 100;
+    }
+    EXPECT_TRUE(above && below);
+  }
+}
+
 // Where what is seen is given, a curve of any size is laid within the flatness of the true one wherever it is seen, in
 // few points: here a circle whose top dips 50 pixels into a band 100 high.
 TEST(FlattenPathTest, CurvesAreRightAtEverySizeWhereTheyAreSeen) {

@@ -16,8 +16,12 @@ constexpr int kMostSteps = 256;
 // within a box this many times the flatness wide, 4,096 pixels, which no piece needs as many as this many steps for.
 constexpr double kMostSeenSize = 40'960;
 constexpr int kMostSeenSteps = 1 << 14;
-// Halving a piece of a curve as large as numbers go this many times leaves it smaller than any pixel.
-constexpr int kMostHalvings = 1100;
+// A curve is cut in halves so many times at most in all where it is seen: enough to halve an arc where it crosses
+// what is seen down to angles as near as numbers hold, twice over, and to follow a curve 10^42 pixels wide down to
+// pieces of 4,096 where it crosses it. Past them, as for a curve mapped so much longer one way than the other that
+// millions of its pieces are seen, each piece is laid as its chord, as is an arc's piece whose angles are too near to
+// be halved, so that laying a curve costs about what its measure counts.
+constexpr int kMostCutsOfACurve = 128;
 // A part is given room for this many points at once, as many as most parts of a picture's outlines take, so that
 // few are moved as it grows.
 constexpr std::size_t kFirstPoints = 16;
@@ -263,24 +267,29 @@ bool Outline::TooLarge(std::initializer_list<Vec2> points) const {
 void Outline::AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
   std::vector<Vec2>& points = Open();
   current_ = p3;
-  AddCubicPiece(points, p0, p1, p2, p3, 0);
+  cuts_left_ = kMostCutsOfACurve;
+  AddCubicPiece(points, p0, p1, p2, p3);
 }
 
-void Outline::AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth) {
+void Outline::AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
   if (seeing_) {
     // The curve keeps within the hull of its points.
     if (Unseen({p0, p1, p2, p3})) {
       return Put(points, p3, along_ ? Cubic{p0, p1, p2, p3, flatness_}.LengthOf(0, 1, kUnseenPieces) : 0);
     }
-    if (depth < kMostHalvings && TooLarge({p0, p1, p2, p3})) {
+    if (TooLarge({p0, p1, p2, p3})) {
+      if (cuts_left_ <= 0) {
+        return Put(points, p3, along_ ? Cubic{p0, p1, p2, p3, flatness_}.LengthOf(0, 1, kUnseenPieces) : 0);
+      }
+      --cuts_left_;
       const Vec2 p01 = Middle(p0, p1);
       const Vec2 p12 = Middle(p1, p2);
       const Vec2 p23 = Middle(p2, p3);
       const Vec2 p012 = Middle(p01, p12);
       const Vec2 p123 = Middle(p12, p23);
       const Vec2 half = Middle(p012, p123);
-      AddCubicPiece(points, p0, p01, p012, half, depth + 1);
-      AddCubicPiece(points, half, p123, p23, p3, depth + 1);
+      AddCubicPiece(points, p0, p01, p012, half);
+      AddCubicPiece(points, half, p123, p23, p3);
       return;
     }
   }
@@ -307,18 +316,19 @@ void Outline::ArcTo(const Ellipse& ellipse, double from, double sweep, Vec2 end)
   const Vec2 axis2 = Vec2{-m.a * sin + m.c * cos, -m.b * sin + m.d * cos} * ellipse.ry;
   const Vec2 centre = m.Apply(ellipse.centre);
   current_ = to_pixels_.Apply(end);
-  if (!seeing_) return AddArcPiece(points, centre, axis1, axis2, from, from + sweep, current_, 0);
+  cuts_left_ = kMostCutsOfACurve;
+  if (!seeing_) return AddArcPiece(points, centre, axis1, axis2, from, from + sweep, current_);
   // In quarter turns at most, each within the triangle of its ends and where their tangents meet.
   const int quarters = StepCount(std::abs(sweep) / (kPi / 2), 4);
   for (int i = 0; i < quarters; ++i) {
     const double to = i + 1 == quarters ? from + sweep : from + sweep * (i + 1) / quarters;
     const Vec2 at = i + 1 == quarters ? current_ : centre + axis1 * std::cos(to) + axis2 * std::sin(to);
-    AddArcPiece(points, centre, axis1, axis2, from + sweep * i / quarters, to, at, 0);
+    AddArcPiece(points, centre, axis1, axis2, from + sweep * i / quarters, to, at);
   }
 }
 
 void Outline::AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Vec2 axis2, double from, double to,
-                          Vec2 end, int depth) {
+                          Vec2 end) {
   if (seeing_) {
     // The arc keeps within the triangle of its ends and where their tangents meet.
     const double middle = (from + to) / 2;
@@ -328,10 +338,14 @@ void Outline::AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Ve
     if (Unseen({start, corner, end})) {
       return Put(points, end, along_ ? ArcLength(axis1, axis2, from, to, kUnseenPieces) : 0);
     }
-    if (depth < kMostHalvings && TooLarge({start, corner, end})) {
+    if (TooLarge({start, corner, end})) {
+      if (cuts_left_ <= 0 || middle == from || middle == to) {
+        return Put(points, end, along_ ? ArcLength(axis1, axis2, from, to, kUnseenPieces) : 0);
+      }
+      --cuts_left_;
       const Vec2 half = centre + axis1 * std::cos(middle) + axis2 * std::sin(middle);
-      AddArcPiece(points, centre, axis1, axis2, from, middle, half, depth + 1);
-      AddArcPiece(points, centre, axis1, axis2, middle, to, end, depth + 1);
+      AddArcPiece(points, centre, axis1, axis2, from, middle, half);
+      AddArcPiece(points, centre, axis1, axis2, middle, to, end);
       return;
     }
   }

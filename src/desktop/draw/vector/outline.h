@@ -62,11 +62,10 @@ class Outline {
   void Put(std::vector<Vec2>& points, Vec2 pixel, double length);
   // In pixels, from p0, which is the current point.
   void AddCubic(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
-  void AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int depth);
+  void AddCubicPiece(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
   // The piece of the ellipse centre + axis1·cos(a) + axis2·sin(a) from `from` to `to`, at most a quarter turn, which
   // ends at `end`.
-  void AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Vec2 axis2, double from, double to, Vec2 end,
-                   int depth);
+  void AddArcPiece(std::vector<Vec2>& points, Vec2 centre, Vec2 axis1, Vec2 axis2, double from, double to, Vec2 end);
   // Whether a curve within the hull of `points` is laid as its chord, or in two halves.
   bool Unseen(std::initializer_list<Vec2> points) const;
   bool TooLarge(std::initializer_list<Vec2> points) const;
@@ -75,6 +74,8 @@ class Outline {
   double flatness_;
   bool seeing_ = false;
   bool along_ = false;
+  // The cuts that the curve being laid may still be cut with where it is seen.
+  int cuts_left_ = 0;
   Band band_;
   Transform to_seen_;
   // Points nearer than this on each axis are one.
