@@ -236,13 +236,14 @@ TEST(PictureMeasureTest, EstimatesWhatTheDrawingSpends) {
   // Its teeth stand apart along the rows, and the drawing lays a run of whole and one of clear pixels between each
   // and the next: drawn at 2048 by 1536 pixels, it costs as much as a dozen shapes that cover the picture.
   EXPECT_GT(steps(combs, large), steps(covered, large) / 2);
-  // A layer costs the pixels of the box of what it holds.
+  // A layer costs the pixels of the box of what it holds, cleared and laid over the picture: once and a half what a
+  // colour laid whole over them costs.
   Picture layered = covered;
   layered.document.items.insert(layered.document.items.begin(), {svg::Item::Kind::kBeginLayer, 0});
   layered.document.items.push_back({svg::Item::Kind::kEndLayer, 0});
   layered.document.layers.push_back({0.5});
   const double layer = steps(layered, small) - steps(covered, small);
-  EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(3), testing::Lt(8)));
+  EXPECT_THAT(layer / (steps(covered, small) / 20), testing::AllOf(testing::Gt(1.2), testing::Lt(2)));
   Picture spot(small);
   spot.Begin(0.5).Add(Filled(Box(0, 0, 10, 10))).End();
   EXPECT_LT(steps(spot, small), layer / 100);

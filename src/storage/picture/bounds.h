@@ -81,7 +81,7 @@ constexpr double kPixelSummed = 0.25;
 constexpr double kShapePaint = 3'700;
 constexpr double kRamp = 3'000;
 constexpr double kDash = 300;
-constexpr double kLayerPixel = 3.7;
+constexpr double kLayerPixel = 0.75;
 // The drawing shares a picture out in bands of rows, `kBands` at most of `kPixelsPerBand` each, and one of more than
 // `kVeryLargePixels` in `kBandsOfVeryLarge` (src/engine/svg/bands.h); each band lays every shape that reaches it, its
 // outline flattened, stroked and its edges set up anew.
@@ -102,7 +102,7 @@ constexpr double kNewPixel = 0.7;
 // A pixel's paint: of a colour laid whole and one laid over, and of a linear and a radial gradient by their spread,
 // padded, reflected and repeated.
 constexpr double kOpaque = 0.16;
-constexpr double kClear = 0.49;
+constexpr double kClear = 0.32;
 constexpr double kLinear[] = {1.7, 11.5, 5.5};
 constexpr double kRadial[] = {2.6, 18.9, 6.6};
 // A gradient all of whose colours are opaque costs this less, and a radial one out from a focus off its centre this
